@@ -1,0 +1,125 @@
+// Fixed-position records of 275 characters and the rules the ICESA-kind wage files share.
+#include "reports/state_quarter_end/IcesaRecords.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "suite/tesdata/PREMP.h"
+
+namespace tespr {
+
+IcesaRecord& IcesaRecord::text(int from, int to, std::string_view value)
+{
+    if (from < 1 || to < from || std::size_t(to) > length || std::size_t(from) <= characters_)
+        throw std::logic_error("an ICESA field at " + std::to_string(from) + "-" + std::to_string(to) +
+                               " after position " + std::to_string(characters_));
+    text_.append(std::size_t(from) - 1 - characters_, ' ');
+    text_ += padTo(value, std::size_t(to - from + 1));
+    characters_ = std::size_t(to);
+    return *this;
+}
+
+IcesaRecord& IcesaRecord::digits(int from, int to, std::string value)
+{
+    const std::size_t width = std::size_t(to - from + 1);
+    if (value.size() > width)
+        value.erase(0, value.size() - width);
+    return text(from, to, std::string(width - value.size(), '0') + value);
+}
+
+IcesaRecord& IcesaRecord::number(int from, int to, long long value)
+{
+    if (value < 0)
+        throw std::logic_error("a number below zero in an ICESA digit field");
+    return digits(from, to, std::to_string(value));
+}
+
+IcesaRecord& IcesaRecord::cents(int from, int to, const Decimal& amount)
+{
+    if (amount.sign() < 0)
+        throw std::logic_error("an amount below zero in an ICESA digit field");
+    return digits(from, to, (amount.rescale(2) * Decimal(100)).rescale(0).toString());
+}
+
+std::string IcesaRecord::str() const
+{
+    return text_ + std::string(length - characters_, ' ');
+}
+
+SYSTEMS wageFileCompany(Session& s)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) != err::None)
+        return SYSTEMS{};
+    return static_cast<SYSTEMS&>(sys);
+}
+
+std::string digitsOf(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
+}
+
+Decimal quarterStateGross(const PRPRIORS& year, int quarter)
+{
+    switch (quarter) {
+    case 1: return year.Q1StateGrossUser;
+    case 2: return year.Q2StateGrossUser;
+    case 3: return year.Q3StateGrossUser;
+    case 4: return year.Q4StateGrossUser;
+    }
+    return Decimal();
+}
+
+Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter)
+{
+    switch (quarter) {
+    case 1: return year.Q1UnemploymentWagesUser;
+    case 2: return year.Q2UnemploymentWagesUser;
+    case 3: return year.Q3UnemploymentWagesUser;
+    case 4: return year.Q4UnemploymentWagesUser;
+    }
+    return Decimal();
+}
+
+Decimal stateGrossBefore(const PRPRIORS& year, int quarter)
+{
+    Decimal sum;
+    for (int q = 1; q < quarter; ++q)
+        sum += quarterStateGross(year, q);
+    return sum;
+}
+
+bool refusedQuarter(Session& s, int quarter)
+{
+    if (quarter >= 1 && quarter <= 4)
+        return false;
+    message(s, "A state wage file reports one calendar quarter: choose the First, Second, Third or Fourth Quarter "
+               "in the definition.|No file was written.",
+            "Wage File", Icon::Exclamation);
+    return true;
+}
+
+bool refusedNegative(Session& s, const PREMP& employee, std::string_view figure, const Decimal& amount)
+{
+    if (amount.sign() >= 0)
+        return false;
+    const std::string name = clip(employee.LastName.view()) + ", " + clip(employee.FirstName.view());
+    message(s, name + " (employee " + std::to_string(employee.EmployeeID) + ") has " + std::string(figure) + " of " +
+                   trim(format(amount, "@n-15.2")) + " in the quarter, below zero: the wage file has no place for a sign.|"
+                   "Correct the employee's state figures; no file was written.",
+            "Negative Wages", Icon::Exclamation);
+    return true;
+}
+
+} // namespace tespr

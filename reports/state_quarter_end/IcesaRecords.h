@@ -1,0 +1,66 @@
+// The fixed-position records of the ICESA kind (275 characters) that the ICESA, Massachusetts and Oklahoma
+// wage files are made of, and what their writers share: the company row, an employee's quarter figures,
+// and the refusals no such file may be written past (a quarter that is no calendar quarter, an amount below
+// zero, which no digit field can carry).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Decimal.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+class Session;
+struct PREMP;
+
+// One record, put together field by field in ascending positions (1-based, inclusive, counted in
+// characters); the positions no field fills are blanks.
+class IcesaRecord {
+public:
+    static constexpr std::size_t length = 275;
+
+    explicit IcesaRecord(std::string_view code) { text(1, int(code.size()), code); }
+
+    // Left-justified, cut or blank-filled to the field. A field before one already put is the writer's
+    // fault (std::logic_error).
+    IcesaRecord& text(int from, int to, std::string_view value);
+    // Right-aligned with leading zeros; a number with more digits than the field keeps its last ones.
+    IcesaRecord& number(int from, int to, long long value);
+    // An amount as whole cents, right-aligned with leading zeros. Amounts below zero are refused before
+    // any record is made (refusedNegative); one here is the writer's fault (std::logic_error).
+    IcesaRecord& cents(int from, int to, const Decimal& amount);
+
+    // The record, blank-filled to its length.
+    std::string str() const;
+
+private:
+    IcesaRecord& digits(int from, int to, std::string value);
+
+    std::string text_;
+    std::size_t characters_ = 0;
+};
+
+// The company record the files are written for (the first row of SYSTEMS in file order; blank when there is
+// none).
+SYSTEMS wageFileCompany(Session& s);
+
+// The digits of a text in their order ("12-3456789" is "123456789").
+std::string digitsOf(std::string_view text);
+
+// An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters
+// before `quarter`.
+Decimal quarterStateGross(const PRPRIORS& year, int quarter);
+Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter);
+Decimal stateGrossBefore(const PRPRIORS& year, int quarter);
+
+// A wage file reports a calendar quarter (1 to 4); any other is refused with a message. True when refused.
+bool refusedQuarter(Session& s, int quarter);
+// An amount of an employee's below zero is refused with a message naming the employee, the figure and the
+// amount, before anything is written. True when refused.
+bool refusedNegative(Session& s, const PREMP& employee, std::string_view figure, const Decimal& amount);
+
+} // namespace tespr

@@ -1,0 +1,157 @@
+// The state wage files' common run: the error list, the delivery of the file and the rules every layout
+// keeps (the quarter reported, executives).
+#include "reports/state_quarter_end/WageFiles.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/library/Library.h"
+#include "platform/data/File.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Shell.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
+#include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "suite/tesdata/PREMP.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+void WageFileErrorList::add(std::string_view ssnOrEin, std::string_view field, std::string_view value,
+                            std::string_view code, std::size_t recordsWritten, std::string_view description)
+{
+    EFileError e;
+    e.ERRNUM = static_cast<std::uint32_t>(entries_.size() + 1);
+    e.ERRORSSN = ssnOrEin;
+    e.REFERENCE = field;
+    e.USERENTRY = "[" + std::string(value) + "]";
+    e.ERRORDESCRIPTION = description;
+    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(recordsWritten);
+    e.RECORDINDICATORCODE = code;
+    entries_.push_back(std::move(e));
+}
+
+WageFile::WageFile(Session& s, const WageFileRequest& request, const WageFileErrorList& errors, Layout layout)
+    : s_(s), request_(request), errors_(errors), layout_(layout)
+{
+}
+
+void WageFile::add(std::string_view record)
+{
+    if (utf8Length(record) != layout_.recordLength)
+        throw std::logic_error("a wage file record of " + std::to_string(utf8Length(record)) + " characters, not " +
+                               std::to_string(layout_.recordLength));
+    records_.push_back(toWindows1252(recordText(record)));
+}
+
+namespace {
+
+// The work file, removed however the run ends: it holds every employee's SSN and wages.
+struct WorkFile {
+    fs::path path = uniqueTempFile("wagefile", ".txt");
+    ~WorkFile()
+    {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+};
+
+// The faults shown in the error list window, then the clerk's choice: true to go on.
+bool clerkGoesOn(Session& s, const WageFileRequest& request, const WageFileErrorList& errors, std::size_t records)
+{
+    message(s, "File Export found " + std::to_string(errors.size()) + " Error(s).", "NOTE...");
+    auto& shown = s.slot<EFileErrorListing>();
+    shown.errors = errors.entries();
+    shown.generatedFrom = clip(request.definition.Filename.view());
+    shown.recordsTested = static_cast<std::uint32_t>(records);
+    // The list's report prints for the definition REPORTFILTER names.
+    const std::string filter = s.REPORTFILTER;
+    s.REPORTFILTER = std::to_string(request.definition.LimitID);
+    if (procedureExists(s, "BROWSEW2ERRORS@F"))
+        callProcedure(s, "BROWSEW2ERRORS@F");
+    s.REPORTFILTER = filter;
+    if (message(s, "Do you wish to continue File Export at this time?", "Question", Icon::Question, "&Yes|&No") == 1)
+        return true;
+    message(s, "Export Process was halted due to errors.  Please make the necessary corrections before reporting "
+               "again.",
+            "NOTE...");
+    return false;
+}
+
+} // namespace
+
+WageFileOutcome WageFile::deliver()
+{
+    WorkFile work;
+    if (const int failed = writeTextFile(work.path, records_)) {
+        message(s_, std::string(std::strerror(failed)) + " Creating File", "", Icon::Exclamation);
+        return WageFileOutcome::NotWritten;
+    }
+    if (layout_.reviewErrors && !errors_.empty() && !clerkGoesOn(s_, request_, errors_, records_.size()))
+        return WageFileOutcome::Halted;
+
+    const std::string named = clip(request_.definition.Filename.view());
+    const ClerkPath target = resolveClerkPath(s_, named);
+    if (!target) {
+        message(s_, target.refusal, "File Not Allowed", Icon::Exclamation);
+        return WageFileOutcome::NotWritten;
+    }
+    std::error_code ec;
+    if (fs::exists(target.path, ec) &&
+        message(s_, "The file " + named + " already exists.|Do you want to replace it?", "Replace File?",
+                Icon::Question, "&Yes|&No", 2) != 1)
+        return WageFileOutcome::NotWritten;
+    // The copy is written whole beside the target and renamed over it: a failed copy leaves what was there.
+    if (const int failed = writeTextFile(target.path, records_)) {
+        message(s_, std::string(std::strerror(failed)) + " Copying File", "", Icon::Exclamation);
+        return WageFileOutcome::NotWritten;
+    }
+    message(s_, "File Export is now complete.", "File Export Complete");
+    s_.ui().fileWritten(target.path.string());
+    s_.shell().run("xdg-open", {target.path.parent_path().string()}, false);
+    return WageFileOutcome::Written;
+}
+
+bool refusedForExecutives(Session& s, const std::vector<std::uint16_t>& employees)
+{
+    if (userRights(s).EXECPR)
+        return false;
+    for (std::uint16_t id : employees) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = id;
+        if (get(e, PRE::KEYEMPLOYEEID) == err::None && e.Executive == 1) {
+            message(s, "This file would report executive payroll records, which you are not allowed to see.|No "
+                       "file was written.",
+                    "Executive Payroll", Icon::Exclamation);
+            return true;
+        }
+    }
+    return false;
+}
+
+WageFileQuarter wageFileQuarter(const PRLIMITS& definition)
+{
+    WageFileQuarter q{.year = definition.W2YEAR, .quarter = definition.QUARTER};
+    const int lastMonth = 3 * q.quarter;
+    q.period = (lastMonth < 10 ? "0" : "") + std::to_string(lastMonth) + std::to_string(q.year);
+    return q;
+}
+
+std::string withoutSeparators(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
+}
+
+} // namespace tespr

@@ -1,0 +1,167 @@
+// The state wage-file export: how every wage file reaches the clerk (written whole privately, faults shown
+// and the clerk asked, the target replaced only on a yes, nothing with SSNs left behind), and the export
+// window's fields, checks and settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/library/Library.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/Paths.h"
+#include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "reports/state_quarter_end/WageFiles.h"
+#include "reports/w2/W2.h"
+
+namespace tespr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> out;
+    for (auto& e : fs::recursive_directory_iterator(folder))
+        out.insert(fs::relative(e.path(), folder).string());
+    return out;
+}
+
+// Files this process keeps in its private temporary folder that a wage file run made.
+int workFilesLeft()
+{
+    int n = 0;
+    for (auto& e : fs::directory_iterator(processTempFolder()))
+        n += e.path().filename().string().starts_with("wagefile");
+    return n;
+}
+
+struct Delivery : ::testing::Test {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    WageFileRequest request;
+    WageFileErrorList errors;
+    fs::path target = c.folder() / "wages.txt";
+    // What the error list window was handed when it opened, and the definition REPORTFILTER named then.
+    std::vector<EFileError> listed;
+    std::string listedFilter;
+
+    Delivery()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        s.currentFolder = c.folder();
+        request.definition.LimitID = 12;
+        request.definition.Filename = target.string();
+        overrideProcedure(s, "BROWSEW2ERRORS@F", [this](Session& x, const std::vector<ExportValue>&) {
+            listed = x.slot<EFileErrorListing>().errors;
+            listedFilter = x.REPORTFILTER;
+            return ExportValue{};
+        });
+    }
+
+    WageFileOutcome run(bool review = true)
+    {
+        WageFile file(s, request, errors, {.recordLength = 4, .reviewErrors = review});
+        file.add("AB\xC3\xA9 ");     // a name with an accent: four characters, four bytes in the file
+        file.add("CDEF");
+        return file.deliver();
+    }
+};
+
+TEST_F(Delivery, WritesTheRecordsWholeToTheNamedFileAndLeavesNoWorkFile)
+{
+    const auto before = namesIn(c.folder());
+    ui.expectMessage("File Export Complete", "File Export is now complete.");
+    EXPECT_EQ(run(), WageFileOutcome::Written);
+    ui.done();
+
+    EXPECT_EQ(fileText(target), "AB\xE9 \r\nCDEF\r\n");
+    auto after = namesIn(c.folder());
+    after.erase("wages.txt");
+    EXPECT_EQ(after, before);            // nothing else in the company folder
+    EXPECT_EQ(workFilesLeft(), 0);
+    EXPECT_EQ(ui.filesWritten, std::vector<std::string>{target.string()});
+    ASSERT_EQ(c.shell().runs.size(), 1u);
+    EXPECT_EQ(c.shell().runs[0].program, "xdg-open");
+    EXPECT_EQ(c.shell().runs[0].args, std::vector<std::string>{c.folder().string()});
+    EXPECT_TRUE(listed.empty());         // no faults: no list shown
+}
+
+TEST_F(Delivery, FaultsAreListedAndTheClerkDecides)
+{
+    for (bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn);
+        std::ofstream(target, std::ios::binary) << "old";
+        s.REPORTFILTER = "99";
+        errors.clear();
+        errors.add("123456789", "City [Position 141 through 162]", std::string(22, ' '), "RE", 1);
+        errors.add("123456789", "State [Position 163 through 164]", "  ", "RE", 1);
+        ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
+        ui.expectMessage("Question", "Do you wish to continue File Export at this time?", goOn ? 1 : 2);
+        if (goOn) {
+            ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?");
+            ui.expectMessage("File Export Complete", "File Export is now complete.");
+        } else
+            ui.expectMessage("NOTE...", "Export Process was halted due to errors.  Please make the necessary "
+                                        "corrections before reporting again.");
+        EXPECT_EQ(run(), goOn ? WageFileOutcome::Written : WageFileOutcome::Halted);
+        ui.done();
+
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_EQ(listed[1].ERRNUM, 2u);
+        EXPECT_EQ(listed[1].REFERENCE, "State [Position 163 through 164]");
+        EXPECT_EQ(listed[1].USERENTRY.str(), "[  ]");
+        EXPECT_EQ(listed[1].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
+        EXPECT_EQ(listed[1].ERRRECORDNUMBER, 1u);
+        EXPECT_EQ(listed[1].RECORDINDICATORCODE, "RE");
+        EXPECT_EQ(listedFilter, "12");
+        EXPECT_EQ(s.REPORTFILTER, "99");
+        EXPECT_EQ(fileText(target), goOn ? "AB\xE9 \r\nCDEF\r\n" : "old");
+        EXPECT_EQ(workFilesLeft(), 0);
+    }
+}
+
+TEST_F(Delivery, AFileThereIsReplacedOnlyOnYes)
+{
+    std::ofstream(target, std::ios::binary) << "old";
+    ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?", 2);
+    EXPECT_EQ(run(), WageFileOutcome::NotWritten);
+    ui.done();
+    EXPECT_EQ(fileText(target), "old");
+    EXPECT_TRUE(c.shell().runs.empty());
+    EXPECT_EQ(workFilesLeft(), 0);
+}
+
+TEST_F(Delivery, APathOutsideTheCompanyIsRefused)
+{
+    request.definition.Filename = "/etc/wages.txt";
+    ui.expectMessage("File Not Allowed", resolveClerkPath(s, "/etc/wages.txt").refusal);
+    EXPECT_EQ(run(), WageFileOutcome::NotWritten);
+    ui.done();
+    EXPECT_FALSE(fs::exists("/etc/wages.txt"));
+    EXPECT_EQ(workFilesLeft(), 0);
+}
+
+TEST_F(Delivery, ARecordOfAnotherLengthIsTheWritersFault)
+{
+    WageFile file(s, request, errors, {.recordLength = 4});
+    EXPECT_THROW(file.add("ABC"), std::logic_error);
+    EXPECT_THROW(file.add("ABCDE"), std::logic_error);
+}
+
+} // namespace
+} // namespace tespr

@@ -1,0 +1,402 @@
+// The ICESA wage file of the quarter company's states, read back by the reader of the public layout
+// (IcesaLayout.h) and checked against sums made here with SQL over the posted rows: records, positions and
+// zero fill, the total and final records against the employee records, the FIPS codes, the taxable wages
+// against the year's wage base, the months of employment, and the refusals that write nothing.
+//
+// The posting keeps the calculated quarter figures of PRPRIORS; the file reads the reported ones, which the
+// clerk confirms in the state figures form: they are typed there as what the posted checks paid. The
+// company's EIN, ZIP, telephone and NAICS code belong to the suite's company record, which payroll only
+// shows, so they are written to that row here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Date.h"
+#include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
+#include "reports/state_quarter_end/StateFipsCodes.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/state_quarter/IcesaLayout.h"
+#include "tests/support/CompanyDatabase.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/PostedClerk.h"
+#include "tests/support/QuarterCompany.h"
+
+namespace tespr {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ic = testing::icesa;
+namespace quarter = testing::quarter;
+
+std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
+
+std::string amount(long long cents)
+{
+    const long long whole = cents < 0 ? -cents : cents;
+    return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + (whole % 100 < 10 ? "0" : "") +
+           std::to_string(whole % 100);
+}
+
+const std::string inQuarter = "t.CheckDate BETWEEN " + day(2025, 1, 1) + " AND " + day(2025, 3, 31);
+
+struct IcesaCompany : ::testing::Test, testing::posted::PostedClerk {
+    testing::CompanyDatabase db{company.folder(), false};
+    fs::path target = company.folder() / "wages.ice";
+
+    IcesaCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    {
+        userRights(s).EXECPR = 1;
+        company.clock().set(Date::fromYmd(2025, 4, 9));
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        EXPECT_EQ(next(sys), err::None);
+        sys.FedTaxID = "12-3456789";
+        sys.ZIP = "97301-1234";
+        sys.PHONE = "1 (503) 555-0100 ext. 12";   // eleven digits and an extension: ten fit
+        sys.NAICS = "236220";
+        EXPECT_EQ(put(sys), err::None);
+        for (auto id : {quarter::hourlyCalifornia, quarter::salariedCalifornia, quarter::salariedOregon, quarter::hourlyOregon}) {
+            const auto paid = db.numbers("SELECT SUM(t.StateWages) FROM PRTRANS t WHERE t.Paid = 1 AND t.EmployeeID = " +
+                                         std::to_string(id) + " AND " + inQuarter)[0][0];
+            reportQuarter(id, 1, paid);
+        }
+        editEmployee(quarter::hourlyCalifornia, [](ScriptUi::Visit& v) {
+            v.type("?PRE:MIDDLE", "jo").choose("?CURRENTTAB", "&Personal").type("?PRE:SSN", "123-45-6789");
+        });
+    }
+
+    void loadEmployee(std::uint16_t id)
+    {
+        s.buffer<PREMP>().EmployeeID = id;
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+    }
+
+    // The employee's reported state gross of a quarter, typed in the state figures form of his state row.
+    void reportQuarter(std::uint16_t id, int quarterOfYear, long long cents)
+    {
+        loadEmployee(id);
+        auto& PRES = s.buffer<PREMPS>();
+        PRES.EmployeeID = id;
+        setAt(s, PRES::KEYEMPLOYEEID);
+        ASSERT_EQ(next(On<PREMPS>(s)), err::None);
+        auto& PRPS = s.buffer<PRPRIORS>();
+        PRPS.EmployeeID = id;
+        PRPS.StateID = PRES.StateID;
+        PRPS.EarningsYear = 2025;
+        ASSERT_EQ(get(s, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+        ui.on("UpdatePRPriorS").type("?PRPS:Q" + std::to_string(quarterOfYear) + "StateGrossUser", amount(cents)).press("OK");
+        s.GLOBALREQUEST = ChangeRecord;
+        callProcedure(s, "UPDATEPRPRIORS@F");
+        ui.done();
+        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    }
+
+    void editEmployee(std::uint16_t id, const std::function<void(ScriptUi::Visit&)>& edit)
+    {
+        loadEmployee(id);
+        auto& v = ui.on("UpdatePREmp");
+        edit(v);
+        v.press("?OK");
+        s.GLOBALREQUEST = ChangeRecord;
+        callProcedure(s, "UPDATEPREMP@F");
+        ui.done();
+        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    }
+
+    static PRLIMITS definition(const char* state, int quarterOfYear)
+    {
+        PRLIMITS d;
+        d.Report = "Quarter End";
+        d.STATEFEDERAL = "S";
+        d.REPORTTYPE = "3";
+        d.PRIORYEAR = 1;
+        d.StateID = state;
+        d.W2YEAR = 2025;
+        d.QUARTER = static_cast<Byte>(quarterOfYear);
+        return d;
+    }
+
+    // The file written for the definition to the target the clerk names.
+    ic::File write(const PRLIMITS& d, bool replacing = false)
+    {
+        ui.answerFile(target.string());
+        if (replacing)
+            ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?");
+        ui.expectMessage("File Export Complete", "File Export is now complete.");
+        EXPECT_EQ(IcesaWageFile(s, d, false), 0);
+        ui.done();
+        ic::File f = ic::read(testing::fileBytes(target), ic::icesaLayout());
+        for (auto& fault : f.faults)
+            ADD_FAILURE() << fault;
+        return f;
+    }
+
+    // Employees of the state by SQL, in name order: id, reported gross of the quarter, posted unemployment
+    // wages of the quarter's checks (the void and its reversal together none).
+    std::vector<std::vector<long long>> stateEmployees(const std::string& state, int quarterOfYear)
+    {
+        const std::string q = "Q" + std::to_string(quarterOfYear);
+        return db.numbers("SELECT e.EmployeeID, p." + q + "StateGrossUser, (SELECT COALESCE(SUM(t.SUTAWages), 0) FROM "
+                          "PRTRANS t WHERE t.EmployeeID = e.EmployeeID AND t.Paid = 1 AND " + inQuarter + ") FROM PREMP e "
+                          "JOIN PRPRIORS p ON p.EmployeeID = e.EmployeeID WHERE p.StateID = '" + state + "' AND "
+                          "p.EarningsYear = 2025 ORDER BY UPPER(e.LastName), UPPER(e.FirstName)");
+    }
+
+    // Whether the employee was paid, by a check that is no void nor a void's reversal, for a period ending
+    // on the 12th to the 18th of the month.
+    bool employedIn(long long employee, int month)
+    {
+        return db.numbers("SELECT COUNT(*) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Voided = 0 "
+                          "AND d.EmployeeID = " + std::to_string(employee) + " AND d.PeriodEndDate BETWEEN " +
+                          day(2025, month, 12) + " AND " + day(2025, month, 18))[0][0] > 0;
+    }
+};
+
+TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
+{
+    struct Case {
+        const char* state;
+        const char* fips;
+        const char* account;
+        const char* rate;
+        long long ratePerMillion;   // the employer's rate in millionths of a share
+        long long base;
+    } cases[] = {{"CA", "06", "12345678", ".03400", 34000, quarter::firstStateUnemploymentBaseCents},
+                 {"OR", "41", "551", ".02400", 24000, 54300'00}};
+    bool replacing = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        const ic::File f = write(definition(c.state, 1), replacing);
+        replacing = true;
+        const auto employees = stateEmployees(c.state, 1);
+        ASSERT_EQ(employees.size(), 2u);
+        ASSERT_EQ(f.records.size(), 7u);
+
+        const auto& a = f.records[0];
+        EXPECT_EQ(a["Payment Year"], "2025");
+        EXPECT_EQ(a["Transmitter's Federal EIN"], "123456789");
+        EXPECT_EQ(ic::clipped(a["Transmitter Name"]), "TESSARO DEMO BUILDERS");
+        EXPECT_EQ(ic::clipped(a["Transmitter Street Address"]), "100 MAIN STREET");
+        EXPECT_EQ(ic::clipped(a["Transmitter City"]), "SALEM");
+        EXPECT_EQ(a["Transmitter State"], "OR");
+        EXPECT_EQ(a["Transmitter ZIP Code"], "97301");
+        EXPECT_EQ(a["Transmitter ZIP Code Extension"], "-1234");
+        EXPECT_EQ(ic::clipped(a["Transmitter Contact"]), "HUMAN RESOURCES MGR");
+        EXPECT_EQ(a["Transmitter Contact Telephone Number"], "5035550100");
+        EXPECT_EQ(a["Date Created"], "04092025");
+        const auto& b = f.records[1];
+        EXPECT_EQ(ic::clipped(b["Organization Name"]), "TESSARO DEMO BUILDERS");
+        EXPECT_EQ(b["ZIP Code"] + b["ZIP Code Extension"], "97301-1234");
+        const auto& e = f.records[2];
+        EXPECT_EQ(e["Federal EIN"], "123456789");
+        EXPECT_EQ(e["ZIP Code"], "97301");
+        EXPECT_EQ(e["ZIP Code Extension"], "-1234");
+        EXPECT_EQ(e["State Identifier Code"], c.fips);
+        EXPECT_EQ(ic::clipped(e["State Unemployment Insurance Account Number"]), c.account);
+        EXPECT_EQ(e["NAICS Code"], "236220");
+        EXPECT_EQ(e["Reporting Period"], "03");
+
+        // One S record per employee of the state, in name order: the quarter's reported gross, the posted
+        // unemployment wages (which the posting stopped at the base check by check), the months employed.
+        long long wages = 0, taxable = 0, months[3] = {};
+        const auto s = ic::ofCode(f, "S");
+        ASSERT_EQ(s.size(), employees.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            SCOPED_TRACE(i);
+            const long long id = employees[i][0];
+            EXPECT_EQ(ic::number(s[i]["State Quarterly Total Gross Wages"]), employees[i][1]);
+            EXPECT_EQ(ic::number(s[i]["State Quarterly Unemployment Insurance Taxable Wages"]), employees[i][2]);
+            EXPECT_EQ(ic::number(s[i]["State Quarterly Unemployment Insurance Taxable Wages"]),
+                      std::min(employees[i][1], c.base));
+            EXPECT_EQ(s[i]["State Code"], c.fips);
+            EXPECT_EQ(ic::clipped(s[i]["State Unemployment Insurance Account Number"]), c.account);
+            EXPECT_EQ(s[i]["Reporting Quarter Month"] + s[i]["Reporting Year"], "032025");
+            for (int m = 0; m < 3; ++m) {
+                EXPECT_EQ(s[i]["Month " + std::to_string(m + 1) + " Employment"], employedIn(id, m + 1) ? "1" : "0");
+                months[m] += employedIn(id, m + 1);
+            }
+            wages += ic::number(s[i]["State Quarterly Total Gross Wages"]);
+            taxable += ic::number(s[i]["State Quarterly Unemployment Insurance Taxable Wages"]);
+        }
+        if (std::string(c.state) == "CA") {
+            EXPECT_EQ(ic::clipped(s[1]["Employee Last Name"]), "ORTIZ");
+            EXPECT_EQ(ic::clipped(s[1]["Employee First Name"]), "LENA");
+            EXPECT_EQ(s[1]["Employee Middle Initial"], "J");
+            EXPECT_EQ(s[1]["Social Security Number"], "123456789");
+            EXPECT_EQ(s[0]["Social Security Number"], "000000000");
+        }
+
+        // The total and final records are the sums of the S records; the tax due the rate of the taxable
+        // wages in whole dollars, the cents dropped.
+        const auto& t = f.records[5];
+        EXPECT_EQ(ic::number(t["Total Number of Employees"]), 2);
+        EXPECT_EQ(ic::number(t["State Quarterly Total Gross Wages"]), wages);
+        EXPECT_EQ(ic::number(t["State Quarterly Unemployment Insurance Taxable Wages"]), taxable);
+        EXPECT_EQ(t["Unemployment Insurance Employer Rate"], c.rate);
+        EXPECT_EQ(ic::number(t["Unemployment Insurance Tax Due"]), taxable * c.ratePerMillion / 100'000'000);
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ(ic::number(t["Month " + std::to_string(m + 1) + " Employment for Employer"]), months[m]);
+        EXPECT_EQ(months[0] + months[1] + months[2], 6);
+        const auto& fin = f.records[6];
+        EXPECT_EQ(ic::number(fin["Total Number of Employees"]), 2);
+        EXPECT_EQ(ic::number(fin["Total Gross Wages in File"]), wages);
+        EXPECT_EQ(ic::number(fin["Total Unemployment Insurance Taxable Wages in File"]), taxable);
+    }
+}
+
+// A later quarter's taxable wages are what the year's base leaves after the quarters before; an employee
+// with no gross in the quarter but some earlier in the year is still reported, with none.
+TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
+{
+    reportQuarter(quarter::hourlyOregon, 2, 45000'00);
+    reportQuarter(quarter::hourlyCalifornia, 2, 2500'00);
+    const ic::File f = write(definition("OR", 2));
+    const auto employees = stateEmployees("OR", 1);   // their first quarter
+    const auto s = ic::ofCode(f, "S");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(employees[0][0], quarter::hourlyOregon);   // Bell before Lindqvist
+    EXPECT_EQ(ic::number(s[0]["State Quarterly Total Gross Wages"]), 45000'00);
+    EXPECT_EQ(ic::number(s[0]["State Quarterly Unemployment Insurance Taxable Wages"]), 54300'00 - employees[0][1]);
+    EXPECT_EQ(ic::number(s[1]["State Quarterly Total Gross Wages"]), 0);
+    EXPECT_EQ(ic::number(s[1]["State Quarterly Unemployment Insurance Taxable Wages"]), 0);
+    EXPECT_EQ(s[0]["Reporting Quarter Month"], "06");
+    EXPECT_EQ(ic::number(f.records.back()["Total Unemployment Insurance Taxable Wages in File"]), 54300'00 - employees[0][1]);
+
+    // California's base of 7,000.00 was used up in the first quarter.
+    const ic::File ca = write(definition("CA", 2), true);
+    const auto lena = ic::ofCode(ca, "S");
+    ASSERT_EQ(lena.size(), 2u);
+    EXPECT_EQ(ic::number(lena[1]["State Quarterly Total Gross Wages"]), 2500'00);
+    EXPECT_EQ(ic::number(lena[1]["State Quarterly Unemployment Insurance Taxable Wages"]), 0);
+}
+
+// What no file may be written for: the clerk is told why, and no file appears.
+TEST_F(IcesaCompany, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<PRLIMITS()> prepare;
+        const char* caption;
+        std::string text;
+    } cases[] = {
+        {"current month to date", [] { return definition("CA", 5); }, "Wage File",
+         "A state wage file reports one calendar quarter: choose the First, Second, Third or Fourth Quarter in the "
+         "definition.|No file was written."},
+        {"fiscal-period range", [] { return definition("CA", 6); }, "Wage File",
+         "A state wage file reports one calendar quarter: choose the First, Second, Third or Fourth Quarter in the "
+         "definition.|No file was written."},
+        {"all states", [] { return definition("", 1); }, "ICESA Wage File",
+         "The ICESA wage file is written for one state of the state setup: choose the state in the definition.|No "
+         "file was written."},
+        {"negative gross",
+         [this] {
+             reportQuarter(quarter::salariedOregon, 1, -125'50);
+             return definition("OR", 1);
+         },
+         "Negative Wages",
+         "Lindqvist, Grace (employee 203) has state gross of -125.50 in the quarter, below zero: the wage file has no "
+         "place for a sign.|Correct the employee's state figures; no file was written."},
+        {"executive without the right",
+         [this] {
+             editEmployee(quarter::hourlyCalifornia, [](ScriptUi::Visit& v) {
+                 v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1");
+             });
+             userRights(s).EXECPR = 0;
+             return definition("CA", 1);
+         },
+         "Executive Payroll",
+         "This file would report executive payroll records, which you are not allowed to see.|No file was written."},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PRLIMITS d = c.prepare();
+        ui.expectMessage(c.caption, c.text);
+        EXPECT_EQ(IcesaWageFile(s, d, false), 1);
+        ui.done();
+        EXPECT_FALSE(fs::exists(target));
+    }
+
+    // After a cancelled report nothing is asked or written.
+    userRights(s).EXECPR = 1;
+    const auto shown = ui.messages.size();
+    EXPECT_EQ(IcesaWageFile(s, definition("OR", 1), true), 2);
+    EXPECT_EQ(ui.messages.size(), shown);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// A voided check and its reversal together paid nothing: they make nobody employed in their month. The
+// rows are typed here because the quarter company's void is of a period ending on the 10th, outside the
+// days the months count.
+TEST(IcesaMonths, AVoidedCheckAndItsReversalCountForNoMonth)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    s.currentFolder = c.folder();
+    userRights(s).EXECPR = 1;
+    c.add(SYSTEMS{.COMPANYNAME = "Tessaro Demo Builders", .ZIP = "20001", .PHONE = "202 555 0100",
+                  .FedTaxID = "12-3456789"});
+    c.add(PRSTATE{.StateID = "DC", .StateName = "District of Columbia", .TaxID = "DC-1", .UnempEmployerRate = 2.7,
+                  .UnempWageLimit = Decimal(9000)});
+    c.add(PREMP{.EmployeeID = 7, .FirstName = "Ada", .LastName = "Park", .Status = 1});
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "DC", .Q1StateGrossUser = Decimal(3000)});
+    // February's only check voided, and its reversal; March's paid.
+    c.add(PRTRANS{.TransID = 1, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 2});
+    c.add(PRTRANS{.TransID = 2, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 1});
+    c.add(PRTRANS{.TransID = 3, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 3, 14)});
+    for (Long id : {1, 2, 3})
+        c.add(PRDETAIL{.TransID = id, .EmployeeID = 7, .PeriodEndDate = id == 3 ? Date::fromYmd(2025, 3, 14)
+                                                                                  : Date::fromYmd(2025, 2, 14)});
+
+    const fs::path target = c.folder() / "dc.ice";
+    ui.answerFile(target.string());
+    ui.expectMessage("File Export Complete", "File Export is now complete.");
+    PRLIMITS d;
+    d.StateID = "DC";
+    d.W2YEAR = 2025;
+    d.QUARTER = 1;
+    EXPECT_EQ(IcesaWageFile(s, d, false), 0);
+    ui.done();
+    const ic::File f = ic::read(testing::fileBytes(target), ic::icesaLayout());
+    for (auto& fault : f.faults)
+        ADD_FAILURE() << fault;
+    const auto employees = ic::ofCode(f, "S");
+    ASSERT_EQ(employees.size(), 1u);
+    const auto& e = employees[0];
+    EXPECT_EQ(e["Month 1 Employment"] + e["Month 2 Employment"] + e["Month 3 Employment"], "001");
+    EXPECT_EQ(e["State Code"], "11");
+    EXPECT_EQ(f.records[2]["State Identifier Code"], "11");
+    const auto& t = f.records[4];
+    EXPECT_EQ(ic::number(t["Month 2 Employment for Employer"]), 0);
+    EXPECT_EQ(ic::number(t["Month 3 Employment for Employer"]), 1);
+    EXPECT_EQ(ic::number(t["Unemployment Insurance Tax Due"]), 81);   // 2.7% of 3,000.00
+}
+
+// The state codes of FIPS PUB 5-2, the District of Columbia's among them.
+TEST(IcesaStateCodes, AreThePublicationsNumbers)
+{
+    const std::map<std::string, std::string> codes = {
+        {"AL", "01"}, {"CA", "06"}, {"dc", "11"}, {"DC", "11"}, {"FL", "12"}, {"MA", "25"},
+        {"OK", "40"}, {"OR", "41"}, {"WY", "56"}, {"PR", "72"}, {"VI", "78"}, {"ON", "  "}, {"", "  "}};
+    for (auto& [postal, fips] : codes)
+        EXPECT_EQ(fipsStateCode(postal), fips) << postal;
+}
+
+} // namespace
+} // namespace tespr
