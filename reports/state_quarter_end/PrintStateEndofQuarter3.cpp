@@ -15,6 +15,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
@@ -22,6 +23,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -109,6 +111,8 @@ struct SuiReport {
     std::optional<StatePeriod> period;
     CheckWindow window;
     std::map<std::pair<std::string, std::uint32_t>, Decimal> earlierWages;
+    // The run reached its definition, and was cancelled on the way.
+    bool reached = false, cancelled = false;
 
     explicit SuiReport(Session& session) : s(session)
     {
@@ -284,6 +288,7 @@ struct SuiReport {
 
     void pass(QuarterEndRun& run)
     {
+        reached = true;
         auto placed = statePeriod(s, run.definition);
         if (!placed.period) {
             message(s, placed.problem, kCaption, Icon::Exclamation);
@@ -301,8 +306,10 @@ struct SuiReport {
         rules.figures = [&](StateGathering& g, const EmployeeInState& e, StateFigures& out) { figures(g, e, out, run); };
         StateGathering g(s, run.definition, *period, frameRules(run, rules));
         run.expect(g.employeesToGather());
-        if (!g.gather())
+        if (!g.gather()) {
+            cancelled = true;
             return;
+        }
 
         const std::string titleEnd = period->kind == PeriodKind::Quarter ? ") Unemployment Tax Report  -  " + period->quarterName
                                      : period->kind == PeriodKind::MonthToDate ? ") Unemployment Tax Report for Current Month to Date"
@@ -368,6 +375,7 @@ struct SuiReport {
         p.counts = &counts;
         p.pageBreak = pageBreak;
         printStates(g, run, p);
+        cancelled = run.cancelled();
     }
 };
 
@@ -378,7 +386,17 @@ void PrintStateEndofQuarter3(Session& s)
     if (!statequarter::payShown(s, suireport::kCaption))
         return;
     suireport::SuiReport r(s);
-    runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
+    const int answer = runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
+    // The report's window has closed: the definition as it is stored now, and its wage file when it asks
+    // for one (the writer writes nothing after a cancelled run).
+    const auto id = definitionIdOf(s.REPORTFILTER);
+    if (!r.reached || !id)
+        return;
+    Alias<PRLIMITS> d(s);
+    d.LimitID = *id;
+    if (get(d, PRLIM::KEYLIMITID) == err::None && d.PRIORYEAR != 0)
+        IcesaWageFile(s, d, r.cancelled);
+    s.GLOBALRESPONSE = answer;
 }
 
 } // namespace tespr

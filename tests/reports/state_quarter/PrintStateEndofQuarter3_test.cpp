@@ -1,7 +1,8 @@
 // The unemployment quarterly tax report on the quarter company: the exported lines of each state against
 // the posted checks and lines summed with SQL (hours, gross, wages subject to SUI, the SUI wages below the
 // base and the excess, the totals and the amount owed); the hours column left out; and the SUI wages capped
-// against the year's base less what the earlier quarters already took.
+// against the year's base less what the earlier quarters already took; the ICESA file after a run whose
+// definition asks for it, and none after a cancelled run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,10 @@
 
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/state_quarter/IcesaLayout.h"
 #include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr {
 namespace {
@@ -110,6 +114,60 @@ TEST(PrintStateEndofQuarter3, SuiWagesStopAtWhatTheYearsBaseLeaves)
     EXPECT_EQ(line[0], (std::vector<std::string>{"Ortiz, Lena", std::to_string(quarter::futaCrosser), "000-00-0000",
                                                  money(secondQuarterGross), money(Decimal(0)), money(secondQuarterGross),
                                                  money(Decimal(0)), money(secondQuarterGross)}));
+}
+
+// The wage file after the report, read back by the reader of the public layout: one S record per employee of
+// the state, each with the quarter's gross the report printed.
+TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
+{
+    StateQuarterCompany q;
+    {
+        Alias<SYSTEMS> sys(q.s);   // the company's employer number, which the demo's set-up leaves blank
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.FedTaxID = "94-1234567";
+        ASSERT_EQ(put(sys), err::None);
+    }
+    const auto target = q.c.folder() / "wages.ice";
+    q.ui.answerFile(target.string());
+    q.ui.expectMessage("File Export Complete", "File Export is now complete.");
+    const auto pages = q.printed(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.PRIORYEAR = 1;
+    }).LimitID);
+    q.ui.done();
+    EXPECT_FALSE(pages.empty());
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 1);
+    const auto file = testing::icesa::read(testing::fileBytes(target), testing::icesa::icesaLayout());
+    for (auto& fault : file.faults)
+        ADD_FAILURE() << fault;
+    std::vector<long long> grosses;
+    for (auto& r : file.records)
+        if (r.code == "S")
+            grosses.push_back(std::stoll(r["State Quarterly Total Gross Wages"]));
+    std::vector<long long> expected;
+    for (UShort id : {quarter::salariedCalifornia, quarter::hourlyCalifornia})
+        expected.push_back(q.number("SELECT SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID "
+                                    "WHERE t.EmployeeID = " + std::to_string(id) + " AND d.State = 'CA' AND t.Paid <> 0 AND " +
+                                    checkDatesIn(1, 3)));   // in cents, as the file writes them
+    std::sort(grosses.begin(), grosses.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(grosses, expected);
+}
+
+TEST(PrintStateEndofQuarter3, ACancelledRunWritesNoWageFile)
+{
+    StateQuarterCompany q;
+    const auto target = q.c.folder() / "wages.ice";
+    q.ui.cancelProgressAt(0);
+    q.ui.expectMessage("Question", "Are you sure you want to CANCEL this Report?", 1);
+    q.printed(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.PRIORYEAR = 1;
+    }).LimitID);
+    q.ui.done();   // no save dialog was asked
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 2);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 } // namespace
