@@ -1,4 +1,5 @@
-// The state unemployment quarterly tax report of a company of 1,000 and of 10,000 California employees,
+// The state unemployment quarterly tax report, and the ICESA wage file it writes, of a company of 1,000 and
+// of 10,000 California employees,
 // each with a quarter of weekly checks (13 checks of two lines each), run with hours and employee counts on
 // and printed straight to a printer that only counts pages: the report reads each employee's state row,
 // per-year figures, master row, checks and their lines by key, as the family's gathering does, and prints
@@ -6,11 +7,15 @@
 // making the same keyed reads of the same rows and columns and adding them up (an employee's checks and
 // their lines each read by his key, as the report reads them). The report must keep at
 // least half the raw speed, and its time per employee must stay the same from 1,000 to 10,000 employees
-// (the "per_employee_us" counters of the two sizes).
+// (the "per_employee_us" counters of the two sizes). The ICESA file likewise ("icesa_" counters): the
+// employees in name order with their per-year figures, and the lines of the count-day windows with their
+// checks' void marks, against raw SQLite reading the same.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -24,6 +29,7 @@
 #include "platform/report/Frame.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -44,9 +50,11 @@ constexpr int kWeeks = 13, kLinesEach = 2, kYear = 2025;
 
 int sized(int employees) { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : employees; }
 
-// Answers the notes; shows nothing.
+// Answers the notes (and "Replace File?" with Yes) and the wage file's save dialog; shows nothing.
 struct QuietUi : ScriptUi {
+    std::string wageFile;
     int message(const MessageBox&) override { return 1; }
+    std::optional<std::string> fileDialog(const FileDialog&) override { return wageFile; }
     void progress(const ProgressView&) override {}
     void progress(const std::string&, int) override {}
 };
@@ -67,6 +75,7 @@ struct Company {
     QuietUi ui;
     std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
     ULong sui = 0;
+    PRLIMITS icesa{};
 
     explicit Company(int people)
     {
@@ -76,9 +85,17 @@ struct Company {
         userRights(s).EXECPR = 1;
         report::setPrinter(s, printer);
         Batch writes(*s.database());
-        c.add(SYSTEMS{.COMPANYNAME = "Demo Construction", .CurrentFP = Decimal(3)});
+        ui.wageFile = (c.folder() / "wages.ice").string();
+        SYSTEMS sys{.COMPANYNAME = "Demo Construction", .CurrentFP = Decimal(3), .FedTaxID = "94-1234567"};
+        sys.ADDRESS1 = "1 Main St";
+        sys.CITY = "Sacramento";
+        sys.STATE = "CA";
+        sys.ZIP = "95814";
+        sys.PHONE = "916-555-0100";
+        c.add(sys);
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
-        c.add(PRSTATE{.StateID = "CA", .StateName = "California", .UnempEmployerRate = 3.4, .UnempWageLimit = Decimal(7000)});
+        c.add(PRSTATE{.StateID = "CA", .StateName = "California", .TaxID = "123-4567-8", .UnempEmployerRate = 3.4,
+                      .UnempWageLimit = Decimal(7000)});
         for (int m = 1; m <= 12; ++m)
             c.add(GLFISCAL{.FiscalPeriod = UShort(m), .Label = "P" + std::to_string(m),
                            .StartDate = Date::fromYmd(kYear, m, 1), .EndDate = Date::fromYmd(kYear + m / 12, m % 12 + 1, 1) - 1,
@@ -117,6 +134,7 @@ struct Company {
                 }
             }
         PRLIMITS d{};
+        d.PRIORYEAR = 0;   // the wage file is timed on its own
         d.Report = "Quarter End";
         d.ReportTitle = "SUI";
         d.USERID = "JQ";
@@ -130,7 +148,11 @@ struct Company {
         d.OTHERINCOME = 1;      // employee counts: every check's lines are read
         d.ORIENTATION = "P";
         sui = c.add(d).LimitID;
+        d.PRIORYEAR = 1;
+        icesa = d;
     }
+
+    int wageFile() { return IcesaWageFile(c.session(), icesa, false); }
 
     void print(ULong id)
     {
@@ -175,7 +197,8 @@ struct Raw {
             sqlite3_finalize(st);
         sqlite3_close(db);
     }
-    void prepare(sqlite3_stmt*& st, const char* sql)
+    void prepare(sqlite3_stmt*& st, const char* sql) { prepare(db, st, sql); }
+    static void prepare(sqlite3* db, sqlite3_stmt*& st, const char* sql)
     {
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
             std::abort();
@@ -220,13 +243,68 @@ struct Raw {
     }
 };
 
+// Raw SQLite reading what the wage file reads: the lines of the count-day windows by their period end, each
+// check's void mark once, the employees in name order and each one's per-year figures.
+struct RawIcesa {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *windowLines = nullptr, *voidMark = nullptr, *people = nullptr, *prior = nullptr;
+
+    explicit RawIcesa(const std::string& file)
+    {
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+        Raw::prepare(db, windowLines, "SELECT TransID, EmployeeID, PeriodEndDate FROM PRDETAIL WHERE PeriodEndDate BETWEEN ? AND ? "
+                                      "ORDER BY PeriodEndDate, JobID COLLATE NOCASE, _rid");
+        Raw::prepare(db, voidMark, "SELECT Voided FROM PRTRANS WHERE TransID = ?");
+        Raw::prepare(db, people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive, Status FROM PREMP "
+                                 "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
+                                 "Suffix COLLATE NOCASE, _rid");
+        Raw::prepare(db, prior, "SELECT * FROM PRPRIORS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND "
+                                "EarningsYear = ?");
+    }
+    ~RawIcesa()
+    {
+        for (auto* st : {windowLines, voidMark, people, prior})
+            sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    long long run(long long& employees)
+    {
+        long long sum = 0;
+        std::map<long long, bool> voided;   // the checks whose mark was read
+        sqlite3_bind_int64(windowLines, 1, Date::fromYmd(kYear, 1, 12).dayNumber());
+        sqlite3_bind_int64(windowLines, 2, Date::fromYmd(kYear, 3, 18).dayNumber());
+        while (sqlite3_step(windowLines) == SQLITE_ROW) {
+            const long long trans = sqlite3_column_int64(windowLines, 0);
+            sum += sqlite3_column_int64(windowLines, 1) + sqlite3_column_int64(windowLines, 2);
+            if (voided.count(trans))
+                continue;
+            Raw::take(voidMark, sum, trans);   // its void mark, added up
+            voided[trans] = true;
+        }
+        sqlite3_reset(windowLines);
+        employees = 0;
+        while (sqlite3_step(people) == SQLITE_ROW) {
+            ++employees;
+            for (int i = 1; i < sqlite3_column_count(people); ++i)
+                sum += sqlite3_column_type(people, i) == SQLITE_TEXT ? sqlite3_column_bytes(people, i) : sqlite3_column_int64(people, i);
+            Raw::take(prior, sum, sqlite3_column_int64(people, 0), kYear);
+        }
+        sqlite3_reset(people);
+        return sum;
+    }
+};
+
 void SuiQuarterReport(benchmark::State& state)
 {
     const int people = sized(int(state.range(0)));
     Company company(people);
     Raw raw((company.c.folder() / "company.db").string());
+    RawIcesa rawIcesa((company.c.folder() / "company.db").string());
     constexpr int rounds = 5;
-    bench::Paired times;
+    bench::Paired times, icesaTimes;
+    long long filed = 0;
+    int written = company.wageFile();
     long long checks = 0;
     // A first pass of each warms the caches: each side then reads a company already in memory.
     raw.run(checks);
@@ -249,10 +327,18 @@ void SuiQuarterReport(benchmark::State& state)
             if (round == 0)
                 peak = bench::peakMemoryMB();
             pages = company.printer->pages;
+            from = bench::processCpuMs();
+            benchmark::DoNotOptimize(rawIcesa.run(filed));
+            const double rawIcesaMs = bench::processCpuMs() - from;
+            from = bench::processCpuMs();
+            written = std::max(written, company.wageFile());
+            icesaTimes.add(rawIcesaMs, bench::processCpuMs() - from);
         }
     }
-    if (checks != long(people) * kWeeks || pages == 0)
+    if (checks != long(people) * kWeeks || pages == 0 || filed != people)
         state.SkipWithError("the report or the raw reads missed rows");
+    if (written != 0)
+        state.SkipWithError("the wage file was not written");
     state.counters["employees"] = people;
     state.counters["pages"] = double(pages);
     state.counters["raw_ms"] = times.best(0);
@@ -261,6 +347,10 @@ void SuiQuarterReport(benchmark::State& state)
     // The report's speed as a share of the raw reads' (1 = as fast): the median of the rounds' ratios.
     state.counters["speed_of_raw"] = 1 / times.medianRatio();
     state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
+    state.counters["icesa_raw_ms"] = icesaTimes.best(0);
+    state.counters["icesa_ms"] = icesaTimes.best(1);
+    state.counters["icesa_per_employee_us"] = icesaTimes.best(1) * 1000 / people;
+    state.counters["icesa_speed_of_raw"] = 1 / icesaTimes.medianRatio();
     state.counters["before_MB"] = before;
     state.counters["peak_MB"] = peak;
 }
