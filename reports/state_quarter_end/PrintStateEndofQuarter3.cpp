@@ -223,39 +223,18 @@ struct SuiReport {
         earlierWages[{e.state, e.employee.EmployeeID}] = earlierSuiWages(g, e);
     }
 
-    // Step 4: the posted checks of the window; in a fiscal range their state lines give the period's figures.
+    // Step 4: in a fiscal range the family's figures of the range's posted checks; with hours, the hours of
+    // every check of the window paid by its last period (per check, whatever its states).
     void checks(StateGathering& g, const EmployeeInState& e, StateFigures& out, const PRLIMITS& d)
     {
-        const bool range = period->fiscalRange(), ca = e.state == "CA";
+        if (period->fiscalRange())
+            g.rangeFigures(e, out);
+        if (d.INCLUDEADDRESS == 0)
+            return;
         for (const PostedCheck& c : g.postedChecks(e.employee.EmployeeID)) {
             const PRTRANS& t = c.check;
-            if (t.Paid == 0 || t.CheckDate < window.first || t.CheckDate > window.last)
-                continue;
-            const bool within = t.FPPaid <= window.lastPeriod;
-            const bool later = !within && t.FPPaid <= window.thirdMonth;
-            if (within)
+            if (t.Paid != 0 && t.CheckDate >= window.first && t.CheckDate <= window.last && t.FPPaid <= window.lastPeriod)
                 out.QTDHOURS += Decimal(t.RegHours) + t.OvtHours + t.PremiumHours;
-            if (!range)
-                continue;
-            for (const PostedLine& line : c.lines) {
-                if (line.State != e.state)
-                    continue;
-                if (within) {
-                    out.QTDSTATEWITHHOLDING += line.StateWith;
-                    out.QTDSTATEGROSS += line.StateWages;
-                    out.QTDUNEMPWAGES += line.StateUnempWages.round(2);
-                    out.QTDLOCALWITHHOLDING += ca ? Decimal(line.SDIWithheld) : Decimal(line.LocWith) + line.Loc2With;
-                } else if (later) {
-                    out.YTDSTATEGROSS -= line.StateWages;
-                }
-            }
-            if (d.INCLUDETAXDEFERRED == 0 && (within || later)) {
-                const Decimal exempt = g.exemptDeductionsOf(c, e.state);
-                if (within)
-                    out.QTDSTATEGROSS -= exempt;
-                else
-                    out.YTDSTATEGROSS += exempt;
-            }
         }
     }
 
