@@ -116,6 +116,29 @@ TEST(PrintStateEndofQuarter3, SuiWagesStopAtWhatTheYearsBaseLeaves)
                                                  money(Decimal(0)), money(secondQuarterGross)}));
 }
 
+// A range of January and February: the checks paid in those periods give the gross, and the SUI wages stop
+// at the base, which the hourly crosser reaches in February.
+TEST(PrintStateEndofQuarter3, AFiscalRangeTakesItsPostedChecks)
+{
+    StateQuarterCompany q;
+    const UShort jan = q.periodOf(1), feb = q.periodOf(2);
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [&](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.QUARTER = 6;
+        d.FPFROM = jan;
+        d.FPTO = feb;
+    }).LimitID);
+    const std::string name = q.db.rows("SELECT TRIM(StateName) FROM PRSTATE WHERE StateID = 'CA'")[0][0];
+    EXPECT_FALSE(section(rows, "State (" + name + ") Unemployment Tax Report", 1).empty());
+    const Decimal gross = q.lines("d.StateWages", quarter::futaCrosser, "CA",
+                                  checkDatesIn(1, 2) + " AND t.FPPaid <= " + std::to_string(feb));
+    const Decimal base = Decimal::fromParts(quarter::firstStateUnemploymentBaseCents, 2);
+    ASSERT_GT(gross, base);
+    EXPECT_EQ(section(rows, "Ortiz, Lena", 1).at(0),
+              (std::vector<std::string>{"Ortiz, Lena", std::to_string(quarter::futaCrosser), "000-00-0000", money(gross),
+                                        money(Decimal(0)), money(gross), money(base), money(gross - base)}));
+}
+
 // The wage file after the report, read back by the reader of the public layout: one S record per employee of
 // the state, each with the quarter's gross the report printed.
 TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
