@@ -23,6 +23,7 @@ using report::BandKind;
 using report::Rect;
 
 constexpr int kLine = 167, kWidth = 8000;
+constexpr const char* kCaption = "Standard State Report";
 
 // The columns left to right: name, id, SSN, year gross, mark, period gross, unemployment wages, state and
 // local withholding.
@@ -105,7 +106,7 @@ struct StandardReport {
     {
         const auto period = statePeriod(s, run.definition);
         if (!period.period) {
-            message(s, period.problem, "Standard State Report", Icon::Exclamation);
+            message(s, period.problem, kCaption, Icon::Exclamation);
             return;
         }
         addFamilyLimitLines(run, *period.period,
@@ -175,6 +176,8 @@ struct StandardReport {
 
 void PrintStateEndofQuarter(Session& s)
 {
+    if (!statequarter::payShown(s, standardstate::kCaption))
+        return;
     standardstate::StandardReport r(s);
     runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }

@@ -15,6 +15,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
@@ -22,6 +23,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -109,6 +111,8 @@ struct SuiReport {
     std::optional<StatePeriod> period;
     CheckWindow window;
     std::map<std::pair<std::string, std::uint32_t>, Decimal> earlierWages;
+    // The run reached its definition, and was cancelled on the way.
+    bool reached = false, cancelled = false;
 
     explicit SuiReport(Session& session) : s(session)
     {
@@ -219,58 +223,37 @@ struct SuiReport {
         earlierWages[{e.state, e.employee.EmployeeID}] = earlierSuiWages(g, e);
     }
 
-    // Step 4: the posted checks of the window; in a fiscal range their state lines give the period's figures.
+    // Step 4: in a fiscal range the family's figures of the range's posted checks; with hours, the hours of
+    // every check of the window paid by its last period (per check, whatever its states).
     void checks(StateGathering& g, const EmployeeInState& e, StateFigures& out, const PRLIMITS& d)
     {
-        const bool range = period->fiscalRange(), ca = e.state == "CA";
-        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
-            if (t.Paid == 0 || t.CheckDate < window.first || t.CheckDate > window.last)
-                return;
-            const bool within = t.FPPaid <= window.lastPeriod;
-            const bool later = !within && t.FPPaid <= window.thirdMonth;
-            if (within)
+        if (period->fiscalRange())
+            g.rangeFigures(e, out);
+        if (d.INCLUDEADDRESS == 0)
+            return;
+        for (const PostedCheck& c : g.postedChecks(e.employee.EmployeeID)) {
+            const PRTRANS& t = c.check;
+            if (t.Paid != 0 && t.CheckDate >= window.first && t.CheckDate <= window.last && t.FPPaid <= window.lastPeriod)
                 out.QTDHOURS += Decimal(t.RegHours) + t.OvtHours + t.PremiumHours;
-            if (!range)
-                return;
-            eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-                if (clip(line.State.view()) != e.state)
-                    return;
-                if (within) {
-                    out.QTDSTATEWITHHOLDING += line.StateWith;
-                    out.QTDSTATEGROSS += line.StateWages;
-                    out.QTDUNEMPWAGES += line.StateUnempWages.value().round(2);
-                    out.QTDLOCALWITHHOLDING += ca ? Decimal(line.SDIWithheld) : Decimal(line.LocWith) + line.Loc2With;
-                } else if (later) {
-                    out.YTDSTATEGROSS -= line.StateWages;
-                }
-            }, t.TransID);
-            if (d.INCLUDETAXDEFERRED == 0 && (within || later)) {
-                const Decimal exempt = g.exemptDeductionsOf(t, e.state);
-                if (within)
-                    out.QTDSTATEGROSS -= exempt;
-                else
-                    out.YTDSTATEGROSS += exempt;
-            }
-        }, e.employee.EmployeeID);
+        }
     }
 
     // The SUI wages of the year before the period: the earlier quarters' stored figures, and for a range
     // also the state's posted unemployment wages dated in its quarter before the range.
-    Decimal earlierSuiWages(StateGathering&, const EmployeeInState& e)
+    Decimal earlierSuiWages(StateGathering& g, const EmployeeInState& e)
     {
         const StatePeriod& p = *period;
         Decimal earlier = through(unemploymentWages, e.prior, p.figuresQuarter() - 1);
         if (!p.fiscalRange())
             return earlier;
         const Date quarterStart = Date::fromYmd(p.year, 3 * p.quarter - 2, 1);
-        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
-            if (t.Paid == 0 || t.CheckDate < quarterStart || t.CheckDate >= p.rangeFirst)
-                return;
-            eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-                if (clip(line.State.view()) == e.state)
-                    earlier += line.StateUnempWages.value().round(2);
-            }, t.TransID);
-        }, e.employee.EmployeeID);
+        for (const PostedCheck& c : g.postedChecks(e.employee.EmployeeID)) {
+            if (c.check.Paid == 0 || c.check.CheckDate < quarterStart || c.check.CheckDate >= p.rangeFirst)
+                continue;
+            for (const PostedLine& line : c.lines)
+                if (line.State == e.state)
+                    earlier += line.StateUnempWages.round(2);
+        }
         return earlier;
     }
 
@@ -284,6 +267,7 @@ struct SuiReport {
 
     void pass(QuarterEndRun& run)
     {
+        reached = true;
         auto placed = statePeriod(s, run.definition);
         if (!placed.period) {
             message(s, placed.problem, kCaption, Icon::Exclamation);
@@ -301,8 +285,10 @@ struct SuiReport {
         rules.figures = [&](StateGathering& g, const EmployeeInState& e, StateFigures& out) { figures(g, e, out, run); };
         StateGathering g(s, run.definition, *period, frameRules(run, rules));
         run.expect(g.employeesToGather());
-        if (!g.gather())
+        if (!g.gather()) {
+            cancelled = true;
             return;
+        }
 
         const std::string titleEnd = period->kind == PeriodKind::Quarter ? ") Unemployment Tax Report  -  " + period->quarterName
                                      : period->kind == PeriodKind::MonthToDate ? ") Unemployment Tax Report for Current Month to Date"
@@ -368,6 +354,7 @@ struct SuiReport {
         p.counts = &counts;
         p.pageBreak = pageBreak;
         printStates(g, run, p);
+        cancelled = run.cancelled();
     }
 };
 
@@ -375,8 +362,20 @@ struct SuiReport {
 
 void PrintStateEndofQuarter3(Session& s)
 {
+    if (!statequarter::payShown(s, suireport::kCaption))
+        return;
     suireport::SuiReport r(s);
-    runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
+    const int answer = runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
+    // The report's window has closed: the definition as it is stored now, and its wage file when it asks
+    // for one (the writer writes nothing after a cancelled run).
+    const auto id = definitionIdOf(s.REPORTFILTER);
+    if (!r.reached || !id)
+        return;
+    Alias<PRLIMITS> d(s);
+    d.LimitID = *id;
+    if (get(d, PRLIM::KEYLIMITID) == err::None && d.PRIORYEAR != 0)
+        IcesaWageFile(s, d, r.cancelled);
+    s.GLOBALRESPONSE = answer;
 }
 
 } // namespace tespr

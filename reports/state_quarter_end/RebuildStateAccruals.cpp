@@ -66,7 +66,7 @@ std::vector<std::pair<std::string, Decimal>> shares(Session& s, const PRTRANS& t
 
 } // namespace accrualrebuild
 
-bool RebuildStateAccruals(Session& s, std::uint16_t year)
+bool RebuildStateAccruals(Session& s, std::uint16_t year, std::chrono::milliseconds lockWait)
 {
     using namespace accrualrebuild;
     std::map<std::uint16_t, Code> codes;   // DQ
@@ -81,7 +81,7 @@ bool RebuildStateAccruals(Session& s, std::uint16_t year)
         return false;
 
     Transaction tx(*s.database());
-    if (tx.begin({schemaOf<PRPRIORS>().table}) != err::None) {
+    if (tx.begin({schemaOf<PRPRIORS>().table}, lockWait) != err::None) {
         message(s, "The taxable employer accruals of the state figures could not be brought up to date: another "
                    "user is changing the employees' state figures. The report shows the accruals as they were last built.",
                 kCaption, Icon::Exclamation);

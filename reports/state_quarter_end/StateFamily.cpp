@@ -6,10 +6,13 @@
 #include <numeric>
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -74,16 +77,109 @@ std::string rateText(double rate)
 
 bool isCalifornia(std::string_view state) { return state == "CA"; }
 
-std::optional<PRDED> deductionCode(Session& s, std::uint16_t number)
+// Calls `f` with each row whose key begins with `values`, read into a buffer of its own with only the
+// columns given (and the key's), so that a walk over wide records moves the few fields it uses. The rows
+// of one key value are asked for in one read (an employee's checks, their lines); a range longer than
+// one read is walked again page by page.
+template <class R, class F, class... V>
+void eachNarrowRow(Session& s, KeyRef<R> key, const std::vector<int>& columns, F f, const V&... values)
 {
-    Alias<PRDED> d(s);
-    d.DEDNUMBER = number;
-    if (get(d, PRD::KEYDEDNUMBER) != err::None)
-        return std::nullopt;
-    return PRDED(d);
+    constexpr int oneRead = 512;
+    Alias<R> a(s);
+    FileBuffer& b = a.fileBuffer();
+    b.columns = columns;
+    b.prefix = {View<R>::fieldValue(values)...};
+    set(b, key.index);
+    expectRows(b, oneRead);
+    if (next(a) != err::None)
+        return;
+    const RowPage page = takePage(b);
+    if (page.size() < std::size_t(oneRead)) {
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            loadRow(b, page, i);
+            f(static_cast<const R&>(a));
+        }
+        return;
+    }
+    set(b, key.index);
+    while (next(a) == err::None)
+        f(static_cast<const R&>(a));
+}
+
+const std::vector<int>& checkColumns()
+{
+    static const std::vector<int> columns =
+        columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::Voided, &PRTRANS::PeriodEndDate,
+                  &PRTRANS::CheckDate, &PRTRANS::FPPaid, &PRTRANS::RegHours, &PRTRANS::OvtHours, &PRTRANS::PremiumHours,
+                  &PRTRANS::StateWages);
+    return columns;
+}
+const std::vector<int>& lineColumns()
+{
+    static const std::vector<int> columns =
+        columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::State, &PRDETAIL::UnempState, &PRDETAIL::StateWith,
+                  &PRDETAIL::LocWith, &PRDETAIL::Loc2With, &PRDETAIL::StateWages, &PRDETAIL::StateUnempWages,
+                  &PRDETAIL::SDIWithheld);
+    return columns;
 }
 
 } // namespace
+
+// Rows of a key led by the employee number, read in one forward walk while the employees are asked for
+// in ascending order, so that a state's employees cost a read per page of rows rather than one per
+// employee; an employee asked for out of order is read by his key alone.
+template <class R>
+class EmployeeRows {
+public:
+    EmployeeRows(Session& s, KeyRef<R> key, std::vector<int> columns) : s_(s), key_(key), columns_(std::move(columns)), a_(s)
+    {
+        a_.fileBuffer().columns = columns_;
+    }
+    const std::vector<R>& of(std::uint16_t employee)
+    {
+        rows_.clear();
+        each(employee, [&](const R& r) { rows_.push_back(r); });
+        return rows_;
+    }
+    // Calls `f` with each of the employee's rows, in the buffer they were read into.
+    template <class F>
+    void each(std::uint16_t employee, F f)
+    {
+        if (started_ && employee <= last_) {
+            eachNarrowRow(s_, key_, columns_, f, employee);
+            return;
+        }
+        if (!started_) {
+            clear(a_);
+            a_.EmployeeID = employee;
+            setAt(a_, key_);
+            more_ = next(a_) == err::None;
+            started_ = true;
+        }
+        last_ = employee;
+        while (more_ && a_.EmployeeID < employee)
+            more_ = next(a_) == err::None;
+        while (more_ && a_.EmployeeID == employee) {
+            f(static_cast<const R&>(a_));
+            more_ = next(a_) == err::None;
+        }
+    }
+
+private:
+    Session& s_;
+    KeyRef<R> key_;
+    std::vector<int> columns_;
+    Alias<R> a_;
+    std::vector<R> rows_;
+    bool started_ = false, more_ = false;
+    std::uint16_t last_ = 0;
+};
+
+struct StateGathering::Streams {
+    explicit Streams(Session& s) : checks(s, PRTR::KEYEMPLOYEEID, checkColumns()), lines(s, PRDET::KEYEMPLOYEEID, lineColumns()) {}
+    EmployeeRows<PRTRANS> checks;
+    EmployeeRows<PRDETAIL> lines;
+};
 
 // ---- The period ----
 
@@ -220,7 +316,10 @@ Decimal through(Decimal (*figure)(const PRPRIORS&, int), const PRPRIORS& p, int 
 StateGathering::StateGathering(Session& s, const PRLIMITS& definition, StatePeriod period, GatherRules rules)
     : s_(s), d_(definition), period_(std::move(period)), rules_(std::move(rules))
 {
-    userTests_ = !rules_.selected && hasUserDefinedSelections(s_, d_.LimitID);
+    anyUserFields_ = hasUserDefinedSelections(s_, d_.LimitID);
+    userTests_ = !rules_.selected && anyUserFields_;
+    anyLocalities_ = records<PREMPL>(s_) > 0;
+    anyDeductions_ = records<PREMPD>(s_) > 0;
     const std::string wanted = clip(d_.StateID.view());
     const bool oneState = !wanted.empty() && !rules_.everyState;
     Alias<PRSTATE> st(s_);
@@ -240,6 +339,8 @@ StateGathering::StateGathering(Session& s, const PRLIMITS& definition, StatePeri
         states_.push_back(std::move(e));
     }
 }
+
+StateGathering::~StateGathering() = default;
 
 bool StateGathering::gather()
 {
@@ -279,25 +380,52 @@ bool StateGathering::chosen(const PREMP& e)
 void StateGathering::gatherState(const StateEntry& state)
 {
     const int day = d_.NONTAXDEDUCTIONS == 0 ? 12 : d_.NONTAXDEDUCTIONS;
-    std::vector<PREMPS> stateRows;
-    eachRow(s_, PRES::KEYSTATEID, [&](const PREMPS& r) { stateRows.push_back(r); }, state.STATEID);
-    for (const PREMPS& es : stateRows) {
+    // The state rows' month figures and the per-year figures' quarters the formats read, not the whole
+    // records (their workers' compensation and liability figures no state report shows).
+    static const std::vector<int> stateColumns =
+        columnsOf(&PREMPS::EmployeeID, &PREMPS::StateID, &PREMPS::MTDStateGross, &PREMPS::MTDStateTax,
+                  &PREMPS::MTDStateOtherPay, &PREMPS::MTDStateNonTaxableDed, &PREMPS::MTDDisability,
+                  &PREMPS::MTDUnemploymentWages);
+#define TESPR_YEAR_FIGURE(m) &PRPRIORS::Q1##m##User, &PRPRIORS::Q2##m##User, &PRPRIORS::Q3##m##User, \
+                             &PRPRIORS::Q4##m##User, &PRPRIORS::YTD##m##User
+    static const std::vector<int> yearColumns = columnsOf(
+        &PRPRIORS::EmployeeID, &PRPRIORS::StateID, &PRPRIORS::EarningsYear, TESPR_YEAR_FIGURE(StateGross),
+        TESPR_YEAR_FIGURE(StateTax), TESPR_YEAR_FIGURE(StateOtherPay), TESPR_YEAR_FIGURE(StateNonTaxableDed),
+        TESPR_YEAR_FIGURE(StateTaxableAccrual), TESPR_YEAR_FIGURE(Disability), TESPR_YEAR_FIGURE(UnemploymentWages));
+#undef TESPR_YEAR_FIGURE
+    // The state's employees in the order of their state rows, gathered in the order of their numbers (each
+    // file then read in one walk), their rows put back in the state rows' order afterwards.
+    std::vector<std::pair<std::size_t, PREMPS>> stateRows;
+    eachNarrowRow(s_, PRES::KEYSTATEID, stateColumns, [&](const PREMPS& r) { stateRows.emplace_back(stateRows.size(), r); },
+                  state.STATEID);
+    std::stable_sort(stateRows.begin(), stateRows.end(),
+                     [](auto& a, auto& b) { return a.second.EmployeeID < b.second.EmployeeID; });
+    // The master row's few fields the state reports use, unless user-field selections read the others.
+    static const std::vector<int> employeeColumns =
+        columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle, &PREMP::Suffix,
+                  &PREMP::Status, &PREMP::SSN, &PREMP::TaxState, &PREMP::PayPeriods, &PREMP::Sex, &PREMP::Executive);
+    EmployeeRows<PRPRIORS> priors(s_, PRPS::KEYEMPLOYEESTATEYEAR, yearColumns);
+    EmployeeRows<PREMP> masters(s_, PRE::KEYEMPLOYEEID, anyUserFields_ ? std::vector<int>{} : employeeColumns);
+    streams_ = std::make_unique<Streams>(s_);
+    checksOf_ = 0;
+    std::vector<std::pair<std::size_t, StateFigures>> gathered;
+    for (const auto& [position, es] : stateRows) {
         if (rules_.cancelled && rules_.cancelled()) {
             cancelled_ = true;
-            return;
+            break;
         }
         if (rules_.progress)
             rules_.progress();
-        Alias<PRPRIORS> prior(s_);
-        prior.EmployeeID = es.EmployeeID;
-        prior.StateID = state.STATEID;
-        prior.EarningsYear = static_cast<UShort>(period_.year);
-        if (get(prior, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
+        const PRPRIORS* prior = nullptr;
+        for (const PRPRIORS& p : priors.of(es.EmployeeID))
+            if (p.EarningsYear == period_.year && upper(clip(p.StateID.view())) == upper(state.STATEID))
+                prior = &p;
+        if (!prior)
             continue;
-        Alias<PREMP> e(s_);
-        e.EmployeeID = es.EmployeeID;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None || !chosen(e))
+        const auto& master = masters.of(es.EmployeeID);
+        if (master.empty() || !chosen(master.front()))
             continue;
+        const PREMP& e = master.front();
         if (countsOn())
             count(e, state.STATEID, countWindowEnd(day, int(e.PayPeriods.value().toInt())));
         if (!keys_.insert({state.STATEID, e.EmployeeID}).second)
@@ -315,13 +443,18 @@ void StateGathering::gatherState(const StateEntry& state)
             *v = kZero;
         row.UNEMPDED.fill(kZero);
         row.QUNEMPWAGESNOLIMIT.fill(kZero);
-        const EmployeeInState in{state.STATEID, e, es, prior};
+        const EmployeeInState in{state.STATEID, e, es, *prior};
         if (rules_.figures)
             rules_.figures(*this, in, row);
         else
             familyFigures(in, row);
-        rows_.push_back(std::move(row));
+        gathered.emplace_back(position, std::move(row));
     }
+    streams_.reset();
+    checksOf_ = 0;
+    std::stable_sort(gathered.begin(), gathered.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [position, row] : gathered)
+        rows_.push_back(std::move(row));
 }
 
 // Step 5: the months' and the quarter's counts. A voided check and its reversal count for nothing.
@@ -331,15 +464,14 @@ void StateGathering::count(const PREMP& e, const std::string& state, int windowE
     const auto& m = period_.monthPeriods;
     const bool female = clip(e.Sex.view()) == "Female";
     const std::pair<std::uint32_t, std::string> key{e.EmployeeID, state};
-    eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
+    for (const PostedCheck& c : postedChecks(e.EmployeeID)) {
+        const PRTRANS& t = c.check;
         if (t.Paid == 0 || t.Voided != 0)
-            return;
+            continue;
         const int d = t.PeriodEndDate.day();
         const bool onDay = d >= day && d <= windowEnd;
-        bool inState = false;
-        eachRow(s_, PRDET::KEYTRANSID, [&](const PRDETAIL& line) { inState |= clip(line.State.view()) == state; }, t.TransID);
-        if (!inState)
-            return;
+        if (std::none_of(c.lines.begin(), c.lines.end(), [&](const PostedLine& l) { return l.State == state; }))
+            continue;
         for (int k = 0; k < 3; ++k)
             if (m[k] != 0 && t.FPPaid == m[k]) {
                 auto [at, added] = months_[k].try_emplace(key, MonthMark{onDay, female});
@@ -349,7 +481,7 @@ void StateGathering::count(const PREMP& e, const std::string& state, int windowE
             }
         if (m[0] != 0 && m[2] != 0 && t.FPPaid >= m[0] && t.FPPaid <= m[2])
             quarterCounted_.insert(key);
-    }, e.EmployeeID);
+    }
 }
 
 EmployeeCounts StateGathering::counts(const std::string& state) const
@@ -372,7 +504,7 @@ long long StateGathering::employeesToGather()
 {
     long long n = 0;
     for (const StateEntry& state : states_)
-        eachRow(s_, PRES::KEYSTATEID, [&](const PREMPS&) { ++n; }, state.STATEID);
+        eachNarrowRow(s_, PRES::KEYSTATEID, columnsOf(&PREMPS::EmployeeID), [&](const PREMPS&) { ++n; }, state.STATEID);
     return n;
 }
 
@@ -434,24 +566,61 @@ void StateGathering::monthFigures(const EmployeeInState& e, StateFigures& row, b
     }
 }
 
-Decimal StateGathering::exemptDeductionsOf(const PRTRANS& check, const std::string& state)
+Decimal StateGathering::exemptDeductionsOf(const PostedCheck& check, const std::string& state)
 {
     Decimal exempt = kZero;
     eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& line) {
-        if (auto code = deductionCode(s_, line.DedNumber); code && code->EXEMPTSTATETAX == 1)
+        if (deductionCode(line.DedNumber).EXEMPTSTATETAX == 1)
             exempt += line.AMOUNT;
-    }, check.TransID);
+    }, check.check.TransID);
     if (exempt.isZero())
         return exempt;
     Decimal inState = kZero, all = kZero;
-    eachRow(s_, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
+    for (const PostedLine& line : check.lines) {
         all += line.StateWages;
-        if (clip(line.State.view()) == state)
+        if (line.State == state)
             inState += line.StateWages;
-    }, check.TransID);
+    }
     if (all.isZero() || inState == all)
         return inState == all ? exempt : kZero;
     return div(exempt * inState, all, 2);
+}
+
+const std::vector<PostedCheck>& StateGathering::postedChecks(std::uint16_t employee)
+{
+    if (employee == checksOf_ && employee != 0)
+        return checks_;
+    checksOf_ = employee;
+    checks_.clear();
+    std::map<Long, std::size_t> at;
+    const auto check = [&](const PRTRANS& t) {
+        at[t.TransID] = checks_.size();
+        checks_.push_back({t, {}});
+    };
+    const auto line = [&](const PRDETAIL& l) {
+        if (auto c = at.find(l.TransID); c != at.end())
+            checks_[c->second].lines.push_back({clip(l.State.view()), clip(l.UnempState.view()), l.StateWith, l.LocWith,
+                                                l.Loc2With, l.StateWages, l.StateUnempWages, l.SDIWithheld});
+    };
+    if (streams_) {
+        streams_->checks.each(employee, check);
+        streams_->lines.each(employee, line);
+    } else {
+        eachNarrowRow(s_, PRTR::KEYEMPLOYEEID, checkColumns(), check, employee);
+        eachNarrowRow(s_, PRDET::KEYEMPLOYEEID, lineColumns(), line, employee);
+    }
+    return checks_;
+}
+
+const PRDED& StateGathering::deductionCode(std::uint16_t number)
+{
+    auto at = codes_.find(number);
+    if (at == codes_.end()) {
+        Alias<PRDED> d(s_);
+        d.DEDNUMBER = number;
+        at = codes_.emplace(number, get(d, PRD::KEYDEDNUMBER) == err::None ? PRDED(d) : PRDED{}).first;
+    }
+    return at->second;
 }
 
 void StateGathering::rangeFigures(const EmployeeInState& e, StateFigures& row, bool taxableGross)
@@ -464,13 +633,14 @@ void StateGathering::rangeFigures(const EmployeeInState& e, StateFigures& row, b
         row.QTDSTATETAXABLEGROSS = kZero;
     const std::uint16_t T = period_.fpTo, F = period_.fpFrom, L = period_.lastOfQuarter();
     const bool ca = isCalifornia(e.state);
-    eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
+    for (const PostedCheck& c : postedChecks(e.employee.EmployeeID)) {
+        const PRTRANS& t = c.check;
         if (t.Paid == 0 || t.CheckDate < period_.rangeFirst || t.CheckDate > period_.rangeLast)
-            return;
+            continue;
         const std::uint16_t f = t.FPPaid;
         const bool after = T < f && f <= L, within = f <= T;
-        eachRow(s_, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-            if (clip(line.State.view()) == e.state) {
+        for (const PostedLine& line : c.lines) {
+            if (line.State == e.state) {
                 if (after)
                     row.YTDSTATEGROSS -= line.StateWages;
                 if (within) {
@@ -478,21 +648,21 @@ void StateGathering::rangeFigures(const EmployeeInState& e, StateFigures& row, b
                     row.QTDSTATEGROSS += line.StateWages;
                     if (taxableGross)
                         row.QTDSTATETAXABLEGROSS += line.StateWages;
-                    row.QTDUNEMPWAGES += line.StateUnempWages.value().round(2);
+                    row.QTDUNEMPWAGES += line.StateUnempWages.round(2);
                     row.QTDLOCALWITHHOLDING += ca ? Decimal(line.SDIWithheld) : Decimal(line.LocWith) + line.Loc2With;
                 }
             }
-            if (within && f >= F && clip(line.UnempState.view()) == e.state)
+            if (within && f >= F && line.UnempState == e.state)
                 row.DATERANGEUNEMPWAGESNOLIMIT += line.StateUnempWages;
-        }, t.TransID);
+        }
         if (d_.INCLUDETAXDEFERRED != 1 && (after || within)) {
-            const Decimal exempt = exemptDeductionsOf(t, e.state);
+            const Decimal exempt = exemptDeductionsOf(c, e.state);
             if (after)
                 row.YTDSTATEGROSS += exempt;
             if (within)
                 (taxableGross ? row.QTDSTATETAXABLEGROSS : row.QTDSTATEGROSS) -= exempt;
         }
-    }, e.employee.EmployeeID);
+    }
 }
 
 void StateGathering::localFigures(const EmployeeInState& e, StateFigures& row, bool monthFigure)
@@ -505,6 +675,8 @@ void StateGathering::localFigures(const EmployeeInState& e, StateFigures& row, b
         row.QTDLOCALWITHHOLDING += month ? Decimal(e.stateRow.MTDDisability) : disability(e.prior, q);
         return;
     }
+    if (!anyLocalities_)
+        return;
     eachRow(s_, PREL::KEYEMPLOYEEID, [&](const PREMPL& l) {
         if (!exists(s_, PRLO::KEYLOCALID, l.LocalityID))
             return;
@@ -522,6 +694,8 @@ void StateGathering::localFigures(const EmployeeInState& e, StateFigures& row, b
 void StateGathering::eachDeduction(const EmployeeInState& e,
                                    const std::function<void(const PRDED&, const PRPRIORD&, const PREMPD&)>& f)
 {
+    if (!anyDeductions_)
+        return;
     eachRow(s_, PRED::KEYEMPLOYEEID, [&](const PREMPD& own) {
         Alias<PRPRIORD> p(s_);
         p.EmployeeID = own.EmployeeID;
@@ -529,7 +703,7 @@ void StateGathering::eachDeduction(const EmployeeInState& e,
         p.EARNINGSYEAR = static_cast<UShort>(period_.year);
         if (get(p, PRPD::KEYEMPLOYEEDEDYEAR) != err::None)
             return;
-        const PRDED code = deductionCode(s_, own.DedNumber).value_or(PRDED{});
+        const PRDED& code = deductionCode(own.DedNumber);
         if (code.ACCRUAL == 1)
             return;
         f(code, p, own);
@@ -595,26 +769,26 @@ void StateGathering::allStatesGross()
         Decimal qtd = kZero, ytd = kZero;
         const UShort id = static_cast<UShort>(employee);
         if (period_.fiscalRange()) {
-            eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
-                const std::uint16_t f = t.FPPaid;
-                if (t.Paid == 0 || yearStart == 0 || f < yearStart || f > period_.fpTo)
-                    return;
+            for (const PostedCheck& c : postedChecks(id)) {
+                const std::uint16_t f = c.check.FPPaid;
+                if (c.check.Paid == 0 || yearStart == 0 || f < yearStart || f > period_.fpTo)
+                    continue;
                 const bool inRange = f >= period_.fpFrom;
-                eachRow(s_, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
+                for (const PostedLine& line : c.lines) {
                     ytd += line.StateWages;
                     if (inRange)
                         qtd += line.StateWages;
-                }, t.TransID);
+                }
                 if (deferred)
-                    return;
+                    continue;
                 eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& line) {
-                    if (auto code = deductionCode(s_, line.DedNumber); code && code->EXEMPTSTATETAX == 1) {
+                    if (deductionCode(line.DedNumber).EXEMPTSTATETAX == 1) {
                         ytd -= line.AMOUNT;
                         if (inRange)
                             qtd -= line.AMOUNT;
                     }
-                }, t.TransID);
-            }, id);
+                }, c.check.TransID);
+            }
             return std::pair{qtd, ytd};
         }
         // A quarter from the per-year figures; the current month from the month figures of every state with
@@ -651,6 +825,15 @@ void StateGathering::allStatesGross()
 // ---- Printing ----
 
 StateReportValues& stateReportValues(Session& s) { return s.slot<StateReportValues>(); }
+
+bool payShown(Session& s, const std::string& caption)
+{
+    if (mayViewPayAmounts(s))
+        return true;
+    message(s, "You are not allowed to view pay amounts.", caption, Icon::Exclamation);
+    s.GLOBALRESPONSE = 2;
+    return false;
+}
 
 Decimal StateSection::amountOwed(const Decimal& unemploymentWages) const
 {
@@ -719,31 +902,55 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             }
         });
 
+        // The printed rows' per-year figures and state rows as they stand now (a row whose records have gone
+        // since the gathering is left out), read in one walk of each file in employee order.
+        static const std::vector<int> yearColumns =
+            columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::StateID, &PRPRIORS::EarningsYear, &PRPRIORS::Q1StateGrossUser,
+                      &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser,
+                      &PRPRIORS::YTDStateGrossUser, &PRPRIORS::YTDStateNonTaxableDedUser);
+        std::vector<std::uint32_t> ids;
+        for (std::size_t i : rows)
+            if (prints(all[i]))
+                ids.push_back(all[i].EMPLOYEEID);
+        std::sort(ids.begin(), ids.end());
+        std::map<std::uint32_t, PRPRIORS> stored;
+        std::set<std::uint32_t> stateRows;
+        {
+            EmployeeRows<PRPRIORS> priors(s, PRPS::KEYEMPLOYEESTATEYEAR, yearColumns);
+            EmployeeRows<PREMPS> states(s, PRES::KEYEMPLOYEESTATE, columnsOf(&PREMPS::EmployeeID, &PREMPS::StateID));
+            const std::string wanted = upper(state.STATEID);
+            for (std::uint32_t id : ids) {
+                for (const PRPRIORS& y : priors.of(static_cast<UShort>(id)))
+                    if (y.EarningsYear == g.period().year && upper(clip(y.StateID.view())) == wanted)
+                        stored.emplace(id, y);
+                for (const PREMPS& r : states.of(static_cast<UShort>(id)))
+                    if (upper(clip(r.StateID.view())) == wanted)
+                        stateRows.insert(id);
+            }
+        }
+
         StateSection section{state, {}};
         int inState = 0;
         for (std::size_t i : rows) {
             StateFigures& row = all[i];
             if (!prints(row))
                 continue;
-            Alias<PRPRIORS> prior(s);
-            prior.EmployeeID = static_cast<UShort>(row.EMPLOYEEID);
-            prior.StateID = state.STATEID;
-            prior.EarningsYear = static_cast<UShort>(g.period().year);
-            const bool hasPrior = get(prior, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
-            if (p.storedRowsRequired &&
-                (!hasPrior || !exists(s, PRES::KEYEMPLOYEESTATE, static_cast<UShort>(row.EMPLOYEEID), state.STATEID)))
+            const auto found = stored.find(row.EMPLOYEEID);
+            const bool hasPrior = found != stored.end();
+            if (p.storedRowsRequired && (!hasPrior || !stateRows.count(row.EMPLOYEEID)))
                 continue;
+            const PRPRIORS* prior = hasPrior ? &found->second : nullptr;
             std::string mark;
             if (hasPrior && p.yearCheck &&
-                Decimal(prior.Q1StateGrossUser) + prior.Q2StateGrossUser + prior.Q3StateGrossUser + prior.Q4StateGrossUser !=
-                    prior.YTDStateGrossUser.value()) {
+                Decimal(prior->Q1StateGrossUser) + prior->Q2StateGrossUser + prior->Q3StateGrossUser +
+                        prior->Q4StateGrossUser != prior->YTDStateGrossUser.value()) {
                 mark = "*";
                 section.message = "*-Quarter to date fields do not equal the year to date field in the employee record.";
             }
             if (hasPrior && p.storedYear && d.LABOR == 1)
                 row.YTDSTATEGROSS = d.INCLUDETAXDEFERRED == 1
-                                        ? Decimal(prior.YTDStateGrossUser)
-                                        : Decimal(prior.YTDStateGrossUser) - prior.YTDStateNonTaxableDedUser;
+                                        ? Decimal(prior->YTDStateGrossUser)
+                                        : Decimal(prior->YTDStateGrossUser) - prior->YTDStateNonTaxableDedUser;
             p.detail(row, mark);
             ++inState;
         }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,7 +20,10 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRTRANS.h"
 
 namespace tespr {
 class Session;
@@ -27,8 +32,6 @@ struct PREMPS;
 struct PRPRIORS;
 struct PRPRIORD;
 struct PREMPD;
-struct PRDED;
-struct PRTRANS;
 } // namespace tespr
 
 namespace tespr::statequarter {
@@ -112,7 +115,22 @@ std::string employeeName(const PREMP& e);
 // period gross, year gross, local withholding and unemployment wages.
 bool hasFigures(const StateFigures& row);
 
-// The employee being gathered for one state, with his rows of that state and year.
+// A posted check of the employee with its lines, as the gathering reads them (the fields the state
+// reports use: the check's id, paid and void marks, dates, period paid, hours and state wages; the lines'
+// states, wages, withholdings and unemployment wages).
+struct PostedLine {
+    std::string State, UnempState;
+    Decimal StateWith, LocWith, Loc2With, StateWages, StateUnempWages, SDIWithheld;
+};
+struct PostedCheck {
+    PRTRANS check;
+    std::vector<PostedLine> lines;
+};
+
+// The employee being gathered for one state, with his rows of that state and year. Of the state row its
+// month figures are read, of the per-year figures the reported quarters and year of gross, tax, other pay,
+// non-taxable deductions, taxable accruals, disability and unemployment wages; of the master row its name,
+// SSN, status, tax state, pay periods, sex and executive mark (the whole row with user-field selections).
 struct EmployeeInState {
     const std::string& state;
     const PREMP& employee;
@@ -141,6 +159,7 @@ GatherRules frameRules(QuarterEndRun& run, GatherRules rules = {});
 class StateGathering {
 public:
     StateGathering(Session& s, const PRLIMITS& definition, StatePeriod period, GatherRules rules = {});
+    ~StateGathering();
 
     // Steps 2 to 7 of the family: states, employees, counts, figures, the all-states gross. False when the
     // run was cancelled on the way.
@@ -184,7 +203,12 @@ public:
     Decimal monthDeduction(const PREMPD& own);
     // The share of a posted check's state-exempt deductions that belongs to a state. The deduction lines of
     // a check carry no state: they are split over the states of its wage lines by their wages.
-    Decimal exemptDeductionsOf(const PRTRANS& check, const std::string& state);
+    Decimal exemptDeductionsOf(const PostedCheck& check, const std::string& state);
+    // The employee's posted checks, every year, in check order, each with its lines: read once per
+    // employee, by his key, for the counts, the ranges and a format's own walks.
+    const std::vector<PostedCheck>& postedChecks(std::uint16_t employee);
+    // A deduction code (read once per run); a number without a PRDED row is a code with no flags set.
+    const PRDED& deductionCode(std::uint16_t number);
 
 private:
     void gatherState(const StateEntry& state);
@@ -196,7 +220,7 @@ private:
     PRLIMITS d_;
     StatePeriod period_;
     GatherRules rules_;
-    bool userTests_ = false;
+    bool userTests_ = false, anyUserFields_ = false, anyLocalities_ = true, anyDeductions_ = true;
     bool cancelled_ = false;
     std::vector<StateEntry> states_;
     std::vector<StateFigures> rows_;
@@ -206,6 +230,11 @@ private:
     };
     std::array<std::map<std::pair<std::uint32_t, std::string>, MonthMark>, 3> months_;
     std::set<std::pair<std::uint32_t, std::string>> quarterCounted_;
+    std::uint16_t checksOf_ = 0;
+    std::vector<PostedCheck> checks_;
+    struct Streams;
+    std::unique_ptr<Streams> streams_;   // while a state is gathered: its employees' checks and lines
+    std::map<std::uint16_t, PRDED> codes_;
 };
 
 // The per-year figures of a quarter (1 to 4; 0 and others give 0), reported members.
@@ -279,6 +308,10 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p);
 void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const std::string& allStatesLine,
                          LimitPlace allStatesPlace, const std::string& formatLine = {});
 
+// Whether the session's user may see the wages, taxes and Social Security numbers the state reports are
+// made of; without the right the clerk is told under `caption`, and the run answers 2 without starting.
+bool payShown(Session& s, const std::string& caption);
+
 // ---- Export lines ----
 
 // An amount as the export lines write it: "n-19.2", left-aligned, clipped.
@@ -301,6 +334,6 @@ void PrintStateEndofQuarter3(Session& s);
 // Rebuilds the taxable employer accruals of the state figures of `year` from that year's posted checks,
 // in one transaction on PRPRIORS; nothing is changed when the company has no employer accrual or the
 // transaction cannot begin (the clerk is told). Answers whether the accruals were rebuilt.
-bool RebuildStateAccruals(Session& s, std::uint16_t year);
+bool RebuildStateAccruals(Session& s, std::uint16_t year, std::chrono::milliseconds lockWait = std::chrono::seconds(5));
 
 } // namespace tespr

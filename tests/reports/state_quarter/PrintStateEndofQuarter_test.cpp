@@ -1,7 +1,7 @@
 // The standard state report on the quarter company: the exported sections of both states against the
 // posted lines summed with SQL (detail lines in name order, totals, the unemployment summary's amount
 // owed at the state's rate); printed, the title, the "*" mark with its message, the stored year with "Year
-// to Date is Current", the count block and the parameter lines.
+// to Date is Current", the count block and the parameter lines; refused runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,18 +109,24 @@ TEST(PrintStateEndofQuarter, PrintedPagesMarkAMissedYearAndShowTheCounts)
     EXPECT_TRUE(shows(page, "Number of Women"));
 }
 
-TEST(PrintStateEndofQuarter, APeriodTheLedgerDoesNotHoldIsRefused)
+// A period the ledger does not hold, and a clerk who may not see pay amounts: refused, nothing printed.
+TEST(PrintStateEndofQuarter, RefusedRunsPrintNothing)
 {
     StateQuarterCompany q;
     q.ui.expectMessage("Standard State Report", "Fiscal period 9999 of the definition is not among the ledger's fiscal periods.");
     q.ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
-    const auto pages = q.printed(PrintStateEndofQuarter, q.definition(1, [](PRLIMITS& d) {
+    EXPECT_TRUE(q.printed(PrintStateEndofQuarter, q.definition(1, [](PRLIMITS& d) {
         d.QUARTER = 6;
         d.FPFROM = 1;
         d.FPTO = 9999;
-    }).LimitID);
-    EXPECT_TRUE(pages.empty());
+    }).LimitID).empty());
     EXPECT_EQ(q.s.GLOBALRESPONSE, 2);
+
+    q.seePay(quarter::clerkUser, false);
+    q.ui.expectMessage("Standard State Report", "You are not allowed to view pay amounts.");
+    EXPECT_TRUE(q.printed(PrintStateEndofQuarter, q.definition(1).LimitID).empty());
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 2);
+    q.ui.done();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using namespace statetests;
 using namespace statequarter;
 
 struct Gathered {
-    std::optional<StateGathering> g;
+    std::unique_ptr<StateGathering> g;
     const StateFigures* row(UShort employee, const std::string& state) const
     {
         for (auto& r : g->rows())
@@ -36,7 +37,7 @@ Gathered gather(StateQuarterCompany& q, const PRLIMITS& d, GatherRules rules = {
     auto period = statePeriod(q.s, d);
     EXPECT_TRUE(period.period) << period.problem;
     Gathered out;
-    out.g.emplace(q.s, d, *period.period, std::move(rules));
+    out.g = std::make_unique<StateGathering>(q.s, d, *period.period, std::move(rules));
     EXPECT_TRUE(out.g->gather());
     return out;
 }

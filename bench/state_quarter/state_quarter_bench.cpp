@@ -1,0 +1,361 @@
+// The state unemployment quarterly tax report, and the ICESA wage file it writes, of a company of 1,000 and
+// of 10,000 California employees,
+// each with a quarter of weekly checks (13 checks of two lines each), run with hours and employee counts on
+// and printed straight to a printer that only counts pages: the report reads each employee's state row,
+// per-year figures, master row, checks and their lines by key, as the family's gathering does, and prints
+// one line per employee. Beside it, in the same run, raw SQLite (the C API, the layer's cache setting)
+// making the same keyed reads of the same rows and columns and adding them up (an employee's checks and
+// their lines each read by his key, as the report reads them). The report must keep at
+// least half the raw speed, and its time per employee must stay the same from 1,000 to 10,000 employees
+// (the "per_employee_us" counters of the two sizes). The ICESA file likewise ("icesa_" counters): the
+// employees in name order with their per-year figures, and the lines of the count-day windows with their
+// checks' void marks, against raw SQLite reading the same.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/CpuTime.h"
+#include "bench/PeakMemory.h"
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/File.h"
+#include "platform/report/Frame.h"
+#include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
+#include "reports/state_quarter_end/StateFamily.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+
+using namespace tespr;
+
+namespace {
+
+constexpr int kWeeks = 13, kLinesEach = 2, kYear = 2025;
+
+int sized(int employees) { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : employees; }
+
+// Answers the notes (and "Replace File?" with Yes) and the wage file's save dialog; shows nothing.
+struct QuietUi : ScriptUi {
+    std::string wageFile;
+    int message(const MessageBox&) override { return 1; }
+    std::optional<std::string> fileDialog(const FileDialog&) override { return wageFile; }
+    void progress(const ProgressView&) override {}
+    void progress(const std::string&, int) override {}
+};
+
+struct CountingPrinter : report::Printer {
+    long pages = 0;
+    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
+    {
+        pages += long(files.size());
+        return true;
+    }
+};
+
+Decimal cents(long long c) { return Decimal::fromParts(c, 2); }
+
+struct Company {
+    TestCompany c;
+    QuietUi ui;
+    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    ULong sui = 0;
+    PRLIMITS icesa{};
+
+    explicit Company(int people)
+    {
+        Session& s = c.session();
+        s.setUi(ui);
+        s.USERID = "JQ";
+        userRights(s).EXECPR = 1;
+        report::setPrinter(s, printer);
+        Batch writes(*s.database());
+        ui.wageFile = (c.folder() / "wages.ice").string();
+        SYSTEMS sys{.COMPANYNAME = "Demo Construction", .CurrentFP = Decimal(3), .FedTaxID = "94-1234567"};
+        sys.ADDRESS1 = "1 Main St";
+        sys.CITY = "Sacramento";
+        sys.STATE = "CA";
+        sys.ZIP = "95814";
+        sys.PHONE = "916-555-0100";
+        c.add(sys);
+        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
+        c.add(PRSTATE{.StateID = "CA", .StateName = "California", .TaxID = "123-4567-8", .UnempEmployerRate = 3.4,
+                      .UnempWageLimit = Decimal(7000)});
+        for (int m = 1; m <= 12; ++m)
+            c.add(GLFISCAL{.FiscalPeriod = UShort(m), .Label = "P" + std::to_string(m),
+                           .StartDate = Date::fromYmd(kYear, m, 1), .EndDate = Date::fromYmd(kYear + m / 12, m % 12 + 1, 1) - 1,
+                           .Quarter = Byte((m - 1) / 3 + 1)});
+        // As a company posts them: each week's checks of every employee, one posting after the other, so an
+        // employee's checks and lines lie spread over the files.
+        long trans = 0;
+        for (int e = 1; e <= people; ++e) {
+            c.add(PREMP{.EmployeeID = UShort(e), .FirstName = "First", .LastName = "Last" + std::to_string(e),
+                        .Status = 1, .SSN = 100000000 + e, .TaxState = "CA", .PayPeriods = Decimal(52)});
+            c.add(PREMPS{.EmployeeID = UShort(e), .StateID = "CA"});
+            PRPRIORS p{.EmployeeID = UShort(e), .EarningsYear = kYear, .StateID = "CA"};
+            p.Q1StateGross = p.Q1StateGrossUser = p.YTDStateGross = p.YTDStateGrossUser = cents(kWeeks * 100000LL);
+            p.Q1StateTax = p.Q1StateTaxUser = cents(kWeeks * 3000LL);
+            p.Q1UnemploymentWages = p.Q1UnemploymentWagesUser = cents(700000);
+            p.Q1Disability = p.Q1DisabilityUser = cents(kWeeks * 1200LL);
+            c.add(p);
+        }
+        for (int k = 0; k < kWeeks; ++k)
+            for (int e = 1; e <= people; ++e) {
+                const Date day = Date::fromYmd(kYear, 1, 3) + 7 * k;
+                PRTRANS t{.TransID = Long(++trans), .EmployeeID = UShort(e), .Paid = 1, .PeriodEndDate = day};
+                t.FPPaid = UShort(day.month());
+                t.CheckDate = day;
+                t.RegHours = Decimal(40);
+                t.GrossPay = t.StateWages = cents(100000);
+                c.add(t);
+                for (int l = 0; l < kLinesEach; ++l) {
+                    PRDETAIL d{.TransID = Long(trans), .EmployeeID = UShort(e), .RecordType = 3, .PeriodEndDate = day};
+                    d.State = "CA";
+                    d.UnempState = "CA";
+                    d.StateWages = cents(50000);
+                    d.StateWith = cents(1500);
+                    d.SDIWithheld = cents(600);
+                    c.add(d);
+                }
+            }
+        PRLIMITS d{};
+        d.PRIORYEAR = 0;   // the wage file is timed on its own
+        d.Report = "Quarter End";
+        d.ReportTitle = "SUI";
+        d.USERID = "JQ";
+        d.STATEFEDERAL = "S";
+        d.REPORTTYPE = "3";
+        d.StateID = "CA";
+        d.QUARTER = 1;
+        d.W2YEAR = kYear;
+        d.PRINTORDER = "N";
+        d.INCLUDEADDRESS = 1;   // hours: every check is read
+        d.OTHERINCOME = 1;      // employee counts: every check's lines are read
+        d.ORIENTATION = "P";
+        sui = c.add(d).LimitID;
+        d.PRIORYEAR = 1;
+        icesa = d;
+    }
+
+    int wageFile() { return IcesaWageFile(c.session(), icesa, false); }
+
+    void print(ULong id)
+    {
+        Session& s = c.session();
+        s.REPORTFILTER = std::to_string(id);
+        definitionPrinting(s).PRINTPREVIEW = 0;
+        PrintStateEndofQuarter3(s);
+    }
+};
+
+// Raw SQLite reading what the report reads, by the same keys: the state's employees, each one's per-year
+// figures, master row, checks and their lines, and at printing the per-year figures and state row again;
+// every value taken from its column and added up.
+struct Raw {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *stateRows = nullptr, *prior = nullptr, *employee = nullptr, *checks = nullptr, *lines = nullptr,
+                 *printedYear = nullptr, *stateRow = nullptr;
+
+    explicit Raw(const std::string& file)
+    {
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
+        prepare(stateRows, "SELECT EmployeeID, MTDStateGross, MTDStateTax, MTDDisability, MTDUnemploymentWages FROM PREMPS "
+                           "WHERE StateID = 'CA' COLLATE NOCASE ORDER BY StateID COLLATE NOCASE, _rid");
+        prepare(prior, "SELECT Q1StateGrossUser, Q1StateTaxUser, Q1UnemploymentWagesUser, Q1DisabilityUser, "
+                       "YTDStateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS WHERE "
+                       "EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
+        prepare(employee, "SELECT FirstName, LastName, Middle, Suffix, SSN, Status, Executive, PayPeriods, Sex FROM PREMP "
+                          "WHERE EmployeeID = ?");
+        prepare(checks, "SELECT TransID, Paid, Voided, PeriodEndDate, CheckDate, FPPaid, RegHours, OvtHours, PremiumHours, "
+                        "StateWages FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
+        prepare(lines, "SELECT TransID, State, UnempState, StateWith, LocWith, Loc2With, StateWages, StateUnempWages, "
+                       "SDIWithheld FROM PRDETAIL WHERE EmployeeID = ?");
+        prepare(printedYear, "SELECT Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser, "
+                             "YTDStateGrossUser, YTDStateNonTaxableDedUser FROM PRPRIORS WHERE EmployeeID = ? AND "
+                             "StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
+        prepare(stateRow, "SELECT 1 FROM PREMPS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE");
+    }
+    ~Raw()
+    {
+        for (auto* st : {stateRows, prior, employee, checks, lines, printedYear, stateRow})
+            sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    void prepare(sqlite3_stmt*& st, const char* sql) { prepare(db, st, sql); }
+    static void prepare(sqlite3* db, sqlite3_stmt*& st, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            std::abort();
+    }
+    // Every row of a statement bound to one value, its columns added up; the rows.
+    static long long take(sqlite3_stmt* st, long long& sum, long long key, long long second = -1)
+    {
+        sqlite3_bind_int64(st, 1, key);
+        if (second >= 0)
+            sqlite3_bind_int64(st, 2, second);
+        long long rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+        }
+        sqlite3_reset(st);
+        return rows;
+    }
+    long long run(long long& checkCount)
+    {
+        long long sum = 0;
+        checkCount = 0;
+        std::vector<long long> ids;
+        while (sqlite3_step(stateRows) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int64(stateRows, 0));
+            for (int i = 1; i < sqlite3_column_count(stateRows); ++i)
+                sum += sqlite3_column_int64(stateRows, i);
+        }
+        sqlite3_reset(stateRows);
+        for (long long id : ids) {
+            take(prior, sum, id, kYear);
+            take(employee, sum, id);
+            checkCount += take(checks, sum, id);
+            take(lines, sum, id);
+        }
+        for (long long id : ids) {
+            take(printedYear, sum, id, kYear);
+            take(stateRow, sum, id);
+        }
+        return sum;
+    }
+};
+
+// Raw SQLite reading what the wage file reads: the lines of the count-day windows by their period end, each
+// check's void mark once, the employees in name order and each one's per-year figures.
+struct RawIcesa {
+    sqlite3* db = nullptr;
+    sqlite3_stmt *windowLines = nullptr, *voidMark = nullptr, *people = nullptr, *prior = nullptr;
+
+    explicit RawIcesa(const std::string& file)
+    {
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+        Raw::prepare(db, windowLines, "SELECT TransID, EmployeeID, PeriodEndDate FROM PRDETAIL WHERE PeriodEndDate BETWEEN ? AND ? "
+                                      "ORDER BY PeriodEndDate, JobID COLLATE NOCASE, _rid");
+        Raw::prepare(db, voidMark, "SELECT Voided FROM PRTRANS WHERE TransID = ?");
+        Raw::prepare(db, people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive, Status FROM PREMP "
+                                 "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
+                                 "Suffix COLLATE NOCASE, _rid");
+        Raw::prepare(db, prior, "SELECT * FROM PRPRIORS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND "
+                                "EarningsYear = ?");
+    }
+    ~RawIcesa()
+    {
+        for (auto* st : {windowLines, voidMark, people, prior})
+            sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    long long run(long long& employees)
+    {
+        long long sum = 0;
+        std::map<long long, bool> voided;   // the checks whose mark was read
+        sqlite3_bind_int64(windowLines, 1, Date::fromYmd(kYear, 1, 12).dayNumber());
+        sqlite3_bind_int64(windowLines, 2, Date::fromYmd(kYear, 3, 18).dayNumber());
+        while (sqlite3_step(windowLines) == SQLITE_ROW) {
+            const long long trans = sqlite3_column_int64(windowLines, 0);
+            sum += sqlite3_column_int64(windowLines, 1) + sqlite3_column_int64(windowLines, 2);
+            if (voided.count(trans))
+                continue;
+            Raw::take(voidMark, sum, trans);   // its void mark, added up
+            voided[trans] = true;
+        }
+        sqlite3_reset(windowLines);
+        employees = 0;
+        while (sqlite3_step(people) == SQLITE_ROW) {
+            ++employees;
+            for (int i = 1; i < sqlite3_column_count(people); ++i)
+                sum += sqlite3_column_type(people, i) == SQLITE_TEXT ? sqlite3_column_bytes(people, i) : sqlite3_column_int64(people, i);
+            Raw::take(prior, sum, sqlite3_column_int64(people, 0), kYear);
+        }
+        sqlite3_reset(people);
+        return sum;
+    }
+};
+
+void SuiQuarterReport(benchmark::State& state)
+{
+    const int people = sized(int(state.range(0)));
+    Company company(people);
+    Raw raw((company.c.folder() / "company.db").string());
+    RawIcesa rawIcesa((company.c.folder() / "company.db").string());
+    constexpr int rounds = 5;
+    bench::Paired times, icesaTimes;
+    long long filed = 0;
+    int written = company.wageFile();
+    long long checks = 0;
+    // A first pass of each warms the caches: each side then reads a company already in memory.
+    raw.run(checks);
+    company.print(company.sui);
+    double peak = 0, before = 0;
+    long pages = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            double from = bench::processCpuMs();
+            benchmark::DoNotOptimize(raw.run(checks));
+            const double rawMs = bench::processCpuMs() - from;
+            if (round == 0) {
+                bench::resetPeakMemory();
+                before = bench::residentMB();
+            }
+            company.printer->pages = 0;
+            from = bench::processCpuMs();
+            company.print(company.sui);
+            times.add(rawMs, bench::processCpuMs() - from);
+            if (round == 0)
+                peak = bench::peakMemoryMB();
+            pages = company.printer->pages;
+            from = bench::processCpuMs();
+            benchmark::DoNotOptimize(rawIcesa.run(filed));
+            const double rawIcesaMs = bench::processCpuMs() - from;
+            from = bench::processCpuMs();
+            written = std::max(written, company.wageFile());
+            icesaTimes.add(rawIcesaMs, bench::processCpuMs() - from);
+        }
+    }
+    if (checks != long(people) * kWeeks || pages == 0 || filed != people)
+        state.SkipWithError("the report or the raw reads missed rows");
+    if (written != 0)
+        state.SkipWithError("the wage file was not written");
+    state.counters["employees"] = people;
+    state.counters["pages"] = double(pages);
+    state.counters["raw_ms"] = times.best(0);
+    state.counters["report_ms"] = times.best(1);
+    state.counters["per_employee_us"] = times.best(1) * 1000 / people;
+    // The report's speed as a share of the raw reads' (1 = as fast): the median of the rounds' ratios.
+    state.counters["speed_of_raw"] = 1 / times.medianRatio();
+    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
+    state.counters["icesa_raw_ms"] = icesaTimes.best(0);
+    state.counters["icesa_ms"] = icesaTimes.best(1);
+    state.counters["icesa_per_employee_us"] = icesaTimes.best(1) * 1000 / people;
+    state.counters["icesa_speed_of_raw"] = 1 / icesaTimes.medianRatio();
+    state.counters["before_MB"] = before;
+    state.counters["peak_MB"] = peak;
+}
+
+} // namespace
+
+BENCHMARK(SuiQuarterReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

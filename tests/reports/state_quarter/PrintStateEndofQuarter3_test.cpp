@@ -1,0 +1,197 @@
+// The unemployment quarterly tax report on the quarter company: the exported lines of each state against
+// the posted checks and lines summed with SQL (hours, gross, wages subject to SUI, the SUI wages below the
+// base and the excess, the totals and the amount owed); the hours column left out; and the SUI wages capped
+// against the year's base less what the earlier quarters already took; the ICESA file after a run whose
+// definition asks for it, and none after a cancelled run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reports/state_quarter_end/StateFamily.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/state_quarter/IcesaLayout.h"
+#include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/support/FileBytes.h"
+
+namespace tespr {
+namespace {
+
+using namespace statetests;
+
+TEST(PrintStateEndofQuarter3, ExportsTheSuiWagesOfEachStatesPostedChecks)
+{
+    StateQuarterCompany q;
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.INCLUDEADDRESS = 1;   // "Include Hours"
+        d.BURDEN = 1;
+    }).LimitID);
+    const std::string quarterChecks = checkDatesIn(1, 3);
+    const struct {
+        const char* state;
+        const char* rate;
+        std::vector<std::pair<UShort, const char*>> byName;
+    } states[] = {{"CA", "3.4", {{quarter::salariedCalifornia, "Hale, Victor"}, {quarter::hourlyCalifornia, "Ortiz, Lena"}}},
+                  {"OR", "2.4", {{quarter::hourlyOregon, "Bell, Marcus"}, {quarter::salariedOregon, "Lindqvist, Grace"}}}};
+    for (auto& st : states) {
+        SCOPED_TRACE(st.state);
+        const std::string name = q.db.rows("SELECT TRIM(StateName) FROM PRSTATE WHERE StateID = '" + std::string(st.state) + "'")[0][0];
+        const Rows part = section(rows, "State (" + name + ") Unemployment Tax Report  -  First Quarter - 2025", 11);
+        ASSERT_EQ(part.size(), 11u);
+        EXPECT_EQ(part[2], (std::vector<std::string>{"Employee", "", "", "", "", "SUI Exempt", "Wages Subject", "SUI Wages",
+                                                     "Wages In Exess"}));
+        EXPECT_EQ(part[3], (std::vector<std::string>{"Name", "ID", "SSN", "Hours", "Gross Wages", "Deductions", "to SUI",
+                                                     "Below SUI Limit", "of SUI Limit"}));
+        const long long base = q.number("SELECT UnempWageLimit FROM PRSTATE WHERE StateID = '" + std::string(st.state) + "'");
+        Decimal hours, gross, sui, excess;
+        for (std::size_t i = 0; i < st.byName.size(); ++i) {
+            const auto [id, employee] = st.byName[i];
+            const Decimal h = q.amount("SELECT SUM(RegHours + OvtHours + PremiumHours) FROM PRTRANS t WHERE t.Paid <> 0 AND "
+                                       "t.EmployeeID = " + std::to_string(id) + " AND " + quarterChecks),
+                          g = q.lines("d.StateWages", id, st.state, quarterChecks);
+            // The first quarter: the year's base is the whole room, and the posted unemployment wages took it.
+            const Decimal below = std::min(g, Decimal::fromParts(base, 2));
+            EXPECT_EQ(below, q.lines("d.StateUnempWages", id, st.state, quarterChecks));
+            EXPECT_EQ(part[4 + i], (std::vector<std::string>{employee, std::to_string(id), "000-00-0000", money(h), money(g),
+                                                             money(Decimal(0)), money(g), money(below), money(g - below)}));
+            hours += h;
+            gross += g;
+            sui += below;
+            excess += g - below;
+        }
+        EXPECT_GT(hours, Decimal(0));
+        EXPECT_EQ(part[6], (std::vector<std::string>{"", "", "", money(hours), money(gross), money(Decimal(0)), money(gross),
+                                                     money(sui), money(excess)}));
+        EXPECT_EQ(part[9].at(7), money(div(sui * Decimal(st.rate), Decimal(100), 2)));
+    }
+    EXPECT_FALSE(section(rows, "401k Included in Gross Wages", 1).empty());
+}
+
+TEST(PrintStateEndofQuarter3, WithoutHoursTheColumnIsLeftOut)
+{
+    StateQuarterCompany q;
+    const ULong id = q.definition(3, [](PRLIMITS& d) { d.StateID = "OR"; }).LimitID;
+    const Rows rows = q.exported(PrintStateEndofQuarter3, id);
+    const Rows part = section(rows, "Employee", 2);
+    ASSERT_EQ(part.size(), 2u);
+    EXPECT_EQ(part[0], (std::vector<std::string>{"Employee", "", "", "", "SUI Exempt", "Wages Subject", "SUI Wages", "Wages In Exess"}));
+    EXPECT_EQ(part[1].size(), 8u);
+    EXPECT_EQ(section(rows, "Bell, Marcus", 1).at(0).size(), 8u);
+    const auto pages = q.printed(PrintStateEndofQuarter3, id);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_FALSE(shows(pages[0], "Hours"));
+    EXPECT_TRUE(shows(pages[0], "Wages In Excess"));
+}
+
+// A second quarter whose figures a clerk entered for California's crosser, reporting 5,000.00 of
+// unemployment wages although the first quarter already took the year's 7,000.00 base (the quarter company
+// posts one quarter; the second one's per-year figures are typed as the employee's state form keeps them):
+// the report caps the SUI wages at what the base leaves, nothing, and shows the gross in excess.
+TEST(PrintStateEndofQuarter3, SuiWagesStopAtWhatTheYearsBaseLeaves)
+{
+    StateQuarterCompany q;
+    const Decimal secondQuarterGross("12220");
+    {
+        Alias<PRPRIORS> p(q.s);
+        p.EmployeeID = quarter::futaCrosser;
+        p.StateID = "CA";
+        p.EarningsYear = quarter::year;
+        ASSERT_EQ(get(p, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+        p.Q2StateGrossUser = secondQuarterGross;
+        p.Q2UnemploymentWagesUser = Decimal(5000);
+        ASSERT_EQ(put(p), err::None);
+    }
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.QUARTER = 2;
+        d.StateID = "CA";
+    }).LimitID);
+    const Rows line = section(rows, "Ortiz, Lena", 1);
+    ASSERT_EQ(line.size(), 1u);
+    const Decimal firstQuarter = q.lines("d.StateUnempWages", quarter::futaCrosser, "CA", checkDatesIn(1, 3));
+    ASSERT_EQ(firstQuarter, Decimal::fromParts(quarter::firstStateUnemploymentBaseCents, 2));
+    EXPECT_EQ(line[0], (std::vector<std::string>{"Ortiz, Lena", std::to_string(quarter::futaCrosser), "000-00-0000",
+                                                 money(secondQuarterGross), money(Decimal(0)), money(secondQuarterGross),
+                                                 money(Decimal(0)), money(secondQuarterGross)}));
+}
+
+// A range of January and February: the checks paid in those periods give the gross, and the SUI wages stop
+// at the base, which the hourly crosser reaches in February.
+TEST(PrintStateEndofQuarter3, AFiscalRangeTakesItsPostedChecks)
+{
+    StateQuarterCompany q;
+    const UShort jan = q.periodOf(1), feb = q.periodOf(2);
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [&](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.QUARTER = 6;
+        d.FPFROM = jan;
+        d.FPTO = feb;
+    }).LimitID);
+    const std::string name = q.db.rows("SELECT TRIM(StateName) FROM PRSTATE WHERE StateID = 'CA'")[0][0];
+    EXPECT_FALSE(section(rows, "State (" + name + ") Unemployment Tax Report", 1).empty());
+    const Decimal gross = q.lines("d.StateWages", quarter::futaCrosser, "CA",
+                                  checkDatesIn(1, 2) + " AND t.FPPaid <= " + std::to_string(feb));
+    const Decimal base = Decimal::fromParts(quarter::firstStateUnemploymentBaseCents, 2);
+    ASSERT_GT(gross, base);
+    EXPECT_EQ(section(rows, "Ortiz, Lena", 1).at(0),
+              (std::vector<std::string>{"Ortiz, Lena", std::to_string(quarter::futaCrosser), "000-00-0000", money(gross),
+                                        money(Decimal(0)), money(gross), money(base), money(gross - base)}));
+}
+
+// The wage file after the report, read back by the reader of the public layout: one S record per employee of
+// the state, each with the quarter's gross the report printed.
+TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
+{
+    StateQuarterCompany q;
+    {
+        Alias<SYSTEMS> sys(q.s);   // the company's employer number, which the demo's set-up leaves blank
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.FedTaxID = "94-1234567";
+        ASSERT_EQ(put(sys), err::None);
+    }
+    const auto target = q.c.folder() / "wages.ice";
+    q.ui.answerFile(target.string());
+    q.ui.expectMessage("File Export Complete", "File Export is now complete.");
+    const auto pages = q.printed(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.PRIORYEAR = 1;
+    }).LimitID);
+    q.ui.done();
+    EXPECT_FALSE(pages.empty());
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 1);
+    const auto file = testing::icesa::read(testing::fileBytes(target), testing::icesa::icesaLayout());
+    for (auto& fault : file.faults)
+        ADD_FAILURE() << fault;
+    std::vector<long long> grosses;
+    for (auto& r : file.records)
+        if (r.code == "S")
+            grosses.push_back(std::stoll(r["State Quarterly Total Gross Wages"]));
+    std::vector<long long> expected;
+    for (UShort id : {quarter::salariedCalifornia, quarter::hourlyCalifornia})
+        expected.push_back(q.number("SELECT SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID "
+                                    "WHERE t.EmployeeID = " + std::to_string(id) + " AND d.State = 'CA' AND t.Paid <> 0 AND " +
+                                    checkDatesIn(1, 3)));   // in cents, as the file writes them
+    std::sort(grosses.begin(), grosses.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(grosses, expected);
+}
+
+TEST(PrintStateEndofQuarter3, ACancelledRunWritesNoWageFile)
+{
+    StateQuarterCompany q;
+    const auto target = q.c.folder() / "wages.ice";
+    q.ui.cancelProgressAt(0);
+    q.ui.expectMessage("Question", "Are you sure you want to CANCEL this Report?", 1);
+    q.printed(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.PRIORYEAR = 1;
+    }).LimitID);
+    q.ui.done();   // no save dialog was asked
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 2);
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+} // namespace
+} // namespace tespr
