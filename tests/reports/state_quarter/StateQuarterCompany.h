@@ -47,39 +47,6 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
     {
         company.clock().set(Date::fromYmd(quarter::year, 4, 10));
         userRights(s).EXECPR = 1;
-        reportedAsCalculated();
-    }
-
-    // The posting service moves only the calculated members of the quarters in PRPRIORS and PRPRIORL (and
-    // a few of the year's reported ones), leaving the reported twins the state reports read at 0; until it
-    // moves both, the copy's reported members are made what the posting should have left there, the
-    // calculated ones, before the test compares the reports with the posted lines.
-    void reportedAsCalculated()
-    {
-        std::vector<PRPRIORS> states;
-        for (auto& p : walk(s, PRPS::KEYRECORDID))
-            states.push_back(p);
-        for (PRPRIORS p : states) {
-            Alias<PRPRIORS> a(s);
-            a.RECORDID = p.RECORDID;
-            ASSERT_EQ(get(a, PRPS::KEYRECORDID), err::None);
-#define TESPR_REPORTED(member) a.Q1##member##User = a.Q1##member.value(); a.Q2##member##User = a.Q2##member.value(); \
-    a.Q3##member##User = a.Q3##member.value(); a.Q4##member##User = a.Q4##member.value(); a.YTD##member##User = a.YTD##member.value();
-            TESPR_REPORTED(StateGross) TESPR_REPORTED(StateTax) TESPR_REPORTED(StateOtherPay)
-            TESPR_REPORTED(StateNonTaxableDed) TESPR_REPORTED(Disability) TESPR_REPORTED(UnemploymentWages)
-            ASSERT_EQ(put(a), err::None);
-        }
-        std::vector<PRPRIORL> locals;
-        for (auto& p : walk(s, PRPL::KEYRECORDID))
-            locals.push_back(p);
-        for (PRPRIORL p : locals) {
-            Alias<PRPRIORL> a(s);
-            a.RECORDID = p.RECORDID;
-            ASSERT_EQ(get(a, PRPL::KEYRECORDID), err::None);
-            TESPR_REPORTED(LocalGross) TESPR_REPORTED(LocalTax) TESPR_REPORTED(LocalNonTaxableDed)
-#undef TESPR_REPORTED
-            ASSERT_EQ(put(a), err::None);
-        }
     }
 
     // A state definition of the quarter-end family as the form stores it: the first quarter of the
