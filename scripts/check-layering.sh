@@ -144,11 +144,6 @@ check_platform_order() {
 owner_of() {
     local path=${1#tests/} first rest
     owner=
-    # Test folders named other than the subsystem they test.
-    case $1 in
-    tests/reports/quarter/*) path=reports/quarter_end/${1#tests/reports/quarter/} ;;
-    tests/reports/state_quarter/*) path=reports/state_quarter_end/${1#tests/reports/state_quarter/} ;;
-    esac
     first=${path%%/*}
     case " $library_roots " in *" $first "*) ;; *) return 0 ;; esac
     rest=${path#*/}

@@ -2,9 +2,6 @@
 // enters them: other subsystems call them through the table.
 #pragma once
 
-// The federal quarter-end report and its figures of the quarter (federal, FUTA and FICA).
-#include "reports/quarter_end/FederalQuarterEndFigures.h"
-
 namespace tespr {
 
 class ExportTable;

@@ -9,7 +9,7 @@
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "tests/reports/quarter/QuarterEndDefinitionsFixture.h"
+#include "tests/reports/quarter_end/QuarterEndDefinitionsFixture.h"
 
 namespace tespr {
 namespace {

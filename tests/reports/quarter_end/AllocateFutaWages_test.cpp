@@ -12,7 +12,7 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Date.h"
-#include "reports/quarter_end/QuarterEnd.h"
+#include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"

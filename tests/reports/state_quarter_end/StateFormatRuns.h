@@ -25,7 +25,7 @@
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
-#include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 
 namespace tespr::statetests {
 

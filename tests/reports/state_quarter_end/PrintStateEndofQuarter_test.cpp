@@ -9,7 +9,7 @@
 
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/PRPRIORS.h"
-#include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 
 namespace tespr {
 namespace {

@@ -12,8 +12,8 @@
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/state_quarter/IcesaLayout.h"
-#include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/reports/state_quarter_end/IcesaLayout.h"
+#include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 #include "tests/support/FileBytes.h"
 
 namespace tespr {

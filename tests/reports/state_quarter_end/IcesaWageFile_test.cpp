@@ -30,7 +30,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/state_quarter/IcesaLayout.h"
+#include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/FileBytes.h"
 

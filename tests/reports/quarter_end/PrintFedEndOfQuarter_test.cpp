@@ -20,6 +20,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Date.h"
+#include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"

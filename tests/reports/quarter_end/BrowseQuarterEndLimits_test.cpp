@@ -6,7 +6,7 @@
 
 #include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "tests/reports/quarter/QuarterEndDefinitionsFixture.h"
+#include "tests/reports/quarter_end/QuarterEndDefinitionsFixture.h"
 
 namespace tespr {
 namespace {

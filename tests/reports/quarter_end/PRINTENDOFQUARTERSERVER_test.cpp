@@ -4,7 +4,7 @@
 // back (and only it), nothing is touched when none has gone, nothing is written while another clerk holds
 // the file.
 #include "suite/tesdata/PRSTATE.h"
-#include "tests/reports/quarter/QuarterEndDefinitionsFixture.h"
+#include "tests/reports/quarter_end/QuarterEndDefinitionsFixture.h"
 
 namespace tespr {
 namespace {

@@ -28,7 +28,7 @@
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/state_quarter/FloridaLayout.h"
+#include "tests/reports/state_quarter_end/FloridaLayout.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PostedClerk.h"

@@ -31,7 +31,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/state_quarter/IcesaLayout.h"
+#include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/FileBytes.h"
 

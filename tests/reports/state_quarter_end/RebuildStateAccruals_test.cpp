@@ -19,7 +19,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "tests/reports/state_quarter/StateQuarterCompany.h"
+#include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 
 namespace tespr {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reports/state_quarter/StateFormatRuns.h"
+#include "tests/reports/state_quarter_end/StateFormatRuns.h"
 
 namespace tespr {
 namespace {
