@@ -56,8 +56,13 @@ export const quarterEndScenario = {
       await control(page, "?Change").click();
       await top(page, form).waitFor();
       await control(page, `?PRLIM:QUARTER:${quarter}`).check();
-      await control(page, "?PRLIM:W2YEAR").fill(String(year));
-      await control(page, "?PRLIM:W2YEAR").press("Tab");
+      // The form answers the choice before the year is typed, so that its answer cannot overwrite the typing.
+      await until(async () => await control(page, `?PRLIM:QUARTER:${quarter}`).isChecked(), "the quarter chosen");
+      const yearField = control(page, "?PRLIM:W2YEAR");
+      await yearField.waitFor({ state: "visible" });
+      await yearField.fill(String(year));
+      await yearField.press("Tab");
+      await until(async () => (await yearField.inputValue()) === String(year), `the year ${year} shown`);
       await control(page, "?OK").click();
       await top(page, list).waitFor();
       const saved = stored(t, `SELECT QUARTER || '|' || W2YEAR FROM PRLIMITS WHERE ReportTitle = '${title}'`);
