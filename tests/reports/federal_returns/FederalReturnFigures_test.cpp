@@ -14,10 +14,12 @@
 #include <string>
 #include <thread>
 
+#include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/FileBytes.h"
 
 namespace tespr {
@@ -273,6 +275,13 @@ TEST(IrsAddress, TheStateAndThePaymentChooseTheAddress)
     EXPECT_EQ(r.substr(210, 50).find("Hartford "), 0u);
     EXPECT_EQ(r.substr(260, 2), "CT");
     EXPECT_EQ(r.substr(262, 10), "06176-7941");
+
+    // The envelope goes to the suite's envelope procedure with that request.
+    registerExports();
+    TestCompany c;
+    printIrsEnvelope(c.session(), IrsAddressTable("OR", true));
+    ASSERT_FALSE(miscRequests(c.session()).asked.empty());
+    EXPECT_EQ(miscRequests(c.session()).asked.back(), "BROWSEENVELOPE " + r);
 }
 
 } // namespace
