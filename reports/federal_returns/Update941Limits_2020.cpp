@@ -139,7 +139,7 @@ void Update941Limits_2020(Session& s)
     bar.hidden = barText.hidden = true;
     w.option("?MODQUARTER", "Quarter", f.ModQuarter, {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
     w.prompt("Year");
-    auto& yearSpin = w.spin("?MODYEAR", f.ModYear, "@n4");
+    auto& yearSpin = w.spin("?MODYEAR", f.ModYear);
     w.prompt("Employer identification number");
     w.entry("?MODEMPLOYERID", f.ModEmployerID);
     w.group("Mail form to this IRS address");
