@@ -34,6 +34,8 @@ struct Form941Kept {
 FederalReturnFigures openingFigures(const std::optional<FederalReturnFigures>& last)
 {
     FederalReturnFigures f;
+    f.Mod941_15Check = "A";
+    f.DepositSchedule = 'S';
     if (!last)
         return f;
     f.Mod941_5ai1 = last->Mod941_5ai1;
@@ -55,8 +57,6 @@ FederalReturnFigures openingFigures(const std::optional<FederalReturnFigures>& l
     f.DesigneePIN = last->DesigneePIN;
     f.PrintedNameTitle = last->PrintedNameTitle;
     f.SignerTitle = last->SignerTitle;
-    f.Mod941_15Check = "A";
-    f.DepositSchedule = 'S';
     return f;
 }
 

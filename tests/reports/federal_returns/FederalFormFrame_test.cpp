@@ -12,6 +12,7 @@
 #include "core/definitions/Definitions.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
+#include "platform/report/Walk.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -144,6 +145,27 @@ TEST_F(FormFrame, ThePdfIsNamedUnderTheCompanyFolderAndACallersEmailRequestSends
     EXPECT_EQ(fs::path(named), fs::path(s.DATAPATH) / "Form 941.pdf");
     EXPECT_FALSE(fs::exists(fs::path(s.DATAPATH) / "Form 941.pdf"));
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    ui.done();
+}
+
+TEST_F(FormFrame, ACoveragePrintWorksEachRecordAndIsAlwaysPreviewedWithoutPdf)
+{
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    c.add(SYSTEMS{});
+    report::PrimaryFile companies = report::primaryFile<SYSTEMS>(s, SYS::KEYCOMPANYNAME);
+    ui.answerPreview(false);
+    printFederalForm(s, r, {.procedure = "PrintCoverageC", .coverage = true, .walk = companies},
+                     [&](FederalFormRun& run) {
+                         ++steps;
+                         EXPECT_TRUE(run.preview);
+                         run.print("FORM");
+                     });
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(printer->jobs.empty());
+    ASSERT_EQ(ui.previews.size(), 1u);
+    EXPECT_FALSE(ui.previews[0].offered.pdf);
+    EXPECT_FALSE(ui.previews[0].offered.email);
+    EXPECT_EQ(ui.previews[0].pages, 2u);
     ui.done();
 }
 

@@ -22,6 +22,8 @@
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "platform/runtime/Paths.h"
+#include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/QuarterCompany.h"
 
 namespace tespr {
@@ -155,6 +157,46 @@ TEST_F(Setup941, ADirectPrintFromTheMenuPrintsOnceAndPreviewsAgainAfter)
     EXPECT_EQ(printer->jobs[0].pages.size(), 1u);   // the blank voucher alone
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     EXPECT_EQ(s.REPORTFILTER, "");
+}
+
+TEST_F(Setup941, PrintPutsTheEinsDigitsTheQuarterAndTheOverpaymentIntoTheirBoxes)
+{
+    ui.on(kWindow)
+        .type("?MODEMPLOYERID", "93-1234567")
+        .choose("?Sheet", "Lines 15-25")
+        .choose("?DEPOSITSCHEDULE", "L")
+        .choose("?Sheet", "Lines 9-14")
+        .type("?MOD941_13B", "5000.00")   // deposits beyond the tax: an overpayment, applied by default
+        .click("?PRINT", Key::MouseRight)
+        .press("?CLOSE");
+    ui.answerPopup(2);
+    ui.expectMessage("Remember to Verify",
+                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
+                     "your Federal End of Quarter Report.");
+    Update941Limits_2020(s);
+    ui.done();
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const std::string pdf = uniqueTempFile("setup941", ".pdf").string();
+    ASSERT_TRUE(report::writePdf(printer->jobs[0].pages, pdf));
+    const auto words = testing::forms::pdfWords(pdf);
+    fs::remove(pdf);
+    auto in = [&](int page, const char* band, const char* box) {
+        std::string text;
+        const auto& b = testing::forms::form941Boxes(band).at(box);
+        for (const auto& w : words)
+            if (w.page == page && b.holds(w.left, w.top, w.right, w.bottom))
+                text += w.text;
+        return text;
+    };
+    const char* digits = "931234567";
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(in(1, "PAGE1", ("?TAXID" + std::to_string(i + 1)).c_str()), std::string(1, digits[i]));
+    EXPECT_EQ(in(1, "PAGE1", "?Q1CHECK"), "X");
+    EXPECT_EQ(in(1, "PAGE1", "?Q2CHECK"), "");
+    EXPECT_EQ(in(2, "PAGE2", "?MOD941_15APPLY"), "X");
+    EXPECT_EQ(in(2, "PAGE2", "?MOD941_15REFUND"), "");
+    EXPECT_EQ(IniFile(formsIniPath(s)).getString("941", "ModQuarterEnd"),
+              std::to_string(Date::fromYmd(quarter::year, 3, 31).dayNumber()));
 }
 
 // Every file of the company folder, read whole.
