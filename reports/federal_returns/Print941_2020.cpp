@@ -335,23 +335,9 @@ struct Report941 {
                 6000);
         markIn(b, "?MODSEASONALEMPLOYER", Rect{kAmountX, 1600, 220, 220},
                [this] { return f.ModSeasonalEmployer.view() == "1" ? 'X' : ' '; });
-        struct Line {
-            const char* text;
-            const char* name;
-            const Amount* value;
-        } lines[] = {
-            {"19  Qualified health plan expenses allocable to qualified sick leave wages", "?MOD941_19", &f.Mod941_19},
-            {"20  Qualified health plan expenses allocable to qualified family leave wages", "?MOD941_20", &f.Mod941_20},
-            {"21  Qualified wages for the employee retention credit", "?MOD941_21", &f.Mod941_21},
-            {"22  Qualified health plan expenses allocable to wages reported on line 21", "?MOD941_22", &f.Mod941_22},
-            {"23  Credit from Form 5884-C, line 11, for this quarter", "?MOD941_23", &f.Mod941_23},
-            {"24  Qualified wages paid March 13 through March 31, 2020, for the employee retention credit", "?MOD941_24",
-             &f.Mod941_24},
-            {"25  Qualified health plan expenses allocable to wages reported on line 24", "?MOD941_25", &f.Mod941_25},
-        };
         int y = 1900;
-        for (const auto& l : lines) {
-            amountLine(b, y, l.text, l.name, *l.value);
+        for (const auto& l : form941Lines19To25()) {
+            amountLine(b, y, l.caption, l.use, f.*l.value);
             y += kRow;
         }
 

@@ -64,10 +64,13 @@ const char* const kTwelfth[] = {"", " March 12", " June 12", " September 12", " 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
-Date quarterEnd(int year, int quarter)
+// The last day of the figures' quarter; none without a quarter and a year.
+Date quarterEndOf(const FederalReturnFigures& f)
 {
     static const int lastDay[] = {31, 30, 30, 31};
-    return Date::fromYmd(year, quarter * 3, lastDay[quarter - 1]);
+    if (f.ModQuarter < 1 || f.ModQuarter > 4 || f.ModYear == 0)
+        return Date();
+    return Date::fromYmd(f.ModYear, f.ModQuarter * 3, lastDay[f.ModQuarter - 1]);
 }
 
 // The print marks from the figures: the EIN's digits one to a box, the quarter's box.
@@ -82,7 +85,7 @@ void form941PrintMarks(FederalReturnFigures& f)
         f.QCHECK.fill(' ');
         f.QCHECK[f.ModQuarter - 1u] = 'X';
     }
-    f.ModQuarterEnd = f.ModQuarter >= 1 && f.ModQuarter <= 4 && f.ModYear != 0 ? quarterEnd(f.ModYear, f.ModQuarter) : Date();
+    f.ModQuarterEnd = quarterEndOf(f);
 }
 
 } // namespace
@@ -244,23 +247,9 @@ void Update941Limits_2020(Session& s)
     w.button("?CALENDAR:2", "...");
     w.check("?MODSEASONALEMPLOYER", "18  If you are a seasonal employer and you do not have to file a return for "
                                     "every quarter of the year", f.ModSeasonalEmployer);
-    const struct {
-        const char* prompt;
-        const char* use;
-        Amount* value;
-    } lines19to25[] = {
-        {"19  Qualified health plan expenses allocable to qualified sick leave wages", "?MOD941_19", &f.Mod941_19},
-        {"20  Qualified health plan expenses allocable to qualified family leave wages", "?MOD941_20", &f.Mod941_20},
-        {"21  Qualified wages for the employee retention credit", "?MOD941_21", &f.Mod941_21},
-        {"22  Qualified health plan expenses allocable to wages reported on line 21", "?MOD941_22", &f.Mod941_22},
-        {"23  Credit from Form 5884-C, line 11, for this quarter", "?MOD941_23", &f.Mod941_23},
-        {"24  Qualified wages paid March 13 through March 31, 2020, for the employee retention credit", "?MOD941_24",
-         &f.Mod941_24},
-        {"25  Qualified health plan expenses allocable to wages reported on line 24", "?MOD941_25", &f.Mod941_25},
-    };
-    for (const auto& l : lines19to25) {
-        w.prompt(l.prompt);
-        w.entry(l.use, *l.value, "@n-15.2");
+    for (const auto& l : form941Lines19To25()) {
+        w.prompt(l.caption);
+        w.entry(l.use, f.*l.value, "@n-15.2");
     }
 
     auto& parts = w.tab(sheet, "Parts 4-5");
@@ -506,7 +495,7 @@ void Update941Limits_2020(Session& s)
     };
     auto print941 = [&] {
         s.ui().setCursor(Cursor::Wait);
-        f.ModQuarterEnd = f.ModQuarter >= 1 && f.ModQuarter <= 4 ? quarterEnd(f.ModYear, f.ModQuarter) : Date();
+        f.ModQuarterEnd = quarterEndOf(f);
         // What the clerk typed last (5f among it) is in the lines before anything is checked or printed.
         Form941LineAmounts(f);
         if (!f.Mod941_15.isZero()) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/definitions/Definitions.h"
+#include "core/pdfreport/PdfReport.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Walk.h"
@@ -36,13 +37,7 @@ struct FormFrame : ::testing::Test {
     {
         s.setUi(ui);
         report::setPrinter(s, printer);
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
+        installPdfReports(s);   // the library's own PDF generator
         r.addBand("FORM", report::BandKind::Detail, 10500).text("?WORD", {0, 0, 2000, 200}, "Form 941");
         r.addBand("VOUCHER", report::BandKind::Detail, 10500).text("?WORD", {0, 0, 2000, 200}, "Voucher");
         c.add(SYSTEMS{});
@@ -118,6 +113,9 @@ TEST_F(FormFrame, TheVoucherAloneIsTakenFromTheFilterAndNamesThePdf)
     const fs::path pdf = c.folder() / "Form 941-V.pdf";
     ui.answerFile(pdf.string());
     ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    auto& generating = ui.on("GeneratePDF");   // the generator's status window: one page, then its end
+    for (int tick = 0; tick < 2; ++tick)
+        generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
     EXPECT_EQ(run(), report::FrameResult::Completed);
     EXPECT_TRUE(voucherOnly);
     EXPECT_EQ(s.REPORTFILTER, "");

@@ -34,6 +34,14 @@ namespace quarter = testing::quarter;
 
 constexpr const char* kWindow = "Update941Limits_2020";
 
+// The note after every print of the return.
+void expectVerifyNote(ScriptUi& ui)
+{
+    ui.expectMessage("Remember to Verify",
+                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
+                     "your Federal End of Quarter Report.");
+}
+
 std::string shown(Window& w, const char* use) { return trim(w.control(use).display()); }
 
 struct Setup941 : ::testing::Test {
@@ -112,9 +120,7 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
         .press("?PRINT")
         .press("?CLOSE");
     ui.answerPreview(false);
-    ui.expectMessage("Remember to Verify",
-                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
-                     "your Federal End of Quarter Report.");
+    expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
     EXPECT_EQ(saved("Mod941_1"), Decimal(9));
@@ -128,9 +134,7 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
     ui.on(kWindow).press("?RESTORE").press("?PRINT").close();
     ui.expectMessage("Confirm Restore", "Do you wish to restore the figures from your last Form 941 printing?", 1);
     ui.answerPreview(false);
-    ui.expectMessage("Remember to Verify",
-                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
-                     "your Federal End of Quarter Report.");
+    expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
     EXPECT_EQ(saved("Mod941_6"), saved("Mod941_3") + saved("Mod941_5e") + Decimal(250));
@@ -170,9 +174,7 @@ TEST_F(Setup941, PrintPutsTheEinsDigitsTheQuarterAndTheOverpaymentIntoTheirBoxes
         .click("?PRINT", Key::MouseRight)
         .press("?CLOSE");
     ui.answerPopup(2);
-    ui.expectMessage("Remember to Verify",
-                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
-                     "your Federal End of Quarter Report.");
+    expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
     ASSERT_EQ(printer->jobs.size(), 1u);
