@@ -82,6 +82,28 @@ TEST_F(FormFrame, TheFormPrintsOnceWhateverTheWalkMeets)
     ui.done();
 }
 
+TEST_F(FormFrame, AReadErrorEndsTheWalkAndTheFormStillPrints)
+{
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    int reads = 0;
+    report::PrimaryFile failing{.name = "PRLimits",
+                                .count = [] { return 3LL; },
+                                .next = [&] { return ++reads == 1 ? err::None : err::FileLocked; }};
+    ui.expectMessage("Record Retrieval Error",
+                     "Error: (" + errorText(s) + ") attempting to access a record from the PRLimits file.  Returning to "
+                     "previous window.");
+    printFederalForm(s, r, {.procedure = "Print941_2020", .pdfName = "Form 941.pdf", .walk = failing},
+                     [&](FederalFormRun& run) {
+                         ++steps;
+                         run.print("FORM");
+                     });
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    ui.done();
+}
+
 TEST_F(FormFrame, ACancelledWalkPrintsNothingAndAnswersTwo)
 {
     definitions(100);
