@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/CalendarButton.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
@@ -244,7 +245,7 @@ void Update941Limits_2020(Session& s)
             "17  My business has closed, and I do not have to file returns in the future", f.ModNoMoreReturns);
     w.prompt("Date final wages were paid");
     w.entry("?MODFINALWAGEDATE", f.ModFinalWageDate, "@d2b");
-    w.button("?CALENDAR:2", "...");
+    calendarButton(w, "?MODFINALWAGEDATE", "?CALENDAR:2");
     w.check("?MODSEASONALEMPLOYER", "18  If you are a seasonal employer and you do not have to file a return for "
                                     "every quarter of the year", f.ModSeasonalEmployer);
     for (const auto& l : form941Lines19To25()) {
@@ -273,7 +274,7 @@ void Update941Limits_2020(Session& s)
     w.entry("?SIGNERTITLE", f.SignerTitle);
     w.prompt("Date");
     w.entry("?DATESIGNED", f.DateSigned, "@d2b");
-    w.button("?CALENDAR", "...");
+    calendarButton(w, "?DATESIGNED", "?CALENDAR");
     w.prompt("Phone");
     w.entry("?SIGNERPHONE", f.SignerPhone);
 
@@ -447,24 +448,22 @@ void Update941Limits_2020(Session& s)
         printIrsEnvelope(s, IrsAddressTable(f.ModState.view(), paymentIncluded == 1));
         return Proceed;
     });
-    auto pickDate = [&](Date& d) {
-        if (auto chosen = s.ui().calendar("Select a Date", d))
-            d = *chosen;
-    };
-    w.after(EventKind::Accepted, "?CALENDAR:2", [&](const UiEvent&) {
-        pickDate(f.ModFinalWageDate);
-        return Proceed;
-    });
-    w.after(EventKind::Accepted, "?CALENDAR", [&](const UiEvent&) {
-        pickDate(f.DateSigned);
-        return Proceed;
-    });
-    for (const char* use : {"?MODFINALWAGEDATE", "?DATESIGNED"}) {
-        w.window().control(use).alert({Key::F2});
-        w.before(EventKind::AlertKey, use, [&, use](const UiEvent& e) {
-            if (e.key != Key::F2)
+    // The suite's date keys edit the two dates in place (F2 opens the calendar, as its button does).
+    static constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+    for (auto [use, date] : {std::pair{"?MODFINALWAGEDATE", &f.ModFinalWageDate}, std::pair{"?DATESIGNED", &f.DateSigned}}) {
+        auto& field = w.window().control(use);
+        field.alert({Key::KeypadPlus, Key::KeypadMinus});
+        for (char k : dateKeys)
+            field.alerts.insert(charKey(k));
+        w.before(EventKind::AlertKey, use, [&s, date](const UiEvent& e) {
+            char key = keyChar(e.key);
+            if (e.key == Key::KeypadPlus)
+                key = '+';
+            else if (e.key == Key::KeypadMinus)
+                key = '-';
+            if (!key)
                 return Proceed;
-            pickDate(std::string_view(use) == "?DATESIGNED" ? f.DateSigned : f.ModFinalWageDate);
+            *date = EDITDATE(s, *date, key);
             return Refuse;
         });
     }

@@ -201,6 +201,37 @@ TEST_F(Setup941, PrintPutsTheEinsDigitsTheQuarterAndTheOverpaymentIntoTheirBoxes
               std::to_string(Date::fromYmd(quarter::year, 3, 31).dayNumber()));
 }
 
+TEST_F(Setup941, TheDatesTakeTheCalendarAndTheDateKeysAndARestoreShowsItsSchedule)
+{
+    FederalReturnFigures monthly;
+    monthly.DepositSchedule = 'M';
+    monthly.Mod941_16_1 = Decimal(10);
+    ASSERT_TRUE(SaveFigures(s, monthly));
+    auto shows = [](const char* use, Date d) {
+        return [use, d](Window& w) { EXPECT_EQ(w.control(use).display(), format(d, "@d2b")) << use; };
+    };
+    ui.on(kWindow)
+        .choose("?Sheet", "Lines 15-25")
+        .press("?CALENDAR:2")
+        .check(shows("?MODFINALWAGEDATE", Date::fromYmd(2025, 3, 28)))
+        .choose("?Sheet", "Parts 4-5")
+        .focus("?DATESIGNED")
+        .key(charKey('Y'))   // the year's first day
+        .check(shows("?DATESIGNED", Date::fromYmd(2026, 1, 1)))
+        .key(charKey('T'))   // today
+        .check(shows("?DATESIGNED", Date::fromYmd(2026, 2, 10)))
+        .press("?RESTORE")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?GROUP16").hidden);
+            EXPECT_TRUE(w.control("?TAB6").hidden);
+        })
+        .close();
+    ui.answerCalendar(Date::fromYmd(2025, 3, 28));
+    ui.expectMessage("Confirm Restore", "Do you wish to restore the figures from your last Form 941 printing?", 1);
+    Update941Limits_2020(s);
+    ui.done();
+}
+
 // Every file of the company folder, read whole.
 std::string everythingIn(const fs::path& folder)
 {
