@@ -26,6 +26,7 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/earnings/Earnings.h"
+#include "reports/federal_returns/FederalReturns.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/w2/W2.h"
@@ -68,6 +69,7 @@ void registerExports()
         registerTaxFormsExports(t);
         registerEarningsDefinitionExports(t);
         registerEarningsReportExports(t);
+        registerFederalReturnExports(t);
         registerDistributionExports(t);
         registerDeductionReportExports(t);
         registerDesignerReportExports(t);

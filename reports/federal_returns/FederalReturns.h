@@ -8,6 +8,10 @@
 namespace tespr {
 
 class Session;
+class ExportTable;
+
+// Enters the federal returns' procedures into the procedure table.
+void registerFederalReturnExports(ExportTable& table);
 
 // forms.ini in the company folder (DATAPATH), which every clerk of the company shares.
 std::filesystem::path formsIniPath(Session& s);

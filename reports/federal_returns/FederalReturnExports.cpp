@@ -1,0 +1,16 @@
+// The federal returns in the procedure table.
+#include "core/library/Library.h"
+#include "reports/federal_returns/FederalReturns.h"
+#include "reports/federal_returns/Form940Figures.h"
+
+namespace tespr {
+
+void registerFederalReturnExports(ExportTable& table)
+{
+    table.add("UPDATE940LIMITS@F", noArguments(Update940Limits));
+    table.add("PRINT940@F", noArguments([](Session& s) { Print940(s, lastForm940Figures(s)); }));
+    table.add("PRINT940EZ@F", noArguments(Print940EZ));
+    table.add("TEMP940MENU@F", noArguments(Temp940Menu));
+}
+
+} // namespace tespr
