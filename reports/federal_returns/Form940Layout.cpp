@@ -2,10 +2,12 @@
 // boxes, read by the drawing and by nothing else, and the fixed texts around them.
 #include "reports/federal_returns/Form940Layout.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Walk.h"
 #include "platform/session/Session.h"
@@ -183,8 +185,15 @@ void Form940Layout::field(Band& b, const std::string& name, std::function<std::s
     c.font = arial(8);
     if (auto cap = captions().find(name); cap != captions().end()) {
         const bool mark = r.width == markSize;
-        const report::Rect at = mark ? report::Rect{r.x + 300, r.y, r.x < 4000 ? 3500 : 8000 - r.x - 300, r.height}
-                             : report::Rect{500, r.y + 30, r.x - 600, r.height};
+        // A caption takes the room left of its box, after any box before it on the same row.
+        int from = 500;
+        for (auto& [other, o] : boxes())
+            if (o.y == r.y && o.x + o.width <= r.x && other.find(':') == name.find(':'))
+                from = std::max(from, o.x + o.width + 100);
+        // A mark's caption stands right of it, but at the right edge of the page left of it.
+        const bool right = mark && r.x < 7000;
+        const report::Rect at = right ? report::Rect{r.x + 300, r.y, r.x < 4000 ? 3500 : 8000 - r.x - 300, r.height}
+                                      : report::Rect{from, r.y + 30, r.x - 100 - from, r.height};
         fixed(b, at, cap->second, narrow(7.5)).fit = true;
     }
 }
@@ -206,7 +215,11 @@ void Form940Layout::title(Band& b, std::string title, std::string subtitle, std:
     fixed(b, {6600, 350, 1400, 160}, std::move(omb), arial(7));
     scan(b, std::move(scanNumber));
     b.line(500, 1000, 8000, 1000, 20);
-    fixed(b, {500, 1080, 2400, 160}, "Employer identification number (EIN)", narrow(7.5));
+}
+
+void Form940Layout::einCaption(report::Band& b, int x, int y)
+{
+    fixed(b, {x, y, 2400, 160}, "Employer identification number (EIN)", narrow(7.5));
 }
 
 void Form940Layout::scan(Band& b, std::string number)
@@ -312,7 +325,7 @@ void runForm940(Session& s, Form940Layout& form, std::string procedure,
     // The saved report definitions only drive the progress bar; the form prints once.
     bool printed = false;
     const auto result = report::runReport(
-        s, form.report(), {.title = std::move(procedure), .askPreview = false}, report::primaryFile(s, PRLIM::KEYLIMITID),
+        s, form.report(), {.title = std::move(procedure), .askPreview = false, .preview = definitionPrinting(s).PRINTPREVIEW != 0}, report::primaryFile(s, PRLIM::KEYLIMITID),
         [&](report::ReportFrame& frame) {
             if (!printed) {
                 printed = true;

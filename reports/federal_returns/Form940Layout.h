@@ -33,6 +33,7 @@ public:
     void title(report::Band& b, std::string title, std::string subtitle, std::string department, std::string omb,
                std::string scan);
     void scan(report::Band& b, std::string number);
+    void einCaption(report::Band& b, int x, int y);
     void foot(report::Band& b, std::string left, std::string right);
     void preparer(report::Band& b);
     void scheduleAHeads(report::Band& b);

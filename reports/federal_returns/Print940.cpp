@@ -51,7 +51,14 @@ Marks marksOf(const Form940Figures& f)
 
 std::string amount(const Amount& a) { return trim(format(a.value(), "@n-15.2")); }
 std::string amountOrBlank(const Amount& a) { return a.isZero() ? std::string() : amount(a); }
-std::string rateText(const Dec<5, 3>& rate) { return "x " + format(rate.value(), "@n4.3"); }
+// "x .021": three places, no nought before the point.
+std::string rateText(const Dec<5, 3>& rate)
+{
+    std::string t = trim(format(rate.value(), "@n6.3"));
+    if (t.starts_with("0."))
+        t.erase(0, 1);
+    return "x " + t;
+}
 
 } // namespace
 
@@ -70,6 +77,7 @@ void Print940(Session& s, const Form940Figures& figures)
     Band& p1 = form.page("PAGE1");
     form.title(p1, "940 for " + year + ":", "Employer's Annual Federal Unemployment (FUTA) Tax Return",
                "Department of the Treasury -- Internal Revenue Service", "OMB No. 1545-0028", "850113");
+    form.einCaption(p1, 500, 1100);
     for (std::size_t i = 0; i < 9; ++i)
         form.field(p1, "TAXID" + std::to_string(i + 1), t(m.ein[i]));
     form.field(p1, "MODCOMPANYNAME", t(f.ModCompanyName.view()));
@@ -138,8 +146,9 @@ void Print940(Session& s, const Form940Figures& figures)
     if (scheduleA) {
         Band& a = form.page("SCHEDULEA");
         schedule = &a;
-        form.title(a, "Schedule A (Form 940) for " + year, "Multi-State Employer and Credit Reduction Information",
-                   "Department of the Treasury -- Internal Revenue Service", "OMB No. 1545-0028", "860312");
+        form.title(a, "Schedule A (Form 940) for " + year, "Multi-State Employer and Credit Reduction Information", "",
+                   "OMB No. 1545-0028", "860312");
+        form.einCaption(a, 500, 830);
         for (std::size_t i = 0; i < 9; ++i)
             form.field(a, "TAXID" + std::to_string(i + 1) + ":2", t(m.ein[i]));
         form.field(a, "MODCOMPANYNAME:3", t(f.ModCompanyName.view()));

@@ -64,8 +64,7 @@ void draw940EZ(Band& b)
         "3 Payments of more than $7,000 for services. Enter only amounts over the first $7,000 paid to each employee.",
         "4 Add lines 2 and 3",
         "5 Total taxable wages (subtract line 4 from line 1)",
-        "6 FUTA tax. Multipy the wages on line 5 by .008 and enter here. (If the result is over $500, also complete "
-        "Part II.)",
+        "6 FUTA tax. Multipy the wages on line 5 by .008 and enter here. (If the result is over $500, also complete Part II.)",
         "7 Total FUTA tax deposited for the year, including any overpayment applied from a prior year",
         "8 Balance due (subtract line 7 from line 6). Pay to the \"United States Treasury.\"",
         "9 Overpayment (subtract line 6 from line 7). Check if it is to be:   Applied to next return or   Refunded"};
