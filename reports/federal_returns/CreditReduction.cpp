@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/library/Windows.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "setup/taxtables/TaxTables.h"
 
 namespace tespr {
 
@@ -21,19 +21,6 @@ constexpr std::string_view stateOrder[creditReductionStates] = {
     "AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA", "ID", "IL", "IN", "KS", "KY",
     "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH",
     "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY", "PR", "VI"};
-
-constexpr std::pair<std::string_view, std::string_view> stateNames[] = {
-    {"AL", "Alabama"}, {"AK", "Alaska"}, {"AZ", "Arizona"}, {"AR", "Arkansas"}, {"CA", "California"},
-    {"CO", "Colorado"}, {"CT", "Connecticut"}, {"DE", "Delaware"}, {"DC", "District of Columbia"},
-    {"FL", "Florida"}, {"GA", "Georgia"}, {"HI", "Hawaii"}, {"ID", "Idaho"}, {"IL", "Illinois"},
-    {"IN", "Indiana"}, {"IA", "Iowa"}, {"KS", "Kansas"}, {"KY", "Kentucky"}, {"LA", "Louisiana"},
-    {"ME", "Maine"}, {"MD", "Maryland"}, {"MA", "Massachusetts"}, {"MI", "Michigan"}, {"MN", "Minnesota"},
-    {"MS", "Mississippi"}, {"MO", "Missouri"}, {"MT", "Montana"}, {"NE", "Nebraska"}, {"NV", "Nevada"},
-    {"NH", "New Hampshire"}, {"NJ", "New Jersey"}, {"NM", "New Mexico"}, {"NY", "New York"},
-    {"NC", "North Carolina"}, {"ND", "North Dakota"}, {"OH", "Ohio"}, {"OK", "Oklahoma"}, {"OR", "Oregon"},
-    {"PA", "Pennsylvania"}, {"PR", "Puerto Rico"}, {"RI", "Rhode Island"}, {"SC", "South Carolina"},
-    {"SD", "South Dakota"}, {"TN", "Tennessee"}, {"TX", "Texas"}, {"UT", "Utah"}, {"VT", "Vermont"},
-    {"VA", "Virginia"}, {"WA", "Washington"}, {"WV", "West Virginia"}, {"WI", "Wisconsin"}, {"WY", "Wyoming"}};
 
 std::int32_t iconOf(std::uint8_t tagged) { return tagged == 1 ? 2 : 1; }
 
@@ -65,10 +52,8 @@ CreditReductionRows creditReductionRows()
 
 std::string creditReductionStateName(std::string_view stateId)
 {
-    for (auto& [id, name] : stateNames)
-        if (id == stateId)
-            return std::string(name);
-    return {};
+    // The rows' states are among the first of the state form's names; the Virgin Islands have none there.
+    return stateNameOf(stateId);
 }
 
 Decimal totalCreditReduction(const CreditReductionRows& rows)
@@ -135,7 +120,6 @@ bool UpdateCreditReductionQ(Session& s, CreditReductionRow& row)
     bool tagged = edited.RQTAGGED == 1;
 
     WindowManager w(s, "UpdateCreditReductionQ", "State Unemployment Credit Reduction");
-    FieldNavigatorClass nav(w);
     w.prompt("State:");
     w.text("?STATENAME", stateName);
     w.check("?RQTAGGED", "Unemployment Tax was paid in this state", tagged);
@@ -145,7 +129,7 @@ bool UpdateCreditReductionQ(Session& s, CreditReductionRow& row)
     w.text("?RQREDUCTIONRATE", edited.RQREDUCTIONRATE).picture = "@n~x ~-7.3";
     w.prompt("Credit Reduction");
     w.text("?RQREDUCTIONAMOUNT", edited.RQREDUCTIONAMOUNT).picture = "@n-21.2";
-    auto& ok = w.button("?OK", "&OK", [&] {
+    w.button("?OK", "&OK", [&] {
         edited.RQTAGGED = tagged ? 1 : 0;
         edited.RQTAGGEDICON = iconOf(edited.RQTAGGED);
         row = edited;
@@ -156,8 +140,6 @@ bool UpdateCreditReductionQ(Session& s, CreditReductionRow& row)
         edited.RQREDUCTIONAMOUNT = edited.RQTAXABLEWAGES.value() * edited.RQREDUCTIONRATE.value();
         return Proceed;
     });
-    nav.ExcludeControl(ok.number);
-    nav.Init();
     return w.run() == RequestCompleted;
 }
 

@@ -16,9 +16,12 @@
 // - the quarter company's one void (check 5005 of 10 January and its reversal, in the batch of 17 January)
 //   and no other.
 // So over the year: the salaried weekly employee's Social Security wages stop at the base in the first
-// quarter and he pays none after it, and his Medicare runs on with the additional 0.9%; the FUTA and
-// California unemployment bases of the California hourly employee are crossed in the first quarter, the
-// Oregon hourly employee's FUTA base too; the Oregon bi-weekly employee in PDX crosses no base.
+// quarter and he pays none after it, and his Medicare runs on with the additional 0.9%; every employee's
+// FUTA wages stop at the FUTA base in the first quarter, and California's unemployment base of the
+// California hourly employee there too; Oregon's unemployment base (54,300.00) is crossed by the
+// bi-weekly employee in PDX in the third quarter and by the Oregon hourly employee in the fourth. Every
+// quarter has each employee's state tax, the California employees' disability and the PDX employee's
+// city tax.
 // Pay days per quarter: 13 each; checks per quarter: the weekly employees' 13 each, the bi-weekly one's 7,
 // 6, 7 and 6. Paid transactions (PRTR:Paid 1) per employee: 52, 52, 26, and 53 for the Oregon hourly one
 // (his 52 checks and the reversal).
@@ -38,6 +41,10 @@ using namespace quarter;   // the employees, states, clerk, void and bases are t
 inline constexpr int payDaysOfYear = 52;
 inline constexpr int payDaysPerQuarter = 13;
 inline constexpr int lastPayMonth = 12, lastPayDay = 26;
+
+// Oregon's unemployment wage base, in cents, and the quarters its two employees cross it in.
+inline constexpr long long secondStateUnemploymentBaseCents = 54300'00;
+inline constexpr int biweeklyCrossesSecondStateBaseIn = 3, hourlyOregonCrossesSecondStateBaseIn = 4;
 
 // Paid transactions (PRTR:Paid 1) of the year per employee, the void's reversal counted.
 inline constexpr int paidWeekly = 52, paidBiweekly = 26, paidOfVoidedEmployee = 53;

@@ -165,6 +165,17 @@ TEST_F(FormsIni, TheDesigneePinIsSealedAndAnotherClerkOfTheCompanyReadsIt)
     EXPECT_EQ(IniFile(file()).getString("941", "DesigneePIN", "none"), "");
 }
 
+// A company key that others may read cannot seal the PIN: the save is refused and nothing of it is written.
+TEST_F(FormsIni, ASaveThatCannotSealThePinWritesNothing)
+{
+    ASSERT_TRUE(SaveFigures(s, figuresOf(1)));
+    const std::string before = testing::fileBytes(file());
+    TestCompany other(c.folder(), false);
+    fs::permissions(c.folder() / "keys" / "company.key", fs::perms::others_read, fs::perm_options::add);
+    EXPECT_FALSE(SaveFigures(other.session(), figuresOf(2)));
+    EXPECT_EQ(testing::fileBytes(file()), before);
+}
+
 TEST_F(FormsIni, APlainPinOfAnEarlierSaveIsReadAndSealedByTheNextSave)
 {
     ASSERT_TRUE(SaveFigures(s, figuresOf(2)));

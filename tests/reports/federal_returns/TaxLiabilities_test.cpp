@@ -235,6 +235,13 @@ TEST_F(BeforePrint, ChangingADayChangesItsTotalsAndTheBalance)
     EXPECT_EQ(f.ModBTotal, Decimal("123.45"));
     EXPECT_EQ(f.ModABCTotal, Decimal("223.45"));
     EXPECT_EQ(f.Mod941_14, Decimal(50));   // the balance is line 12 against the deposits, not the days
+
+    // The window has no cancel: closing it keeps what was typed.
+    ui.on("EditDailyTax").type("?MODTAXAMOUNT", "7.5").close();
+    changeDay(c.session(), f, 1, 5);
+    ui.done();
+    EXPECT_EQ(f.days[0][5].amount, Decimal("7.5"));
+    EXPECT_EQ(f.ModABCTotal, Decimal("130.95"));
 }
 
 // The line amounts over random lines, checked against the form's own arithmetic.

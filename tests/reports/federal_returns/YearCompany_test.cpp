@@ -128,6 +128,38 @@ TEST(YearCompany, TheYearStopsAtTheWageBasesOnce)
                   0);
 }
 
+// Every quarter carries both states and the locality: each employee's state tax, the California
+// employees' disability, the PDX employee's city tax and no one else's; Oregon's unemployment base is
+// crossed by its two employees late in the year, the quarters the header names.
+TEST(YearCompany, EveryQuarterCarriesBothStatesAndTheLocality)
+{
+    YearDatabase db;
+    const auto states = db.rows("SELECT EmployeeID, UnempState FROM PREMP");
+    ASSERT_EQ(states.size(), 4u);
+    for (auto& e : states) {
+        const long long employee = std::stoll(e[0]);
+        const bool california = e[1] == year::firstState;
+        SCOPED_TRACE("employee " + e[0]);
+        long long sutaBefore = 0;
+        for (int q = 1; q <= 4; ++q) {
+            const auto sums = db.numbers("SELECT SUM(State), SUM(SDIWithheld), SUM(Local), SUM(SUTAWages), SUM(GrossPay) "
+                                         "FROM PRTRANS WHERE EmployeeID = " + e[0] + " AND " + inQuarter(q))[0];
+            EXPECT_GT(sums[0], 0) << "quarter " << q;
+            EXPECT_EQ(sums[1] > 0, california) << "quarter " << q;
+            EXPECT_EQ(sums[2] > 0, employee == year::localityEmployee) << "quarter " << q;
+            if (california)
+                continue;
+            const long long base = year::secondStateUnemploymentBaseCents;
+            const int crossing = employee == year::biweeklyEmployee ? year::biweeklyCrossesSecondStateBaseIn
+                                                                    : year::hourlyOregonCrossesSecondStateBaseIn;
+            EXPECT_EQ(sums[3], q < crossing ? sums[4] : q == crossing ? base - sutaBefore : 0) << "quarter " << q;
+            sutaBefore += sums[3];
+        }
+        if (!california)
+            EXPECT_EQ(sutaBefore, year::secondStateUnemploymentBaseCents);
+    }
+}
+
 // The quarter company's void is the year's only one: the pair names each other and adds nothing.
 TEST(YearCompany, TheQuarterCompanysVoidIsTheOnlyOne)
 {
