@@ -76,6 +76,8 @@ const std::vector<MenuItem>& menu()
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"UPDATE940LIMITS@F", "Form 940 Setup"},
+             {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},
