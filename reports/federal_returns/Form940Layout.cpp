@@ -149,6 +149,13 @@ const std::map<std::string, std::string, std::less<>>& captions()
         {"Q3LIABILITY", "16c 3rd quarter (July 1 - September 30)"},
         {"Q4LIABILITY", "16d 4th quarter (October 1 - December 31)"},
         {"TOTALLIABILITY", "17 Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)"},
+        {"PART2_4A", "4a Fringe benefits"},
+        {"PART2_4B", "4b Group-term life insurance"},
+        {"PART2_4C", "4c Retirement/Pension"},
+        {"PART2_4D", "4d Dependent care"},
+        {"PART2_4E", "4e Other"},
+        {"APPLYCHECK", "Apply to next return."},
+        {"REFUNDCHECK", "Send a refund."},
         {"THIRDPARTYYES", "Yes. Designee's name and phone number"},
         {"THIRDPARTYNO", "No."},
         {"PART7_NAME", "Print your name here"},
@@ -192,7 +199,11 @@ void Form940Layout::field(Band& b, const std::string& name, std::function<std::s
                 from = std::max(from, o.x + o.width + 100);
         // A mark's caption stands right of it, but at the right edge of the page left of it.
         const bool right = mark && r.x < 7000;
-        const report::Rect at = right ? report::Rect{r.x + 300, r.y, r.x < 4000 ? 3500 : 8000 - r.x - 300, r.height}
+        int to = 8000;
+        for (auto& [other, o] : boxes())
+            if (o.y == r.y && o.x > r.x && other.find(':') == name.find(':'))
+                to = std::min(to, o.x - 100);
+        const report::Rect at = right ? report::Rect{r.x + 300, r.y, to - r.x - 300, r.height}
                                       : report::Rect{from, r.y + 30, r.x - 100 - from, r.height};
         fixed(b, at, cap->second, narrow(7.5)).fit = true;
     }
@@ -220,6 +231,23 @@ void Form940Layout::title(Band& b, std::string title, std::string subtitle, std:
 void Form940Layout::einCaption(report::Band& b, int x, int y)
 {
     fixed(b, {x, y, 2400, 160}, "Employer identification number (EIN)", narrow(7.5));
+}
+
+void Form940Layout::page1Heads(Band& b)
+{
+    b.box({6500, 1080, 1500, 1400});
+    fixed(b, {6550, 1130, 1400, 160}, "Type of Return (Check all that apply.)", arial(7.5, true)).fit = true;
+    const std::pair<int, const char*> heads[] = {
+        {2600, "Part 1: Tell us about your return. If any line does NOT apply, leave it blank."},
+        {3800, "Part 2: Determine your FUTA tax before adjustments. If any line does NOT apply, leave it blank."},
+        {6450, "Part 3: Determine your adjustments. If any line does NOT apply, leave it blank."},
+        {7600, "Part 4: Determine your FUTA tax and balance due or overpayment. If any line does NOT apply, leave it "
+               "blank."}};
+    for (auto& [y, text] : heads) {
+        b.box({500, y, 7500, 200}, report::Color::rgb(220, 220, 220), false);
+        fixed(b, {550, y + 20, 7400, 160}, text, arial(8, true)).fit = true;
+    }
+    fixed(b, {500, 9090, 3000, 150}, "You MUST complete both pages of this form and SIGN it. Check one:", narrow(7.5));
 }
 
 void Form940Layout::scan(Band& b, std::string number)

@@ -34,6 +34,8 @@ public:
                std::string scan);
     void scan(report::Band& b, std::string number);
     void einCaption(report::Band& b, int x, int y);
+    // The type-of-return frame and the heads of Parts 1 to 4.
+    void page1Heads(report::Band& b);
     void foot(report::Band& b, std::string left, std::string right);
     void preparer(report::Band& b);
     void scheduleAHeads(report::Band& b);

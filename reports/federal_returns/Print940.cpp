@@ -78,6 +78,7 @@ void Print940(Session& s, const Form940Figures& figures)
     form.title(p1, "940 for " + year + ":", "Employer's Annual Federal Unemployment (FUTA) Tax Return",
                "Department of the Treasury -- Internal Revenue Service", "OMB No. 1545-0028", "850113");
     form.einCaption(p1, 500, 1100);
+    form.page1Heads(p1);
     for (std::size_t i = 0; i < 9; ++i)
         form.field(p1, "TAXID" + std::to_string(i + 1), t(m.ein[i]));
     form.field(p1, "MODCOMPANYNAME", t(f.ModCompanyName.view()));
