@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/definitions/Definitions.h"
-#include "core/library/Windows.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -51,7 +50,6 @@ void Update940Limits(Session& s)
 
     WindowManager w(s, "Update940Limits", "940 Form Setup");
     w.help("html/PR_Form_940.htm").keepsPlace();
-    FieldNavigatorClass nav(w);
     Window& win = w.window();
 
     auto& sheet = w.sheet("?SHEET1");
@@ -322,8 +320,6 @@ void Update940Limits(Session& s)
 
     mailTo();
     compute();
-    nav.ExcludeControl(printButton.number);
-    nav.Init();
     s.GLOBALRESPONSE = w.run();
     kept = f;   // the figures stay with the session, as the chooser's blank form prints them
 }
