@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
+#include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
@@ -279,6 +280,11 @@ void Update940Limits(Session& s)
         return Refuse;
     });
 
+    // What the clerk typed into the header, designee and signer fields is offered again next time.
+    const std::vector<std::string> remembered = {"?DESIGNEENAME", "?DESIGNEEPHONE", "?MODADDRESS", "?MODCITY",
+                                                 "?MODCOMPANYNAME", "?MODEMPLOYERID", "?MODSTATE", "?MODTRADENAME",
+                                                 "?MODZIP", "?PART1STATE", "?PART7_NAME", "?PART7_PHONE",
+                                                 "?PART7_TITLE"};
     w.button("?RESTORE", "Restore Figures from Previous Session", [&] {
         if (message(s, "Do you wish to restore the figures from your last Form 940 printing?", "Confirm Restore",
                     Icon::Question, "&Yes|&No") != 1)
@@ -292,6 +298,7 @@ void Update940Limits(Session& s)
             warning && message(s, *warning, "Totals Do Not Match", Icon::Exclamation, "&Print|&Cancel") != 1)
             return;
         f.yearText = std::to_string(f.NumericCalendarYear);
+        rememberEntries(s, win, remembered);
         SaveForm940Figures(s, f);
         kept = f;
         Print940(s, f);
@@ -314,10 +321,12 @@ void Update940Limits(Session& s)
         return Refuse;
     });
     w.button("?CLOSE", "Close", [&] {
+        rememberEntries(s, win, remembered);
         SaveForm940Figures(s, f);
         w.close(RequestCompleted);
     });
 
+    offerRemembered(s, win, remembered);
     mailTo();
     compute();
     s.GLOBALRESPONSE = w.run();

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/window/Kits.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/FileBytes.h"
@@ -175,6 +177,10 @@ TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
     ASSERT_EQ(clerk.printer->jobs.size(), 1u);
     EXPECT_EQ(clerk.printer->jobs[0].pages.size(), 3u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
+    // The header is offered again next time; the PIN never is.
+    const auto names = autoEntry(s).values("Update940Limits", "?MODCOMPANYNAME");
+    EXPECT_NE(std::find(names.begin(), names.end(), std::string(f.ModCompanyName.view())), names.end());
+    EXPECT_TRUE(autoEntry(s).values("Update940Limits", "?DESIGNEEPIN").empty());
 }
 
 TEST_F(Setup940, TheCloseBoxSavesNothingAndRestoreAsksFirst)
