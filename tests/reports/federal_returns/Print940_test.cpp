@@ -266,6 +266,19 @@ TEST_F(Print940Test, TheChooserPrintsTheBlankFormsAndCloses)
     ui.done();
 }
 
+// After the setup in the same session, the chooser's 940 is the setup's last return, year and all.
+TEST_F(Print940Test, TheChooserReprintsWhatTheSetupLastLeft)
+{
+    lastForm940Figures(s) = filled();
+    ui.on("Temp940Menu").press("?BUTTON940");
+    Temp940Menu(s);
+    ui.done();
+    const auto words = printedWords(4);
+    EXPECT_EQ(testing::readBox(words, 1, {500, 350, 5000, 260}).text, "940 for 2025:");
+    auto& [page, box] = formBoxes().at("MODCOMPANYNAME");
+    EXPECT_EQ(testing::readBox(words, page, box).text, "Tessaro Builders");
+}
+
 TEST_F(Print940Test, WithoutASavedReportDefinitionNothingPrints)
 {
     ASSERT_EQ(emptyFile<PRLIMITS>(s), 0);
