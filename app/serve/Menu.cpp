@@ -76,6 +76,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"UPDATE940LIMITS@F", "Form 940 Setup"},
              {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},

@@ -69,7 +69,6 @@ void registerExports()
         registerTaxFormsExports(t);
         registerEarningsDefinitionExports(t);
         registerEarningsReportExports(t);
-        registerFederalReturnExports(t);
         registerDistributionExports(t);
         registerDeductionReportExports(t);
         registerDesignerReportExports(t);
@@ -78,6 +77,7 @@ void registerExports()
         registerFutaOverLimitExports(t);
         registerLocalQuarterEndExports(t);
         registerStateQuarterEndExports(t);
+        registerFederalReturnExports(t);
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);

@@ -10,7 +10,7 @@ namespace tespr {
 class Session;
 class ExportTable;
 
-// Enters the federal returns' procedures into the procedure table.
+// Enters the setups and prints of Forms 941, 944 and 940 in the procedure table.
 void registerFederalReturnExports(ExportTable& table);
 
 // forms.ini in the company folder (DATAPATH), which every clerk of the company shares.

@@ -7,13 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
-#include "platform/report/Walk.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
 #include "reports/federal_returns/CreditReduction.h"
-#include "suite/tesdata/PRLIMITS.h"
+#include "reports/federal_returns/FederalFormFrame.h"
 
 namespace tespr {
 
@@ -347,20 +344,11 @@ void Form940Layout::voucher(Band& b)
     b.box({500, 8800, 7500, 1200});
 }
 
-void runForm940(Session& s, Form940Layout& form, std::string procedure,
+void runForm940(Session& s, Form940Layout& form, std::string procedure, std::string pdfName,
                 const std::function<void(report::ReportFrame&)>& print)
 {
-    // The saved report definitions only drive the progress bar; the form prints once.
-    bool printed = false;
-    const auto result = report::runReport(
-        s, form.report(), {.title = std::move(procedure), .askPreview = false, .preview = definitionPrinting(s).PRINTPREVIEW != 0}, report::primaryFile(s, PRLIM::KEYLIMITID),
-        [&](report::ReportFrame& frame) {
-            if (!printed) {
-                printed = true;
-                print(frame);
-            }
-        });
-    s.GLOBALRESPONSE = result == report::FrameResult::Completed ? RequestCompleted : RequestCancelled;
+    printFederalForm(s, form.report(), {.procedure = std::move(procedure), .pdfName = std::move(pdfName)},
+                     [&](FederalFormRun& run) { print(run.frame); });
 }
 
 } // namespace tespr

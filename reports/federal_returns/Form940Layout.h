@@ -46,10 +46,9 @@ private:
     report::Report report_;
 };
 
-// Runs the form through the federal form print frame: `print` lays out the pages once the walk of the saved
-// report definitions has ended; then preview or print, PDF and e-mail. Answers the frame's result in
-// GLOBALRESPONSE.
-void runForm940(Session& s, Form940Layout& form, std::string procedure,
+// Runs the form through the federal form print frame: `print` lays out the pages once, after the walk of
+// the saved report definitions; then preview or print, the PDF `pdfName` under DATAPATH, and its e-mail.
+void runForm940(Session& s, Form940Layout& form, std::string procedure, std::string pdfName,
                 const std::function<void(report::ReportFrame&)>& print);
 
 } // namespace tespr

@@ -173,9 +173,7 @@ void Print940(Session& s, const Form940Figures& figures)
     form.voucher(v);
     form.field(v, "CALENDARYEAR", t(year));
 
-    s.PDFFILENAME = clip(s.DATAPATH) + "\\Form 940.pdf";
-    s.EMAILME = 0;
-    runForm940(s, form, "Print940", [&](auto& frame) {
+    runForm940(s, form, "Print940", "Form 940.pdf", [&](auto& frame) {
         frame.print(p1);
         frame.print(p2);
         if (schedule)

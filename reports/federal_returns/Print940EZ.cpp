@@ -119,9 +119,7 @@ void Print940EZ(Session& s)
     Form940Layout form;
     Band& page = form.page("DETAIL");
     draw940EZ(page);
-    s.PDFFILENAME = clip(s.DATAPATH) + "\\Form 940EZ.pdf";
-    s.EMAILME = 0;
-    runForm940(s, form, "Print940EZ", [&](auto& frame) { frame.print(page); });
+    runForm940(s, form, "Print940EZ", "Form 940EZ.pdf", [&](auto& frame) { frame.print(page); });
 }
 
 } // namespace tespr

@@ -29,7 +29,7 @@ namespace {
 
 namespace year = testing::year;
 
-Decimal centsOf(long long c) { return Decimal::fromParts(c, 2); }
+Decimal cents940(long long c) { return Decimal::fromParts(c, 2); }
 
 // x * rate / 1000 to the cent, half a cent away from zero, in whole numbers: the form's "x .006" worked
 // without the library's decimals.
@@ -52,30 +52,30 @@ TEST(Form940Lines, DependentLinesFollowTheFormsArithmeticForAnyInputs)
         const long long l3 = draw(), l4 = draw(), l5 = draw(), l9 = draw(), l10 = draw(), cr = draw();
         const long long q[4] = {draw(), draw(), draw(), draw()};
         Form940Figures f;
-        f.TotalPayments = centsOf(l3);
-        f.ExemptPayments = centsOf(l4);
-        f.PaymentsOver7000 = centsOf(l5);
-        f.Part3_9 = centsOf(l9);
-        f.Part3_10 = centsOf(l10);
-        f.TotalCreditReduction = centsOf(cr);
-        f.Q1Liability = centsOf(q[0]);
-        f.Q2Liability = centsOf(q[1]);
-        f.Q3Liability = centsOf(q[2]);
-        f.Q4Liability = centsOf(q[3]);
+        f.TotalPayments = cents940(l3);
+        f.ExemptPayments = cents940(l4);
+        f.PaymentsOver7000 = cents940(l5);
+        f.Part3_9 = cents940(l9);
+        f.Part3_10 = cents940(l10);
+        f.TotalCreditReduction = cents940(cr);
+        f.Q1Liability = cents940(q[0]);
+        f.Q2Liability = cents940(q[1]);
+        f.Q3Liability = cents940(q[2]);
+        f.Q4Liability = cents940(q[3]);
         const long long l6 = l4 + l5, l7 = l3 - l6, l8 = timesPerMille(l7, 6), l12 = l8 + l9 + l10 + cr;
         const long long l13 = pick(rng) == 1 ? l12 : draw();
-        f.TotalFUTADeposited = centsOf(l13);
+        f.TotalFUTADeposited = cents940(l13);
         const bool overpaid = RecomputeForm940Lines(f);
         SCOPED_TRACE("case " + std::to_string(i));
-        EXPECT_EQ(f.TotalExempt, centsOf(l6));
-        EXPECT_EQ(f.TotalTaxable, centsOf(l7));
-        EXPECT_EQ(f.GrossFUTA, centsOf(l8));
-        EXPECT_EQ(f.Part3_11, centsOf(cr));
-        EXPECT_EQ(f.TotalFUTATax, centsOf(l12));
-        EXPECT_EQ(f.BalanceDue, centsOf(l12 > l13 ? l12 - l13 : 0));
-        EXPECT_EQ(f.Overpayment, centsOf(l13 > l12 ? l13 - l12 : 0));
+        EXPECT_EQ(f.TotalExempt, cents940(l6));
+        EXPECT_EQ(f.TotalTaxable, cents940(l7));
+        EXPECT_EQ(f.GrossFUTA, cents940(l8));
+        EXPECT_EQ(f.Part3_11, cents940(cr));
+        EXPECT_EQ(f.TotalFUTATax, cents940(l12));
+        EXPECT_EQ(f.BalanceDue, cents940(l12 > l13 ? l12 - l13 : 0));
+        EXPECT_EQ(f.Overpayment, cents940(l13 > l12 ? l13 - l12 : 0));
         EXPECT_EQ(overpaid, l13 > l12);
-        EXPECT_EQ(f.TotalLiability, centsOf(q[0] + q[1] + q[2] + q[3]));
+        EXPECT_EQ(f.TotalLiability, cents940(q[0] + q[1] + q[2] + q[3]));
     }
 }
 
@@ -92,12 +92,12 @@ TEST(Form940Lines, Line17ThatMissesLine12AboveFiveHundredIsWarnedOf)
     };
     for (auto& c : cases) {
         Form940Figures f;
-        f.TotalPayments = centsOf(c.line12 * 1000 / 6);
-        f.Part3_10 = centsOf(c.line12) - Amount(centsOf(c.line12 * 1000 / 6) * Decimal("0.006")).value();
-        f.Q1Liability = centsOf(c.q1);
-        f.Q4Liability = centsOf(c.q4);
+        f.TotalPayments = cents940(c.line12 * 1000 / 6);
+        f.Part3_10 = cents940(c.line12) - Amount(cents940(c.line12 * 1000 / 6) * Decimal("0.006")).value();
+        f.Q1Liability = cents940(c.q1);
+        f.Q4Liability = cents940(c.q4);
         RecomputeForm940Lines(f);
-        ASSERT_EQ(f.TotalFUTATax, centsOf(c.line12));
+        ASSERT_EQ(f.TotalFUTATax, cents940(c.line12));
         const auto warning = form940LiabilityWarning(f);
         EXPECT_EQ(warning.has_value(), c.warned) << c.line12 << " " << c.q1 << " " << c.q4;
         if (warning)
@@ -136,25 +136,25 @@ struct HandCompany : ::testing::Test {
         long long total = 0;
         for (auto g : quarterGross)
             total += g;
-        c.add(PRPRIOR{.EmployeeID = id, .EarningsYear = UShort(y), .Q1FedGrossUser = centsOf(quarterGross[0]),
-                      .Q2FedGrossUser = centsOf(quarterGross[1]), .Q3FedGrossUser = centsOf(quarterGross[2]),
-                      .Q4FedGrossUser = centsOf(quarterGross[3]), .YTDFedGrossUser = centsOf(total),
-                      .YTDNonFUTAUser = centsOf(nonFuta)});
+        c.add(PRPRIOR{.EmployeeID = id, .EarningsYear = UShort(y), .Q1FedGrossUser = cents940(quarterGross[0]),
+                      .Q2FedGrossUser = cents940(quarterGross[1]), .Q3FedGrossUser = cents940(quarterGross[2]),
+                      .Q4FedGrossUser = cents940(quarterGross[3]), .YTDFedGrossUser = cents940(total),
+                      .YTDNonFUTAUser = cents940(nonFuta)});
     }
     void check(std::uint16_t id, Date date, long long futa, const std::map<std::string, long long>& wagesByState)
     {
         const std::int32_t t = nextTrans++;
         c.add(PRTRANS{.TransID = t, .EmployeeID = id, .Paid = 1,
                       .FPPaid = UShort((date.year() - 2000) * 100 + date.month()), .CheckDate = date,
-                      .FedUnemp = centsOf(futa)});
+                      .FedUnemp = cents940(futa)});
         for (auto& [state, wages] : wagesByState)
-            c.add(PRDETAIL{.TransID = t, .EmployeeID = id, .UnempState = state, .FUTAWages = centsOf(wages)});
+            c.add(PRDETAIL{.TransID = t, .EmployeeID = id, .UnempState = state, .FUTAWages = cents940(wages)});
     }
     Form940Figures compute(int y, long long base = 7000'00)
     {
         Form940Figures f;
         f.NumericCalendarYear = UShort(y);
-        ComputeFutaFigures(s, f, centsOf(base));
+        ComputeFutaFigures(s, f, cents940(base));
         return f;
     }
 };
@@ -180,18 +180,18 @@ TEST(Form940WageBase, TheWageBaseIsTakenQuarterByQuarter)
         for (auto g : cases[i].gross)
             total += g;
         co.add(PREMP{.EmployeeID = 1, .LastName = "One"});
-        co.add(PRPRIOR{.EmployeeID = 1, .EarningsYear = 2025, .Q1FedGrossUser = centsOf(cases[i].gross[0]),
-                       .Q2FedGrossUser = centsOf(cases[i].gross[1]), .Q3FedGrossUser = centsOf(cases[i].gross[2]),
-                       .Q4FedGrossUser = centsOf(cases[i].gross[3]), .YTDFedGrossUser = centsOf(total)});
+        co.add(PRPRIOR{.EmployeeID = 1, .EarningsYear = 2025, .Q1FedGrossUser = cents940(cases[i].gross[0]),
+                       .Q2FedGrossUser = cents940(cases[i].gross[1]), .Q3FedGrossUser = cents940(cases[i].gross[2]),
+                       .Q4FedGrossUser = cents940(cases[i].gross[3]), .YTDFedGrossUser = cents940(total)});
         Form940Figures f;
         f.NumericCalendarYear = 2025;
-        ComputeFutaFigures(co.session(), f, centsOf(7000'00));
-        EXPECT_EQ(f.PaymentsOver7000, centsOf(cases[i].over));
+        ComputeFutaFigures(co.session(), f, cents940(7000'00));
+        EXPECT_EQ(f.PaymentsOver7000, cents940(cases[i].over));
         const Amount* q[4] = {&f.Q1Liability, &f.Q2Liability, &f.Q3Liability, &f.Q4Liability};
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(*q[k], centsOf(timesPerMille(cases[i].taxable[k], 6))) << "quarter " << k + 1;
-        EXPECT_EQ(f.TotalTaxableB, centsOf(cases[i].taxable[0] + cases[i].taxable[1]));
-        EXPECT_EQ(f.TotalTaxableD, centsOf(cases[i].taxable[2] + cases[i].taxable[3]));
+            EXPECT_EQ(*q[k], cents940(timesPerMille(cases[i].taxable[k], 6))) << "quarter " << k + 1;
+        EXPECT_EQ(f.TotalTaxableB, cents940(cases[i].taxable[0] + cases[i].taxable[1]));
+        EXPECT_EQ(f.TotalTaxableD, cents940(cases[i].taxable[2] + cases[i].taxable[3]));
     }
 }
 
@@ -206,28 +206,28 @@ TEST_F(HandCompany, StatesTakeTheirWagesByQuarterAndTheVirginIslandsTheirCreditR
 
     const auto& vi = f.states.back();
     EXPECT_EQ(vi.RQSTATEID.view(), "VI");
-    EXPECT_EQ(vi.RQTAXABLEWAGES, centsOf(1000'00));
-    EXPECT_EQ(vi.RQQAMOUNT[2], centsOf(1000'00));
-    EXPECT_EQ(vi.RQREDUCTIONAMOUNT, centsOf(21'00));
+    EXPECT_EQ(vi.RQTAXABLEWAGES, cents940(1000'00));
+    EXPECT_EQ(vi.RQQAMOUNT[2], cents940(1000'00));
+    EXPECT_EQ(vi.RQREDUCTIONAMOUNT, cents940(21'00));
     EXPECT_EQ(vi.RQTAGGED, 1);
     // Rate zero: tagged, but no wages and no credit reduction.
     const auto& ca = f.states[4];
     ASSERT_EQ(ca.RQSTATEID.view(), "CA");
     EXPECT_EQ(ca.RQTAGGED, 1);
     EXPECT_EQ(ca.RQTAGGEDICON, 2);
-    EXPECT_EQ(ca.RQTAXABLEWAGES, centsOf(0));
+    EXPECT_EQ(ca.RQTAXABLEWAGES, cents940(0));
     EXPECT_EQ(f.states[37].RQSTATEID.view(), "OR");
     EXPECT_EQ(f.states[37].RQTAGGED, 1);
     EXPECT_EQ(f.states[0].RQTAGGED, 0);
 
-    EXPECT_EQ(f.TotalCreditReduction, centsOf(21'00));
-    EXPECT_EQ(f.Part3_11, centsOf(21'00));
-    EXPECT_EQ(f.TotalFUTADeposited, centsOf(9'00));   // the check of the year before counts for nothing
+    EXPECT_EQ(f.TotalCreditReduction, cents940(21'00));
+    EXPECT_EQ(f.Part3_11, cents940(21'00));
+    EXPECT_EQ(f.TotalFUTADeposited, cents940(9'00));   // the check of the year before counts for nothing
     // 16c = 1000 x 0.006 + 21.00 of the Virgin Islands' third quarter.
-    EXPECT_EQ(f.Q3Liability, centsOf(6'00 + 21'00));
-    EXPECT_EQ(f.Q1Liability, centsOf(3'00));
-    EXPECT_EQ(f.TotalLiability, centsOf(30'00));
-    EXPECT_EQ(f.TotalFUTATax, centsOf(9'00 + 21'00));
+    EXPECT_EQ(f.Q3Liability, cents940(6'00 + 21'00));
+    EXPECT_EQ(f.Q1Liability, cents940(3'00));
+    EXPECT_EQ(f.TotalLiability, cents940(30'00));
+    EXPECT_EQ(f.TotalFUTATax, cents940(9'00 + 21'00));
 }
 
 TEST_F(HandCompany, Year2011HasItsOwnRatesAndNoCreditReductionInTheQuarters)
@@ -235,12 +235,12 @@ TEST_F(HandCompany, Year2011HasItsOwnRatesAndNoCreditReductionInTheQuarters)
     employee(1, 2011, {1000'00, 1000'00, 1000'00, 1000'00});
     check(1, Date::fromYmd(2011, 8, 5), 0, {{"VI", 1000'00}});
     Form940Figures f = compute(2011);
-    EXPECT_EQ(f.Q1Liability, centsOf(8'00));
-    EXPECT_EQ(f.Q2Liability, centsOf(8'00));
-    EXPECT_EQ(f.Q3Liability, centsOf(6'00));
-    EXPECT_EQ(f.Q4Liability, centsOf(6'00));
-    EXPECT_EQ(f.GrossFUTA, centsOf(24'00));   // line 8 is still line 7 x .006
-    EXPECT_EQ(f.Part3_11, centsOf(21'00));
+    EXPECT_EQ(f.Q1Liability, cents940(8'00));
+    EXPECT_EQ(f.Q2Liability, cents940(8'00));
+    EXPECT_EQ(f.Q3Liability, cents940(6'00));
+    EXPECT_EQ(f.Q4Liability, cents940(6'00));
+    EXPECT_EQ(f.GrossFUTA, cents940(24'00));   // line 8 is still line 7 x .006
+    EXPECT_EQ(f.Part3_11, cents940(21'00));
 }
 
 TEST_F(HandCompany, ExemptDeductionsAndTaxedAccrualsMoveTheFutaWages)
@@ -253,18 +253,18 @@ TEST_F(HandCompany, ExemptDeductionsAndTaxedAccrualsMoveTheFutaWages)
     for (UShort d : {5, 6, 7})
         c.add(PREMPD{.EmployeeID = 1, .DedNumber = d});
     c.add(PREMPD{.EmployeeID = 2, .DedNumber = 5});
-    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 5, .QUARTER1USER = centsOf(1000'00),
-                   .YEARUSER = centsOf(1000'00)});
-    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 6, .MATCHQUARTER2USER = centsOf(300'00),
-                   .MATCHYEARUSER = centsOf(300'00)});
-    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 7, .QUARTER1USER = centsOf(50'00),
-                   .YEARUSER = centsOf(50'00), .MATCHYEARUSER = centsOf(50'00)});
+    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 5, .QUARTER1USER = cents940(1000'00),
+                   .YEARUSER = cents940(1000'00)});
+    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 6, .MATCHQUARTER2USER = cents940(300'00),
+                   .MATCHYEARUSER = cents940(300'00)});
+    c.add(PRPRIORD{.EmployeeID = 1, .EARNINGSYEAR = 2025, .DedNumber = 7, .QUARTER1USER = cents940(50'00),
+                   .YEARUSER = cents940(50'00), .MATCHYEARUSER = cents940(50'00)});
     Form940Figures f = compute(2025);
-    EXPECT_EQ(f.TotalPayments, centsOf(8000'00 + 100'00 + 300'00));
-    EXPECT_EQ(f.ExemptPayments, centsOf(1000'00));
+    EXPECT_EQ(f.TotalPayments, cents940(8000'00 + 100'00 + 300'00));
+    EXPECT_EQ(f.ExemptPayments, cents940(1000'00));
     // Quarter 1: 6000 - 1000 = 5000; quarter 2: 2000 + 300 = 2300, of which 2000 is left of the base.
-    EXPECT_EQ(f.Q1Liability, centsOf(timesPerMille(5000'00 + 100'00, 6)));
-    EXPECT_EQ(f.Q2Liability, centsOf(timesPerMille(2000'00, 6)));
+    EXPECT_EQ(f.Q1Liability, cents940(timesPerMille(5000'00 + 100'00, 6)));
+    EXPECT_EQ(f.Q2Liability, cents940(timesPerMille(2000'00, 6)));
 }
 
 // The year company's 2025 worked out, against sums SQL makes over its posted rows.
@@ -274,7 +274,7 @@ TEST(Form940YearCompany, TheYearsFiguresAreThePostedPaysSums)
     Session& s = c.session();
     const auto& db = c.folder();
     const Decimal base = sqlAmount(db, "SELECT FEDUNEMPLIMIT FROM SYSTEMS LIMIT 1");
-    ASSERT_EQ(base, centsOf(year::futaBaseCents));
+    ASSERT_EQ(base, cents940(year::futaBaseCents));
 
     Form940Figures f;
     f.NumericCalendarYear = year::year;
@@ -286,14 +286,14 @@ TEST(Form940YearCompany, TheYearsFiguresAreThePostedPaysSums)
     EXPECT_EQ(f.PaymentsOver7000,
               sqlAmount(db, "SELECT SUM(MAX(YTDFedGrossUser - YTDNonFUTAUser - " + std::to_string(year::futaBaseCents) +
                                 ", 0)) FROM PRPRIOR" + ofYear));
-    EXPECT_TRUE(f.PaymentsOver7000 > centsOf(0));
+    EXPECT_TRUE(f.PaymentsOver7000 > cents940(0));
 
     // The checks paid in the year's fiscal periods.
     const std::string periods = "(SELECT FiscalPeriod FROM GLFISCAL WHERE StartDate BETWEEN " +
                                 std::to_string(Date::fromYmd(year::year, 1, 1).dayNumber()) + " AND " +
                                 std::to_string(Date::fromYmd(year::year, 12, 31).dayNumber()) + ")";
     EXPECT_EQ(f.TotalFUTADeposited, sqlAmount(db, "SELECT SUM(FedUnemp) FROM PRTRANS WHERE FPPaid IN " + periods));
-    EXPECT_TRUE(f.TotalFUTADeposited > centsOf(0));
+    EXPECT_TRUE(f.TotalFUTADeposited > cents940(0));
 
     // FUTA wages per state and quarter from the checks' distribution lines.
     for (auto& r : sqlRows(db, "SELECT UPPER(d.UnempState), (CAST(strftime('%m', '1800-12-28', '+' || t.CheckDate || "
@@ -307,9 +307,9 @@ TEST(Form940YearCompany, TheYearsFiguresAreThePostedPaysSums)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->RQTAGGED, 1);
         // Rate zero in every state the company pays in: the rows show no wages.
-        EXPECT_EQ(row->RQQAMOUNT[std::size_t(std::stoi(r[1]) - 1)], centsOf(0));
+        EXPECT_EQ(row->RQQAMOUNT[std::size_t(std::stoi(r[1]) - 1)], cents940(0));
     }
-    EXPECT_EQ(f.TotalCreditReduction, centsOf(0));
+    EXPECT_EQ(f.TotalCreditReduction, cents940(0));
 
     // Each employee's FUTA wages taken up to the $7,000 base: quarter by quarter they are the posted FUTA
     // wages of the checks, which the posting cut at the base.

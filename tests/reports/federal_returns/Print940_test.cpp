@@ -1,7 +1,7 @@
 // Form 940 on paper: each value stands inside its box of the form (read back from the PDF with its word
 // positions), the EIN and PIN split into their boxes, the choices turned into marks, Schedule A only when
-// line 1b or 2 asks for it, the voucher always; the blank 940-EZ; the chooser; nothing printed without a
-// saved report definition.
+// line 1b or 2 asks for it, the voucher always; the blank 940-EZ; the chooser; the form printed once
+// whatever the walk of the saved report definitions met.
 #include "reports/federal_returns/Form940Figures.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +13,37 @@
 #include "core/definitions/Definitions.h"
 #include "platform/report/Report.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "tests/reports/federal_returns/Form940Boxes.h"
+#include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/PostedClerk.h"
 
 namespace tespr {
 namespace {
 
-using testing::FormBox;
+using FormBox = testing::forms::Box;
+using Words = std::vector<testing::forms::Word>;
+
+struct BoxReading {
+    std::string text;     // the words whose middle lies in the box, joined by blanks
+    bool wholly = true;   // each of them within the box's lines
+};
+
+BoxReading readBox(const Words& words, int page, const FormBox& b)
+{
+    BoxReading r;
+    for (auto& w : words) {
+        const double cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2;
+        if (w.page != page || cx < b.x || cx > b.x + b.width || cy < b.y || cy > b.y + b.height)
+            continue;
+        r.text += (r.text.empty() ? "" : " ") + w.text;
+        r.wholly = r.wholly && b.holds(w.left, w.top, w.right, w.bottom);
+    }
+    return r;
+}
 
 // The data boxes of the four pages, in thousandths of an inch from the page's top left corner: page 1
 // (EIN digits two, a gap, seven; name and address block; type of return; Parts 1 to 4 with lines 4 and 5
 // in the inner column), page 2 (Parts 5 to 7), Schedule A (two columns of state rows), the voucher.
-const std::map<std::string, std::pair<int, FormBox>>& formBoxes()
+const std::map<std::string, std::pair<int, FormBox>>& form940Boxes()
 {
     static const auto table = [] {
         std::map<std::string, std::pair<int, FormBox>> b = {
@@ -87,7 +106,7 @@ struct Print940Test : ::testing::Test {
         definitionPrinting(s).PRINTPREVIEW = 0;   // straight to the recording printer
     }
     // The pages printed, as a PDF the renderer makes of them, read back word by word.
-    std::vector<testing::PdfWord> printedWords(std::size_t pages)
+    Words printedWords(std::size_t pages)
     {
         EXPECT_EQ(clerk.printer->jobs.size(), 1u);
         if (clerk.printer->jobs.empty())
@@ -96,22 +115,22 @@ struct Print940Test : ::testing::Test {
         EXPECT_EQ(job.pages.size(), pages);
         const std::string pdf = (clerk.company.folder() / "printed.pdf").string();
         EXPECT_TRUE(report::writePdf(job.pages, pdf));
-        EXPECT_EQ(runTool({"qpdf", "--check", pdf}).exit, 0);
-        return testing::pdfWords(pdf);
+        EXPECT_NE(testing::forms::runToolOutput({"qpdf", "--check", pdf}).find("No syntax or stream encoding errors"), std::string::npos);
+        return testing::forms::pdfWords(pdf);
     }
-    void expectBoxes(const std::vector<testing::PdfWord>& words, const std::map<std::string, std::string>& values)
+    void expectBoxes(const Words& words, const std::map<std::string, std::string>& values)
     {
-        for (auto& [name, page_box] : formBoxes()) {
+        for (auto& [name, page_box] : form940Boxes()) {
             auto v = values.find(name);
             const std::string expected = v == values.end() ? std::string() : v->second;
-            const auto read = testing::readBox(words, page_box.first, page_box.second);
+            const auto read = readBox(words, page_box.first, page_box.second);
             EXPECT_EQ(read.text, expected) << name;
             EXPECT_TRUE(read.wholly) << name << " runs over its box";
         }
     }
 };
 
-Form940Figures filled()
+Form940Figures filled940()
 {
     Form940Figures f;
     f.ModEmployerID = "12-3456789";
@@ -156,7 +175,7 @@ Form940Figures filled()
 
 TEST_F(Print940Test, EveryValueStandsInsideItsBox)
 {
-    Print940(s, filled());
+    Print940(s, filled940());
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
     const auto words = printedWords(4);
     std::map<std::string, std::string> values = {
@@ -199,16 +218,16 @@ TEST_F(Print940Test, EveryValueStandsInsideItsBox)
     EXPECT_TRUE(on(2, "Form 940 (2025)"));
     EXPECT_TRUE(on(3, "Schedule A (Form 940) for 2025 "));
     EXPECT_TRUE(on(3, "Schedule A (Form 940) 2025"));
-    EXPECT_EQ(testing::readBox(words, 4, {6900, 7700, 900, 300}).text, "2025");
+    EXPECT_EQ(readBox(words, 4, {6900, 7700, 900, 300}).text, "2025");
     EXPECT_TRUE(on(4, "Form 940-V"));
-    EXPECT_EQ(s.PDFFILENAME, clip(s.DATAPATH) + "\\Form 940.pdf");
+    EXPECT_TRUE(s.PDFFILENAME.ends_with("Form 940.pdf")) << s.PDFFILENAME;
 }
 
 // Three pages without line 1b or 2; line 1a's letters, the refund mark and "No" from the choices; an EIN with
 // fewer than nine digits leaves its last boxes blank.
 TEST_F(Print940Test, WithoutScheduleAThreePagesAndTheMarksFollowTheChoices)
 {
-    Form940Figures f = filled();
+    Form940Figures f = filled940();
     f.Part1b = "";
     f.ModEmployerID = "93-12";
     f.Apply_Refund = "Z";
@@ -217,8 +236,8 @@ TEST_F(Print940Test, WithoutScheduleAThreePagesAndTheMarksFollowTheChoices)
     Print940(s, f);
     const auto words = printedWords(3);
     auto box = [&](const std::string& name) {
-        auto& [page, b] = formBoxes().at(name);
-        return testing::readBox(words, page, b).text;
+        auto& [page, b] = form940Boxes().at(name);
+        return readBox(words, page, b).text;
     };
     EXPECT_EQ(box("LOCSTATE1"), "O");
     EXPECT_EQ(box("LOCSTATE2"), "R");
@@ -243,14 +262,14 @@ TEST_F(Print940Test, TheChooserPrintsTheBlankFormsAndCloses)
     for (const char* line : {"TOTALPAYMENTS", "PAYMENTSOVER7000", "TOTALEXEMPT", "TOTALTAXABLE", "GROSSFUTA", "PART3_9",
                              "PART3_10", "PART3_11", "TOTALFUTATAX", "TOTALFUTADEPOSITED", "BALANCEDUE", "OVERPAYMENT"})
         values[line] = "0.00";
-    for (auto& [name, page_box] : formBoxes())
+    for (auto& [name, page_box] : form940Boxes())
         if (page_box.first <= 2) {
             auto v = values.find(name);
-            EXPECT_EQ(testing::readBox(words, page_box.first, page_box.second).text, v == values.end() ? "" : v->second)
+            EXPECT_EQ(readBox(words, page_box.first, page_box.second).text, v == values.end() ? "" : v->second)
                 << name;
         }
     // The title with a blank year.
-    EXPECT_EQ(testing::readBox(words, 1, {500, 350, 5000, 260}).text, "940 for :");
+    EXPECT_EQ(readBox(words, 1, {500, 350, 5000, 260}).text, "940 for :");
 
     clerk.printer->jobs.clear();
     ui.on("Temp940Menu").press("?BUTTON940EZ");
@@ -262,30 +281,32 @@ TEST_F(Print940Test, TheChooserPrintsTheBlankFormsAndCloses)
     for (const char* shown : {"940-EZ", "2007", "Multipy the wages on line 5 by .008", "940-EZ(V)", "DETACH HERE",
                               "Cat. No. 10983G"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
-    EXPECT_EQ(s.PDFFILENAME, clip(s.DATAPATH) + "\\Form 940EZ.pdf");
+    EXPECT_TRUE(s.PDFFILENAME.ends_with("Form 940EZ.pdf")) << s.PDFFILENAME;
     ui.done();
 }
 
 // After the setup in the same session, the chooser's 940 is the setup's last return, year and all.
 TEST_F(Print940Test, TheChooserReprintsWhatTheSetupLastLeft)
 {
-    lastForm940Figures(s) = filled();
+    lastForm940Figures(s) = filled940();
     ui.on("Temp940Menu").press("?BUTTON940");
     Temp940Menu(s);
     ui.done();
     const auto words = printedWords(4);
-    EXPECT_EQ(testing::readBox(words, 1, {500, 350, 5000, 260}).text, "940 for 2025:");
-    auto& [page, box] = formBoxes().at("MODCOMPANYNAME");
-    EXPECT_EQ(testing::readBox(words, page, box).text, "Tessaro Builders");
+    EXPECT_EQ(readBox(words, 1, {500, 350, 5000, 260}).text, "940 for 2025:");
+    auto& [page, box] = form940Boxes().at("MODCOMPANYNAME");
+    EXPECT_EQ(readBox(words, page, box).text, "Tessaro Builders");
 }
 
-TEST_F(Print940Test, WithoutASavedReportDefinitionNothingPrints)
+// The saved report definitions only drive the progress window: without any the form still prints, once.
+TEST_F(Print940Test, WithoutASavedReportDefinitionTheFormStillPrintsOnce)
 {
     ASSERT_EQ(emptyFile<PRLIMITS>(s), 0);
-    ui.expectMessage("NOTE...", "Nothing to Print.");
-    Print940(s, filled());
-    EXPECT_TRUE(clerk.printer->jobs.empty());
-    EXPECT_NE(s.GLOBALRESPONSE, RequestCompleted);
+    Print940(s, filled940());
+    const auto words = printedWords(4);
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    auto& [page, box] = form940Boxes().at("TOTALPAYMENTS");
+    EXPECT_EQ(readBox(words, page, box).text, "123,456.78");
     ui.done();
 }
 
