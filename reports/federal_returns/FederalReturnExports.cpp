@@ -15,14 +15,6 @@ void registerFederalReturnExports(ExportTable& table)
     table.add("PRINT940@F", noArguments([](Session& s) { Print940(s, lastForm940Figures(s)); }));
     table.add("PRINT940EZ@F", noArguments(Print940EZ));
     table.add("TEMP940MENU@F", noArguments(Temp940Menu));
-    // One state's credit reduction, on the row of the session's Form 940 the setup last chose.
-    table.add("UPDATECREDITREDUCTIONQ@F", noArguments([](Session& s) {
-        Form940Figures& f = lastForm940Figures(s);
-        if (UpdateCreditReductionQ(s, f.states.at(f.currentState))) {
-            f.TotalCreditReduction = totalCreditReduction(f.states);
-            RecomputeForm940Lines(f);
-        }
-    }));
 }
 
 } // namespace tespr

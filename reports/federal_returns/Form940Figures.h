@@ -55,7 +55,6 @@ struct Form940Figures {
 
     // Schedule A.
     CreditReductionRows states = creditReductionRows();
-    std::size_t currentState = 0;   // the row the setup last handed to the state window
     Amount TotalCreditReduction;
 
     // The year the print writes into the form's year texts; blank until the setup prints.

@@ -239,7 +239,6 @@ void Update940Limits(Session& s)
         const auto n = list.selected();
         if (!n)
             return;
-        f.currentState = *n;
         f.TotalCreditReduction = changeCreditReductionRow(s, f.states, *n);
         recompute();
     };

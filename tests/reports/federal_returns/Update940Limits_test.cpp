@@ -230,17 +230,5 @@ TEST_F(Setup940, ALine17ThatMissesLine12IsWarnedOfBeforePrinting)
     EXPECT_EQ(lastForm940Figures(s).TotalLiability, expected.TotalLiability);
 }
 
-// The state window from the procedure table edits the row the setup last chose, and line 11 follows.
-TEST_F(Setup940, TheStateWindowEditsTheRowTheSetupLastChose)
-{
-    Form940Figures& f = lastForm940Figures(s);
-    f.currentState = 52;   // the Virgin Islands, 2.1%
-    ui.on("UpdateCreditReductionQ").type("?RQTAXABLEWAGES", "2000.00").press("?OK");
-    callProcedure(s, "UPDATECREDITREDUCTIONQ@F");
-    ui.done();
-    EXPECT_EQ(f.states[52].RQREDUCTIONAMOUNT, Decimal(42));
-    EXPECT_EQ(f.Part3_11, Decimal(42));
-}
-
 } // namespace
 } // namespace tespr
