@@ -78,6 +78,8 @@ const std::vector<MenuItem>& menu()
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
+             {"UPDATE940LIMITS@F", "Form 940 Setup"},
+             {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

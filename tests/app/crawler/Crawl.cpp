@@ -138,6 +138,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"Update941Limits_2020", {{"forms.ini", "Print 941 saves the figures of the return it prints, as Close does"}}},
         {"ExportPaychex", {{"ZWSetup.ini", "its settings are remembered as the window closes"}}},
         {"ExportADP", {{"ZWSetup.ini", "its transfer folder is remembered as the window closes"}}},
+        {"Update940Limits", {{"forms.ini", "Print 940 Form saves the figures of the return it prints, as Close does"}}},
         {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
