@@ -32,24 +32,17 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/reports/state_quarter_end/FixedRecordReader.h"
 
 namespace tespr::testing::icesa {
 
-enum class Kind {
-    Text,     // left-justified, blank filled (all blank allowed)
-    Digits,   // right-justified, zero filled, no sign
-    Rate,     // a decimal point and five digits (".02700" for 2.7 per cent)
-    Blank,
-    Fixed     // the value given
-};
-
-struct Field {
-    const char* name;
-    std::size_t from;   // positions counted from 1, both ends included
-    std::size_t to;
-    Kind kind;
-    const char* value = "";
-};
+using fixed::Field;
+using fixed::File;
+using fixed::Kind;
+using fixed::number;
+using fixed::ofCode;
+using fixed::only;
+using fixed::Record;
 
 inline constexpr std::size_t kRecordLength = 275;
 
@@ -326,87 +319,15 @@ inline const Layout& oklahomaLayout()
     return l;
 }
 
-struct Record {
-    std::string code;
-    std::map<std::string, std::string> fields;   // by the layout's names, as found (blanks kept)
-    const std::string& operator[](const std::string& name) const { return fields.at(name); }
-};
-
-struct File {
-    std::vector<Record> records;
-    std::vector<std::string> faults;   // empty when the file keeps its layout
-};
-
-inline bool only(const std::string& value, std::string_view characters)
-{
-    return value.find_first_not_of(characters) == std::string::npos;
-}
-
 inline File read(std::string_view bytes, const Layout& layout)
 {
-    File f;
-    std::size_t at = 0, number = 0;
-    while (at < bytes.size()) {
-        ++number;
-        const std::string where = std::string(layout.name) + " record " + std::to_string(number);
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string_view::npos) {
-            f.faults.push_back(where + " does not end in CR LF");
-            break;
-        }
-        const std::string_view line = bytes.substr(at, end - at);
-        at = end + 2;
-        if (line.size() != kRecordLength) {
-            f.faults.push_back(where + " has " + std::to_string(line.size()) + " bytes");
-            continue;
-        }
-        Record r{.code = std::string(line.substr(0, 1))};
-        auto it = layout.records.find(r.code);
-        if (it == layout.records.end()) {
-            f.faults.push_back(where + " has the code " + r.code);
-            continue;
-        }
-        std::size_t next = 1;
-        for (const Field& field : it->second) {
-            if (field.from != next)
-                f.faults.push_back("the layout of " + r.code + " skips to " + std::to_string(field.from));
-            next = field.to + 1;
-            const std::string value(line.substr(field.from - 1, field.to - field.from + 1));
-            const std::string named = where + " (" + r.code + ") " + field.name + " \"" + value + "\"";
-            switch (field.kind) {
-            case Kind::Blank:
-                if (!only(value, " "))
-                    f.faults.push_back(named + " is not blank");
-                break;
-            case Kind::Digits:
-                if (!only(value, "0123456789"))
-                    f.faults.push_back(named + " is not zero-filled digits");
-                break;
-            case Kind::Rate:
-                if (value.size() != 6 || value[0] != '.' || !only(value.substr(1), "0123456789"))
-                    f.faults.push_back(named + " is not a point and five digits");
-                break;
-            case Kind::Fixed:
-                if (value != field.value)
-                    f.faults.push_back(named + " is not \"" + field.value + "\"");
-                break;
-            case Kind::Text:
-                if (value[0] == ' ' && !only(value, " "))
-                    f.faults.push_back(named + " is not left-justified");
-                break;
-            }
-            r.fields[field.name] = value;
-        }
-        if (next != kRecordLength + 1)
-            f.faults.push_back("the layout of " + r.code + " ends at " + std::to_string(next - 1));
-        f.records.push_back(std::move(r));
-    }
+    File f = fixed::readRecords(bytes, kRecordLength, 1, layout.records, std::string(layout.name) + " ");
 
     // The heading records once each, then employee records, then the closing records once each.
     std::vector<std::string> expected = layout.heading;
-    const std::size_t fixed = layout.heading.size() + layout.closing.size();
-    if (f.records.size() >= fixed)
-        expected.insert(expected.end(), f.records.size() - fixed, layout.employee);
+    const std::size_t once = layout.heading.size() + layout.closing.size();
+    if (f.records.size() >= once)
+        expected.insert(expected.end(), f.records.size() - once, layout.employee);
     expected.insert(expected.end(), layout.closing.begin(), layout.closing.end());
     std::vector<std::string> found;
     for (const Record& r : f.records)
@@ -418,19 +339,6 @@ inline File read(std::string_view bytes, const Layout& layout)
         f.faults.push_back(std::string(layout.name) + " records in the order " + order);
     }
     return f;
-}
-
-// A Digits field as a number (cents for amounts).
-inline long long number(const std::string& digits) { return digits.empty() ? 0 : std::stoll(digits); }
-
-// The records of a code, in file order.
-inline std::vector<Record> ofCode(const File& f, std::string_view code)
-{
-    std::vector<Record> out;
-    for (const Record& r : f.records)
-        if (r.code == code)
-            out.push_back(r);
-    return out;
 }
 
 // A text field without its trailing blanks.
