@@ -480,9 +480,7 @@ void LocalReport::buildBands()
     auto& note = report.addBand("ERR:2", BandKind::Detail, kLine + 40);
     note.text("?ERRMSG", Rect{0, 20, kWidth, kLine}, ERRMSG, "@s90");
 
-    auto& pageBreak = report.addBand("PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report);
 }
 
 void LocalReport::pass(QuarterEndRun& run)
@@ -599,12 +597,8 @@ void LocalReport::printState(QuarterEndRun& run, LocalStateFigures& state)
 
 void PrintLocalEndOfQuarter(Session& s)
 {
-    if (!mayViewPayAmounts(s)) {
-        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
-                "Insufficient Access", Icon::Exclamation);
-        s.GLOBALRESPONSE = 2;
+    if (!quarterWagesShown(s))
         return;
-    }
     localquarter::LocalReport r(s);
     runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }

@@ -181,5 +181,11 @@ report::Band& addQuarterEndFooter(report::Report& r, int width);
 // Number of Employees", the run's EmployeeCountHeading (?DAYOFMONTHPROMPT), "Number of Women"; counts
 // blank when 0. A detail band: print it with run.print.
 report::Band& addEmployeeCountBand(report::Report& r, const EmployeeCounts& counts);
+// The ?PAGEBREAK band (named `name`) a report prints to start a new page after a section.
+report::Band& addPageBreakBand(report::Report& r, const std::string& name = "PAGEBREAK");
+
+// The quarter-end reports are wages from end to end: a clerk without the right to see them is told so,
+// the run answers 2 and nothing starts.
+bool quarterWagesShown(Session& s);
 
 } // namespace tespr

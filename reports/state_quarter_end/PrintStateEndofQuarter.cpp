@@ -9,7 +9,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 
@@ -104,28 +103,24 @@ struct StandardReport {
 
     void pass(QuarterEndRun& run)
     {
-        const auto period = statePeriod(s, run.definition);
-        if (!period.period) {
-            message(s, period.problem, kCaption, Icon::Exclamation);
+        const auto period = openStateRun(s, run, kCaption,
+                                         "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES",
+                                         LimitPlace::AfterYearToDate);
+        if (!period)
             return;
-        }
-        addFamilyLimitLines(run, *period.period,
-                            "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES",
-                            LimitPlace::AfterYearToDate);
         if (run.definition.INCLUDEGL == 1)
             grossHeading = "Gross Wages - All States";
-        periodLabel = period.period->periodLabel;
+        periodLabel = period->periodLabel;
         RebuildStateAccruals(s, run.definition.W2YEAR);
 
         GatherRules rules;
         rules.figures = [](StateGathering& g, const EmployeeInState& e, StateFigures& r) { g.familyFigures(e, r, true); };
-        StateGathering g(s, run.definition, *period.period, frameRules(run, rules));
-        run.expect(g.employeesToGather());
-        if (!g.gather())
+        StateGathering g(s, run.definition, *period, frameRules(run, rules));
+        if (!gatherForRun(run, g))
             return;
 
-        const std::string quarterTitle = period.period->kind == PeriodKind::Quarter ? ") End-of-Quarter Report  -  " + period.period->quarterName
-                                         : period.period->kind == PeriodKind::MonthToDate ? ") Tax Report for Current Month to Date"
+        const std::string quarterTitle = period->kind == PeriodKind::Quarter ? ") End-of-Quarter Report  -  " + period->quarterName
+                                         : period->kind == PeriodKind::MonthToDate ? ") Tax Report for Current Month to Date"
                                                                                           : ") Tax Report";
         StatePrinting p;
         p.title = [&](const StateEntry& e) { return "State (" + e.STATENAME + quarterTitle; };

@@ -13,7 +13,6 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
@@ -268,24 +267,19 @@ struct SuiReport {
     void pass(QuarterEndRun& run)
     {
         reached = true;
-        auto placed = statePeriod(s, run.definition);
-        if (!placed.period) {
-            message(s, placed.problem, kCaption, Icon::Exclamation);
+        period = openStateRun(s, run, kCaption, "Gross Wages figure includes wages earned in ALL STATES",
+                              LimitPlace::BeforeYearToDate,
+                              run.definition.BURDEN == 1 ? "401k Included in Gross Wages" : std::string());
+        if (!period)
             return;
-        }
-        period = placed.period;
         for (report::Control* c : hoursControls)
             c->hidden = !withHours(run);
-        addFamilyLimitLines(run, *period, "Gross Wages figure includes wages earned in ALL STATES",
-                            LimitPlace::BeforeYearToDate,
-                            run.definition.BURDEN == 1 ? "401k Included in Gross Wages" : std::string());
         window = checkWindow(s, *period);
 
         GatherRules rules;
         rules.figures = [&](StateGathering& g, const EmployeeInState& e, StateFigures& out) { figures(g, e, out, run); };
         StateGathering g(s, run.definition, *period, frameRules(run, rules));
-        run.expect(g.employeesToGather());
-        if (!g.gather()) {
+        if (!gatherForRun(run, g)) {
             cancelled = true;
             return;
         }

@@ -11,7 +11,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
@@ -176,22 +175,17 @@ void WageReport::buildBands()
     totals.text("?EXPLANATION2", {135, 406, kWidth - 135, kLine}, EXPLANATION2, "@s200").fit = true;
 
     addEmployeeCountBand(report, counts_);
-    auto& pageBreak = report.addBand("?PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report, "?PAGEBREAK");
 }
 
 void WageReport::pass(QuarterEndRun& run)
 {
-    const auto found = statePeriod(s_, run.definition);
-    if (!found.period) {
-        message(s_, found.problem, "Employer's Quarterly Wage Report", Icon::Exclamation);
+    const auto found = openStateRun(s_, run, "Employer's Quarterly Wage Report",
+                                    "Quarter to Date and Year to Date Gross Wages figures include wages earned in ALL STATES",
+                                    LimitPlace::BeforeYearToDate);
+    if (!found)
         return;
-    }
-    const StatePeriod& period = *found.period;
-    addFamilyLimitLines(run, period,
-                        "Quarter to Date and Year to Date Gross Wages figures include wages earned in ALL STATES",
-                        LimitPlace::BeforeYearToDate);
+    const StatePeriod& period = *found;
     const std::string state = clip(run.definition.StateID.view());
     GatherRules rules;
     rules.everyState = true;
@@ -200,8 +194,7 @@ void WageReport::pass(QuarterEndRun& run)
         row.RESIDENT = equalNoCase(clip(e.employee.TaxState.view()), state) ? 1 : 0;
     };
     StateGathering g(s_, run.definition, period, frameRules(run, rules));
-    run.expect(g.employeesToGather());
-    if (!g.gather())
+    if (!gatherForRun(run, g))
         return;
 
     std::string name = state;
