@@ -56,6 +56,10 @@ Quarters hours(const PRPRIOR& p)
              Decimal(p.Q4RegHoursUser) + p.Q4OvertimeHoursUser + p.Q4PremiumHoursUser}};
 }
 
+} // namespace federalfigures
+
+using namespace federalfigures;
+
 std::optional<PRPRIOR> prior(Session& s, std::uint16_t employee, int year)
 {
     Alias<PRPRIOR> p(s);
@@ -74,10 +78,6 @@ std::optional<PREMP> employeeRow(Session& s, std::uint16_t id)
         return std::nullopt;
     return static_cast<PREMP&>(e);
 }
-
-} // namespace federalfigures
-
-using namespace federalfigures;
 
 Decimal Quarters::upTo(int q) const
 {

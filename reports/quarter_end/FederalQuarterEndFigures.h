@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace tespr {
 class Session;
 struct PRDED;
 struct PREMP;
+struct PRPRIOR;
 struct PRPRIORD;
 
 namespace federalquarter {
@@ -105,6 +107,10 @@ struct FutaRun {
 void allocateFutaWages(Session& s, FutaRun& run, const PeriodBounds& p, const std::vector<const QuarterCheck*>& checks);
 
 // ---- What both sections read of the stored per-year figures ----
+
+// The employee's row, and his stored figures of a year; none when not there.
+std::optional<PREMP> employeeRow(Session& s, std::uint16_t id);
+std::optional<PRPRIOR> prior(Session& s, std::uint16_t employee, int year);
 
 // A stored figure's four quarters.
 struct Quarters {

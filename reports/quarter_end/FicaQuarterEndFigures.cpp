@@ -211,19 +211,16 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
     for (const SelectedEmployee& who : selectedEmployees(s, d, selected, true)) {
         if (cancelled && cancelled())
             break;
-        Alias<PREMP> e(s);
-        e.EmployeeID = who.id;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        const auto e = employeeRow(s, who.id);
+        if (!e)
             continue;
         FicaWork w;
         w.line.employee = who.id;
         if (q >= 1 && q <= 4) {
-            Alias<PRPRIOR> pr(s);
-            pr.EmployeeID = who.id;
-            pr.EarningsYear = d.W2YEAR;
-            if (get(pr, PRP::KEYEMPLOYEEYEAR) != err::None)
+            const auto pr = prior(s, who.id, d.W2YEAR);
+            if (!pr)
                 continue;
-            storedFigures(s, d, sys, pr, w);
+            storedFigures(s, d, sys, *pr, w);
         } else
             checkFigures(s, p, w);
         if (!w.activity)
@@ -236,7 +233,7 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
         l.UNDERACCRUAL = (l.QTDSSDED - l.QTDSSWAGE * kVarianceFactor).round(2);
         if (l.UNDERACCRUAL.abs() < kVarianceFloor)
             l.UNDERACCRUAL = Decimal(0);
-        l.name = reportName(e);
+        l.name = reportName(*e);
         additionalMedicare += w.periodAddMedicare;
         FicaTotals& t = f.totals;
         t.TOTYTDFEDGROSS += l.YTDFEDGROSS;
