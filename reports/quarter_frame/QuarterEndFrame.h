@@ -166,6 +166,14 @@ using QuarterEndPass = std::function<void(QuarterEndRun&)>;
 // nothing printed, no such definition).
 int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& spec, const QuarterEndPass& pass);
 
+// The height of a quarter-end report's printed line, thousandths of an inch.
+inline constexpr int kQuarterLine = 167;
+// A column of a quarter-end report, its left edge and width: its cell on a line at y.
+struct QuarterColumn {
+    int x, width;
+    constexpr report::Rect at(int y, int height = kQuarterLine) const { return {x, y, width, height}; }
+};
+
 // ---- Bands the frame's conventions name (a report may lay out its own under the same names) ----
 
 // The frame fills the controls of these names in any band during a run: ?COMPANYNAME, ?REPORTRUNDATE,

@@ -21,16 +21,15 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167, kWidth = 8000;
+constexpr int kLine = kQuarterLine, kWidth = 8000;
 constexpr const char* kCaption = "Standard State Report";
 
 // The columns left to right: name, id, SSN, year gross, mark, period gross, unemployment wages, state and
 // local withholding.
 enum { Name, Id, Ssn, Year, Mark, Period, Unemployment, State, Local };
-constexpr Rect kColumns[] = {{0, 0, 1900, kLine},    {1950, 0, 400, kLine},  {2420, 0, 800, kLine},
-                             {3250, 0, 880, kLine},  {4140, 0, 100, kLine},  {4260, 0, 880, kLine},
-                             {5180, 0, 920, kLine},  {6140, 0, 900, kLine},  {7080, 0, 900, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1900}, {1950, 400}, {2420, 800}, {3250, 880}, {4140, 100},
+                                      {4260, 880}, {5180, 920}, {6140, 900}, {7080, 900}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 struct StandardReport {
     Session& s;

@@ -26,18 +26,15 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 8000;
 
 // Left edges and widths: name, id, SSN, gross, other pay taxable and non-taxable, deductions taxable and
 // non-taxable, taxable wages, withholding, the mark.
-struct Column {
-    int x, width;
-};
-constexpr Column kName{0, 1450}, kId{1470, 380}, kSsn{1870, 700}, kMark{7900, 100};
-constexpr Column amount(int i) { return {2580 + 760 * i, 740}; }
+constexpr QuarterColumn kName{0, 1450}, kId{1470, 380}, kSsn{1870, 700}, kMark{7900, 100};
+constexpr QuarterColumn amount(int i) { return {2580 + 760 * i, 740}; }
 enum { Gross, OtherTaxable, OtherNonTaxable, DedTaxable, DedNonTaxable, Taxable, Withholding };
-Rect at(Column c, int y) { return Rect{c.x, y, c.width, kLine}; }
+Rect at(QuarterColumn c, int y) { return c.at(y); }
 
 // Format 2's figures of one (state, employee) row.
 void figures(StateGathering& g, const EmployeeInState& e, StateFigures& row)

@@ -27,15 +27,14 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 7500;
 
 // The report's columns (left edges and widths, thousandths of an inch) and their heading rows.
 enum { Name, Id, Ssn, Resident, Year, Period, State, Local };
-constexpr Rect kColumns[] = {{0, 0, 1600, kLine},    {1635, 0, 450, kLine}, {2135, 0, 880, kLine},
-                             {3156, 0, 600, kLine},  {3802, 0, 800, kLine}, {4625, 0, 800, kLine},
-                             {5854, 0, 740, kLine},  {6625, 0, 860, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1600}, {1635, 450}, {2135, 880}, {3156, 600}, {3802, 800},
+                                      {4625, 800}, {5854, 740}, {6625, 860}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 // BuildWageReportLines: a line per employee of the employee file, in its record order. A non-resident's is
 // his entry of the report's state; a resident's adds up the wages of all his states' entries (once, when

@@ -21,14 +21,13 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 7500;
 
 enum { Name, Id, Ssn, Gross, Other, Deductions, Subject, NotSubject };
-constexpr Rect kColumns[] = {{0, 0, 1323, kLine},    {1375, 0, 380, kLine}, {1792, 0, 880, kLine},
-                             {2771, 0, 900, kLine},  {3760, 0, 900, kLine}, {4750, 0, 860, kLine},
-                             {5688, 0, 880, kLine},  {6604, 0, 890, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1323}, {1375, 380}, {1792, 880}, {2771, 900}, {3760, 900},
+                                      {4750, 860}, {5688, 880}, {6604, 890}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 // The wages of the period subject to the contribution and those not, at an annual limit: subject until the
 // year's wages before the period and in it reach the limit.
