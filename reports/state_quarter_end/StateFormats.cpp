@@ -1,9 +1,6 @@
 // What state formats 2, 4 and 5 share beyond the family: see StateFormats.h.
 #include "reports/state_quarter_end/StateFormats.h"
 
-#include "core/library/Library.h"
-#include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIORD.h"
