@@ -43,17 +43,7 @@ std::optional<GLFISCAL> period(Session& s, int number)
     return static_cast<GLFISCAL&>(g);
 }
 
-// The quarter's members of the stored federal figures.
-struct Quarters {
-    Decimal v[4];
-    Decimal upTo(int q) const
-    {
-        Decimal sum;
-        for (int k = 0; k < q && k < 4; ++k)
-            sum += v[k];
-        return sum;
-    }
-};
+// The quarters of the stored federal figures.
 Quarters gross(const PRPRIOR& p) { return {{p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser}}; }
 Quarters fedTax(const PRPRIOR& p) { return {{p.Q1FedTaxUser, p.Q2FedTaxUser, p.Q3FedTaxUser, p.Q4FedTaxUser}}; }
 Quarters otherPay(const PRPRIOR& p) { return {{p.Q1OtherPayUser, p.Q2OtherPayUser, p.Q3OtherPayUser, p.Q4OtherPayUser}}; }
@@ -65,11 +55,10 @@ Quarters hours(const PRPRIOR& p)
              Decimal(p.Q3RegHoursUser) + p.Q3OvertimeHoursUser + p.Q3PremiumHoursUser,
              Decimal(p.Q4RegHoursUser) + p.Q4OvertimeHoursUser + p.Q4PremiumHoursUser}};
 }
-Quarters deducted(const PRPRIORD& p) { return {{p.QUARTER1USER, p.QUARTER2USER, p.QUARTER3USER, p.QUARTER4USER}}; }
-Quarters matched(const PRPRIORD& p)
-{
-    return {{p.MATCHQUARTER1USER, p.MATCHQUARTER2USER, p.MATCHQUARTER3USER, p.MATCHQUARTER4USER}};
-}
+
+} // namespace federalfigures
+
+using namespace federalfigures;
 
 std::optional<PRPRIOR> prior(Session& s, std::uint16_t employee, int year)
 {
@@ -90,9 +79,45 @@ std::optional<PREMP> employeeRow(Session& s, std::uint16_t id)
     return static_cast<PREMP&>(e);
 }
 
-} // namespace federalfigures
+Decimal Quarters::upTo(int q) const
+{
+    Decimal sum;
+    for (int k = 0; k < q && k < 4; ++k)
+        sum += v[k];
+    return sum;
+}
 
-using namespace federalfigures;
+Quarters deducted(const PRPRIORD& p) { return {{p.QUARTER1USER, p.QUARTER2USER, p.QUARTER3USER, p.QUARTER4USER}}; }
+Quarters matched(const PRPRIORD& p)
+{
+    return {{p.MATCHQUARTER1USER, p.MATCHQUARTER2USER, p.MATCHQUARTER3USER, p.MATCHQUARTER4USER}};
+}
+
+void eachStoredDeduction(Session& s, std::uint16_t employee, int year,
+                         const std::function<void(const PRDED& code, const PRPRIORD& figures)>& f)
+{
+    eachRow(s, PRED::KEYEMPLOYEEID, [&](const PREMPD& ed) {
+        Alias<PRPRIORD> pd(s);
+        pd.EmployeeID = ed.EmployeeID;
+        pd.DedNumber = ed.DedNumber;
+        pd.EARNINGSYEAR = static_cast<UShort>(year);
+        Alias<PRDED> code(s);
+        code.DEDNUMBER = ed.DedNumber;
+        if (get(pd, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(code, PRD::KEYDEDNUMBER) != err::None)
+            return;
+        f(code, pd);
+    }, employee);
+}
+
+void addGrossShares(const PRLIMITS& d, const FederalGrossShares& shares, Decimal& yearGross, Decimal& periodGross)
+{
+    yearGross += shares.yearContributions;
+    periodGross += shares.periodContributions;
+    if (d.INCLUDETAXDEFERRED == 0) {
+        yearGross -= shares.yearNonTax;
+        periodGross -= shares.periodNonTax;
+    }
+}
 
 Decimal futaAllocationBase(const SYSTEMS& company)
 {
@@ -275,15 +300,7 @@ void storedFigures(Session& s, const PRLIMITS& d, const PRPRIOR& p, FederalWork&
     if (storedYear)
         l.YTDFEDGROSS = p.YTDFedGrossUser;
 
-    eachRow(s, PRED::KEYEMPLOYEEID, [&](const PREMPD& ed) {
-        Alias<PRPRIORD> pd(s);
-        pd.EmployeeID = ed.EmployeeID;
-        pd.DedNumber = ed.DedNumber;
-        pd.EARNINGSYEAR = d.W2YEAR;
-        Alias<PRDED> code(s);
-        code.DEDNUMBER = ed.DedNumber;
-        if (get(pd, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(code, PRD::KEYDEDNUMBER) != err::None)
-            return;
+    eachStoredDeduction(s, l.employee, d.W2YEAR, [&](const PRDED& code, const PRPRIORD& pd) {
         const Quarters own = deducted(pd), match = matched(pd);
         if (code.ACCRUAL == 0 && code.EXEMPTFEDTAX == 1) {
             l.QTDNONTAX += own.v[q - 1];
@@ -304,7 +321,7 @@ void storedFigures(Session& s, const PRLIMITS& d, const PRPRIOR& p, FederalWork&
                 w.futaExempt.v[k] -= match.v[k];
             w.futaExemptYear -= pd.MATCHYEARUSER;
         }
-    }, l.employee);
+    });
 
     for (int k = 0; k < 4; ++k)
         w.futaAble[k] = g.v[k] - w.futaExempt.v[k];
@@ -452,12 +469,9 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const EmployeeTest&
         w.activity |= !l.YTDFEDGROSS.isZero();
         if (!w.activity)
             continue;
-        l.YTDFEDGROSS += w.yearContributions;
-        l.QTDFEDGROSS += w.periodContributions;
-        if (d.INCLUDETAXDEFERRED == 0) {
-            l.YTDFEDGROSS -= w.yearNonTaxDeductions;
-            l.QTDFEDGROSS -= l.QTDNONTAX;
-        }
+        addGrossShares(d, {.periodContributions = w.periodContributions, .yearContributions = w.yearContributions,
+                           .periodNonTax = l.QTDNONTAX, .yearNonTax = w.yearNonTaxDeductions},
+                       l.YTDFEDGROSS, l.QTDFEDGROSS);
         l.name = name;
         FederalTotals& t = f.totals;
         t.TOTYTDFEDGROSS += l.YTDFEDGROSS;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 namespace tespr {
 
 class Session;
+struct PRDED;
 struct PREMP;
+struct PRPRIOR;
+struct PRPRIORD;
 
 namespace federalquarter {
 
@@ -101,6 +105,33 @@ struct FutaRun {
 // (the check and its lines in one transaction), and adds every line's FUTA wages, up to the limit, to
 // its unemployment state's sums. `checks` are the employee's entries of quarterChecks.
 void allocateFutaWages(Session& s, FutaRun& run, const PeriodBounds& p, const std::vector<const QuarterCheck*>& checks);
+
+// ---- What both sections read of the stored per-year figures ----
+
+// The employee's row, and his stored figures of a year; none when not there.
+std::optional<PREMP> employeeRow(Session& s, std::uint16_t id);
+std::optional<PRPRIOR> prior(Session& s, std::uint16_t employee, int year);
+
+// A stored figure's four quarters.
+struct Quarters {
+    Decimal v[4];
+    // Quarters 1 to q added up.
+    Decimal upTo(int q) const;
+};
+// A deduction's stored quarters: the employee's own and the employer's match.
+Quarters deducted(const PRPRIORD& p);
+Quarters matched(const PRPRIORD& p);
+
+// Each of the employee's deductions that has its stored figures of `year` and its code, with them.
+void eachStoredDeduction(Session& s, std::uint16_t employee, int year,
+                         const std::function<void(const PRDED& code, const PRPRIORD& figures)>& f);
+
+// The federal gross of a line: the employer's contributions the federal tax takes added, the employee's
+// deductions exempt from it taken off unless the definition counts tax-deferred pay in.
+struct FederalGrossShares {
+    Decimal periodContributions, yearContributions, periodNonTax, yearNonTax;
+};
+void addGrossShares(const PRLIMITS& d, const FederalGrossShares& shares, Decimal& yearGross, Decimal& periodGross);
 
 // One employee line of the federal section.
 struct FederalLine {

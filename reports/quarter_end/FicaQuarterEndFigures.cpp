@@ -14,7 +14,6 @@
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -30,24 +29,16 @@ const Decimal kVarianceFactor = Decimal::fromParts(62, 3);
 const Decimal kVarianceFloor = Decimal::fromParts(5, 2);
 const Decimal kNoteMargin(10);
 
-Decimal sumTo(const Decimal (&v)[4], int q)
-{
-    Decimal sum;
-    for (int k = 0; k < q && k < 4; ++k)
-        sum += v[k];
-    return sum;
-}
-
 // Quarter q's wages under a year's limit, given the wages of the quarters before it.
-Decimal underLimit(const Decimal (&v)[4], int q, const Decimal& limit)
+Decimal underLimit(const Quarters& w, int q, const Decimal& limit)
 {
     if (q == 1)
-        return std::min(v[0], limit);
-    const Decimal before = sumTo(v, q - 1);
+        return std::min(w.v[0], limit);
+    const Decimal before = w.upTo(q - 1);
     if (before > limit)
         return Decimal(0);
-    if (before + v[q - 1] <= limit)
-        return v[q - 1];
+    if (before + w.v[q - 1] <= limit)
+        return w.v[q - 1];
     return limit - before;
 }
 
@@ -67,67 +58,53 @@ struct FicaWork {
     FicaLine line;
     bool activity = false;
     Decimal periodTax, periodNonTaxPay, periodAddMedicare;
-    Decimal periodContributions, yearContributions, periodNonTaxDeductions, yearNonTaxDeductions;
+    FederalGrossShares shares;
 };
 
 void storedFigures(Session& s, const PRLIMITS& d, const SYSTEMS& sys, const PRPRIOR& p, FicaWork& w)
 {
     const int q = d.QUARTER;
     FicaLine& l = w.line;
-    const Decimal g[4] = {p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser};
-    if (sumTo(g, 4) != Decimal(p.YTDFedGrossUser))
+    const Quarters g{{p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser}};
+    if (g.upTo(4) != Decimal(p.YTDFedGrossUser))
         l.ERR = "*";
     const Decimal ss[4] = {p.Q1SocialSecurityUser, p.Q2SocialSecurityUser, p.Q3SocialSecurityUser, p.Q4SocialSecurityUser};
     const Decimal mc[4] = {p.Q1MedicareUser, p.Q2MedicareUser, p.Q3MedicareUser, p.Q4MedicareUser};
     const Decimal tax[4] = {p.Q1FedTaxUser, p.Q2FedTaxUser, p.Q3FedTaxUser, p.Q4FedTaxUser};
     const Decimal other[4] = {p.Q1OtherPayUser, p.Q2OtherPayUser, p.Q3OtherPayUser, p.Q4OtherPayUser};
     const Decimal add[4] = {p.Q1AddMedicareUser, p.Q2AddMedicareUser, p.Q3AddMedicareUser, p.Q4AddMedicareUser};
-    const Decimal ssWages[4] = {p.Q1SSWAGEUSER, p.Q2SSWAGEUSER, p.Q3SSWAGEUSER, p.Q4SSWAGEUSER};
-    const Decimal mcWages[4] = {p.Q1MCWAGEUSER, p.Q2MCWAGEUSER, p.Q3MCWAGEUSER, p.Q4MCWAGEUSER};
-    l.QTDFEDGROSS = g[q - 1];
+    const Quarters ssWages{{p.Q1SSWAGEUSER, p.Q2SSWAGEUSER, p.Q3SSWAGEUSER, p.Q4SSWAGEUSER}};
+    const Quarters mcWages{{p.Q1MCWAGEUSER, p.Q2MCWAGEUSER, p.Q3MCWAGEUSER, p.Q4MCWAGEUSER}};
+    l.QTDFEDGROSS = g.v[q - 1];
     l.QTDSSDED = ss[q - 1];
     l.QTDMEDICAREDED = mc[q - 1];
     w.periodTax = tax[q - 1];
     w.periodNonTaxPay = other[q - 1];
     w.periodAddMedicare = add[q - 1];
-    l.YTDFEDGROSS = sumTo(g, q);
+    l.YTDFEDGROSS = g.upTo(q);
     l.QTDSSWAGE = underLimit(ssWages, q, sys.SSLIMIT);
     l.QTDMEDICAREWAGE = underLimit(mcWages, q, sys.MCLIMIT);
     w.activity = !l.QTDFEDGROSS.isZero() || !l.QTDSSDED.isZero() || !l.QTDMEDICAREDED.isZero() ||
                  !w.periodTax.isZero() || !w.periodNonTaxPay.isZero();
 
-    eachRow(s, PRED::KEYEMPLOYEEID, [&](const PREMPD& ed) {
-        Alias<PRPRIORD> pd(s);
-        pd.EmployeeID = ed.EmployeeID;
-        pd.DedNumber = ed.DedNumber;
-        pd.EARNINGSYEAR = d.W2YEAR;
-        Alias<PRDED> code(s);
-        code.DEDNUMBER = ed.DedNumber;
-        if (get(pd, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(code, PRD::KEYDEDNUMBER) != err::None)
-            return;
-        const Decimal own[4] = {pd.QUARTER1USER, pd.QUARTER2USER, pd.QUARTER3USER, pd.QUARTER4USER};
-        const Decimal match[4] = {pd.MATCHQUARTER1USER, pd.MATCHQUARTER2USER, pd.MATCHQUARTER3USER, pd.MATCHQUARTER4USER};
+    eachStoredDeduction(s, l.employee, d.W2YEAR, [&](const PRDED& code, const PRPRIORD& pd) {
+        const Quarters own = deducted(pd), match = matched(pd);
         if (code.ACCRUAL == 1 && code.EXEMPTFEDTAX == 0) {
-            w.periodContributions += match[q - 1];
-            w.yearContributions += sumTo(match, q);
+            w.shares.periodContributions += match.v[q - 1];
+            w.shares.yearContributions += match.upTo(q);
         }
         if (code.ACCRUAL == 0 && code.EXEMPTFEDTAX == 1) {
-            w.periodNonTaxDeductions += own[q - 1];
-            w.yearNonTaxDeductions += sumTo(own, q);
+            w.shares.periodNonTax += own.v[q - 1];
+            w.shares.yearNonTax += own.upTo(q);
         }
         if (code.ACCRUAL == 0 && code.EXEMPTSS == 1)
-            l.QTDNONSS += own[q - 1];
+            l.QTDNONSS += own.v[q - 1];
         if (code.ACCRUAL == 0 && code.EXEMPTMC == 1)
-            l.QTDNONMC += own[q - 1];
+            l.QTDNONMC += own.v[q - 1];
         w.activity |= !l.QTDNONSS.isZero() || !l.QTDNONMC.isZero();
-    }, l.employee);
+    });
 
-    l.YTDFEDGROSS += w.yearContributions;
-    l.QTDFEDGROSS += w.periodContributions;
-    if (d.INCLUDETAXDEFERRED == 0) {
-        l.YTDFEDGROSS -= w.yearNonTaxDeductions;
-        l.QTDFEDGROSS -= w.periodNonTaxDeductions;
-    }
+    addGrossShares(d, w.shares, l.YTDFEDGROSS, l.QTDFEDGROSS);
     w.activity |= !l.YTDFEDGROSS.isZero();
 }
 
@@ -234,19 +211,16 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
     for (const SelectedEmployee& who : selectedEmployees(s, d, selected, true)) {
         if (cancelled && cancelled())
             break;
-        Alias<PREMP> e(s);
-        e.EmployeeID = who.id;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        const auto e = employeeRow(s, who.id);
+        if (!e)
             continue;
         FicaWork w;
         w.line.employee = who.id;
         if (q >= 1 && q <= 4) {
-            Alias<PRPRIOR> pr(s);
-            pr.EmployeeID = who.id;
-            pr.EarningsYear = d.W2YEAR;
-            if (get(pr, PRP::KEYEMPLOYEEYEAR) != err::None)
+            const auto pr = prior(s, who.id, d.W2YEAR);
+            if (!pr)
                 continue;
-            storedFigures(s, d, sys, pr, w);
+            storedFigures(s, d, sys, *pr, w);
         } else
             checkFigures(s, p, w);
         if (!w.activity)
@@ -259,7 +233,7 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
         l.UNDERACCRUAL = (l.QTDSSDED - l.QTDSSWAGE * kVarianceFactor).round(2);
         if (l.UNDERACCRUAL.abs() < kVarianceFloor)
             l.UNDERACCRUAL = Decimal(0);
-        l.name = reportName(e);
+        l.name = reportName(*e);
         additionalMedicare += w.periodAddMedicare;
         FicaTotals& t = f.totals;
         t.TOTYTDFEDGROSS += l.YTDFEDGROSS;

@@ -470,13 +470,8 @@ void FederalReport::fica(QuarterEndRun& run, const PRLIMITS& d, const fq::FicaSe
 
 void PrintFedEndOfQuarter(Session& s)
 {
-    // The report is wages from end to end: a clerk who may not see them gets none of it.
-    if (!mayViewPayAmounts(s)) {
-        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
-                "Insufficient Access", Icon::Exclamation);
-        s.GLOBALRESPONSE = RequestCancelled;
+    if (!quarterWagesShown(s))
         return;
-    }
     federalreport::FederalReport(s).run();
 }
 

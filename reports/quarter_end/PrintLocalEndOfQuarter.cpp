@@ -368,16 +368,13 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 8000;
 
 // Left edges and widths of the columns: name, id, SSN, the three gross and the three tax columns, the mark.
-struct Column {
-    int x, width;
-};
-constexpr Column kName{0, 1700}, kId{1720, 400}, kSsn{2140, 760}, kMark{7380, 150};
-constexpr Column amountColumn(int i) { return {2920 + 740 * i, 720}; }
-Rect at(Column c, int y, int height = kLine) { return Rect{c.x, y, c.width, height}; }
+constexpr QuarterColumn kName{0, 1700}, kId{1720, 400}, kSsn{2140, 760}, kMark{7380, 150};
+constexpr QuarterColumn amountColumn(int i) { return {2920 + 740 * i, 720}; }
+Rect at(QuarterColumn c, int y, int height = kLine) { return c.at(y, height); }
 
 std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 std::string ssnText(std::int32_t ssn) { return trim(format(static_cast<long long>(ssn), "@p###-##-####p")); }
@@ -480,9 +477,7 @@ void LocalReport::buildBands()
     auto& note = report.addBand("ERR:2", BandKind::Detail, kLine + 40);
     note.text("?ERRMSG", Rect{0, 20, kWidth, kLine}, ERRMSG, "@s90");
 
-    auto& pageBreak = report.addBand("PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report);
 }
 
 void LocalReport::pass(QuarterEndRun& run)
@@ -599,12 +594,8 @@ void LocalReport::printState(QuarterEndRun& run, LocalStateFigures& state)
 
 void PrintLocalEndOfQuarter(Session& s)
 {
-    if (!mayViewPayAmounts(s)) {
-        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
-                "Insufficient Access", Icon::Exclamation);
-        s.GLOBALRESPONSE = 2;
+    if (!quarterWagesShown(s))
         return;
-    }
     localquarter::LocalReport r(s);
     runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Picture.h"
@@ -445,6 +446,24 @@ Band& addEmployeeCountBand(report::Report& r, const EmployeeCounts& c)
     band.text("?DAYOFMONTHPROMPT", RRect{label, 40 + 2 * kLine, labelWidth, kLine}, std::string());
     band.text("?WOMENPROMPT", RRect{label, 40 + 3 * kLine, labelWidth, kLine}, std::string("Number of Women"));
     return band;
+}
+
+Band& addPageBreakBand(report::Report& r, const std::string& name)
+{
+    auto& band = r.addBand(name, BandKind::Detail, 10);
+    band.text("?PAGEBREAK", RRect{0, 0, 100, 10}, std::string());
+    band.pageAfter = true;
+    return band;
+}
+
+bool quarterWagesShown(Session& s)
+{
+    if (mayViewPayAmounts(s))
+        return true;
+    message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.", "Insufficient Access",
+            Icon::Exclamation);
+    s.GLOBALRESPONSE = RequestCancelled;
+    return false;
 }
 
 } // namespace tespr

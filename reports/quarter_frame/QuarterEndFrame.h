@@ -166,6 +166,14 @@ using QuarterEndPass = std::function<void(QuarterEndRun&)>;
 // nothing printed, no such definition).
 int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& spec, const QuarterEndPass& pass);
 
+// The height of a quarter-end report's printed line, thousandths of an inch.
+inline constexpr int kQuarterLine = 167;
+// A column of a quarter-end report, its left edge and width: its cell on a line at y.
+struct QuarterColumn {
+    int x, width;
+    constexpr report::Rect at(int y, int height = kQuarterLine) const { return {x, y, width, height}; }
+};
+
 // ---- Bands the frame's conventions name (a report may lay out its own under the same names) ----
 
 // The frame fills the controls of these names in any band during a run: ?COMPANYNAME, ?REPORTRUNDATE,
@@ -181,5 +189,11 @@ report::Band& addQuarterEndFooter(report::Report& r, int width);
 // Number of Employees", the run's EmployeeCountHeading (?DAYOFMONTHPROMPT), "Number of Women"; counts
 // blank when 0. A detail band: print it with run.print.
 report::Band& addEmployeeCountBand(report::Report& r, const EmployeeCounts& counts);
+// The ?PAGEBREAK band (named `name`) a report prints to start a new page after a section.
+report::Band& addPageBreakBand(report::Report& r, const std::string& name = "PAGEBREAK");
+
+// The quarter-end reports are wages from end to end: a clerk without the right to see them is told so,
+// the run answers 2 and nothing starts.
+bool quarterWagesShown(Session& s);
 
 } // namespace tespr

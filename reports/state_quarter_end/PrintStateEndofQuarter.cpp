@@ -9,7 +9,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 
@@ -22,16 +21,15 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167, kWidth = 8000;
+constexpr int kLine = kQuarterLine, kWidth = 8000;
 constexpr const char* kCaption = "Standard State Report";
 
 // The columns left to right: name, id, SSN, year gross, mark, period gross, unemployment wages, state and
 // local withholding.
 enum { Name, Id, Ssn, Year, Mark, Period, Unemployment, State, Local };
-constexpr Rect kColumns[] = {{0, 0, 1900, kLine},    {1950, 0, 400, kLine},  {2420, 0, 800, kLine},
-                             {3250, 0, 880, kLine},  {4140, 0, 100, kLine},  {4260, 0, 880, kLine},
-                             {5180, 0, 920, kLine},  {6140, 0, 900, kLine},  {7080, 0, 900, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1900}, {1950, 400}, {2420, 800}, {3250, 880}, {4140, 100},
+                                      {4260, 880}, {5180, 920}, {6140, 900}, {7080, 900}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 struct StandardReport {
     Session& s;
@@ -104,28 +102,24 @@ struct StandardReport {
 
     void pass(QuarterEndRun& run)
     {
-        const auto period = statePeriod(s, run.definition);
-        if (!period.period) {
-            message(s, period.problem, kCaption, Icon::Exclamation);
+        const auto period = openStateRun(s, run, kCaption,
+                                         "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES",
+                                         LimitPlace::AfterYearToDate);
+        if (!period)
             return;
-        }
-        addFamilyLimitLines(run, *period.period,
-                            "Year to date and Quarter to date Gross Wages include wages earned in ALL STATES",
-                            LimitPlace::AfterYearToDate);
         if (run.definition.INCLUDEGL == 1)
             grossHeading = "Gross Wages - All States";
-        periodLabel = period.period->periodLabel;
+        periodLabel = period->periodLabel;
         RebuildStateAccruals(s, run.definition.W2YEAR);
 
         GatherRules rules;
         rules.figures = [](StateGathering& g, const EmployeeInState& e, StateFigures& r) { g.familyFigures(e, r, true); };
-        StateGathering g(s, run.definition, *period.period, frameRules(run, rules));
-        run.expect(g.employeesToGather());
-        if (!g.gather())
+        StateGathering g(s, run.definition, *period, frameRules(run, rules));
+        if (!gatherForRun(run, g))
             return;
 
-        const std::string quarterTitle = period.period->kind == PeriodKind::Quarter ? ") End-of-Quarter Report  -  " + period.period->quarterName
-                                         : period.period->kind == PeriodKind::MonthToDate ? ") Tax Report for Current Month to Date"
+        const std::string quarterTitle = period->kind == PeriodKind::Quarter ? ") End-of-Quarter Report  -  " + period->quarterName
+                                         : period->kind == PeriodKind::MonthToDate ? ") Tax Report for Current Month to Date"
                                                                                           : ") Tax Report";
         StatePrinting p;
         p.title = [&](const StateEntry& e) { return "State (" + e.STATENAME + quarterTitle; };

@@ -8,7 +8,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
@@ -27,18 +26,15 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 8000;
 
 // Left edges and widths: name, id, SSN, gross, other pay taxable and non-taxable, deductions taxable and
 // non-taxable, taxable wages, withholding, the mark.
-struct Column {
-    int x, width;
-};
-constexpr Column kName{0, 1450}, kId{1470, 380}, kSsn{1870, 700}, kMark{7900, 100};
-constexpr Column amount(int i) { return {2580 + 760 * i, 740}; }
+constexpr QuarterColumn kName{0, 1450}, kId{1470, 380}, kSsn{1870, 700}, kMark{7900, 100};
+constexpr QuarterColumn amount(int i) { return {2580 + 760 * i, 740}; }
 enum { Gross, OtherTaxable, OtherNonTaxable, DedTaxable, DedNonTaxable, Taxable, Withholding };
-Rect at(Column c, int y) { return Rect{c.x, y, c.width, kLine}; }
+Rect at(QuarterColumn c, int y) { return c.at(y); }
 
 // Format 2's figures of one (state, employee) row.
 void figures(StateGathering& g, const EmployeeInState& e, StateFigures& row)
@@ -179,23 +175,18 @@ void EarningsRegister::buildBands()
     unemployment.text("?ERRMSG", Rect{0, 60 + 2 * kLine, kWidth, kLine}, ERRMSG, "@s90");
 
     addEmployeeCountBand(report, counts_);
-    auto& pageBreak = report.addBand("PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report);
 }
 
 void EarningsRegister::pass(QuarterEndRun& run)
 {
-    auto found = statePeriod(s_, run.definition);
-    if (!found.period) {
-        message(s_, found.problem, "State Quarter End Report", Icon::Exclamation);
+    const auto found = openStateRun(s_, run, "State Quarter End Report",
+                                    "Gross Wages figure includes wages earned in ALL STATES", LimitPlace::BeforeYearToDate);
+    if (!found)
         return;
-    }
-    period_ = *found.period;
-    addFamilyLimitLines(run, period_, "Gross Wages figure includes wages earned in ALL STATES", LimitPlace::BeforeYearToDate);
+    period_ = *found;
     StateGathering g(s_, run.definition, period_, frameRules(run, {.figures = figures}));
-    run.expect(g.employeesToGather());
-    if (!g.gather())
+    if (!gatherForRun(run, g))
         return;
 
     StatePrinting p;

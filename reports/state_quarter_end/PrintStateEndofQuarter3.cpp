@@ -13,7 +13,6 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
@@ -38,14 +37,13 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167, kWidth = 8000;
+constexpr int kLine = kQuarterLine, kWidth = 8000;
 constexpr const char* kCaption = "State Unemployment Quarterly Tax Report";
 
 enum { Name, Id, Ssn, Hours, Gross, Exempt, Subject, Below, Excess };
-constexpr Rect kColumns[] = {{0, 0, 1480, kLine},    {1500, 0, 360, kLine},  {1900, 0, 760, kLine},
-                             {2680, 0, 700, kLine},  {3400, 0, 900, kLine},  {4320, 0, 880, kLine},
-                             {5220, 0, 900, kLine},  {6140, 0, 900, kLine},  {7080, 0, 920, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1480}, {1500, 360}, {1900, 760}, {2680, 700}, {3400, 900},
+                                      {4320, 880}, {5220, 900}, {6140, 900}, {7080, 920}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 std::optional<GLFISCAL> fiscalRow(Session& s, std::uint16_t number)
 {
@@ -268,24 +266,19 @@ struct SuiReport {
     void pass(QuarterEndRun& run)
     {
         reached = true;
-        auto placed = statePeriod(s, run.definition);
-        if (!placed.period) {
-            message(s, placed.problem, kCaption, Icon::Exclamation);
+        period = openStateRun(s, run, kCaption, "Gross Wages figure includes wages earned in ALL STATES",
+                              LimitPlace::BeforeYearToDate,
+                              run.definition.BURDEN == 1 ? "401k Included in Gross Wages" : std::string());
+        if (!period)
             return;
-        }
-        period = placed.period;
         for (report::Control* c : hoursControls)
             c->hidden = !withHours(run);
-        addFamilyLimitLines(run, *period, "Gross Wages figure includes wages earned in ALL STATES",
-                            LimitPlace::BeforeYearToDate,
-                            run.definition.BURDEN == 1 ? "401k Included in Gross Wages" : std::string());
         window = checkWindow(s, *period);
 
         GatherRules rules;
         rules.figures = [&](StateGathering& g, const EmployeeInState& e, StateFigures& out) { figures(g, e, out, run); };
         StateGathering g(s, run.definition, *period, frameRules(run, rules));
-        run.expect(g.employeesToGather());
-        if (!g.gather()) {
+        if (!gatherForRun(run, g)) {
             cancelled = true;
             return;
         }

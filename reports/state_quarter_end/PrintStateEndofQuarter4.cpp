@@ -11,7 +11,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
@@ -28,15 +27,14 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 7500;
 
 // The report's columns (left edges and widths, thousandths of an inch) and their heading rows.
 enum { Name, Id, Ssn, Resident, Year, Period, State, Local };
-constexpr Rect kColumns[] = {{0, 0, 1600, kLine},    {1635, 0, 450, kLine}, {2135, 0, 880, kLine},
-                             {3156, 0, 600, kLine},  {3802, 0, 800, kLine}, {4625, 0, 800, kLine},
-                             {5854, 0, 740, kLine},  {6625, 0, 860, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1600}, {1635, 450}, {2135, 880}, {3156, 600}, {3802, 800},
+                                      {4625, 800}, {5854, 740}, {6625, 860}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 // BuildWageReportLines: a line per employee of the employee file, in its record order. A non-resident's is
 // his entry of the report's state; a resident's adds up the wages of all his states' entries (once, when
@@ -176,22 +174,17 @@ void WageReport::buildBands()
     totals.text("?EXPLANATION2", {135, 406, kWidth - 135, kLine}, EXPLANATION2, "@s200").fit = true;
 
     addEmployeeCountBand(report, counts_);
-    auto& pageBreak = report.addBand("?PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report, "?PAGEBREAK");
 }
 
 void WageReport::pass(QuarterEndRun& run)
 {
-    const auto found = statePeriod(s_, run.definition);
-    if (!found.period) {
-        message(s_, found.problem, "Employer's Quarterly Wage Report", Icon::Exclamation);
+    const auto found = openStateRun(s_, run, "Employer's Quarterly Wage Report",
+                                    "Quarter to Date and Year to Date Gross Wages figures include wages earned in ALL STATES",
+                                    LimitPlace::BeforeYearToDate);
+    if (!found)
         return;
-    }
-    const StatePeriod& period = *found.period;
-    addFamilyLimitLines(run, period,
-                        "Quarter to Date and Year to Date Gross Wages figures include wages earned in ALL STATES",
-                        LimitPlace::BeforeYearToDate);
+    const StatePeriod& period = *found;
     const std::string state = clip(run.definition.StateID.view());
     GatherRules rules;
     rules.everyState = true;
@@ -200,8 +193,7 @@ void WageReport::pass(QuarterEndRun& run)
         row.RESIDENT = equalNoCase(clip(e.employee.TaxState.view()), state) ? 1 : 0;
     };
     StateGathering g(s_, run.definition, period, frameRules(run, rules));
-    run.expect(g.employeesToGather());
-    if (!g.gather())
+    if (!gatherForRun(run, g))
         return;
 
     std::string name = state;

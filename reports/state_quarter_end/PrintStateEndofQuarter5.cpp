@@ -7,7 +7,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
@@ -22,14 +21,13 @@ using report::Align;
 using report::BandKind;
 using report::Rect;
 
-constexpr int kLine = 167;
+constexpr int kLine = kQuarterLine;
 constexpr int kWidth = 7500;
 
 enum { Name, Id, Ssn, Gross, Other, Deductions, Subject, NotSubject };
-constexpr Rect kColumns[] = {{0, 0, 1323, kLine},    {1375, 0, 380, kLine}, {1792, 0, 880, kLine},
-                             {2771, 0, 900, kLine},  {3760, 0, 900, kLine}, {4750, 0, 860, kLine},
-                             {5688, 0, 880, kLine},  {6604, 0, 890, kLine}};
-Rect at(int column, int y) { return {kColumns[column].x, y, kColumns[column].width, kLine}; }
+constexpr QuarterColumn kColumns[] = {{0, 1323}, {1375, 380}, {1792, 880}, {2771, 900}, {3760, 900},
+                                      {4750, 860}, {5688, 880}, {6604, 890}};
+Rect at(int column, int y) { return kColumns[column].at(y); }
 
 // The wages of the period subject to the contribution and those not, at an annual limit: subject until the
 // year's wages before the period and in it reach the limit.
@@ -107,27 +105,22 @@ void ContributionReport::buildBands()
     totals.text("?TOTUNEMPEXEMPTWAGES", at(NotSubject, 30), TOTUNEMPEXEMPTWAGES, "@n-15.2", Align::Right);
 
     addEmployeeCountBand(report, counts_);
-    auto& pageBreak = report.addBand("PAGEBREAK", BandKind::Detail, 10);
-    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
-    pageBreak.pageAfter = true;
+    addPageBreakBand(report);
 }
 
 void ContributionReport::pass(QuarterEndRun& run)
 {
-    const auto found = statePeriod(s_, run.definition);
-    if (!found.period) {
-        message(s_, found.problem, "Health Insurance Contribution Report", Icon::Exclamation);
+    const auto found = openStateRun(s_, run, "Health Insurance Contribution Report",
+                                    "Gross Wages figure includes wages earned in ALL STATES", LimitPlace::BeforeYearToDate);
+    if (!found)
         return;
-    }
-    const StatePeriod& period = *found.period;
-    addFamilyLimitLines(run, period, "Gross Wages figure includes wages earned in ALL STATES", LimitPlace::BeforeYearToDate);
+    const StatePeriod& period = *found;
     // No limit set: every wage is subject (the run's copy of the definition only).
     if (Decimal(run.definition.REFFROM).isZero())
         run.definition.REFFROM = Decimal("99999999.00");
     const Decimal limit = run.definition.REFFROM;
     StateGathering g(s_, run.definition, period, frameRules(run, {.figures = figures}));
-    run.expect(g.employeesToGather());
-    if (!g.gather())
+    if (!gatherForRun(run, g))
         return;
 
     StatePrinting p;

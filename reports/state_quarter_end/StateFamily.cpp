@@ -865,6 +865,25 @@ void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const st
         run.addLimitLine(LimitPlace::AfterExecutives, "Section 125 Deductions Excluded from Gross Pay");
 }
 
+std::optional<StatePeriod> openStateRun(Session& s, QuarterEndRun& run, const std::string& caption,
+                                        const std::string& allStatesLine, LimitPlace allStatesPlace,
+                                        const std::string& formatLine)
+{
+    auto found = statePeriod(s, run.definition);
+    if (!found.period) {
+        message(s, found.problem, caption, Icon::Exclamation);
+        return std::nullopt;
+    }
+    addFamilyLimitLines(run, *found.period, allStatesLine, allStatesPlace, formatLine);
+    return found.period;
+}
+
+bool gatherForRun(QuarterEndRun& run, StateGathering& g)
+{
+    run.expect(g.employeesToGather());
+    return g.gather();
+}
+
 int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
 {
     Session& s = g.session();

@@ -308,6 +308,15 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p);
 void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const std::string& allStatesLine,
                          LimitPlace allStatesPlace, const std::string& formatLine = {});
 
+// How every format's pass opens: the definition's period with the family's parameter lines for it
+// (addFamilyLimitLines), or none when the period cannot be placed, the clerk told why under `caption`.
+std::optional<StatePeriod> openStateRun(Session& s, QuarterEndRun& run, const std::string& caption,
+                                        const std::string& allStatesLine, LimitPlace allStatesPlace,
+                                        const std::string& formatLine = {});
+
+// The run's employees gathered, their number told to the frame's bar first; false when the clerk cancelled.
+bool gatherForRun(QuarterEndRun& run, StateGathering& g);
+
 // Whether the session's user may see the wages, taxes and Social Security numbers the state reports are
 // made of; without the right the clerk is told under `caption`, and the run answers 2 without starting.
 bool payShown(Session& s, const std::string& caption);

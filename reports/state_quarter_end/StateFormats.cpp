@@ -1,10 +1,6 @@
 // What state formats 2, 4 and 5 share beyond the family: see StateFormats.h.
 #include "reports/state_quarter_end/StateFormats.h"
 
-#include "core/library/Library.h"
-#include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
-#include "platform/window/Messages.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIORD.h"
@@ -19,16 +15,6 @@ Decimal taxableDeductions(StateGathering& g, const EmployeeInState& e, int quart
             sum += deductionAmount(p, quarter);
     });
     return sum;
-}
-
-bool wagesMayBeShown(Session& s)
-{
-    if (mayViewPayAmounts(s))
-        return true;
-    message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.", "Insufficient Access",
-            Icon::Exclamation);
-    s.GLOBALRESPONSE = 2;
-    return false;
 }
 
 FormatReport::FormatReport(Session& s, const char* procedure, int width)

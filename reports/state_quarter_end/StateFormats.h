@@ -1,7 +1,6 @@
 // What state formats 2 (earnings register), 4 (employer's quarterly wage report) and 5 (health insurance
-// contribution) share beyond the family's gathering and printing loop: their taxable deductions and the
-// wage right they all need. Internal to
-// reports/state_quarter_end and its tests.
+// contribution) share beyond the family's gathering and printing loop: their taxable deductions and how
+// their procedures run. Internal to reports/state_quarter_end and its tests.
 #pragma once
 
 #include "platform/report/Report.h"
@@ -24,9 +23,6 @@ namespace statequarter {
 // accruals are no deductions): what the taxable deduction columns show.
 Decimal taxableDeductions(StateGathering& g, const EmployeeInState& e, int quarter);
 
-// The state reports show wages: a clerk without the right to see pay is told so, and the run answers 2.
-bool wagesMayBeShown(Session& s);
-
 // What a format's report holds besides its own bands and figures: letter paper, the design font, a page
 // area of the format's width, and what the frame is told of it.
 struct FormatReport {
@@ -37,11 +33,11 @@ struct FormatReport {
 };
 
 // A format's procedure: its report (a FormatReport with a pass) run on the frame, once the clerk may see
-// wages.
+// wages (quarterWagesShown).
 template <class Format>
 void runFormat(Session& s)
 {
-    if (!wagesMayBeShown(s))
+    if (!quarterWagesShown(s))
         return;
     Format r(s);
     runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include <map>
 #include <set>
@@ -30,6 +29,7 @@
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr {
 namespace federalquartertest {
@@ -223,28 +223,10 @@ TEST(FederalQuarterEndFigures, PeriodBoundsByKind)
 
 // ---- The printed report ----
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = testing::TabRows;
 
 std::string money(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 
-Rows readExport(const std::filesystem::path& file)
-{
-    Rows rows;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        auto& cells = rows.emplace_back();
-        for (std::size_t at = 0;;) {
-            const auto tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
-                break;
-            at = tab + 1;
-        }
-    }
-    return rows;
-}
 
 struct ReportClerk : QuarterClerk {
     ReportClerk() { definitionPrinting(s).PRINTPREVIEW = 1; }
@@ -268,7 +250,7 @@ struct ReportClerk : QuarterClerk {
         PrintFedEndOfQuarter(s);
         EXPECT_EQ(s.GLOBALRESPONSE, 1);
         ui.done();
-        return readExport(file);
+        return testing::tabRows(file);
     }
     std::string name(std::uint16_t id)
     {

@@ -22,6 +22,7 @@
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/reports/earnings/DefinitionRows.h"
 
 namespace tespr {
 
@@ -82,18 +83,8 @@ struct QuarterDefinitions : ::testing::Test {
             edit(d);
         return c.add(d).LimitID;
     }
-    std::optional<PRLIMITS> row(ULong id)
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        if (get(a, PRLIM::KEYLIMITID) != err::None)
-            return std::nullopt;
-        return static_cast<PRLIMITS&>(a);
-    }
-    void member(ULong id, const std::string& list, long number)
-    {
-        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = list, .NumericValue = static_cast<Long>(number)});
-    }
+    std::optional<PRLIMITS> row(ULong id) { return storedDefinition(s, id); }
+    void member(ULong id, const std::string& list, long number) { addListMember(c, id, list, number); }
     void browse()
     {
         s.GLOBALREQUEST = 0;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,35 +24,15 @@
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr {
 namespace {
 
 namespace quarter = testing::quarter;
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = testing::TabRows;
 
 std::string money(long long cents) { return trim(format(Decimal::fromParts(cents, 2), "@n-19.2")); }
-
-// The tab-separated lines of an exported file.
-Rows readExport(const std::filesystem::path& file)
-{
-    Rows rows;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        auto& cells = rows.emplace_back();
-        std::size_t at = 0;
-        for (;;) {
-            const auto tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
-                break;
-            at = tab + 1;
-        }
-    }
-    return rows;
-}
 
 // A tiny report on the frame: one line per selected employee with the gross of the quarter's checks
 // (voids and their reversals alike, which together add nothing), the employee counts, and what the run
@@ -156,7 +135,7 @@ struct QuarterFrame : testing::posted::PostedClerk {
         ui.answerFile(file.string());
         EXPECT_EQ(report.run(), 1);
         ui.done();
-        return readExport(file);
+        return testing::tabRows(file);
     }
 };
 

@@ -6,28 +6,19 @@
 // field that holds anything but digits, a fixed value that differs.
 #pragma once
 
-#include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tests/reports/state_quarter_end/FixedRecordReader.h"
 
 namespace tespr::testing::florida {
 
-enum class Kind {
-    Text,       // letters, digits, blanks: left-justified, blank filled
-    Digits,     // right-justified, zero filled, no sign
-    Blank,      // reserved: blanks
-    Fixed       // the value given
-};
-
-struct Field {
-    const char* name;
-    std::size_t from;   // positions counted from 1, both ends included
-    std::size_t to;
-    Kind kind;
-    const char* value = "";   // a Fixed field's value
-};
+using fixed::Field;
+using fixed::File;
+using fixed::Kind;
+using fixed::number;
+using fixed::ofCode;
+using fixed::Record;
 
 inline constexpr std::size_t kRecordLength = 512;
 
@@ -95,74 +86,12 @@ inline const std::map<std::string, std::vector<Field>>& layout()
     return records;
 }
 
-struct Record {
-    std::string code;
-    std::map<std::string, std::string> fields;   // by the layout's names, as found (blanks kept)
-    const std::string& operator[](const std::string& name) const { return fields.at(name); }
-};
-
-struct File {
-    std::vector<Record> records;
-    std::vector<std::string> faults;   // empty when the file keeps the layout
-};
-
 inline File read(std::string_view bytes)
 {
-    File f;
-    std::size_t at = 0, number = 0;
+    File f = fixed::readRecords(bytes, kRecordLength, 2, layout());
     std::vector<std::string> codes;
-    while (at < bytes.size()) {
-        ++number;
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string_view::npos) {
-            f.faults.push_back("record " + std::to_string(number) + " does not end in CR LF");
-            break;
-        }
-        const std::string_view line = bytes.substr(at, end - at);
-        at = end + 2;
-        const std::string where = "record " + std::to_string(number);
-        if (line.size() != kRecordLength) {
-            f.faults.push_back(where + " has " + std::to_string(line.size()) + " bytes");
-            continue;
-        }
-        Record r{.code = std::string(line.substr(0, 2))};
-        auto it = layout().find(r.code);
-        if (it == layout().end()) {
-            f.faults.push_back(where + " has the code " + r.code);
-            continue;
-        }
-        std::size_t next = 1;
-        for (const Field& field : it->second) {
-            if (field.from != next)
-                f.faults.push_back("the layout of " + r.code + " skips to " + std::to_string(field.from));
-            next = field.to + 1;
-            const std::string value(line.substr(field.from - 1, field.to - field.from + 1));
-            const std::string named = where + " (" + r.code + ") " + field.name + " \"" + value + "\"";
-            switch (field.kind) {
-            case Kind::Blank:
-                if (value.find_first_not_of(' ') != std::string::npos)
-                    f.faults.push_back(named + " is not blank");
-                break;
-            case Kind::Digits:
-                if (value.find_first_not_of("0123456789") != std::string::npos)
-                    f.faults.push_back(named + " is not zero-filled digits");
-                break;
-            case Kind::Fixed:
-                if (value != field.value)
-                    f.faults.push_back(named + " is not \"" + field.value + "\"");
-                break;
-            case Kind::Text:
-                if (!value.empty() && value[0] == ' ' && value.find_first_not_of(' ') != std::string::npos)
-                    f.faults.push_back(named + " is not left-justified");
-                break;
-            }
-            r.fields[field.name] = value;
-        }
-        if (next != kRecordLength + 1)
-            f.faults.push_back("the layout of " + r.code + " ends at " + std::to_string(next - 1));
+    for (const Record& r : f.records)
         codes.push_back(r.code);
-        f.records.push_back(std::move(r));
-    }
     // One RA, one RE, the RS records, one RT: in that order.
     std::string order;
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -175,19 +104,6 @@ inline File read(std::string_view bytes)
     if (codes.size() < 3)
         f.faults.push_back("the file has " + std::to_string(codes.size()) + " records");
     return f;
-}
-
-// A Digits field as a number (cents for amounts).
-inline long long number(const std::string& digits) { return digits.empty() ? 0 : std::stoll(digits); }
-
-// The records of a code, in file order.
-inline std::vector<Record> ofCode(const File& f, std::string_view code)
-{
-    std::vector<Record> out;
-    for (const Record& r : f.records)
-        if (r.code == code)
-            out.push_back(r);
-    return out;
 }
 
 } // namespace tespr::testing::florida

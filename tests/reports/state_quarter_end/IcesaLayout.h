@@ -5,51 +5,32 @@
 // and blank-filled) and the Massachusetts and Oklahoma quarterly wage files built on it. It splits a file
 // into records and fields by position and notes every structural fault: a record of another length or line
 // end, a record code out of its place, a position meant blank that is not, a number field with anything but
-// digits, a fixed value that differs, a text not left-justified. Below the reader, the clerk these files'
-// tests share: how their states' figures come into the quarter company.
+// digits, a fixed value that differs, a text not left-justified. Below the reader, the wage-file clerk
+// who reads these files back.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/library/Library.h"
-#include "platform/data/Records.h"
-#include "platform/runtime/Date.h"
-#include "platform/window/ScriptUi.h"
-#include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
-#include "suite/tesdata/PRPRIORS.h"
-#include "suite/tesdata/SYSTEMS.h"
-#include "tests/support/CompanyDatabase.h"
+#include "tests/reports/state_quarter_end/FixedRecordReader.h"
+#include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/PostedClerk.h"
-#include "tests/support/QuarterCompany.h"
 
 namespace tespr::testing::icesa {
 
-enum class Kind {
-    Text,     // left-justified, blank filled (all blank allowed)
-    Digits,   // right-justified, zero filled, no sign
-    Rate,     // a decimal point and five digits (".02700" for 2.7 per cent)
-    Blank,
-    Fixed     // the value given
-};
-
-struct Field {
-    const char* name;
-    std::size_t from;   // positions counted from 1, both ends included
-    std::size_t to;
-    Kind kind;
-    const char* value = "";
-};
+using fixed::Field;
+using fixed::File;
+using fixed::Kind;
+using fixed::number;
+using fixed::ofCode;
+using fixed::only;
+using fixed::Record;
 
 inline constexpr std::size_t kRecordLength = 275;
 
@@ -326,87 +307,15 @@ inline const Layout& oklahomaLayout()
     return l;
 }
 
-struct Record {
-    std::string code;
-    std::map<std::string, std::string> fields;   // by the layout's names, as found (blanks kept)
-    const std::string& operator[](const std::string& name) const { return fields.at(name); }
-};
-
-struct File {
-    std::vector<Record> records;
-    std::vector<std::string> faults;   // empty when the file keeps its layout
-};
-
-inline bool only(const std::string& value, std::string_view characters)
-{
-    return value.find_first_not_of(characters) == std::string::npos;
-}
-
 inline File read(std::string_view bytes, const Layout& layout)
 {
-    File f;
-    std::size_t at = 0, number = 0;
-    while (at < bytes.size()) {
-        ++number;
-        const std::string where = std::string(layout.name) + " record " + std::to_string(number);
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string_view::npos) {
-            f.faults.push_back(where + " does not end in CR LF");
-            break;
-        }
-        const std::string_view line = bytes.substr(at, end - at);
-        at = end + 2;
-        if (line.size() != kRecordLength) {
-            f.faults.push_back(where + " has " + std::to_string(line.size()) + " bytes");
-            continue;
-        }
-        Record r{.code = std::string(line.substr(0, 1))};
-        auto it = layout.records.find(r.code);
-        if (it == layout.records.end()) {
-            f.faults.push_back(where + " has the code " + r.code);
-            continue;
-        }
-        std::size_t next = 1;
-        for (const Field& field : it->second) {
-            if (field.from != next)
-                f.faults.push_back("the layout of " + r.code + " skips to " + std::to_string(field.from));
-            next = field.to + 1;
-            const std::string value(line.substr(field.from - 1, field.to - field.from + 1));
-            const std::string named = where + " (" + r.code + ") " + field.name + " \"" + value + "\"";
-            switch (field.kind) {
-            case Kind::Blank:
-                if (!only(value, " "))
-                    f.faults.push_back(named + " is not blank");
-                break;
-            case Kind::Digits:
-                if (!only(value, "0123456789"))
-                    f.faults.push_back(named + " is not zero-filled digits");
-                break;
-            case Kind::Rate:
-                if (value.size() != 6 || value[0] != '.' || !only(value.substr(1), "0123456789"))
-                    f.faults.push_back(named + " is not a point and five digits");
-                break;
-            case Kind::Fixed:
-                if (value != field.value)
-                    f.faults.push_back(named + " is not \"" + field.value + "\"");
-                break;
-            case Kind::Text:
-                if (value[0] == ' ' && !only(value, " "))
-                    f.faults.push_back(named + " is not left-justified");
-                break;
-            }
-            r.fields[field.name] = value;
-        }
-        if (next != kRecordLength + 1)
-            f.faults.push_back("the layout of " + r.code + " ends at " + std::to_string(next - 1));
-        f.records.push_back(std::move(r));
-    }
+    File f = fixed::readRecords(bytes, kRecordLength, 1, layout.records, std::string(layout.name) + " ");
 
     // The heading records once each, then employee records, then the closing records once each.
     std::vector<std::string> expected = layout.heading;
-    const std::size_t fixed = layout.heading.size() + layout.closing.size();
-    if (f.records.size() >= fixed)
-        expected.insert(expected.end(), f.records.size() - fixed, layout.employee);
+    const std::size_t once = layout.heading.size() + layout.closing.size();
+    if (f.records.size() >= once)
+        expected.insert(expected.end(), f.records.size() - once, layout.employee);
     expected.insert(expected.end(), layout.closing.begin(), layout.closing.end());
     std::vector<std::string> found;
     for (const Record& r : f.records)
@@ -420,136 +329,14 @@ inline File read(std::string_view bytes, const Layout& layout)
     return f;
 }
 
-// A Digits field as a number (cents for amounts).
-inline long long number(const std::string& digits) { return digits.empty() ? 0 : std::stoll(digits); }
-
-// The records of a code, in file order.
-inline std::vector<Record> ofCode(const File& f, std::string_view code)
-{
-    std::vector<Record> out;
-    for (const Record& r : f.records)
-        if (r.code == code)
-            out.push_back(r);
-    return out;
-}
-
 // A text field without its trailing blanks.
 inline std::string clipped(const std::string& value) { return value.substr(0, value.find_last_not_of(' ') + 1); }
 
-// ---- The clerk of these files' tests ----
+// The clerk of these files' tests (WageFileClerk.h), who reads a file back by its layout.
+using wagefile::amountText;
+using wagefile::dayNumber;
 
-// A day as the database keeps it, for SQL.
-inline std::string dayNumber(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
-
-// Cents as the forms take them.
-inline std::string amountText(long long cents)
-{
-    const long long whole = cents < 0 ? -cents : cents;
-    return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + (whole % 100 < 10 ? "0" : "") +
-           std::to_string(whole % 100);
-}
-
-// A clerk who may see executives' pay, on a copy of the quarter company, who brings a state's figures in as
-// clerks do: the state added in the state list and form, an employee's state row in the employee state
-// form, the quarter's figures typed as reported figures in the state figures form (the posting keeps the
-// calculated ones). The company's EIN and address belong to the suite's company record, which payroll only
-// shows, so they are written to that row.
-struct WageFileClerk : posted::PostedClerk {
-    CompanyDatabase db{company.folder(), false};
-
-    WageFileClerk() : PostedClerk(quarter::copyOfQuarterCompany()) { userRights(s).EXECPR = 1; }
-
-    void companyIdentity(const std::function<void(SYSTEMS&)>& set)
-    {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        set(sys);
-        ASSERT_EQ(put(sys), err::None);
-    }
-
-    // A state of the wage file; its withholding is no part of it, so none is calculated.
-    void addState(const char* id, const char* taxId, const char* unemploymentRate)
-    {
-        ui.on("BrowsePRState").press("&Add").press("Close");
-        ui.on("UpdatePRState")
-            .choose("?PRS:StateID", id)
-            .choose("?PRS:Tax", "0")
-            .type("?PRS:TaxID", taxId)
-            .choose("?Sheet", "Unemployment && Disability")
-            .type("?PRS:UnempEmployerRate", unemploymentRate)
-            .press("&OK");
-        callProcedure(s, "BROWSEPRSTATE@F");
-        ui.done();
-    }
-
-    void loadEmployee(std::uint16_t id)
-    {
-        s.buffer<PREMP>().EmployeeID = id;
-        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
-    }
-
-    void editEmployee(std::uint16_t id, const std::function<void(ScriptUi::Visit&)>& edit)
-    {
-        loadEmployee(id);
-        auto& v = ui.on("UpdatePREmp");
-        edit(v);
-        v.press("?OK");
-        s.GLOBALREQUEST = ChangeRecord;
-        callProcedure(s, "UPDATEPREMP@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-    }
-
-    // The employee's reported state gross (and unemployment wages, when given) of a quarter of 2025 in his
-    // figures of the state, his state row and his year row added first when he has none.
-    void reportQuarter(std::uint16_t id, const char* state, int quarterOfYear, long long gross,
-                       std::optional<long long> unemployment = std::nullopt)
-    {
-        auto& PRES = s.buffer<PREMPS>();
-        if (!exists(s, PRES::KEYEMPLOYEESTATE, UShort(id), Str<2>(state))) {
-            loadEmployee(id);
-            clear(On<PREMPS>(s));
-            PRES.EmployeeID = id;
-            ui.on("UpdatePREmployeeStateTax").type("?PRES:StateID", state).press("?OK");
-            s.GLOBALREQUEST = InsertRecord;
-            callProcedure(s, "UpdatePREmployeeStateTax");
-            ui.done();
-            ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-        }
-        PRES.EmployeeID = id;
-        PRES.StateID = state;
-        ASSERT_EQ(get(s, PRES::KEYEMPLOYEESTATE), err::None);
-        loadEmployee(id);
-        auto& PRPS = s.buffer<PRPRIORS>();
-        PRPS.EmployeeID = id;
-        PRPS.StateID = state;
-        PRPS.EarningsYear = 2025;
-        const bool have = get(s, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
-        auto& form = ui.on("UpdatePRPriorS");
-        if (!have)
-            form.type("?EarningsYear", "2025");
-        const std::string q = "?PRPS:Q" + std::to_string(quarterOfYear);
-        form.type(q + "StateGrossUser", amountText(gross));
-        if (unemployment)
-            form.type(q + "UnemploymentWagesUser", amountText(*unemployment));
-        form.press("OK");
-        s.GLOBALREQUEST = have ? ChangeRecord : InsertRecord;
-        callProcedure(s, "UPDATEPRPRIORS@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-    }
-
-    // What the employee's paid checks of the quarter company's quarter hold in a column of PRTRANS, in
-    // cents (the void and its reversal together nothing).
-    long long paidInQuarter(std::uint16_t id, const char* column)
-    {
-        return db.numbers(std::string("SELECT COALESCE(SUM(") + column + "), 0) FROM PRTRANS WHERE Paid = 1 AND "
-                          "EmployeeID = " + std::to_string(id) + " AND CheckDate BETWEEN " + dayNumber(2025, 1, 1) +
-                          " AND " + dayNumber(2025, 3, 31))[0][0];
-    }
-
+struct WageFileClerk : wagefile::WageFileClerk {
     // The file as the reader finds it, each structural fault a failure of the test.
     File readBack(const std::filesystem::path& file, const Layout& layout)
     {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +26,7 @@
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr {
 // Amounts in test failures as the numbers they are.
@@ -37,7 +37,7 @@ namespace tespr::statetests {
 
 namespace quarter = testing::quarter;
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = testing::TabRows;
 
 struct StateQuarterCompany : testing::posted::PostedClerk {
     TestCompany& c = company;
@@ -102,7 +102,7 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
         if (answer)
             *answer = s.GLOBALRESPONSE;
         ui.done();
-        return readExport(file);
+        return testing::tabRows(file);
     }
     // Runs it printed without a preview: the pages the printer got.
     std::vector<report::PageMetafile> printed(void (*report)(Session&), ULong id)
@@ -112,25 +112,6 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
         printer->jobs.clear();
         report(s);
         return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
-    }
-
-    static Rows readExport(const std::filesystem::path& file)
-    {
-        Rows rows;
-        std::ifstream in(file, std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            auto& cells = rows.emplace_back();
-            for (std::size_t at = 0;;) {
-                const auto tab = line.find('\t', at);
-                cells.push_back(line.substr(at, tab - at));
-                if (tab == std::string::npos)
-                    break;
-                at = tab + 1;
-            }
-        }
-        return rows;
     }
 
     // One whole number of SQL (cents of money).

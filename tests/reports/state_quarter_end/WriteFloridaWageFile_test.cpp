@@ -29,6 +29,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter_end/FloridaLayout.h"
+#include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PostedClerk.h"
@@ -44,25 +45,15 @@ namespace quarter = testing::quarter;
 constexpr const char* kFloridaTaxId = "1234567-8";
 constexpr const char* kFloridaRate = "2.7";
 
-std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
-
-// Cents as the state figures form takes them.
-std::string amount(long long cents)
-{
-    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
-
-struct FloridaCompany : ::testing::Test, testing::posted::PostedClerk {
-    testing::CompanyDatabase db{company.folder(), false};
+struct FloridaCompany : ::testing::Test, testing::wagefile::WageFileClerk {
     fs::path target = company.folder() / "florida.txt";
 
-    FloridaCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    FloridaCompany()
     {
-        userRights(s).EXECPR = 1;
         // A year after the quarter: the file's period year is the definition's, never today's.
         company.clock().set(Date::fromYmd(2026, 6, 15));
         companyIdentity("12-3456789", "32301-1234");
-        addFlorida();
+        addState("FL", kFloridaTaxId, kFloridaRate);   // no income tax to withhold
         // Lena and Marcus worked the first quarter in Florida; Grace's Florida figures are of the second.
         floridaQuarter(quarter::hourlyCalifornia, 1);
         floridaQuarter(quarter::hourlyOregon, 1);
@@ -74,77 +65,18 @@ struct FloridaCompany : ::testing::Test, testing::posted::PostedClerk {
 
     void companyIdentity(const char* ein, const char* zip)
     {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        sys.FedTaxID = ein;
-        sys.ZIP = zip;
-        sys.Address2 = "Suite 4";
-        ASSERT_EQ(put(sys), err::None);
-    }
-
-    void addFlorida()
-    {
-        ui.on("BrowsePRState").press("&Add").press("Close");
-        ui.on("UpdatePRState")
-            .choose("?PRS:StateID", "FL")
-            .choose("?PRS:Tax", "0")            // no income tax to withhold
-            .type("?PRS:TaxID", kFloridaTaxId)
-            .choose("?Sheet", "Unemployment && Disability")
-            .type("?PRS:UnempEmployerRate", kFloridaRate)
-            .press("&OK");
-        callProcedure(s, "BROWSEPRSTATE@F");
-        ui.done();
-    }
-
-    void loadEmployee(std::uint16_t id)
-    {
-        s.buffer<PREMP>().EmployeeID = id;
-        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        WageFileClerk::companyIdentity([&](SYSTEMS& sys) {
+            sys.FedTaxID = ein;
+            sys.ZIP = zip;
+            sys.Address2 = "Suite 4";
+        });
     }
 
     // The employee's Florida state row, and as the quarter's reported Florida figures what his checks of the
     // quarter company's quarter paid him (the voided check and its reversal together nothing).
     void floridaQuarter(std::uint16_t id, int quarterOfYear)
     {
-        loadEmployee(id);
-        auto& PRES = s.buffer<PREMPS>();
-        clear(On<PREMPS>(s));
-        PRES.EmployeeID = id;
-        ui.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "FL").press("?OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UpdatePREmployeeStateTax");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-
-        const auto paid = db.numbers("SELECT SUM(StateWages), SUM(SUTAWages) FROM PRTRANS WHERE Paid = 1 AND EmployeeID = " +
-                                     std::to_string(id) + " AND CheckDate BETWEEN " + day(2025, 1, 1) + " AND " +
-                                     day(2025, 3, 31))[0];
-        const std::string q = "?PRPS:Q" + std::to_string(quarterOfYear);
-        PRES.EmployeeID = id;
-        PRES.StateID = "FL";
-        loadEmployee(id);
-        ui.on("UpdatePRPriorS")
-            .type("?EarningsYear", "2025")
-            .type(q + "StateGrossUser", amount(paid[0]))
-            .type(q + "UnemploymentWagesUser", amount(paid[1]))
-            .press("OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UPDATEPRPRIORS@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-    }
-
-    void editEmployee(std::uint16_t id, const std::function<void(ScriptUi::Visit&)>& edit)
-    {
-        loadEmployee(id);
-        auto& v = ui.on("UpdatePREmp");
-        edit(v);
-        v.press("?OK");
-        s.GLOBALREQUEST = ChangeRecord;
-        callProcedure(s, "UPDATEPREMP@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+        reportQuarter(id, "FL", quarterOfYear, paidInQuarter(id, "StateWages"), paidInQuarter(id, "SUTAWages"));
     }
 
     // The quarter-end definition of Florida as the definition form leaves it in the buffer.
@@ -198,7 +130,7 @@ struct FloridaCompany : ::testing::Test, testing::posted::PostedClerk {
     long long paidInMonth(const std::string& ids, int month)
     {
         return db.numbers("SELECT COUNT(DISTINCT t.EmployeeID) FROM PRTRANS t JOIN GLFISCAL f ON f.FiscalPeriod = t.FPPaid "
-                          "WHERE f.StartDate = " + day(2025, month, 1) + " AND f.EndDate <> f.StartDate AND t.Voided = 0 "
+                          "WHERE f.StartDate = " + testing::wagefile::dayNumber(2025, month, 1) + " AND f.EndDate <> f.StartDate AND t.Voided = 0 "
                           "AND t.EmployeeID IN (" + ids + ")")[0][0];
     }
 };
@@ -349,11 +281,9 @@ TEST_F(FloridaCompany, BlankFieldsAreListedAndTheClerkMayStop)
 // A user who may not see executives' payroll gets no file that reports one, and no file without him either.
 TEST_F(FloridaCompany, AnExecutiveIsReportedOnlyForAUserWhoMaySeeHim)
 {
-    editEmployee(quarter::hourlyOregon, [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1"); });
+    hideExecutive(quarter::hourlyOregon);
     definition(1);
-    userRights(s).EXECPR = 0;
-    ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are not allowed "
-                                          "to see.|No file was written.");
+    expectExecutiveRefusal();
     exportFile();
     EXPECT_FALSE(fs::exists(target));
 

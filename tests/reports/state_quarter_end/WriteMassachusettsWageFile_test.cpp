@@ -197,12 +197,9 @@ TEST_F(MassachusettsCompany, BlankFieldsAreListedAndTheClerkDecides)
 // A user who may not see executives' payroll gets no file that reports one.
 TEST_F(MassachusettsCompany, AnExecutiveIsReportedOnlyForAUserWhoMaySeeHim)
 {
-    editEmployee(quarter::hourlyOregon,
-                 [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1"); });
-    userRights(s).EXECPR = 0;
+    hideExecutive(quarter::hourlyOregon);
     WageFileErrorList errors;
-    ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are not allowed "
-                                          "to see.|No file was written.");
+    expectExecutiveRefusal();
     EXPECT_EQ(WriteMassachusettsWageFile(s, request(), errors), WageFileOutcome::NotWritten);
     ui.done();
     EXPECT_FALSE(fs::exists(target));

@@ -227,12 +227,9 @@ TEST_F(OklahomaCompany, ASelectionOtherThanAllIsConfirmedFirst)
 // A government file cannot leave an executive out: a user who may not see executives' payroll gets none.
 TEST_F(OklahomaCompany, AnExecutiveIsReportedOnlyForAUserWhoMaySeeHim)
 {
-    editEmployee(quarter::hourlyOregon,
-                 [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1"); });
-    userRights(s).EXECPR = 0;
+    hideExecutive(quarter::hourlyOregon);
     WageFileErrorList errors;
-    ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are not allowed "
-                                          "to see.|No file was written.");
+    expectExecutiveRefusal();
     EXPECT_EQ(WriteOklahomaWageFile(s, request(12), errors), WageFileOutcome::NotWritten);
     ui.done();
     EXPECT_FALSE(fs::exists(target));

@@ -1,0 +1,35 @@
+// The lines of a report's text export split at its tabs, as written (no quoting is read: a cell holds
+// what stood between two tabs), for the tests that compare exported figures cell by cell.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tespr::testing {
+
+using TabRows = std::vector<std::vector<std::string>>;
+
+// Every line of the file, its CR LF ending dropped; an empty line is one empty cell. None when the file
+// cannot be read.
+inline TabRows tabRows(const std::filesystem::path& file)
+{
+    TabRows rows;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        auto& cells = rows.emplace_back();
+        for (std::size_t at = 0;;) {
+            const auto tab = line.find('\t', at);
+            cells.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+    }
+    return rows;
+}
+
+} // namespace tespr::testing
