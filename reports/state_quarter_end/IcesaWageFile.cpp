@@ -8,7 +8,6 @@
 #include <array>
 #include <limits>
 #include <numeric>
-#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -73,27 +72,38 @@ std::vector<Months> employedMonths(Session& s, int year, int quarter)
         };
     };
     // The lines of each count day are read job by job, each job's by its whole key value: a walk of the day
-    // paged by its key would search the rows of a job's day again for every page.
-    for (int month = 0; month < 3; ++month)
-        for (int day = 12; day <= 18; ++day) {
-            const Date end = Date::fromYmd(year, firstMonth + month, day);
-            std::optional<Str<10>> job;
+    // paged by its key would search the rows of a job's day again for every page. A day without lines
+    // costs no read: each step asks for the first line at or after the next day of the window.
+    auto firstLine = [&](Alias<PRDETAIL>& probe) {
+        probe.fileBuffer().columns = lineColumns;
+        expectRows(probe.fileBuffer(), 1);
+        return next(probe) == err::None;
+    };
+    for (int month = 0; month < 3; ++month) {
+        Date at = Date::fromYmd(year, firstMonth + month, 12);
+        const Date last = Date::fromYmd(year, firstMonth + month, 18);
+        while (at <= last) {
+            Alias<PRDETAIL> day(s);
+            day.PeriodEndDate = at;
+            setAt(day, PRDET::KEYPERIODENDDATEJOB);
+            if (!firstLine(day) || day.PeriodEndDate > last)
+                break;
+            const Date end = day.PeriodEndDate;
+            Str<10> job = day.JobID;
             for (;;) {
-                Alias<PRDETAIL> probe(s);
-                FileBuffer& b = probe.fileBuffer();
-                b.columns = lineColumns;
+                statequarter::eachNarrowRow(s, PRDET::KEYPERIODENDDATEJOB, lineColumns, take(month), end, job);
+                Alias<PRDETAIL> after(s);
+                FileBuffer& b = after.fileBuffer();
                 b.prefix = {View<PRDETAIL>::fieldValue(end)};
-                if (job)
-                    b.where = {Condition{columnOf(&PRDETAIL::JobID), Condition::Gt,
-                                         View<PRDETAIL>::fieldValue(*job), {}, true}};
+                b.where = {Condition{columnOf(&PRDETAIL::JobID), Condition::Gt, View<PRDETAIL>::fieldValue(job), {}, true}};
                 set(b, PRDET::KEYPERIODENDDATEJOB.index);
-                expectRows(b, 1);
-                if (next(probe) != err::None)
+                if (!firstLine(after))
                     break;
-                job = probe.JobID;
-                statequarter::eachNarrowRow(s, PRDET::KEYPERIODENDDATEJOB, lineColumns, take(month), end, *job);
+                job = after.JobID;
             }
+            at = end + 1;
         }
+    }
     std::unordered_set<Long> voided;
     if (!paid.empty()) {
         Alias<PRTRANS> check(s);
@@ -103,6 +113,7 @@ std::vector<Months> employedMonths(Session& s, int year, int quarter)
                    {columnOf(&PRTRANS::Voided), Condition::Ne, std::int64_t(0)}};
         check.TransID = lowest;
         setAt(check, PRTR::KEYTRANSID);
+        expectRows(b, 512);
         while (next(check) == err::None)
             voided.insert(check.TransID);
     }
@@ -181,6 +192,7 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
         e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle,
                                            &PREMP::SSN, &PREMP::Executive);
         set(e, PRE::KEYEMPLOYEENAME);
+        expectRows(e.fileBuffer(), 512);
         while (next(e) == err::None)
             people.push_back({.id = e.EmployeeID, .ssn = e.SSN, .executive = e.Executive == 1,
                               .last = std::string(e.LastName.view()), .first = std::string(e.FirstName.view()),
