@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <cstdlib>
@@ -243,54 +244,66 @@ struct Raw {
     }
 };
 
-// Raw SQLite reading what the wage file reads: the lines of the count-day windows by their period end, each
-// check's void mark once, the employees in name order and each one's per-year figures.
+// Raw SQLite reading what the wage file reads, a walk of each file: the lines of the count days by their
+// period end and job, the voided checks between the lowest and highest of those lines' checks, the
+// employees in name order and every per-year row in its key's order.
 struct RawIcesa {
     sqlite3* db = nullptr;
-    sqlite3_stmt *windowLines = nullptr, *voidMark = nullptr, *people = nullptr, *prior = nullptr;
+    sqlite3_stmt *windowLines = nullptr, *voided = nullptr, *people = nullptr, *priors = nullptr;
 
     explicit RawIcesa(const std::string& file)
     {
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-        Raw::prepare(db, windowLines, "SELECT TransID, EmployeeID, PeriodEndDate FROM PRDETAIL WHERE PeriodEndDate BETWEEN ? AND ? "
-                                      "ORDER BY PeriodEndDate, JobID COLLATE NOCASE, _rid");
-        Raw::prepare(db, voidMark, "SELECT Voided FROM PRTRANS WHERE TransID = ?");
-        Raw::prepare(db, people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive, Status FROM PREMP "
+        std::string days;
+        for (int m = 1; m <= 3; ++m)
+            for (int d = 12; d <= 18; ++d)
+                days += (days.empty() ? "" : ", ") + std::to_string(Date::fromYmd(kYear, m, d).dayNumber());
+        const std::string lines = "SELECT TransID, EmployeeID, PeriodEndDate, JobID FROM PRDETAIL WHERE PeriodEndDate IN (" +
+                                  days + ") ORDER BY PeriodEndDate, JobID COLLATE NOCASE, _rid";
+        Raw::prepare(db, windowLines, lines.c_str());
+        Raw::prepare(db, voided, "SELECT TransID, Voided FROM PRTRANS WHERE TransID BETWEEN ? AND ? AND Voided <> 0 "
+                                 "ORDER BY TransID");
+        Raw::prepare(db, people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive FROM PREMP "
                                  "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
                                  "Suffix COLLATE NOCASE, _rid");
-        Raw::prepare(db, prior, "SELECT * FROM PRPRIORS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND "
-                                "EarningsYear = ?");
+        Raw::prepare(db, priors, "SELECT EmployeeID, StateID, EarningsYear, Q1StateGrossUser, Q2StateGrossUser, "
+                                 "Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS ORDER BY EmployeeID, StateID COLLATE "
+                                 "NOCASE, EarningsYear");
     }
     ~RawIcesa()
     {
-        for (auto* st : {windowLines, voidMark, people, prior})
+        for (auto* st : {windowLines, voided, people, priors})
             sqlite3_finalize(st);
         sqlite3_close(db);
     }
-    long long run(long long& employees)
+    static long long add(sqlite3_stmt* st, int from)
     {
         long long sum = 0;
-        std::map<long long, bool> voided;   // the checks whose mark was read
-        sqlite3_bind_int64(windowLines, 1, Date::fromYmd(kYear, 1, 12).dayNumber());
-        sqlite3_bind_int64(windowLines, 2, Date::fromYmd(kYear, 3, 18).dayNumber());
+        for (int i = from; i < sqlite3_column_count(st); ++i)
+            sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+        return sum;
+    }
+    long long run(long long& employees)
+    {
+        long long sum = 0, lowest = std::numeric_limits<long long>::max(), highest = 0;
         while (sqlite3_step(windowLines) == SQLITE_ROW) {
             const long long trans = sqlite3_column_int64(windowLines, 0);
-            sum += sqlite3_column_int64(windowLines, 1) + sqlite3_column_int64(windowLines, 2);
-            if (voided.count(trans))
-                continue;
-            Raw::take(voidMark, sum, trans);   // its void mark, added up
-            voided[trans] = true;
+            lowest = std::min(lowest, trans);
+            highest = std::max(highest, trans);
+            sum += add(windowLines, 1);
         }
         sqlite3_reset(windowLines);
+        Raw::take(voided, sum, lowest, highest);
         employees = 0;
         while (sqlite3_step(people) == SQLITE_ROW) {
             ++employees;
-            for (int i = 1; i < sqlite3_column_count(people); ++i)
-                sum += sqlite3_column_type(people, i) == SQLITE_TEXT ? sqlite3_column_bytes(people, i) : sqlite3_column_int64(people, i);
-            Raw::take(prior, sum, sqlite3_column_int64(people, 0), kYear);
+            sum += add(people, 0);
         }
         sqlite3_reset(people);
+        while (sqlite3_step(priors) == SQLITE_ROW)
+            sum += add(priors, 0);
+        sqlite3_reset(priors);
         return sum;
     }
 };

@@ -23,7 +23,11 @@ class IcesaRecord {
 public:
     static constexpr std::size_t length = 275;
 
-    explicit IcesaRecord(std::string_view code) { text(1, int(code.size()), code); }
+    explicit IcesaRecord(std::string_view code)
+    {
+        text_.reserve(length);
+        text(1, int(code.size()), code);
+    }
 
     // Left-justified, cut or blank-filled to the field. A field before one already put is the writer's
     // fault (std::logic_error).

@@ -4,16 +4,21 @@
 // clerk who may not see executives' pay cannot write one that holds an executive.
 #include "reports/state_quarter_end/IcesaWageFile.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <numeric>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/state_quarter_end/IcesaRecords.h"
+#include "reports/state_quarter_end/NarrowRows.h"
 #include "reports/state_quarter_end/StateFipsCodes.h"
 #include "reports/state_quarter_end/WageFiles.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -32,38 +37,89 @@ using Months = std::array<bool, 3>;
 struct IcesaEmployee {
     UShort id = 0;
     long ssn = 0;
-    std::string last, first, middle;
-    Decimal wages, taxable;
+    bool executive = false;
+    std::string last, first, middle;   // as stored
+    bool filed = false;                // has figures of the state in the year, some quarter not zero
+    Decimal wages, before;             // the quarter's state gross, and the quarters' before it
 };
 
-// The months of the quarter in which each employee was paid for a period ending on the 12th to the 18th,
-// from the posted lines of every state. A voided check and its reversal together paid nothing, so neither
-// makes an employee employed.
-std::unordered_map<UShort, Months> employedMonths(Session& s, int year, int quarter)
+// The months of the quarter in which each employee (by number) was paid for a period ending on the 12th to
+// the 18th, from the posted lines of those days, every state's. A voided check and its reversal together
+// paid nothing, so neither makes an employee employed: the void marks of the lines' checks come from one
+// walk of the checks between the lowest and highest of them, reading only the voided ones.
+std::vector<Months> employedMonths(Session& s, int year, int quarter)
 {
     const int firstMonth = 3 * quarter - 2;
-    const Date to = Date::fromYmd(year, firstMonth + 2, 18);
-    std::unordered_map<UShort, Months> employed;
-    std::unordered_map<Long, bool> voided;
-    Alias<PRDETAIL> line(s);
-    line.fileBuffer().columns = columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::PeriodEndDate);
-    line.PeriodEndDate = Date::fromYmd(year, firstMonth, 12);
-    setAt(line, PRDET::KEYPERIODENDDATEJOB);
-    while (next(line) == err::None && line.PeriodEndDate <= to) {
-        const Date end = line.PeriodEndDate;
-        const int month = end.month() - firstMonth;
-        if (end.day() < 12 || end.day() > 18 || month < 0 || month > 2)
-            continue;
-        auto [known, fresh] = voided.try_emplace(line.TransID, false);
-        if (fresh) {
-            Alias<PRTRANS> check(s);
-            check.fileBuffer().columns = columnsOf(&PRTRANS::TransID, &PRTRANS::Voided);
-            check.TransID = line.TransID;
-            known->second = get(check, PRTR::KEYTRANSID) == err::None && check.Voided != 0;
+    std::vector<Months> employed(std::size_t(std::numeric_limits<UShort>::max()) + 1, Months{});
+    struct Paid {
+        Long trans;
+        UShort employee;
+        int month;
+    };
+    std::vector<Paid> paid;
+    Long lowest = std::numeric_limits<Long>::max(), highest = std::numeric_limits<Long>::min();
+    static const std::vector<int> lineColumns =
+        columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::PeriodEndDate, &PRDETAIL::JobID);
+    auto take = [&](int month) {
+        return [&, month](const PRDETAIL& line) {
+            // A check's lines follow each other within a day and job: its first line stands for them.
+            if (!paid.empty() && paid.back().trans == line.TransID && paid.back().employee == line.EmployeeID &&
+                paid.back().month == month)
+                return;
+            paid.push_back({line.TransID, line.EmployeeID, month});
+            lowest = std::min(lowest, line.TransID);
+            highest = std::max(highest, line.TransID);
+        };
+    };
+    // The lines of each count day are read job by job, each job's by its whole key value: a walk of the day
+    // paged by its key would search the rows of a job's day again for every page. A day without lines
+    // costs no read: each step asks for the first line at or after the next day of the window.
+    auto firstLine = [&](Alias<PRDETAIL>& probe) {
+        probe.fileBuffer().columns = lineColumns;
+        expectRows(probe.fileBuffer(), 1);
+        return next(probe) == err::None;
+    };
+    for (int month = 0; month < 3; ++month) {
+        Date at = Date::fromYmd(year, firstMonth + month, 12);
+        const Date last = Date::fromYmd(year, firstMonth + month, 18);
+        while (at <= last) {
+            Alias<PRDETAIL> day(s);
+            day.PeriodEndDate = at;
+            setAt(day, PRDET::KEYPERIODENDDATEJOB);
+            if (!firstLine(day) || day.PeriodEndDate > last)
+                break;
+            const Date end = day.PeriodEndDate;
+            Str<10> job = day.JobID;
+            for (;;) {
+                statequarter::eachNarrowRow(s, PRDET::KEYPERIODENDDATEJOB, lineColumns, take(month), end, job);
+                Alias<PRDETAIL> after(s);
+                FileBuffer& b = after.fileBuffer();
+                b.prefix = {View<PRDETAIL>::fieldValue(end)};
+                b.where = {Condition{columnOf(&PRDETAIL::JobID), Condition::Gt, View<PRDETAIL>::fieldValue(job), {}, true}};
+                set(b, PRDET::KEYPERIODENDDATEJOB.index);
+                if (!firstLine(after))
+                    break;
+                job = after.JobID;
+            }
+            at = end + 1;
         }
-        if (!known->second)
-            employed[line.EmployeeID][std::size_t(month)] = true;
     }
+    std::unordered_set<Long> voided;
+    if (!paid.empty()) {
+        Alias<PRTRANS> check(s);
+        FileBuffer& b = check.fileBuffer();
+        b.columns = columnsOf(&PRTRANS::TransID, &PRTRANS::Voided);
+        b.where = {{columnOf(&PRTRANS::TransID), Condition::Le, std::int64_t(highest)},
+                   {columnOf(&PRTRANS::Voided), Condition::Ne, std::int64_t(0)}};
+        check.TransID = lowest;
+        setAt(check, PRTR::KEYTRANSID);
+        expectRows(b, 512);
+        while (next(check) == err::None)
+            voided.insert(check.TransID);
+    }
+    for (const Paid& p : paid)
+        if (!voided.count(p.trans))
+            employed[p.employee][std::size_t(p.month)] = true;
     return employed;
 }
 
@@ -128,37 +184,62 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     const Decimal base = state.UnempWageLimit;
 
     // The employees of the file, in name order, and the refusals that stop it before anything is written.
-    std::vector<IcesaEmployee> employees;
-    std::vector<UShort> ids;
-    // Both files are read for the few fields the file takes: a file of thousands of employees reads little.
-    Alias<PREMP> e(s);
-    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle,
-                                       &PREMP::SSN);
-    Alias<PRPRIORS> figures(s);
-    figures.fileBuffer().columns =
-        columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::Q1StateGrossUser,
-                  &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser);
-    set(e, PRE::KEYEMPLOYEENAME);
-    while (next(e) == err::None) {
-        figures.EmployeeID = e.EmployeeID;
-        figures.StateID = state.StateID;
-        figures.EarningsYear = definition.W2YEAR;
-        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            continue;
-        bool any = false;
-        for (int q = 1; q <= 4; ++q)
-            any |= !quarterStateGross(figures, q).isZero();
-        if (!any)
-            continue;
-        const Decimal wages = quarterStateGross(figures, quarter);
-        if (refusedNegative(s, e, "state gross", wages))
-            return 1;
-        employees.push_back({e.EmployeeID, e.SSN, capitals(e.LastName.view()), capitals(trim(e.FirstName.view())),
-                             capitals(trim(e.Middle.view())), wages,
-                             taxablePart(wages, stateGrossBefore(figures, quarter), base)});
-        ids.push_back(e.EmployeeID);
+    // Each file is read in one walk for the few fields the file takes: the master rows in name order, then
+    // the per-year figures in employee order.
+    std::vector<IcesaEmployee> people;
+    {
+        Alias<PREMP> e(s);
+        e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle,
+                                           &PREMP::SSN, &PREMP::Executive);
+        set(e, PRE::KEYEMPLOYEENAME);
+        expectRows(e.fileBuffer(), 512);
+        while (next(e) == err::None)
+            people.push_back({.id = e.EmployeeID, .ssn = e.SSN, .executive = e.Executive == 1,
+                              .last = std::string(e.LastName.view()), .first = std::string(e.FirstName.view()),
+                              .middle = std::string(e.Middle.view())});
     }
-    if (refusedForExecutives(s, ids))
+    {
+        std::vector<std::size_t> byNumber(people.size());
+        std::iota(byNumber.begin(), byNumber.end(), std::size_t(0));
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+                         [&](std::size_t a, std::size_t b) { return people[a].id < people[b].id; });
+        statequarter::EmployeeRows<PRPRIORS> figures(
+            s, PRPS::KEYEMPLOYEESTATEYEAR,
+            columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::Q1StateGrossUser,
+                      &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser));
+        const std::string wanted = upper(clip(state.StateID.view()));
+        for (std::size_t i : byNumber) {
+            IcesaEmployee& p = people[i];
+            figures.each(p.id, [&](const PRPRIORS& f) {
+                if (f.EarningsYear != definition.W2YEAR || upper(clip(f.StateID.view())) != wanted)
+                    return;
+                bool any = false;
+                for (int q = 1; q <= 4; ++q)
+                    any |= !quarterStateGross(f, q).isZero();
+                p.filed = any;
+                p.wages = quarterStateGross(f, quarter);
+                p.before = stateGrossBefore(f, quarter);
+            });
+        }
+    }
+    std::vector<const IcesaEmployee*> employees;
+    std::vector<UShort> executives;
+    for (const IcesaEmployee& p : people) {
+        if (!p.filed)
+            continue;
+        if (p.wages.sign() < 0) {
+            PREMP named{};
+            named.EmployeeID = p.id;
+            named.LastName = p.last;
+            named.FirstName = p.first;
+            if (refusedNegative(s, named, "state gross", p.wages))
+                return 1;
+        }
+        employees.push_back(&p);
+        if (p.executive)
+            executives.push_back(p.id);
+    }
+    if (refusedForExecutives(s, executives))
         return 1;
 
     const std::string name = capitals(company.COMPANYNAME.view()), address = capitals(company.ADDRESS1.view()),
@@ -192,18 +273,18 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     const auto employed = employedMonths(s, year, quarter);
     Decimal totalWages, totalTaxable;
     std::array<long long, 3> monthCounts{};
-    for (const IcesaEmployee& e : employees) {
-        Months months{};
-        if (auto found = employed.find(e.id); found != employed.end())
-            months = found->second;
+    for (const IcesaEmployee* p : employees) {
+        const IcesaEmployee& e = *p;
+        const Months& months = employed[e.id];
+        const Decimal taxable = taxablePart(e.wages, e.before, base);
         for (std::size_t m = 0; m < 3; ++m)
             monthCounts[m] += months[m];
         totalWages += e.wages;
-        totalTaxable += e.taxable;
+        totalTaxable += taxable;
         records.push_back(IcesaRecord("S")
-                              .text(2, 10, ssnDigits(e.ssn)).text(11, 30, e.last).text(31, 42, e.first)
-                              .text(43, 43, sub(e.middle, 1, 1)).text(44, 45, stateCode)
-                              .cents(64, 77, e.wages).cents(92, 105, e.taxable).text(143, 146, "UTAX")
+                              .text(2, 10, ssnDigits(e.ssn)).text(11, 30, capitals(e.last))
+                              .text(31, 42, capitals(trim(e.first))).text(43, 43, sub(capitals(trim(e.middle)), 1, 1)).text(44, 45, stateCode)
+                              .cents(64, 77, e.wages).cents(92, 105, taxable).text(143, 146, "UTAX")
                               .text(147, 155, stateTaxId).text(156, 161, naics).text(172, 176, "00000")
                               .text(212, 212, months[0] ? "1" : "0").text(213, 213, months[1] ? "1" : "0")
                               .text(214, 214, months[2] ? "1" : "0").number(215, 216, lastMonth)

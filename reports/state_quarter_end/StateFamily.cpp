@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "reports/state_quarter_end/NarrowRows.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -77,35 +78,6 @@ std::string rateText(double rate)
 
 bool isCalifornia(std::string_view state) { return state == "CA"; }
 
-// Calls `f` with each row whose key begins with `values`, read into a buffer of its own with only the
-// columns given (and the key's), so that a walk over wide records moves the few fields it uses. The rows
-// of one key value are asked for in one read (an employee's checks, their lines); a range longer than
-// one read is walked again page by page.
-template <class R, class F, class... V>
-void eachNarrowRow(Session& s, KeyRef<R> key, const std::vector<int>& columns, F f, const V&... values)
-{
-    constexpr int oneRead = 512;
-    Alias<R> a(s);
-    FileBuffer& b = a.fileBuffer();
-    b.columns = columns;
-    b.prefix = {View<R>::fieldValue(values)...};
-    set(b, key.index);
-    expectRows(b, oneRead);
-    if (next(a) != err::None)
-        return;
-    const RowPage page = takePage(b);
-    if (page.size() < std::size_t(oneRead)) {
-        for (std::size_t i = 0; i < page.size(); ++i) {
-            loadRow(b, page, i);
-            f(static_cast<const R&>(a));
-        }
-        return;
-    }
-    set(b, key.index);
-    while (next(a) == err::None)
-        f(static_cast<const R&>(a));
-}
-
 const std::vector<int>& checkColumns()
 {
     static const std::vector<int> columns =
@@ -124,56 +96,6 @@ const std::vector<int>& lineColumns()
 }
 
 } // namespace
-
-// Rows of a key led by the employee number, read in one forward walk while the employees are asked for
-// in ascending order, so that a state's employees cost a read per page of rows rather than one per
-// employee; an employee asked for out of order is read by his key alone.
-template <class R>
-class EmployeeRows {
-public:
-    EmployeeRows(Session& s, KeyRef<R> key, std::vector<int> columns) : s_(s), key_(key), columns_(std::move(columns)), a_(s)
-    {
-        a_.fileBuffer().columns = columns_;
-    }
-    const std::vector<R>& of(std::uint16_t employee)
-    {
-        rows_.clear();
-        each(employee, [&](const R& r) { rows_.push_back(r); });
-        return rows_;
-    }
-    // Calls `f` with each of the employee's rows, in the buffer they were read into.
-    template <class F>
-    void each(std::uint16_t employee, F f)
-    {
-        if (started_ && employee <= last_) {
-            eachNarrowRow(s_, key_, columns_, f, employee);
-            return;
-        }
-        if (!started_) {
-            clear(a_);
-            a_.EmployeeID = employee;
-            setAt(a_, key_);
-            more_ = next(a_) == err::None;
-            started_ = true;
-        }
-        last_ = employee;
-        while (more_ && a_.EmployeeID < employee)
-            more_ = next(a_) == err::None;
-        while (more_ && a_.EmployeeID == employee) {
-            f(static_cast<const R&>(a_));
-            more_ = next(a_) == err::None;
-        }
-    }
-
-private:
-    Session& s_;
-    KeyRef<R> key_;
-    std::vector<int> columns_;
-    Alias<R> a_;
-    std::vector<R> rows_;
-    bool started_ = false, more_ = false;
-    std::uint16_t last_ = 0;
-};
 
 struct StateGathering::Streams {
     explicit Streams(Session& s) : checks(s, PRTR::KEYEMPLOYEEID, checkColumns()), lines(s, PRDET::KEYEMPLOYEEID, lineColumns()) {}
