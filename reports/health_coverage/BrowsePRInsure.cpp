@@ -10,6 +10,7 @@ namespace tespr {
 
 void BrowsePRInsure(Session& s)
 {
+    ensureBaseRecord(s);
     auto& PRIN = s.buffer<PRINSURE>();
     const bool picking = s.GLOBALREQUEST == SelectRecord;
     BrowseWindow w(s, "BrowsePRInsure", "Insurance Providers");
@@ -23,8 +24,12 @@ void BrowsePRInsure(Session& s)
     (void)list;
     w.window().control("?Close").text = "&Close";
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
-        if (picking)
+        // A provider missing from the list can be added while picking, and picked at once.
+        if (picking) {
+            for (auto use : {"?Insert", "?Change", "?Delete"})
+                w.window().control(use).hide(false);
             w.window().select("?Select");
+        }
         return Proceed;
     });
     coverageEntryMenu(w);

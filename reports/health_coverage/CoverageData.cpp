@@ -5,6 +5,9 @@
 #include "platform/window/Window.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRINSURE.h"
+#include "platform/window/Messages.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 
@@ -119,6 +122,19 @@ std::string formEmployeeName(const PREMP& e)
 } // namespace tespr
 
 namespace tespr {
+
+void ensureBaseRecord(Session& s)
+{
+    Alias<PRINSURE> base(s);
+    base.RecordID = baseRecordId;
+    if (get(base, PRIN::KEYRECORDID) == err::None)
+        return;
+    clear(base);
+    base.RecordID = baseRecordId;
+    base.ProviderName = "Base Company Record";
+    if (add(base) != err::None)
+        message(s, clip(errorText(s)) + " Adding PRInsure", "");
+}
 
 void coverageEntryMenu(WindowManager& w)
 {

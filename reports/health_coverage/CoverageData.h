@@ -114,6 +114,9 @@ void PrintCoverageC(Session& s, CoverageModule& m);
 void PrintCoverageB(Session& s, CoverageModule& m);
 void TransmitHealthCoverage(Session& s);
 
+// Makes the employer's transmittal row (record 1) when the file has none, so that providers number from 2.
+void ensureBaseRecord(Session& s);
+
 // The tags the reporting window keeps between openings: LIMLIST rows "Health", 1, "Tag", one per employee.
 inline constexpr const char* tagOwner = "Health";
 inline constexpr const char* tagKind = "Tag";

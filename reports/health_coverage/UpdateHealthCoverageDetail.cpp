@@ -19,9 +19,9 @@ const std::array<const char*, 12> monthNames{"Jan", "Feb", "Mar", "Apr", "May", 
 // Takes over the months and name the employee form hands in REPORTFILTER.
 void takeFilter(Session& s, CoverageModule& m, CoveredIndividualRow& row)
 {
-    const std::string filter = padTo(s.REPORTFILTER, 13);
+    const std::string filter = s.REPORTFILTER.size() < 13 ? padTo(s.REPORTFILTER, 13) : s.REPORTFILTER;
     const std::string months = filter.substr(0, 13);
-    m.COVEREDINDIVIDUAL = cutTo(filter.substr(13), 50);
+    m.COVEREDINDIVIDUAL = cutTo(clip(filter.substr(13)), 50);
     m.COVERAGEDESCRIPTION = coverageDescription(months);
     row.AllYear = clip(months) == "X" ? "X" : "";
     for (std::size_t i = 0; i < 12; ++i)

@@ -125,7 +125,6 @@ private:
     void buildMembers(Control& sheet);
 
     void open();
-    void ensureBaseRecord();
     void fillEmployeeList();
     void showEmployees();
     void refill();
@@ -425,19 +424,6 @@ void Reporting::build()
         showEmployerType();
         return Proceed;
     });
-}
-
-void Reporting::ensureBaseRecord()
-{
-    Alias<PRINSURE> base(s_);
-    base.RecordID = baseRecordId;
-    if (get(base, PRIN::KEYRECORDID) == err::None)
-        return;
-    clear(base);
-    base.RecordID = baseRecordId;
-    base.ProviderName = "Base Company Record";
-    if (add(base) != err::None)
-        message(s_, clip(errorText(s_)) + " Adding PRInsure", "");
 }
 
 void Reporting::fillEmployeeList()
@@ -907,7 +893,7 @@ void Reporting::open()
     setStored(On<SYSTEMS>(s_));
     if (next(On<SYSTEMS>(s_)) != err::None)
         clear(On<SYSTEMS>(s_));
-    ensureBaseRecord();
+    ensureBaseRecord(s_);
     LOC_COMPADDRESS = streetLine(SYS.ADDRESS1.view(), SYS.Address2.view());
     LOC_COMPCOUNTRYZIP = countryZip(SYS.Country.view(), SYS.ZIP.view());
     m_.REPORTYEAR = defaultReportYear(s_.clock().today());
