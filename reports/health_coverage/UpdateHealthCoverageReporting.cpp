@@ -201,7 +201,7 @@ void Reporting::buildEmployeeArea()
         showEmployees();
     });
     w_.prompt("Reporting Year");
-    w_.spin("?MOD:REPORTYEAR", m_.REPORTYEAR, "@n4");
+    w_.spin("?MOD:REPORTYEAR", m_.REPORTYEAR, "@n_4");
     w_.button("?PRINT", "&Print Forms", [this] { printForms(); });
     w_.check("?MOD:MASKSSN", "Mask Social Security Numbers on printed forms", m_.MASKSSN);
     w_.button("?OK", "&OK", [this] {

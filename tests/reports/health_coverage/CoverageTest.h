@@ -14,6 +14,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "reports/health_coverage/CoverageData.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/QuarterCompany.h"
 
 namespace tespr {
@@ -24,6 +25,8 @@ struct CoverageTest : ::testing::Test {
         registerExports();
         s.setUi(ui);
         s.USERID = "DEM";
+        // The suite's settings (the employer type) are the company's own here, never the working folder's.
+        suiteSettings(s).INIPATH = c.folder().string();
     }
     int run(void (*procedure)(Session&), int request = 0)
     {
