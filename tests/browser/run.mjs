@@ -24,6 +24,7 @@ import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
+import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
 import { payPeriodScenario } from "./payperiod_scenario.mjs";
@@ -113,7 +114,7 @@ try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, payPeriodScenario,
-                            sessionEndScenario]) {
+                            healthCoverageScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {
