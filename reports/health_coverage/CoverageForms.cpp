@@ -78,6 +78,20 @@ void eachTagged(Session& s, const CoverageModule& m, std::vector<std::int32_t>& 
     }
 }
 
+// Part I of either statement: the employee's identity boxes. A zero SSN is no number and leaves box 2 blank.
+template <class Form>
+void fillEmployee(Form& f, const PREMP& e, bool mask)
+{
+    f.employeeId = e.EmployeeID;
+    f.name = cutTo(formEmployeeName(e), 60);
+    if (e.SSN != 0)
+        f.ssn = ssnText(e.SSN, mask);
+    f.street = streetLine(e.Address1.view(), e.Address2.view());
+    f.city = clip(e.City.view());
+    f.state = clip(e.State.view());
+    f.countryZip = countryZip(e.Country.view(), e.Zip.view());
+}
+
 std::string amount(const Decimal& d)
 {
     return trim(format(d, "@n-12.2b"));
@@ -122,14 +136,7 @@ CoverageFormsC collectFormsC(Session& s, const CoverageModule& m)
     const bool mask = m.MASKSSN == 1;
     eachTagged(s, m, run.unreadable, [&](const PREMP& e) {
         Form1095C f;
-        f.employeeId = e.EmployeeID;
-        f.name = cutTo(formEmployeeName(e), 60);
-        if (e.SSN != 0)
-            f.ssn = ssnText(e.SSN, mask);
-        f.street = streetLine(e.Address1.view(), e.Address2.view());
-        f.city = clip(e.City.view());
-        f.state = clip(e.State.view());
-        f.countryZip = countryZip(e.Country.view(), e.Zip.view());
+        fillEmployee(f, e, mask);
         f.employer = employer;
         const std::string offers = padTo(e.CoverageSeries1.view(), 30);
         const std::string harbors = padTo(e.CoverageSeries2.view(), 30);
@@ -211,16 +218,8 @@ CoverageFormsB collectFormsB(Session& s, const CoverageModule& m)
     const bool mask = m.MASKSSN == 1;
     eachTagged(s, m, run.unreadable, [&](const PREMP& e) {
         Form1095B f;
-        f.employeeId = e.EmployeeID;
-        f.name = cutTo(formEmployeeName(e), 60);
-        // A zero SSN is no number: box 2 stays blank and box 3 carries the date of birth.
-        if (e.SSN != 0)
-            f.ssn = ssnText(e.SSN, mask);
-        f.birthDate = e.BirthDate;
-        f.street = streetLine(e.Address1.view(), e.Address2.view());
-        f.city = clip(e.City.view());
-        f.state = clip(e.State.view());
-        f.countryZip = countryZip(e.Country.view(), e.Zip.view());
+        fillEmployee(f, e, mask);
+        f.birthDate = e.BirthDate;      // box 3, also where box 2 is blank
         f.origin = clip(e.POLICYORIGIN.view());
         f.shop = clip(e.SHOPIDENTIFIER.view());
         f.employerShown = f.origin == "A" || f.origin == "B";

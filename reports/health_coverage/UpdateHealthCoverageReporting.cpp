@@ -67,8 +67,8 @@ std::vector<CoverageEmployeeRow> employeeRows(Session& s, bool inactive, bool te
                         .middle = clip(e.Middle.view()), .status = e.Status,
                         .terminated = e.TerminationDate.dayNumber() != 0});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.last, a.first, a.middle) < std::tie(b.last, b.first, b.middle);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.last, a.first, a.middle, a.employeeId) < std::tie(b.last, b.first, b.middle, b.employeeId);
     });
     return rows;
 }
@@ -145,6 +145,8 @@ private:
     void editCoveredIndividual();
     void applyToAll(int which);
     void applyCoveredToAll();
+    template <class... Files>
+    void globalChange(const std::string& text, const std::function<std::string(Alias<PREMP>&)>& each);
     void printForms();
     void toggle(std::size_t row);
     void closing();
@@ -728,6 +730,31 @@ void Reporting::editCoveredIndividual()
     coveredList().select(*n);
 }
 
+// The three "Apply to All" buttons: asked first, then the highlighted employee as shown and every employee
+// of the file (each set by `each`, which answers the failing text) in one transaction on the files named.
+template <class... Files>
+void Reporting::globalChange(const std::string& text, const std::function<std::string(Alias<PREMP>&)>& each)
+{
+    if (current_ < 0 || message(s_, text, "Confirm Global Changes", Icon::Question, "&Yes|&No") != 1)
+        return;
+    saveCodes();
+    const bool ok = allOrNothing<Files...>(s_, "the global changes", [&]() -> std::string {
+        if (putOver(On<PREMP>(s_)) != err::None)
+            return clip(errorText(s_)) + " saving PREmp";
+        Alias<PREMP> e(s_);
+        set(e, PRE::KEYEMPLOYEEID);
+        while (next(e) == err::None)
+            if (std::string failed = each(e); !failed.empty())
+                return failed;
+        return {};
+    });
+    loadEmployee(current_);
+    selectEmployee(false);
+    if (ok)
+        message(s_, "All employees have been set to the same settings as|the highlighted employee.",
+                "Process Complete", Icon::Information);
+}
+
 void Reporting::applyToAll(int which)
 {
     const std::string text =
@@ -742,68 +769,39 @@ void Reporting::applyToAll(int which)
                      "changes to any individual employees, this process|will overwrite your changes.||This process "
                      "CANNOT BE UNDONE. Are you absolutely sure you want to|overwrite the settings for all employees "
                      "with the settings for the|currently highlighted employee?";
-    if (current_ < 0 || message(s_, text, "Confirm Global Changes", Icon::Question, "&Yes|&No") != 1)
-        return;
-    saveCodes();
-    const PREMP shown = PRE;
-    const bool ok = allOrNothing<PREMP>(s_, "the global changes", [&]() -> std::string {
-        if (putOver(On<PREMP>(s_)) != err::None)
-            return clip(errorText(s_)) + " saving PREmp";
-        Alias<PREMP> e(s_);
-        set(e, PRE::KEYEMPLOYEEID);
-        while (next(e) == err::None) {
-            if (which == 1) {
-                e.POLICYORIGIN = shown.POLICYORIGIN;
-                e.SHOPIDENTIFIER = shown.SHOPIDENTIFIER;
-                e.InsuranceProviderID = shown.InsuranceProviderID;
-            } else {
-                e.CoverageSeries1 = shown.CoverageSeries1;
-                e.CoverageSeries2 = shown.CoverageSeries2;
-                e.LOWPREMIUMALL = shown.LOWPREMIUMALL;
-                e.LOWPREMIUMJAN = shown.LOWPREMIUMJAN, e.LOWPREMIUMFEB = shown.LOWPREMIUMFEB;
-                e.LOWPREMIUMMAR = shown.LOWPREMIUMMAR, e.LOWPREMIUMAPR = shown.LOWPREMIUMAPR;
-                e.LOWPREMIUMMAY = shown.LOWPREMIUMMAY, e.LOWPREMIUMJUN = shown.LOWPREMIUMJUN;
-                e.LOWPREMIUMJUL = shown.LOWPREMIUMJUL, e.LOWPREMIUMAUG = shown.LOWPREMIUMAUG;
-                e.LOWPREMIUMSEP = shown.LOWPREMIUMSEP, e.LOWPREMIUMOCT = shown.LOWPREMIUMOCT;
-                e.LOWPREMIUMNOV = shown.LOWPREMIUMNOV, e.LOWPREMIUMDEC = shown.LOWPREMIUMDEC;
-            }
-            if (put(e) != err::None)
-                return clip(errorText(s_)) + " saving PREmp";
+    globalChange<PREMP>(text, [this, which](Alias<PREMP>& e) -> std::string {
+        if (which == 1) {
+            e.POLICYORIGIN = PRE.POLICYORIGIN;
+            e.SHOPIDENTIFIER = PRE.SHOPIDENTIFIER;
+            e.InsuranceProviderID = PRE.InsuranceProviderID;
+        } else {
+            e.CoverageSeries1 = PRE.CoverageSeries1;
+            e.CoverageSeries2 = PRE.CoverageSeries2;
+            e.LOWPREMIUMALL = PRE.LOWPREMIUMALL;
+            e.LOWPREMIUMJAN = PRE.LOWPREMIUMJAN, e.LOWPREMIUMFEB = PRE.LOWPREMIUMFEB;
+            e.LOWPREMIUMMAR = PRE.LOWPREMIUMMAR, e.LOWPREMIUMAPR = PRE.LOWPREMIUMAPR;
+            e.LOWPREMIUMMAY = PRE.LOWPREMIUMMAY, e.LOWPREMIUMJUN = PRE.LOWPREMIUMJUN;
+            e.LOWPREMIUMJUL = PRE.LOWPREMIUMJUL, e.LOWPREMIUMAUG = PRE.LOWPREMIUMAUG;
+            e.LOWPREMIUMSEP = PRE.LOWPREMIUMSEP, e.LOWPREMIUMOCT = PRE.LOWPREMIUMOCT;
+            e.LOWPREMIUMNOV = PRE.LOWPREMIUMNOV, e.LOWPREMIUMDEC = PRE.LOWPREMIUMDEC;
         }
-        return {};
+        return put(e) == err::None ? std::string() : clip(errorText(s_)) + " saving PREmp";
     });
-    loadEmployee(current_);
-    selectEmployee(false);
-    if (ok)
-        message(s_, "All employees have been set to the same settings as|the highlighted employee.",
-                "Process Complete", Icon::Information);
 }
 
 void Reporting::applyCoveredToAll()
 {
-    if (current_ < 0 ||
-        message(s_,
-                "This will take the settings under Part III-Covered Individuals for|the currently highlighted "
-                "employee and globally apply these settings|to ALL employees AND their dependents.||If you have "
-                "made changes to any individual employees or their dependents, |this process will overwrite your "
-                "changes.||This process CANNOT BE UNDONE. Are you absolutely certain you want|to overwrite the "
-                "settings for all employees with the settings for |the currently highlighted employee?",
-                "Confirm Global Changes", Icon::Question, "&Yes|&No") != 1)
-        return;
-    saveCodes();
-    const Str<13> months = PRE.HealthCoverage;
-    const Byte selfInsured = PRE.SELFINSUREDCOVERAGE;
-    const bool ok = allOrNothing<PREMP, PREMPDEP>(s_, "the global changes", [&]() -> std::string {
-        if (putOver(On<PREMP>(s_)) != err::None)
-            return clip(errorText(s_)) + " saving PREmp";
-        Alias<PREMP> e(s_);
-        set(e, PRE::KEYEMPLOYEEID);
-        while (next(e) == err::None) {
-            e.HealthCoverage = months;
-            e.SELFINSUREDCOVERAGE = selfInsured;
+    globalChange<PREMP, PREMPDEP>(
+        "This will take the settings under Part III-Covered Individuals for|the currently highlighted employee and "
+        "globally apply these settings|to ALL employees AND their dependents.||If you have made changes to any "
+        "individual employees or their dependents, |this process will overwrite your changes.||This process CANNOT "
+        "BE UNDONE. Are you absolutely certain you want|to overwrite the settings for all employees with the "
+        "settings for |the currently highlighted employee?",
+        [this](Alias<PREMP>& e) -> std::string {
+            e.HealthCoverage = PRE.HealthCoverage;
+            e.SELFINSUREDCOVERAGE = PRE.SELFINSUREDCOVERAGE;
             if (put(e) != err::None)
                 return clip(errorText(s_)) + " saving PREmp";
-            std::string failed;
             std::vector<std::uint32_t> dependants;
             eachRow<PREMPDEP>(s_, PREP::KEYEMPLOYEEID, [&](const PREMPDEP& d) { dependants.push_back(d.RECORDID); },
                               e.EmployeeID);
@@ -812,18 +810,12 @@ void Reporting::applyCoveredToAll()
                 d.RECORDID = id;
                 if (get(d, PREP::KEYRECORDID) != err::None)
                     continue;
-                d.CoverageMonths = months;
+                d.CoverageMonths = PRE.HealthCoverage;
                 if (put(d) != err::None)
                     return clip(errorText(s_)) + " saving PREmpDep";
             }
-        }
-        return {};
-    });
-    loadEmployee(current_);
-    selectEmployee(false);
-    if (ok)
-        message(s_, "All employees have been set to the same settings as|the highlighted employee.",
-                "Process Complete", Icon::Information);
+            return {};
+        });
 }
 
 void Reporting::printForms()
