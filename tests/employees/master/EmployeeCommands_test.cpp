@@ -321,7 +321,9 @@ TEST_F(EmployeeCommands, ServicesAreHandedTheEmployeeAsValues)
               (Lines{"DISPLAYMAP Employee 12 Main St, Reno CA ", "BROWSEENVELOPE PREmp     7"}));
 }
 
-TEST_F(EmployeeCommands, HealthCoverageOpensTheCoverageDetailWhoseCancelLeavesTheCoverage)
+// The coverage detail window is the health-coverage forms' (tested there through this button); a table
+// without it leaves the button doing nothing.
+TEST_F(EmployeeCommands, HealthCoverageWithoutTheCoverageWindowLeavesTheCoverage)
 {
     hire(7);
     load(7);
@@ -333,9 +335,6 @@ TEST_F(EmployeeCommands, HealthCoverageOpensTheCoverageDetailWhoseCancelLeavesTh
         .press("?HEALTHCOVERAGE")
         .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage, " X"); })
         .press("?Cancel");
-    ui.on("UpdateHealthCoverageDetail")
-        .check([](Window& w) { EXPECT_EQ(clip(w.control("?MOD:COVEREDINDIVIDUAL:2").display()), "Carl Penter"); })
-        .press("&Cancel");
     run(ChangeRecord);
     EXPECT_TRUE(miscRequests(s).asked.empty());
 }

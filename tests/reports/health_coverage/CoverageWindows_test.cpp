@@ -3,7 +3,9 @@
 // picker, and the detail window's answers in both ways in.
 #include "tests/reports/health_coverage/CoverageTest.h"
 
+#include "employees/master/Employees.h"
 #include "suite/tesdata/PRALE.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRINSURE.h"
 
 namespace tespr {
@@ -137,6 +139,36 @@ TEST_F(CoverageWindows, TransmissionWindowOpensAndCloses)
         .close();
     run(TransmitHealthCoverage);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+using EmployeeFormCoverage = QuarterCoverageTest;
+
+TEST_F(EmployeeFormCoverage, TheEmployeeFormsButtonTakesTheMonthsChosenInTheDetailWindow)
+{
+    s.buffer<PREMP>().EmployeeID = testing::quarter::hourlyOregon;
+    ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?HEALTHCOVERAGE")
+        .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage.str(), "   X"); })
+        .press("?Cancel");
+    ui.on("UpdateHealthCoverageDetail")
+        .check([](Window& w) {
+            EXPECT_EQ(clip(w.control("?MOD:COVEREDINDIVIDUAL:2").display()), "Marcus Bell");
+            EXPECT_TRUE(w.control("?MONTHGROUP").disabled);
+        })
+        .choose("?MOD:COVERAGEDESCRIPTION", coveredPartYear)
+        .type("?CIQ:MAR", "X")
+        .press("&OK");
+    ui.expectMessage("Confirm Cancel", "", 1);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdatePREmp(s);
 }
 
 } // namespace
