@@ -322,8 +322,8 @@ TEST_F(EmployeeCommands, ServicesAreHandedTheEmployeeAsValues)
 }
 
 // The coverage detail window is the health-coverage forms' (tested there through this button); a table
-// without it leaves the button doing nothing.
-TEST_F(EmployeeCommands, HealthCoverageWithoutTheCoverageWindowLeavesTheCoverage)
+// without it says so and leaves the coverage.
+TEST_F(EmployeeCommands, HealthCoverageWithoutTheCoverageWindowSaysSoAndLeavesTheCoverage)
 {
     hire(7);
     load(7);
@@ -335,6 +335,7 @@ TEST_F(EmployeeCommands, HealthCoverageWithoutTheCoverageWindowLeavesTheCoverage
         .press("?HEALTHCOVERAGE")
         .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage, " X"); })
         .press("?Cancel");
+    ui.expectMessage("Feature Not Available", "This feature is not available: UPDATEHEALTHCOVERAGEDETAIL is not installed.");
     run(ChangeRecord);
     EXPECT_TRUE(miscRequests(s).asked.empty());
 }
