@@ -408,6 +408,25 @@ void Reporting::build()
             refill();
             return Proceed;
         });
+    // A double click on a covered individual is its Change button.
+    for (auto [list, change] : {std::pair{"?COVEREDINDIVIDUALSLIST", "?BUTTONCHANGECOVERAGE"},
+                                {"?COVEREDINDIVIDUALSLIST2", "?BUTTONCHANGECOVERAGE2"}})
+        w_.before(EventKind::Accepted, list, [this, change](const UiEvent&) {
+            w_.press(change);
+            return Refuse;
+        });
+    // Space in the employee list turns the highlighted row's tag over and moves on to the next row.
+    w_.window().alert(charKey(' '));
+    w_.onKey(charKey(' '), [this] {
+        const auto n = employees_->selected();
+        if (w_.window().focus() != "?EMPLOYEELIST" || !n)
+            return;
+        toggle(*n);
+        if (*n + 1 < employees_->size()) {
+            employees_->select(*n + 1);
+            selectEmployee(true);
+        }
+    });
     w_.after(EventKind::Accepted, "?PRE:POLICYORIGIN", [this](const UiEvent&) {
         showEmployerCoverage();
         return Proceed;

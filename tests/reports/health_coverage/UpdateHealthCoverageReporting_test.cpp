@@ -87,7 +87,12 @@ TEST_F(Reporting, ListsTheEmployeesPaidInTheYearAndKeepsTheTagsOverAClose)
         .check([](Window& w) { EXPECT_TRUE(w.control("?EMPLOYEELIST").rows.empty()); })
         .type("?MOD:REPORTYEAR", "2025")
         .pickRow(2)
-        .press("?BUTTONTAG")
+        .focus("?EMPLOYEELIST")
+        .key(charKey(' '))                                     // tags the second row and moves on
+        .key(charKey(' '))                                     // tags the third
+        .check([](Window& w) { EXPECT_EQ(w.control("?EMPLOYEELIST").selected, 4); })
+        .pickRow(3)
+        .press("?BUTTONTAG")                                   // the third untagged again
         .press("&OK");
     run(UpdateHealthCoverageReporting);
     EXPECT_EQ(sql("SELECT RecordID, ProviderName FROM PRINSURE"), (std::vector<std::string>{"1|Base Company Record"}));
