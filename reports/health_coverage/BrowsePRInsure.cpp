@@ -10,7 +10,6 @@ namespace tespr {
 
 void BrowsePRInsure(Session& s)
 {
-    ensureBaseRecord(s);
     auto& PRIN = s.buffer<PRINSURE>();
     const bool picking = s.GLOBALREQUEST == SelectRecord;
     BrowseWindow w(s, "BrowsePRInsure", "Insurance Providers");

@@ -123,17 +123,23 @@ std::string formEmployeeName(const PREMP& e)
 
 namespace tespr {
 
-void ensureBaseRecord(Session& s)
+bool savePrinsure(Session& s)
 {
-    Alias<PRINSURE> base(s);
-    base.RecordID = baseRecordId;
-    if (get(base, PRIN::KEYRECORDID) == err::None)
-        return;
-    clear(base);
-    base.RecordID = baseRecordId;
-    base.ProviderName = "Base Company Record";
-    if (add(base) != err::None)
+    auto& PRIN = s.buffer<PRINSURE>();
+    if (PRIN.RecordID == 0)
+        return true;
+    if (PRIN.RecordID == baseRecordId && !exists(s, PRIN::KEYRECORDID, baseRecordId)) {
+        if (clip(PRIN.ProviderName.view()).empty())
+            PRIN.ProviderName = "Base Company Record";
+        if (add(On<PRINSURE>(s)) == err::None)
+            return true;
         message(s, clip(errorText(s)) + " Adding PRInsure", "");
+        return false;
+    }
+    if (putOver(On<PRINSURE>(s)) == err::None)
+        return true;
+    message(s, clip(errorText(s)) + " Saving PRInsure", "");
+    return false;
 }
 
 void coverageEntryMenu(WindowManager& w)

@@ -114,8 +114,9 @@ void PrintCoverageC(Session& s, CoverageModule& m);
 void PrintCoverageB(Session& s, CoverageModule& m);
 void TransmitHealthCoverage(Session& s);
 
-// Makes the employer's transmittal row (record 1) when the file has none, so that providers number from 2.
-void ensureBaseRecord(Session& s);
+// Stores the PRINSURE buffer: the employer's transmittal row (record 1) is added the first time it is
+// saved, as "Base Company Record"; false (the clerk told) when the write failed.
+bool savePrinsure(Session& s);
 
 // The tags the reporting window keeps between openings: LIMLIST rows "Health", 1, "Tag", one per employee.
 inline constexpr const char* tagOwner = "Health";

@@ -139,9 +139,10 @@ private:
     void showSelfInsured();
     void loadCoveredIndividuals();
     void showCovered();
+    void loadBaseRecord();
+    void saveFilerContact();
     void load1094CIndicators();
     void store1094CIndicators();
-    void savePrinsure();
     void editCoveredIndividual();
     void applyToAll(int which);
     void applyCoveredToAll();
@@ -166,6 +167,8 @@ private:
     std::array<Str<1>, 13> relief_;
     Str<100> LOC_EMPADDRESS, LOC_COMPADDRESS;
     Str<30> LOC_EMPCOUNTRYZIP, LOC_COMPCOUNTRYZIP;
+    // The filer's contact of the 1094-B: the employer's own, kept on its transmittal row.
+    Str<30> filerContact_, filerContactLoaded_;
     std::uint32_t totalForms_ = 0;          // MOD:TOTAL1095CFORMS: shown, neither stored nor printed
     std::int32_t current_ = -1;             // the employee loaded, -1 before the first selection
 
@@ -209,7 +212,8 @@ void Reporting::buildEmployeeArea()
     w_.button("?OK", "&OK", [this] {
         store1094CIndicators();
         saveEmployee();
-        savePrinsure();
+        savePrinsure(s_);
+        saveFilerContact();
         w_.close(RequestCompleted);
     });
     w_.button("?HELP", "&Help", [this] { s_.ui().showHelp(w_.window().helpFile, {}); });
@@ -265,7 +269,7 @@ void Reporting::build1094B(Control& sheet)
 {
     w_.window().inside(&w_.tab(sheet, "Form 1094-B", "?TAB2"));
     w_.prompt("3 Name of person to contact");
-    w_.entry("?PRIN:InsuranceContact", PRIN.InsuranceContact, "@s30");
+    w_.entry("?PRIN:InsuranceContact", filerContact_, "@s30");
     w_.prompt("9 Total number of Forms 1095-B submitted with this transmittal");
 }
 
@@ -564,27 +568,18 @@ void Reporting::loadCoverageRow()
     const auto keepOffer = minimumOffer_;
     const auto keepAggregated = aggregated_;
     const auto keepRelief = relief_;
-    clear(On<PRINSURE>(s_));
-    if (LOC_ALE == 1)
-        PRIN.RecordID = baseRecordId;
-    else if (namesProvider(PRE.InsuranceProviderID))
-        PRIN.RecordID = PRE.InsuranceProviderID;
-    else
-        return;
-    if (get(On<PRINSURE>(s_), PRIN::KEYRECORDID) != err::None)
+    if (LOC_ALE == 1) {
+        loadBaseRecord();
+    } else {
         clear(On<PRINSURE>(s_));
+        PRIN.RecordID = PRE.InsuranceProviderID;
+        if (!namesProvider(PRE.InsuranceProviderID) || get(On<PRINSURE>(s_), PRIN::KEYRECORDID) != err::None)
+            clear(On<PRINSURE>(s_));
+    }
     // The 1094-C month boxes keep what they show until stored.
     minimumOffer_ = keepOffer;
     aggregated_ = keepAggregated;
     relief_ = keepRelief;
-}
-
-void Reporting::savePrinsure()
-{
-    if (PRIN.RecordID == 0)
-        return;
-    if (putOver(On<PRINSURE>(s_)) != err::None)
-        message(s_, clip(errorText(s_)) + " Saving PRInsure", "");
 }
 
 void Reporting::showEmployerCoverage()
@@ -610,10 +605,7 @@ void Reporting::showEmployerType()
 {
     const bool large = LOC_ALE == 1;
     if (large) {
-        clear(On<PRINSURE>(s_));
-        PRIN.RecordID = baseRecordId;
-        if (get(On<PRINSURE>(s_), PRIN::KEYRECORDID) != err::None)
-            clear(On<PRINSURE>(s_));
+        loadBaseRecord();
         load1094CIndicators();
     } else {
         loadCoverageRow();
@@ -624,6 +616,37 @@ void Reporting::showEmployerType()
         w_.window().control(tab).hide(!large);
     w_.window().control("?SHEET").selected = large ? 3 : 1;
     showCovered();
+}
+
+// The employer's transmittal row; until it is first saved, a new one in the buffer.
+void Reporting::loadBaseRecord()
+{
+    clear(On<PRINSURE>(s_));
+    PRIN.RecordID = baseRecordId;
+    if (get(On<PRINSURE>(s_), PRIN::KEYRECORDID) != err::None) {
+        clear(On<PRINSURE>(s_));
+        PRIN.RecordID = baseRecordId;
+    }
+}
+
+void Reporting::saveFilerContact()
+{
+    if (LOC_ALE == 1 || filerContact_ == filerContactLoaded_)
+        return;
+    Alias<PRINSURE> base(s_);
+    base.RecordID = baseRecordId;
+    const bool stored = get(base, PRIN::KEYRECORDID) == err::None;
+    if (!stored) {
+        clear(base);
+        base.RecordID = baseRecordId;
+        base.ProviderName = "Base Company Record";
+    }
+    base.InsuranceContact = filerContact_;
+    if ((stored ? put(base) : add(base)) != err::None) {
+        message(s_, clip(errorText(s_)) + (stored ? " Saving PRInsure" : " Adding PRInsure"), "");
+        return;
+    }
+    filerContactLoaded_ = filerContact_;
 }
 
 void Reporting::load1094CIndicators()
@@ -850,15 +873,13 @@ void Reporting::printForms()
     saveEmployee();
     if (LOC_ALE == 1) {
         store1094CIndicators();
-        savePrinsure();
+        savePrinsure(s_);
         PrintCoverageC(s_, m_);
-        clear(On<PRINSURE>(s_));
-        PRIN.RecordID = baseRecordId;
-        if (get(On<PRINSURE>(s_), PRIN::KEYRECORDID) != err::None)
-            clear(On<PRINSURE>(s_));
+        loadBaseRecord();
         load1094CIndicators();
     } else {
-        savePrinsure();
+        savePrinsure(s_);
+        saveFilerContact();
         PrintCoverageB(s_, m_);
     }
     if (current_ >= 0) {
@@ -904,7 +925,12 @@ void Reporting::open()
     setStored(On<SYSTEMS>(s_));
     if (next(On<SYSTEMS>(s_)) != err::None)
         clear(On<SYSTEMS>(s_));
-    ensureBaseRecord(s_);
+    {
+        Alias<PRINSURE> base(s_);
+        base.RecordID = baseRecordId;
+        if (get(base, PRIN::KEYRECORDID) == err::None)
+            filerContact_ = filerContactLoaded_ = base.InsuranceContact;
+    }
     LOC_COMPADDRESS = streetLine(SYS.ADDRESS1.view(), SYS.Address2.view());
     LOC_COMPCOUNTRYZIP = countryZip(SYS.Country.view(), SYS.ZIP.view());
     m_.REPORTYEAR = defaultReportYear(s_.clock().today());

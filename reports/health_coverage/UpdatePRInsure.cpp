@@ -2,6 +2,7 @@
 // prints them.
 #include "core/library/Library.h"
 #include "platform/window/FileSource.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "reports/health_coverage/CoverageData.h"
 #include "suite/tesdata/PRINSURE.h"
@@ -16,6 +17,18 @@ void UpdatePRInsure(Session& s)
     w.captions("Adding a Coverage Provider", "Changing a Coverage Provider");
     w.keepsPlace();
     w.window().helpTopic = "UpdatePRInsure";
+    // Record 1 is the employer's own transmittal row: the first provider makes it, so that providers number
+    // from 2. It goes with the provider when the form is given up.
+    w.onPrime([&] {
+        if (records<PRINSURE>(s) != 0)
+            return;
+        Alias<PRINSURE> base(s);
+        clear(base);
+        base.RecordID = baseRecordId;
+        base.ProviderName = "Base Company Record";
+        if (add(base) != err::None)
+            message(s, clip(errorText(s)) + " Adding PRInsure", "");
+    });
     w.history(Key::CtrlH);
     w.remembers({"?PRIN:ProviderName", "?PRIN:ProviderEIN", "?PRIN:ProviderPhone", "?PRIN:ProviderAddress",
                  "?PRIN:ProviderCity", "?PRIN:ProviderState", "?PRIN:ProviderZip", "?PRIN:ProviderCountry"});

@@ -181,6 +181,11 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
                     "a saved earnings definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        listAndForm({"BrowsePRInsure", "UpdatePRInsure"}, "PRINSURE",
+                    "a coverage provider saved or deleted (the first also makes the employer's transmittal row)");
+        listAndForm({"UpdatePRALE"}, "PRALE", "a member of the aggregated employer group saved or deleted");
+        listAndForm({"UpdateHealthCoverageReporting"}, "PREMP", "the employees' coverage, saved as the clerk moves on");
+        listAndForm({"UpdateHealthCoverageReporting"}, "PRINSURE", "the transmittal row and the provider shown");
         // Forms of one row of their file, as the host or another window asks them to add, change or delete it.
         listAndForm({"UpdatePROther"}, "PROTHER", "an other pay type saved or deleted");
         listAndForm({"UpdatePRPayItm"}, "PRPAYITM", "a pay item of a package saved or deleted");

@@ -23,14 +23,16 @@ std::vector<std::string> providerNames(Session& s)
 
 TEST_F(CoverageWindows, ProvidersAreAddedChangedAndDeletedAndTheBaseRecordIsNeverListed)
 {
+    c.add(PRINSURE{.RecordID = 1, .ProviderName = "Base Company Record"});
+    c.add(PRINSURE{.RecordID = 2, .ProviderName = "Zeta Care"});
     ui.on("BrowsePRInsure")
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "Insurance Providers");
-            EXPECT_TRUE(w.control("?Browse:1").rows.empty());     // the base record is made, not listed
+            EXPECT_EQ(w.control("?Browse:1").rows.size(), 1u);   // the base record is not listed
         })
         .press("&Add")
         .press("&Add")
-        .check([](Window& w) { EXPECT_EQ(w.control("?Browse:1").rows.size(), 1u); })
+        .check([](Window& w) { EXPECT_EQ(w.control("?Browse:1").rows.size(), 2u); })
         .pick("Acme Health").press("&Change")
         .pick("Acme Health Plan").press("&Delete")
         .press("&Close");
@@ -52,16 +54,18 @@ TEST_F(CoverageWindows, ProvidersAreAddedChangedAndDeletedAndTheBaseRecordIsNeve
         .press("&OK");
     // The list asks nothing before the form deletes.
     EXPECT_EQ(run(BrowsePRInsure), RequestCompleted);
-    EXPECT_EQ(providerNames(s), (std::vector<std::string>{"1 Base Company Record"}));
+    EXPECT_EQ(providerNames(s), (std::vector<std::string>{"1 Base Company Record", "2 Zeta Care"}));
 }
 
+// On a company with no coverage rows yet, the first provider still numbers from 2.
 TEST_F(CoverageWindows, PickerLeavesAProviderOfTwoOrMoreAndCanAddOne)
 {
     ui.on("BrowsePRInsure").press("&Add").pick("Beta Care").press("&Select");
     ui.on("UpdatePRInsure").type("?PRIN:ProviderName", "Beta Care").press("&OK");
     EXPECT_EQ(run(BrowsePRInsure, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<PRINSURE>().ProviderName.str(), "Beta Care");
-    EXPECT_GE(s.buffer<PRINSURE>().RecordID, 2u);
+    EXPECT_EQ(s.buffer<PRINSURE>().RecordID, 2u);
+    EXPECT_EQ(providerNames(s), (std::vector<std::string>{"1 Base Company Record", "2 Beta Care"}));
 
     ui.on("BrowsePRInsure").press("&Close");
     EXPECT_EQ(run(BrowsePRInsure, SelectRecord), RequestCancelled);
@@ -169,6 +173,19 @@ TEST_F(EmployeeFormCoverage, TheEmployeeFormsButtonTakesTheMonthsChosenInTheDeta
     ui.expectMessage("Confirm Cancel", "", 1);
     s.GLOBALREQUEST = ChangeRecord;
     UpdatePREmp(s);
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(CoverageWindows, AFirstProviderGivenUpLeavesNoRowBehind)
+{
+    ui.on("UpdatePRInsure").type("?PRIN:ProviderName", "Never Saved").press("&Cancel");
+    EXPECT_EQ(run(UpdatePRInsure, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRINSURE>(), 0);
 }
 
 } // namespace

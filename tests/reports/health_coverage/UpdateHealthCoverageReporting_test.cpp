@@ -95,7 +95,7 @@ TEST_F(Reporting, ListsTheEmployeesPaidInTheYearAndKeepsTheTagsOverAClose)
         .press("?BUTTONTAG")                                   // the third untagged again
         .press("&OK");
     run(UpdateHealthCoverageReporting);
-    EXPECT_EQ(sql("SELECT RecordID, ProviderName FROM PRINSURE"), (std::vector<std::string>{"1|Base Company Record"}));
+    EXPECT_TRUE(sql("SELECT RecordID FROM PRINSURE").empty());      // nothing typed for the transmittal
     const std::string second = paid[1].substr(0, paid[1].find(' '));
     EXPECT_EQ(sql("SELECT NumericValue FROM LIMLIST WHERE LimitFile = 'Health' AND LimitID = 1 AND ListName = 'Tag'"),
               (std::vector<std::string>{second}));
