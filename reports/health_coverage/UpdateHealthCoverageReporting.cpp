@@ -171,6 +171,7 @@ private:
     Str<30> filerContact_, filerContactLoaded_;
     std::uint32_t totalForms_ = 0;          // MOD:TOTAL1095CFORMS: shown, neither stored nor printed
     std::int32_t current_ = -1;             // the employee loaded, -1 before the first selection
+    std::string loadedEmployee_;            // the employee as read: an unchanged one is not written again
 
     std::unique_ptr<ListRows> employees_, covered1_, covered2_;
     std::unique_ptr<DetailList> members_;
@@ -511,13 +512,19 @@ void Reporting::saveCodes()
 {
     if (current_ < 0)
         return;
-    PRE.CoverageSeries1 = SaveCoverageCodes(series1_);
-    PRE.CoverageSeries2 = SaveCoverageCodes(series2_);
+    // Choices left as they were read keep the field as stored (a never-set field stays blank).
+    auto same = [](const SeriesChoice& a, const SeriesChoice& b) {
+        return a.all == b.all && a.months == b.months;
+    };
+    if (!same(series1_, LoadCoverageCodes(PRE.CoverageSeries1.view())))
+        PRE.CoverageSeries1 = SaveCoverageCodes(series1_);
+    if (!same(series2_, LoadCoverageCodes(PRE.CoverageSeries2.view())))
+        PRE.CoverageSeries2 = SaveCoverageCodes(series2_);
 }
 
 bool Reporting::saveEmployee()
 {
-    if (current_ < 0)
+    if (current_ < 0 || toImage(PRE) == loadedEmployee_)
         return true;
     if (putOver(On<PREMP>(s_)) != err::None) {
         message(s_, clip(errorText(s_)) + " Saving PREmp", "");
@@ -535,6 +542,7 @@ void Reporting::loadEmployee(std::int32_t id)
         return;
     }
     current_ = id;
+    loadedEmployee_ = toImage(PRE);
 }
 
 void Reporting::selectEmployee(bool saveLeaving)

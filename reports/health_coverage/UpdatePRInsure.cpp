@@ -9,26 +9,39 @@
 
 namespace tespr {
 
+namespace {
+
+struct StoredAtOk : WrappedFormRecord {
+    using WrappedFormRecord::WrappedFormRecord;
+    bool numbered() const override { return false; }
+};
+
+} // namespace
+
 void UpdatePRInsure(Session& s)
 {
     auto& PRIN = s.buffer<PRINSURE>();
+    // A new provider is numbered as it is stored at OK, not as the form opens: the employer's own
+    // transmittal row, record 1, is made first when the file has none, so that providers number from 2 and
+    // no number is given to a form that is given up.
+    StoredAtOk record(makeFileSource(s, PRIN));
     FormWindow w(s, "UpdatePRInsure", "Viewing a Coverage Provider");
-    w.record(PRIN).confirmDelete(false).okClosesView();
-    w.captions("Adding a Coverage Provider", "Changing a Coverage Provider");
-    w.keepsPlace();
-    w.window().helpTopic = "UpdatePRInsure";
-    // Record 1 is the employer's own transmittal row: the first provider makes it, so that providers number
-    // from 2. It goes with the provider when the form is given up.
-    w.onPrime([&] {
-        if (records<PRINSURE>(s) != 0)
-            return;
+    w.record(record).confirmDelete(false).okClosesView();
+    w.beforeSave([&] {
+        if (w.request() != InsertRecord || records<PRINSURE>(s) != 0)
+            return Proceed;
         Alias<PRINSURE> base(s);
         clear(base);
         base.RecordID = baseRecordId;
         base.ProviderName = "Base Company Record";
-        if (add(base) != err::None)
-            message(s, clip(errorText(s)) + " Adding PRInsure", "");
+        if (add(base) == err::None)
+            return Proceed;
+        message(s, clip(errorText(s)) + " Adding PRInsure", "");
+        return Refuse;
     });
+    w.captions("Adding a Coverage Provider", "Changing a Coverage Provider");
+    w.keepsPlace();
+    w.window().helpTopic = "UpdatePRInsure";
     w.history(Key::CtrlH);
     w.remembers({"?PRIN:ProviderName", "?PRIN:ProviderEIN", "?PRIN:ProviderPhone", "?PRIN:ProviderAddress",
                  "?PRIN:ProviderCity", "?PRIN:ProviderState", "?PRIN:ProviderZip", "?PRIN:ProviderCountry"});

@@ -105,6 +105,11 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
                                            "a device's file chosen at Preview is kept"}}},
         {"ImportCheckBrowse", {{"PRLIMITS", "the default timesheet device is made as the window opens, and stays; "
                                             "a device's file chosen at Preview is kept"}}},
+        {"UpdateHealthCoverageReporting",
+         {{"PREMP", "an employee's coverage is saved as the clerk moves to another, and by the global changes"},
+          {"PREMPDEP", "a covered individual's months are saved as they are chosen, and by the global change"},
+          {"PRINSURE", "the transmittal row and the provider shown are saved before the forms print"},
+          {"LIMLIST", "the tags are kept for the next opening as the window closes"}}},
         {"BrowsePRBatch", {{"PRBATCH", "the batch order is rewritten as the clerk moves a batch up or down"},
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},
