@@ -64,6 +64,7 @@ declare -A public=(
   [reports/quarter_frame]=QuarterEndFrame.h
   [reports/quarter_end]=QuarterEnd.h
   [reports/state_quarter_end]=StateQuarterEnd.h
+  [reports/federal_returns]=FederalReturns.h
   [reports/w2]=W2.h
   [reports/health_coverage]=HealthCoverage.h
 )

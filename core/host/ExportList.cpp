@@ -26,6 +26,7 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/earnings/Earnings.h"
+#include "reports/federal_returns/FederalReturns.h"
 #include "reports/health_coverage/HealthCoverage.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
@@ -77,6 +78,7 @@ void registerExports()
         registerFutaOverLimitExports(t);
         registerLocalQuarterEndExports(t);
         registerStateQuarterEndExports(t);
+        registerFederalReturnExports(t);
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
