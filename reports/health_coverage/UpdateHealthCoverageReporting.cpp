@@ -278,13 +278,17 @@ void Reporting::build1095C(Control& sheet)
 {
     const Control& tab = w_.tab(sheet, "Form 1095-C", "?TAB3");
     w_.window().inside(&tab);
-    w_.button("?BUTTON14", "14 Offer of Coverage");
-    w_.dropList("?LOC:SERIES1ALL", series1_.all, allYearChoices(1));
-    auto& g1 = w_.group("", "?SERIES1GROUP");
-    w_.window().inside(&g1);
-    for (int m = 0; m < 12; ++m)
-        w_.dropList(std::string("?LOC:SERIES1") + monthKeys[m], series1_.months[m], monthCodes(1));
-    w_.window().inside(&tab);
+    // A line of codes: its all-year choice, then its month group of twelve codes.
+    auto codesLine = [this, &tab](int series, SeriesChoice& choice, const char* button, const char* caption) {
+        const std::string n = std::to_string(series);
+        w_.button(button, caption);
+        w_.dropList("?LOC:SERIES" + n + "ALL", choice.all, allYearChoices(series));
+        w_.window().inside(&w_.group("", "?SERIES" + n + "GROUP"));
+        for (int m = 0; m < 12; ++m)
+            w_.dropList("?LOC:SERIES" + n + monthKeys[m], choice.months[m], monthCodes(series));
+        w_.window().inside(&tab);
+    };
+    codesLine(1, series1_, "?BUTTON14", "14 Offer of Coverage");
     w_.button("?BUTTON15", "15 Employee Required Contribution");
     w_.entry("?PRE:LOWPREMIUMALL", PRE.LOWPREMIUMALL, "@n-10.2b");
     Dec<15, 2>* premiums[12] = {&PRE.LOWPREMIUMJAN, &PRE.LOWPREMIUMFEB, &PRE.LOWPREMIUMMAR, &PRE.LOWPREMIUMAPR,
@@ -292,13 +296,7 @@ void Reporting::build1095C(Control& sheet)
                                 &PRE.LOWPREMIUMSEP, &PRE.LOWPREMIUMOCT, &PRE.LOWPREMIUMNOV, &PRE.LOWPREMIUMDEC};
     for (int m = 0; m < 12; ++m)
         w_.entry(std::string("?PRE:LOWPREMIUM") + monthKeys[m], *premiums[m], "@n-10.2b");
-    w_.button("?BUTTON16", "16 Section 4980H Safe Harbor");
-    w_.dropList("?LOC:SERIES2ALL", series2_.all, allYearChoices(2));
-    auto& g2 = w_.group("", "?SERIES2GROUP");
-    w_.window().inside(&g2);
-    for (int m = 0; m < 12; ++m)
-        w_.dropList(std::string("?LOC:SERIES2") + monthKeys[m], series2_.months[m], monthCodes(2));
-    w_.window().inside(&tab);
+    codesLine(2, series2_, "?BUTTON16", "16 Section 4980H Safe Harbor");
     w_.check("?PRE:SELFINSUREDCOVERAGE",
              "If Employer provided self-insured coverage, check the box and enter the information for each "
              "covered individual.",
