@@ -84,6 +84,8 @@ const std::vector<MenuItem>& menu()
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},
              {"PRINTEARNINGSDETAILQL@F", "Earnings Detail (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTEARNINGSDETAILQL@F"); }},
+             {"UPDATEHEALTHCOVERAGEREPORTING@F", "Health Coverage Reporting"},
+             {"TRANSMITHEALTHCOVERAGE@F", "Health Coverage Transmission"},
          }},
     });
     return items;

@@ -27,6 +27,7 @@
 #include "reports/designer/DesignerReports.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
+#include "reports/health_coverage/HealthCoverage.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/w2/W2.h"
@@ -81,6 +82,7 @@ void registerExports()
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
+        registerHealthCoverageExports(t);
     });
 }
 

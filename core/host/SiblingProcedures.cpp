@@ -40,7 +40,6 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
-                              {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},
                               {"UPDATENOTES@F", &UPDATENOTES}, {"UPDATEIMAGES@F", &UPDATEIMAGES},
                               {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}, {"NUM2WORDSFRENCH@F", &NUM2WORDSFRENCH}})
         table.addInternal(name, noArguments(proc));

@@ -98,17 +98,6 @@ void SENDEMAILMESSAGE(Session& s)
 
 void BROWSEENVELOPE(Session& s) { miscRequests(s).asked.push_back("BROWSEENVELOPE " + s.REPORTFILTER); }
 
-void UpdateHealthCoverageDetail(Session& s)
-{
-    // Coverage in the first 13 characters, the name after it.
-    const std::string_view coverageText = utf8Left(s.REPORTFILTER, 13);
-    const std::string coverage = clip(coverageText);
-    const std::string name = clip(std::string_view(s.REPORTFILTER).substr(coverageText.size()));
-    miscRequests(s).asked.push_back("UPDATEHEALTHCOVERAGEDETAIL " + coverage + " " + name);
-    // Nothing was chosen: the employee's coverage stays as it is.
-    s.REPORTFILTER.clear();
-}
-
 void LIMITPRINTNOTES(Session& s)
 {
     miscRequests(s).asked.push_back("LIMITPRINTNOTES " + dataArguments(s).JOBFIELD + " " + s.REPORTFILTER);

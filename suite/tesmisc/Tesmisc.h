@@ -90,10 +90,6 @@ void DISPLAYMAP(Session& s);
 void SENDEMAILMESSAGE(Session& s);
 // An envelope or label for the row named by REPORTFILTER (a kind of ten characters, then the number).
 void BROWSEENVELOPE(Session& s);
-// The health coverage of an employee: REPORTFILTER holds the coverage (13 characters) and the name (50); the
-// answer left there is the chosen coverage, "None" to clear it, or blank for no change. Until the sibling
-// library's window lands here it notes the request and answers blank.
-void UpdateHealthCoverageDetail(Session& s);
 // The note form over the NOTES buffer (GLOBALREQUEST insert, change or delete; answer in GLOBALRESPONSE). A
 // new note keeps the employee and job the caller left in the buffer, and is put on the row named by JOBFIELD
 // (its kind) and REPORTFILTER (its number) when JOBFIELD is not blank.

@@ -105,6 +105,12 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
                                            "a device's file chosen at Preview is kept"}}},
         {"ImportCheckBrowse", {{"PRLIMITS", "the default timesheet device is made as the window opens, and stays; "
                                             "a device's file chosen at Preview is kept"}}},
+        {"UpdateHealthCoverageReporting",
+         {{"PREMP", "an employee's coverage is saved as the clerk moves to another, and by the global changes"},
+          {"PREMPDEP", "a covered individual's months are saved as they are chosen, and by the global change"},
+          {"PRINSURE", "the transmittal row and the provider shown are saved before the forms print"},
+          {"LIMLIST", "the tags are kept for the next opening as the window closes"},
+          {"ZWSetup.ini", "the employer type is kept for the next opening as the window closes"}}},
         {"BrowsePRBatch", {{"PRBATCH", "the batch order is rewritten as the clerk moves a batch up or down"},
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},
@@ -185,6 +191,11 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
                     "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        listAndForm({"BrowsePRInsure", "UpdatePRInsure"}, "PRINSURE",
+                    "a coverage provider saved or deleted (the first also makes the employer's transmittal row)");
+        listAndForm({"UpdatePRALE"}, "PRALE", "a member of the aggregated employer group saved or deleted");
+        listAndForm({"UpdateHealthCoverageReporting"}, "PREMP", "the employees' coverage, saved as the clerk moves on");
+        listAndForm({"UpdateHealthCoverageReporting"}, "PRINSURE", "the transmittal row and the provider shown");
         // Forms of one row of their file, as the host or another window asks them to add, change or delete it.
         listAndForm({"UpdatePROther"}, "PROTHER", "an other pay type saved or deleted");
         listAndForm({"UpdatePRPayItm"}, "PRPAYITM", "a pay item of a package saved or deleted");

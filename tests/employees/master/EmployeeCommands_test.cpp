@@ -321,20 +321,23 @@ TEST_F(EmployeeCommands, ServicesAreHandedTheEmployeeAsValues)
               (Lines{"DISPLAYMAP Employee 12 Main St, Reno CA ", "BROWSEENVELOPE PREmp     7"}));
 }
 
-TEST_F(EmployeeCommands, HealthCoverageReachesTheSiblingsStandInWhichLeavesTheCoverage)
+// The coverage detail window is the health-coverage forms' (tested there through this button); a table
+// without it says so and leaves the coverage.
+TEST_F(EmployeeCommands, HealthCoverageWithoutTheCoverageWindowSaysSoAndLeavesTheCoverage)
 {
     hire(7);
     load(7);
-    s.buffer<PREMP>().HealthCoverage = "Plan A";
+    s.buffer<PREMP>().HealthCoverage = " X";
     put(On<PREMP>(s));
     load(7);
     ui.on("UpdatePREmp")
         .choose("?CURRENTTAB", "&Personal")
         .press("?HEALTHCOVERAGE")
-        .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage, "Plan A"); })
+        .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage, " X"); })
         .press("?Cancel");
+    ui.expectMessage("Feature Not Available", "This feature is not available: UPDATEHEALTHCOVERAGEDETAIL is not installed.");
     run(ChangeRecord);
-    EXPECT_EQ(miscRequests(s).asked, (Lines{"UPDATEHEALTHCOVERAGEDETAIL Plan A Carl Penter"}));
+    EXPECT_TRUE(miscRequests(s).asked.empty());
 }
 
 TEST_F(EmployeeCommands, TheBankListIsRebuiltBeforeDirectDepositOpens)
