@@ -54,6 +54,7 @@ report::FrameResult printFederalForm(Session& s, report::Report& report, const F
     if (form.coverage) {
         options.offerPdf = options.offerEmail = false;
         options.emptyCheck = {};
+        options.emptyNote = std::string("Nothing to Preview.");
     }
     report::ReportFrame frame(s, report, std::move(options));
     FederalFormRun run{s, report, frame, voucherOnly, preview};

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+// The print frame of the federal forms, which the health-coverage forms print in too.
+#include "reports/federal_returns/FederalFormFrame.h"
+
 namespace tespr {
 
 class Session;

@@ -1,5 +1,6 @@
 #include "reports/health_coverage/CoveragePrint.h"
 
+#include "reports/federal_returns/FederalReturns.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/session/Session.h"
@@ -144,17 +145,15 @@ report::FrameResult runCoveragePrint(Session& s, report::Report& r, const std::s
             return next<SYSTEMS>(s);
         },
     };
-    report::FrameOptions options{.title = job, .askPreview = false, .preview = true,
-                                 .emptyNote = std::string("Nothing to Preview."),
-                                 .offerExport = false, .offerPdf = false, .offerEmail = false,
-                                 .keepDesignFont = true, .designFont = "Arial"};
-    return report::runReport(s, r, options, company, [&](report::ReportFrame& f) {
-        // Every page prints on the first company record; a second record adds nothing.
-        if (printed)
-            return;
-        printed = true;
-        pages(f);
-    });
+    // The federal forms' frame in its coverage mode: always previewed, no PDF, e-mail or export.
+    return printFederalForm(s, r, {.procedure = job, .pdfName = {}, .coverage = true, .walk = company},
+                            [&](FederalFormRun& run) {
+                                // Every page prints on the first company record; a second record adds nothing.
+                                if (printed)
+                                    return;
+                                printed = true;
+                                pages(run.frame);
+                            });
 }
 
 } // namespace tespr::coverage_print
