@@ -64,6 +64,7 @@ declare -A public=(
   [reports/quarter_frame]=QuarterEndFrame.h
   [reports/quarter_end]=QuarterEnd.h
   [reports/state_quarter_end]=StateQuarterEnd.h
+  [reports/federal_returns]=FederalReturns.h
   [reports/w2]=W2.h
 )
 # The data dictionary has one header per file by design: any of them may be included.

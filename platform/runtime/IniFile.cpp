@@ -143,6 +143,44 @@ bool replaceFile(const std::filesystem::path& path, const std::vector<Line>& lin
     return false;
 }
 
+// A key line of a section: false when the key or value would break the file's lines.
+bool fitsLine(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string_view k = trimBlanks(key);
+    return !(trimBlanks(section).empty() || k.empty() || k[0] == '[' || k[0] == ';' || k[0] == '#' ||
+             key.find_first_of("=\r\n") != std::string_view::npos ||
+             value.find_first_of("\r\n") != std::string_view::npos ||
+             section.find_first_of("]\r\n") != std::string_view::npos);
+}
+
+// Sets one key of a section in `lines`; false when its line already reads so.
+bool setKey(std::vector<Line>& lines, std::string_view section, std::string_view key, std::string_view value)
+{
+    Span span = findSection(lines, section);
+    if (span.header == std::string::npos) {
+        if (!lines.empty() && !trimBlanks(lines.back().text).empty())
+            lines.push_back(classify(""));
+        lines.push_back(classify(std::string(1, '[').append(section).append("]")));
+        lines.push_back(classify(std::string(key) + "=" + std::string(value)));
+        return true;
+    }
+    std::size_t last = span.header;
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        if (lines[i].key && sameName(*lines[i].key, key)) {
+            // A line that already reads so is left alone: no rewrite, no wait for the disk.
+            std::string text = *lines[i].key + "=" + std::string(value);
+            if (text == lines[i].text)
+                return false;
+            lines[i] = classify(std::move(text));
+            return true;
+        }
+        if (!trimBlanks(lines[i].text).empty())
+            last = i;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), classify(std::string(key) + "=" + std::string(value)));
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const
@@ -188,6 +226,18 @@ std::vector<std::string> IniFile::sections() const
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::section(std::string_view section) const
+{
+    auto lines = readLines(path_);
+    Span span = findSection(lines, section);
+    std::vector<std::pair<std::string, std::string>> out;
+    if (span.header != std::string::npos)
+        for (std::size_t i = span.header + 1; i < span.end; ++i)
+            if (lines[i].key)
+                out.emplace_back(*lines[i].key, lines[i].value);
+    return out;
+}
+
 std::vector<std::string> IniFile::keys(std::string_view section) const
 {
     auto lines = readLines(path_);
@@ -216,35 +266,21 @@ bool IniFile::rewrite(Edit edit)
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string_view k = trimBlanks(key);
-    if (trimBlanks(section).empty() || k.empty() || k[0] == '[' || k[0] == ';' || k[0] == '#' ||
-        key.find_first_of("=\r\n") != std::string_view::npos ||
-        value.find_first_of("\r\n") != std::string_view::npos || section.find_first_of("]\r\n") != std::string_view::npos)
+    if (!fitsLine(section, key, value))
         return false;
+    return rewrite([&](std::vector<Line>& lines) { return setKey(lines, section, key, value); });
+}
+
+bool IniFile::writeSection(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    for (auto& [key, value] : entries)
+        if (!fitsLine(section, key, value))
+            return false;
     return rewrite([&](std::vector<Line>& lines) {
-        Span span = findSection(lines, section);
-        if (span.header == std::string::npos) {
-            if (!lines.empty() && !trimBlanks(lines.back().text).empty())
-                lines.push_back(classify(""));
-            lines.push_back(classify(std::string(1, '[').append(section).append("]")));
-            lines.push_back(classify(std::string(key) + "=" + std::string(value)));
-            return true;
-        }
-        std::size_t last = span.header;
-        for (std::size_t i = span.header + 1; i < span.end; ++i) {
-            if (lines[i].key && sameName(*lines[i].key, key)) {
-                // A line that already reads so is left alone: no rewrite, no wait for the disk.
-                std::string text = *lines[i].key + "=" + std::string(value);
-                if (text == lines[i].text)
-                    return false;
-                lines[i] = classify(std::move(text));
-                return true;
-            }
-            if (!trimBlanks(lines[i].text).empty())
-                last = i;
-        }
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), classify(std::string(key) + "=" + std::string(value)));
-        return true;
+        bool changed = false;
+        for (auto& [key, value] : entries)
+            changed = setKey(lines, section, key, value) || changed;
+        return changed;
     });
 }
 

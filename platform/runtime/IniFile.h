@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -27,9 +28,16 @@ public:
     Decimal getDecimal(std::string_view section, std::string_view key, const Decimal& fallback) const;
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
+    // A section's key lines as one read of the file saw them, in file order (empty when it is missing):
+    // what one save wrote, never part of one save and part of another.
+    std::vector<std::pair<std::string, std::string>> section(std::string_view section) const;
 
     // Writes fail (false) only when the file or its folder cannot be written.
     bool write(std::string_view section, std::string_view key, std::string_view value);
+    // Writes all `entries` of a section in one rewrite under the lock, so that no reader and no other
+    // writer ever meets some of them without the others; the section's other keys stay. False, with the
+    // file untouched, when a key or value cannot stand on a line of its own or the file cannot be written.
+    bool writeSection(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
     bool removeKey(std::string_view section, std::string_view key);
     bool removeSection(std::string_view section);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "setup/taxtables/TaxTables.h"   // stateNameOf
+
 namespace tespr {
 
 class Session;
@@ -10,8 +12,6 @@ class ExportTable;
 
 // Whether a state code is a Canadian province; only a whole code counts ("CM" is not one).
 bool isProvinceCode(std::string_view code);
-// The name a picked code fills in; blank for a code without one.
-std::string stateNameOf(std::string_view code);
 
 // The states (or a Canadian company's provinces), also the state picker.
 void BrowsePRState(Session& s);

@@ -18,6 +18,10 @@ struct PRTIMDET;
 // Enters the tax tables' exported procedures in the table.
 void registerTaxTableExports(ExportTable& table);
 
+// The name a picked state or province code fills in (the states, "Overseas", the provinces); blank for a
+// code without one.
+std::string stateNameOf(std::string_view code);
+
 // The form on one locality, opened with the state in the PRSTATE buffer.
 void UpdatePRLocal(Session& s);
 // The states whose localities the locality picker (BROWSEPRLOCAL) lists at its next opening; empty = every

@@ -87,6 +87,22 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
         EXPECT_TRUE(e.path().filename().string().find(".XXXX") == std::string::npos);
 }
 
+// A section's keys written in one rewrite: the other keys of the section and the other sections stay, and
+// one bad line refuses the whole write with the file as it was; a read of the section is one read of the file.
+TEST_F(IniFileTest, ASectionIsWrittenAndReadWhole)
+{
+    put("[941]\nOld=keep\nA=0\n\n[940]\nB=1\n");
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeSection("941", {{"A", "1"}, {"New", "2"}}));
+    EXPECT_TRUE(ini.writeSection("944", {{"C", "3"}}));
+    EXPECT_EQ(text(), "[941]\nOld=keep\nA=1\nNew=2\n\n[940]\nB=1\n\n[944]\nC=3\n");
+    EXPECT_FALSE(ini.writeSection("941", {{"A", "9"}, {"Evil", "1\n[940]"}}));
+    EXPECT_EQ(ini.getString("941", "A"), "1");
+    const std::vector<std::pair<std::string, std::string>> whole = {{"Old", "keep"}, {"A", "1"}, {"New", "2"}};
+    EXPECT_EQ(ini.section("941"), whole);
+    EXPECT_TRUE(ini.section("none").empty());
+}
+
 TEST_F(IniFileTest, AWriteOfWhatTheLineAlreadyReadsLeavesTheFileAlone)
 {
     // Every window remembers its place as it closes: an unchanged place costs no rewrite of the file.
