@@ -26,6 +26,7 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/earnings/Earnings.h"
+#include "reports/federal_returns/FederalReturns.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/w2/W2.h"
@@ -76,6 +77,7 @@ void registerExports()
         registerFutaOverLimitExports(t);
         registerLocalQuarterEndExports(t);
         registerStateQuarterEndExports(t);
+        registerFederalReturnExports(t);
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);

@@ -8,6 +8,10 @@
 namespace tespr {
 
 class Session;
+class ExportTable;
+
+// Enters the setups and prints of Forms 941, 944 and 940 in the procedure table.
+void registerFederalReturnExports(ExportTable& table);
 
 // forms.ini in the company folder (DATAPATH), which every clerk of the company shares.
 std::filesystem::path formsIniPath(Session& s);

@@ -1,0 +1,15 @@
+// The federal returns' windows and form prints in the procedure table. The quarter-end dispatcher opens the
+// setups by these names; the host menu may call any of them.
+#include "core/library/Library.h"
+#include "reports/federal_returns/FederalReturns.h"
+#include "reports/federal_returns/Form941.h"
+
+namespace tespr {
+
+void registerFederalReturnExports(ExportTable& table)
+{
+    table.add("UPDATE941LIMITS_2020@F", noArguments(Update941Limits_2020));
+    table.add("PRINT941_2020@F", noArguments([](Session& s) { Print941_2020(s); }));
+}
+
+} // namespace tespr

@@ -1,0 +1,148 @@
+// The Form 941 quarter from payroll: one walk over the employees, their year figures, their deductions'
+// year figures and their paid checks.
+#include "reports/federal_returns/Form941.h"
+
+#include <algorithm>
+
+#include "platform/data/Records.h"
+#include "platform/report/Frame.h"
+#include "platform/session/Session.h"
+#include "reports/federal_returns/TaxLiabilities.h"
+#include "setup/taxtables/TaxTables.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace {
+
+// The part of a quarter's wages under a cap, from the sums of the year's quarters up to it and before it;
+// a cap of 0 is none.
+Decimal underCap(const Decimal& upTo, const Decimal& before, const Decimal& cap)
+{
+    if (cap.isZero())
+        return upTo - before;
+    return std::min(upTo, cap) - std::min(before, cap);
+}
+
+// The part above a threshold.
+Decimal overThreshold(const Decimal& upTo, const Decimal& before, const Decimal& threshold)
+{
+    const Decimal zero;
+    return std::max(zero, upTo - threshold) - std::max(zero, before - threshold);
+}
+
+template <class F>
+const Decimal& ofQuarter(int quarter, const F& q1, const F& q2, const F& q3, const F& q4)
+{
+    return quarter == 1 ? q1.value() : quarter == 2 ? q2.value() : quarter == 3 ? q3.value() : q4.value();
+}
+
+// What a quarter computation starts from: the computed lines, the months and the days at nought; what
+// the clerk types into the kept lines stays.
+void clearComputedLines(FederalReturnFigures& f)
+{
+    f.Mod941_1 = 0;
+    for (Amount* a : {&f.Mod941_2, &f.Mod941_3, &f.Mod941_5a1, &f.Mod941_5a2, &f.Mod941_5b1, &f.Mod941_5b2,
+                      &f.Mod941_5c1, &f.Mod941_5c2, &f.Mod941_5d1, &f.Mod941_5d2, &f.Mod941_5e, &f.Mod941_5f,
+                      &f.Mod941_6, &f.Mod941_9})
+        *a = 0;
+    f.Mod941_4 = "";
+    clearLiabilities(f);
+}
+
+} // namespace
+
+std::string socialSecurityRateCaption(int year)
+{
+    return year >= 2010 && year <= 2012 ? "x .104 =" : "x .124 =";
+}
+
+void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool includeTaxDeferred,
+                               const std::function<void(int percent)>& progress)
+{
+    // The company's limits, read through a buffer of this computation's own.
+    Alias<SYSTEMS> company(s);
+    setStored(On<SYSTEMS>(company));
+    if (next(company) != err::None)
+        clear(company);
+    const std::int32_t yearBase = GETSSLIMIT(f.ModYear);
+    const Decimal wageBase = yearBase != 0 ? Decimal(yearBase) : company.SSLIMIT.value();
+    const Decimal medicareLimit = company.MCLIMIT.value();
+    const bool additionalMedicare = company.MCADDITIONALTHRESHOLD != 0 && !company.MCADDITIONALRATE.isZero();
+    const Decimal threshold(static_cast<long long>(company.MCADDITIONALTHRESHOLD));
+
+    report::reportState(s).RXQUEUE.clear();
+    clearComputedLines(f);
+
+    const int n = f.ModQuarter;
+    const long long employees = records<PREMP>(s);
+    long long done = 0;
+    Alias<PREMP> e(s);
+    set(e, PRE::KEYEMPLOYEEID);
+    while (next(e) == err::None) {
+        ++done;
+        if (progress)
+            progress(static_cast<int>(done * 100 / std::max(1LL, employees)));
+        const std::uint16_t id = e.EmployeeID;
+        Alias<PRPRIOR> p(s);
+        p.EmployeeID = id;
+        p.EarningsYear = f.ModYear;
+        // An employee without figures of the year counts nowhere, his checks neither.
+        if (n < 1 || n > 4 || get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
+            continue;
+
+        f.Mod941_2 += ofQuarter(n, p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser);
+        f.Mod941_3 += ofQuarter(n, p.Q1FedTaxUser, p.Q2FedTaxUser, p.Q3FedTaxUser, p.Q4FedTaxUser);
+
+        Decimal ssBefore, ssUpTo, mcBefore, mcUpTo;
+        for (int q = 1; q <= n; ++q) {
+            const Decimal& ss = ofQuarter(q, p.Q1SSWAGEUSER, p.Q2SSWAGEUSER, p.Q3SSWAGEUSER, p.Q4SSWAGEUSER);
+            const Decimal& mc = ofQuarter(q, p.Q1MCWAGEUSER, p.Q2MCWAGEUSER, p.Q3MCWAGEUSER, p.Q4MCWAGEUSER);
+            if (q < n) {
+                ssBefore += ss;
+                mcBefore += mc;
+            }
+            ssUpTo += ss;
+            mcUpTo += mc;
+        }
+        f.Mod941_5a1 += underCap(ssUpTo, ssBefore, wageBase);
+        f.Mod941_5c1 += underCap(mcUpTo, mcBefore, medicareLimit);
+        if (additionalMedicare)
+            f.Mod941_5d1 += overThreshold(mcUpTo, mcBefore, threshold);
+
+        // Deductions exempt from income tax come off the wages, unless the definition keeps the tax
+        // deferred ones in; the employer's accruals that are not exempt add to them.
+        for (auto& d : walk(s, PRED::KEYEMPLOYEEID).where(&PREMPD::EmployeeID, Condition::Eq, id)) {
+            Alias<PRPRIORD> year(s);
+            year.EmployeeID = id;
+            year.DedNumber = Decimal(static_cast<int>(d.DedNumber));
+            year.EARNINGSYEAR = f.ModYear;
+            Alias<PRDED> setup(s);
+            setup.DEDNUMBER = d.DedNumber;
+            if (get(year, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(setup, PRD::KEYDEDNUMBER) != err::None)
+                continue;
+            if (setup.ACCRUAL == 0) {
+                if (!includeTaxDeferred && setup.EXEMPTFEDTAX != 0)
+                    f.Mod941_2 -= ofQuarter(n, year.QUARTER1USER, year.QUARTER2USER, year.QUARTER3USER, year.QUARTER4USER);
+            } else if (setup.EXEMPTFEDTAX == 0) {
+                f.Mod941_2 += ofQuarter(n, year.MATCHQUARTER1USER, year.MATCHQUARTER2USER, year.MATCHQUARTER3USER,
+                                        year.MATCHQUARTER4USER);
+            }
+        }
+
+        if (addEmployeeLiabilities(s, id, f))
+            ++f.Mod941_1;
+    }
+
+    f.Mod941_16T = f.Mod941_16_1.value() + f.Mod941_16_2.value() + f.Mod941_16_3.value();
+    ScheduleBTotals(f);
+    f.Mod941_13a = f.DepositSchedule == 'S' ? f.ModABCTotal.value() : f.Mod941_16T.value();
+    Form941LineAmounts(f);
+}
+
+} // namespace tespr
