@@ -3,6 +3,7 @@
 // and close and restored from there on request.
 #include <string>
 
+#include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Clock.h"
@@ -67,6 +68,13 @@ Decimal openFigures(Session& s, Form944Figures& f)
     return wageBase;
 }
 
+// A print sent straight to the printer asks for the preview again next time.
+void afterPrint(Session& s)
+{
+    if (definitionPrinting(s).PRINTPREVIEW == 0)
+        definitionPrinting(s).PRINTPREVIEW = 1;
+}
+
 // "Print 944": the overpayment marks, the liabilities against line 9, the save, the EIN boxes, the print.
 // False when the totals stop it (nothing saved or printed).
 bool printReturn(Session& s, Form944Figures& f)
@@ -104,6 +112,7 @@ bool printReturn(Session& s, Form944Figures& f)
     SaveForm944(s, f);
     form944EinDigits(f);
     Print944(s, f);
+    afterPrint(s);
     beep(s);
     message(s,
             "Before filing this 944 Form with the IRS, |make sure you verify the printed numbers |against your Federal "
@@ -272,6 +281,7 @@ void Update944Limits(Session& s)
     w.button("?BUTTON8", "Print Blank 944-V", [&] {
         s.REPORTFILTER = "VoucherOnly";
         Print944(s, f);
+        afterPrint(s);
     });
     w.button("?PRINT", "Print 944", [&] { printReturn(s, f); });
     w.button("?CLOSE", "Close", [&] {
