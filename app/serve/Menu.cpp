@@ -76,6 +76,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/definitions/Definitions.h"
-#include "core/library/Services.h"
+#include "platform/window/Messages.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -78,7 +78,9 @@ report::FrameResult printFederalForm(Session& s, report::Report& report, const F
         if (rc != err::None) {
             // A read error ends the walk as its end does: the form is still printed.
             if (rc != err::RecordNotAvailable)
-                FileErrorMessage(s, 35, walk.name);
+                message(s, "Error: (" + errorText(s) + ") attempting to access a record from the " + walk.name +
+                               " file.  Returning to previous window.",
+                        "Record Retrieval Error", Icon::Exclamation);
             break;
         }
         frame.record();

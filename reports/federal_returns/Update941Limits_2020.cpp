@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/definitions/Definitions.h"
-#include "core/library/Windows.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -108,7 +107,6 @@ void Update941Limits_2020(Session& s)
     WindowManager w(s, "Update941Limits_2020", "941 Form Setup");
     w.help("html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_941").keepsPlace();
     Window& win = w.window();
-    FieldNavigatorClass nav(w);
 
     int paymentIncluded = 0;
     std::string irs1, irs2, irs3;
@@ -139,7 +137,7 @@ void Update941Limits_2020(Session& s)
     bar.hidden = barText.hidden = true;
     w.option("?MODQUARTER", "Quarter", f.ModQuarter, {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
     w.prompt("Year");
-    auto& yearSpin = w.spin("?MODYEAR", f.ModYear, "@n4");
+    auto& yearSpin = w.spin("?MODYEAR", f.ModYear);
     w.prompt("Employer identification number");
     w.entry("?MODEMPLOYERID", f.ModEmployerID);
     w.group("Mail form to this IRS address");
@@ -319,7 +317,6 @@ void Update941Limits_2020(Session& s)
     w.button("?HELP", "Help");
     print.alert({Key::MouseRight});
     blank.alert({Key::MouseRight});
-    nav.ExcludeControl(print.number);
 
     // ---- The window's rules ----
 
@@ -584,7 +581,6 @@ void Update941Limits_2020(Session& s)
         return Refuse;
     });
 
-    nav.Init();
     w.run();
     kept.last = f;
 }

@@ -52,8 +52,10 @@ FederalReturnFigures everyField()
                        &f.Mod941_13f, &f.Mod941_13g,  &f.Mod941_14,    &f.Mod941_15,   &f.Mod941_19,   &f.Mod941_20,
                        &f.Mod941_21,  &f.Mod941_22,   &f.Mod941_23,    &f.Mod941_24,   &f.Mod941_25};
     int n = 0;
-    for (Amount* a : lines)
-        *a = Decimal(1000000 + 11111 * ++n) + Decimal("0.01") * Decimal(n);
+    for (Amount* a : lines) {
+        ++n;
+        *a = Decimal(1000000 + 11111 * n) + Decimal("0.01") * Decimal(n);
+    }
     f.Mod941_7 = Decimal("-0.37");
     f.MOD941_15APPLY = 'X';
     f.ModNoMoreReturns = "1";
