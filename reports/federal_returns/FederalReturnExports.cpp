@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/Form941Earlier.h"
 #include "reports/federal_returns/Form944Figures.h"
 
 namespace tespr {
@@ -11,6 +12,8 @@ void registerFederalReturnExports(ExportTable& table)
 {
     table.add("UPDATE941LIMITS_2020@F", noArguments(Update941Limits_2020));
     table.add("PRINT941_2020@F", noArguments([](Session& s) { Print941_2020(s); }));
+    table.add("UPDATE941LIMITS@F", noArguments(Update941Limits));
+    table.add("PRINT941@F", noArguments([](Session& s) { Print941(s); }));
     table.add("UPDATE944LIMITS@F", noArguments(Update944Limits));
     table.add("PRINT944@F", noArguments([](Session& s) { Print944(s); }));
 }

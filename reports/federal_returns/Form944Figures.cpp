@@ -4,17 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <map>
-#include <optional>
-#include <utility>
-#include <vector>
 
 #include "platform/data/Records.h"
-#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/CompanySecrets.h"
 #include "platform/session/Session.h"
+#include "reports/federal_returns/FormsIniValues.h"
 #include "reports/federal_returns/TaxLiabilities.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
@@ -136,12 +130,6 @@ void form944EinDigits(Form944Figures& f)
 // In a namespace of its own: the folder builds as one unit.
 namespace form944ini {
 
-constexpr std::string_view section944 = "944";
-
-struct SealedPin {
-    Str<5>& pin;
-};
-
 // Every saved figure in the order of the section.
 template <class Figures, class Visit>
 void eachSaved(Figures& f, Visit&& v)
@@ -188,92 +176,23 @@ void eachSaved(Figures& f, Visit&& v)
     v("944ThirdPartyYes", f.ThirdPartyYes);
     v("944DesigneeName", f.DesigneeName);
     v("944DesigneePhone", f.DesigneePhone);
-    if constexpr (std::is_const_v<Figures>)
-        v("944DesigneePIN", SealedPin{const_cast<Str<5>&>(f.DesigneePIN)});
-    else
-        v("944DesigneePIN", SealedPin{f.DesigneePIN});
+    v("944DesigneePIN", formsini::sealed(f.DesigneePIN));
     v("944PrintedName", f.PrintedName);
     v("944PrintedTitle", f.PrintedTitle);
     v("944DateSigned", f.DateSigned);
     v("944SignerPhone", f.SignerPhone);
 }
 
-struct Writer {
-    SecretStore& secrets;
-    std::vector<std::pair<std::string, std::string>> entries;
-
-    void put(std::string key, std::string value) { entries.emplace_back(std::move(key), std::move(value)); }
-    template <std::size_t N>
-    void operator()(std::string key, const Str<N>& v) { put(std::move(key), std::string(v.view())); }
-    template <int D, int P>
-    void operator()(std::string key, const Dec<D, P>& v) { put(std::move(key), v.value().normalized().toString()); }
-    void operator()(std::string key, const Date& v) { put(std::move(key), std::to_string(v.dayNumber())); }
-    void operator()(std::string key, std::uint16_t v) { put(std::move(key), std::to_string(v)); }
-    void operator()(std::string key, SealedPin v)
-    {
-        const std::string pin = clip(v.pin.view());
-        put(std::move(key), pin.empty() ? std::string() : secrets.seal(pin));
-    }
-};
-
-struct Reader {
-    Session& s;
-    std::map<std::string, std::string> values;   // keys in capitals: the file's keys compare without case
-
-    std::string text(const std::string& key) const
-    {
-        auto i = values.find(upper(key));
-        return i == values.end() ? std::string() : i->second;
-    }
-    long long number(const std::string& key) const
-    {
-        const long long n = std::strtoll(text(key).c_str(), nullptr, 10);
-        return n < 0 ? 0 : n;
-    }
-    template <std::size_t N>
-    void operator()(const std::string& key, Str<N>& v) { v = text(key); }
-    template <int D, int P>
-    void operator()(const std::string& key, Dec<D, P>& v) { v = val(text(key)); }
-    void operator()(const std::string& key, Date& v) { v = Date(static_cast<std::int32_t>(number(key))); }
-    void operator()(const std::string& key, std::uint16_t& v)
-    {
-        v = static_cast<std::uint16_t>(std::min<long long>(number(key), 65535));
-    }
-    void operator()(const std::string& key, SealedPin v)
-    {
-        const std::string t = text(key);
-        std::optional<std::string> pin;
-        if (!t.empty()) {
-            try {
-                pin = companySecrets(s).open(t);   // a plain PIN of an earlier save is taken as it stands
-            } catch (const SecretStoreError&) {
-            }
-        }
-        v.pin = pin.value_or(std::string());
-    }
-};
-
 } // namespace form944ini
 
 bool SaveForm944(Session& s, const Form944Figures& f)
 {
-    std::vector<std::pair<std::string, std::string>> entries;
-    try {
-        form944ini::Writer w{companySecrets(s), {}};
-        form944ini::eachSaved(f, w);
-        entries = std::move(w.entries);
-    } catch (const SecretStoreError&) {
-        return false;   // no PIN in clear: the save waits until the store can seal it
-    }
-    return IniFile(formsIniPath(s)).writeSection(form944ini::section944, entries);
+    return formsini::saveSection(s, "944", [&](formsini::Writer& w) { form944ini::eachSaved(f, w); });
 }
 
 void RestoreForm944(Session& s, Form944Figures& f)
 {
-    form944ini::Reader r{s, {}};
-    for (auto& [key, value] : IniFile(formsIniPath(s)).section(form944ini::section944))
-        r.values.emplace(upper(key), value);
-    form944ini::eachSaved(f, r);
+    formsini::restoreSection(s, "944", [&](formsini::Reader& r) { form944ini::eachSaved(f, r); });
 }
 
 } // namespace tespr

@@ -7,61 +7,27 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/federal_returns/FederalFormFrame.h"
+#include "reports/federal_returns/FormDrawing.h"
 #include "reports/federal_returns/Form944Figures.h"
 
 namespace tespr {
 
 namespace print944 {
 
+using formdrawing::amountIn;
+using formdrawing::caption;
+using formdrawing::dateOf;
+using formdrawing::markIn;
+using formdrawing::textOf;
+using formdrawing::valueIn;
+using formdrawing::withYear;
 using report::Align;
 using report::Band;
 using report::BandKind;
-using report::Control;
 using report::Rect;
 
 constexpr int kPage = 10000;
 constexpr int kRight = 6300, kRightW = 1700, kCol1 = 2900, kCol1W = 1400, kCol2 = 4900, kCol2W = 1300, kH = 260;
-
-Control& caption(Band& b, int x, int y, std::string text, int width = 0, double size = 8, bool bold = false)
-{
-    Control& c = b.text("", Rect{x, y, width, 150}, std::move(text));
-    c.font.size = size;
-    c.font.bold = bold;
-    c.fit = width > 0;
-    return c;
-}
-
-Control& valueIn(Band& b, std::string name, Rect r, std::function<std::string()> value, Align a = Align::Left)
-{
-    b.box(r);
-    Control& c = b.text(std::move(name), Rect{r.x + 40, r.y + 60, r.width - 80, 150}, std::move(value), a);
-    c.fit = true;
-    return c;
-}
-
-Control& amountIn(Band& b, std::string name, Rect r, const Amount& v)
-{
-    return valueIn(b, std::move(name), r, [&v] { return trim(format(v.value(), "@n-15.2")); }, Align::Right);
-}
-
-Control& markIn(Band& b, std::string name, Rect r, std::function<bool()> marked)
-{
-    b.box(r);
-    return b.text(std::move(name), Rect{r.x, r.y + 30, r.width, 150},
-                  std::function<std::string()>([marked = std::move(marked)] { return marked() ? "X" : " "; }),
-                  Align::Center);
-}
-
-template <std::size_t N>
-std::function<std::string()> textOf(const Str<N>& v)
-{
-    return [&v] { return clip(v.view()); };
-}
-
-std::function<std::string()> dateOf(const Date& d)
-{
-    return [&d] { return d.dayNumber() == 0 ? std::string() : trim(format(d, "@d1")); };
-}
 
 // The report of one run: its bands bound to the figures and to the run's own marks.
 struct Form944Report {
@@ -237,25 +203,19 @@ struct Form944Report {
     {
         Band& b = report.addBand("VOUCHER", BandKind::Detail, kPage);
         caption(b, 0, 0, "Form 944-V, Payment Voucher", 0, 12, true);
-        const auto withYear = [this](std::string text) {
-            return std::function<std::string()>([this, text] {
-                std::string t = text;
-                const std::string y = std::to_string(f.Mod944Year);
-                for (auto at = t.find("????"); at != std::string::npos; at = t.find("????", at + y.size()))
-                    t.replace(at, 4, y);
-                return t;
-            });
+        const auto yearIn = [this](std::string text) {
+            return std::function<std::string()>([this, text] { return withYear(text, std::to_string(f.Mod944Year)); });
         };
         b.multiLine("?INSTRUCTION1", Rect{0, 400, 8000, 900},
-                    withYear("Complete Form 944-V if you're making a payment with Form 944. We will use the "
+                    yearIn("Complete Form 944-V if you're making a payment with Form 944. We will use the "
                              "completed voucher to credit your payment more promptly and accurately."),
                     Align::Left);
         b.multiLine("?INSTRUCTION2", Rect{0, 1400, 8000, 900},
-                    withYear("Use Form 944-V when making any payment with your ???? Form 944. Enter your EIN, the "
+                    yearIn("Use Form 944-V when making any payment with your ???? Form 944. Enter your EIN, the "
                              "amount of your payment, and your name and address."),
                     Align::Left);
         b.multiLine("?INSTRUCTION3", Rect{0, 2400, 8000, 900},
-                    withYear("Don't send cash. Make your check or money order payable to \"United States Treasury.\" "
+                    yearIn("Don't send cash. Make your check or money order payable to \"United States Treasury.\" "
                              "Write your EIN, \"Form 944,\" and \"????\" on your check or money order."),
                     Align::Left);
         b.line(0, 5900, 8000, 5900);
