@@ -1,6 +1,7 @@
 // The "944 Form Setup" window: the employer's annual return computed from the year's pay at open, every
 // line correctable, printed with its voucher from the window's own figures, saved to forms.ini on print
 // and close and restored from there on request.
+#include <functional>
 #include <string>
 
 #include "core/definitions/Definitions.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "reports/federal_returns/Form944Figures.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -30,8 +32,13 @@ std::uint16_t returnYear(Date today)
     return static_cast<std::uint16_t>(today.month() >= 10 ? today.year() : today.year() - 1);
 }
 
+// What a session's Form 944 setups keep between openings: the designee and the signer.
+struct Kept {
+    Form944Figures last;
+};
+
 // The figures as the window opens on them: cleared, the header from the company record, the year's
-// figures and the dependent lines. The designee and signer stay as the window's caller left them.
+// figures and the dependent lines. The designee and signer stay as the last opening left them.
 Decimal openFigures(Session& s, Form944Figures& f)
 {
     Form944Figures fresh;
@@ -109,7 +116,9 @@ bool printReturn(Session& s, Form944Figures& f)
             m = 0;
         f.Mod944_13m = 0;
     }
-    SaveForm944(s, f);
+    if (!SaveForm944(s, f))
+        message(s, "The figures could not be saved in forms.ini; the return is printed all the same.",
+                "Figures Not Saved", Icon::Exclamation);
     form944EinDigits(f);
     Print944(s, f);
     afterPrint(s);
@@ -129,9 +138,10 @@ void Update944Limits(Session& s)
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
 
-    Form944Figures f;
-    RestoreForm944(s, f);   // the designee and signer of the last return carry on
+    auto& kept = s.slot<Kept>();
+    Form944Figures f = kept.last;
     openFigures(s, f);
+    auto& printing = definitionPrinting(s);
     int payment = 0;
     IrsAddress irs;
     auto lookUpAddress = [&] { irs = IrsAddress944(f.Mod944State.view(), payment == 1); };
@@ -278,18 +288,43 @@ void Update944Limits(Session& s)
         RestoreForm944(s, f);
         designeeShown();
     });
-    w.button("?BUTTON8", "Print Blank 944-V", [&] {
+    auto printBlank = [&] {
         s.REPORTFILTER = "VoucherOnly";
         Print944(s, f);
         afterPrint(s);
+    };
+    auto print944 = [&] { printReturn(s, f); };
+    w.button("?BUTTON8", "Print Blank 944-V", printBlank).alert({Key::MouseRight});
+    w.button("?PRINT", "Print 944", print944).alert({Key::MouseRight});
+    // A right click on a print button: preview as set, or straight to the printer this once.
+    auto printMenu = [&](const std::function<void()>& act) {
+        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
+        case 1: act(); break;
+        case 2:
+            printing.PRINTPREVIEW = 0;
+            act();
+            break;
+        default: break;
+        }
+    };
+    w.before(EventKind::AlertKey, "?PRINT", [&](const UiEvent& e) {
+        if (e.key == Key::MouseRight)
+            printMenu(print944);
+        return Refuse;
     });
-    w.button("?PRINT", "Print 944", [&] { printReturn(s, f); });
+    w.before(EventKind::AlertKey, "?BUTTON8", [&](const UiEvent& e) {
+        if (e.key == Key::MouseRight)
+            printMenu(printBlank);
+        return Refuse;
+    });
     w.button("?CLOSE", "Close", [&] {
-        SaveForm944(s, f);
+        if (!SaveForm944(s, f))
+            message(s, "The figures could not be saved in forms.ini.", "Figures Not Saved", Icon::Exclamation);
         w.close(RequestCompleted);
     });
-    w.button("?HELP", "Help");
+    w.button("?HELP", "Help", [&] { s.ui().showHelp(win.helpFile, {}); });
     s.GLOBALRESPONSE = w.run();
+    kept.last = f;
 }
 
 } // namespace tespr
