@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "reports/federal_returns/FederalReturnFigures.h"
@@ -21,6 +22,15 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
 
 // The rate caption of lines 5a and 5b: "x .104 =" for 2010 to 2012, "x .124 =" otherwise.
 std::string socialSecurityRateCaption(int year);
+
+// Lines 19 to 25 (Part 3 of the form): their wording and the figures they hold, as the window and the
+// form show them.
+struct Form941Line {
+    const char* caption;
+    const char* use;
+    Amount FederalReturnFigures::*value;
+};
+std::span<const Form941Line> form941Lines19To25();
 
 // The setup window "941 Form Setup" of the current PRLIMITS definition (UPDATE941LIMITS_2020@F).
 void Update941Limits_2020(Session& s);

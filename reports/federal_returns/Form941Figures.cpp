@@ -57,6 +57,22 @@ void clearComputedLines(FederalReturnFigures& f)
 
 } // namespace
 
+std::span<const Form941Line> form941Lines19To25()
+{
+    using F = FederalReturnFigures;
+    static const Form941Line lines[] = {
+        {"19  Qualified health plan expenses allocable to qualified sick leave wages", "?MOD941_19", &F::Mod941_19},
+        {"20  Qualified health plan expenses allocable to qualified family leave wages", "?MOD941_20", &F::Mod941_20},
+        {"21  Qualified wages for the employee retention credit", "?MOD941_21", &F::Mod941_21},
+        {"22  Qualified health plan expenses allocable to wages reported on line 21", "?MOD941_22", &F::Mod941_22},
+        {"23  Credit from Form 5884-C, line 11, for this quarter", "?MOD941_23", &F::Mod941_23},
+        {"24  Qualified wages paid March 13 through March 31, 2020, for the employee retention credit", "?MOD941_24",
+         &F::Mod941_24},
+        {"25  Qualified health plan expenses allocable to wages reported on line 24", "?MOD941_25", &F::Mod941_25},
+    };
+    return lines;
+}
+
 std::string socialSecurityRateCaption(int year)
 {
     return year >= 2010 && year <= 2012 ? "x .104 =" : "x .124 =";

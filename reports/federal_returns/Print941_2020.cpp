@@ -88,6 +88,20 @@ void footer(Band& b, std::string code, int page)
     caption(b, 6400, 10200, page == 1 ? "Form 941 (Rev. 4-2020)" : "Form 941 (Rev. 4-2020)", 0, 8, true);
 }
 
+// A small arrow drawn with lines, pointing right or down from (x, y).
+void arrowRight(Band& b, int x, int y)
+{
+    b.line(x, y + 60, x + 300, y + 60, 10);
+    b.line(x + 220, y, x + 300, y + 60, 10);
+    b.line(x + 220, y + 120, x + 300, y + 60, 10);
+}
+void arrowDown(Band& b, int x, int y)
+{
+    b.line(x + 60, y, x + 60, y + 200, 10);
+    b.line(x, y + 130, x + 60, y + 200, 10);
+    b.line(x + 120, y + 130, x + 60, y + 200, 10);
+}
+
 // The page-turn arrow at the foot of pages 1 and 2.
 void nextArrow(Band& b)
 {
@@ -212,7 +226,7 @@ struct Report941 {
         y += kRow;
         caption(b, 0, y + 60,
                 "4  If no wages, tips, and other compensation are subject to social security or Medicare tax", 5000);
-        caption(b, 5200, y + 60, "Check and go to line 6.");
+        caption(b, 5100, y + 60, "Check and go to line 6.", 1150);
         markIn(b, "?MOD941_4", Rect{kAmountX, y, 220, 220}, [this] { return f.Mod941_4.view().empty() ? ' ' : f.Mod941_4.view()[0]; });
         y += kRow;
         caption(b, kCol1X + 400, y + 60, "Column 1", 0, 8, true);
@@ -335,23 +349,9 @@ struct Report941 {
                 6000);
         markIn(b, "?MODSEASONALEMPLOYER", Rect{kAmountX, 1600, 220, 220},
                [this] { return f.ModSeasonalEmployer.view() == "1" ? 'X' : ' '; });
-        struct Line {
-            const char* text;
-            const char* name;
-            const Amount* value;
-        } lines[] = {
-            {"19  Qualified health plan expenses allocable to qualified sick leave wages", "?MOD941_19", &f.Mod941_19},
-            {"20  Qualified health plan expenses allocable to qualified family leave wages", "?MOD941_20", &f.Mod941_20},
-            {"21  Qualified wages for the employee retention credit", "?MOD941_21", &f.Mod941_21},
-            {"22  Qualified health plan expenses allocable to wages reported on line 21", "?MOD941_22", &f.Mod941_22},
-            {"23  Credit from Form 5884-C, line 11, for this quarter", "?MOD941_23", &f.Mod941_23},
-            {"24  Qualified wages paid March 13 through March 31, 2020, for the employee retention credit", "?MOD941_24",
-             &f.Mod941_24},
-            {"25  Qualified health plan expenses allocable to wages reported on line 24", "?MOD941_25", &f.Mod941_25},
-        };
         int y = 1900;
-        for (const auto& l : lines) {
-            amountLine(b, y, l.text, l.name, *l.value);
+        for (const auto& l : form941Lines19To25()) {
+            amountLine(b, y, l.caption, l.use, f.*l.value);
             y += kRow;
         }
 
@@ -447,11 +447,11 @@ struct Report941 {
                          DAY[std::size_t(m)][std::size_t(d - 1)]);
             }
             caption(b, 3200, top + 8 * 240 + 40, "Tax liability for Month " + std::to_string(m + 1), 0, 8, true);
-            caption(b, 5450, top + 8 * 240 + 40, "►");   // the arrow to the month's total
+            arrowRight(b, 5500, top + 8 * 240 + 50);   // to the month's total
             amountIn(b, std::string("?MOD") + letters[m] + "TOTAL", Rect{5950, top + 8 * 240, 1450, 220}, *totals[m]);
         }
         caption(b, 2600, 9560, "Total liability for the quarter", 0, 9, true);
-        caption(b, 5450, 9560, "►");
+        arrowRight(b, 5500, 9570);
         amountIn(b, "?MODABCTOTAL", Rect{5950, 9500, 1450, kBox}, f.ModABCTotal);
         caption(b, 0, 9850, "Total must equal line 12 on Form 941 or line 10 on Form 941-SS.", 0, 7);
         caption(b, 3700, 10200, "Cat. No. 11967Q", 0, 7);
@@ -470,7 +470,7 @@ struct Report941 {
     void voucher()
     {
         Band& b = page("VOUCHER");
-        caption(b, 0, 0, "2020 Form 941-V, Payment Voucher", 0, 12, true);
+        caption(b, 0, 0, "Form 941-V, Payment Voucher", 0, 12, true);
         caption(b, 0, 400, "Purpose of Form", 0, 10, true);
         b.multiLine("", Rect{0, 650, 8000, 500}, [] {
             return std::string("Complete Form 941-V if you're making a payment with Form 941. We will use the completed "
@@ -491,9 +491,9 @@ struct Report941 {
         });
         for (int x = 0; x < 8000; x += 200)
             b.line(x, 5600, x + 100, 5600);
-        caption(b, 0, 5700, "▼", 0, 10);
+        arrowDown(b, 0, 5680);
         caption(b, 2000, 5720, "Detach Here and Mail With Your Payment and Form 941.", 0, 8, true);
-        caption(b, 7800, 5700, "▼", 0, 10);
+        arrowDown(b, 7850, 5680);
 
         caption(b, 0, 6000, "941-V", 0, 16, true);
         caption(b, 1500, 6000, "Payment Voucher", 0, 12, true);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/CalendarButton.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
@@ -34,6 +35,8 @@ struct Form941Kept {
 FederalReturnFigures openingFigures(const std::optional<FederalReturnFigures>& last)
 {
     FederalReturnFigures f;
+    f.Mod941_15Check = "A";
+    f.DepositSchedule = 'S';
     if (!last)
         return f;
     f.Mod941_5ai1 = last->Mod941_5ai1;
@@ -55,8 +58,6 @@ FederalReturnFigures openingFigures(const std::optional<FederalReturnFigures>& l
     f.DesigneePIN = last->DesigneePIN;
     f.PrintedNameTitle = last->PrintedNameTitle;
     f.SignerTitle = last->SignerTitle;
-    f.Mod941_15Check = "A";
-    f.DepositSchedule = 'S';
     return f;
 }
 
@@ -64,10 +65,13 @@ const char* const kTwelfth[] = {"", " March 12", " June 12", " September 12", " 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
-Date quarterEnd(int year, int quarter)
+// The last day of the figures' quarter; none without a quarter and a year.
+Date quarterEndOf(const FederalReturnFigures& f)
 {
     static const int lastDay[] = {31, 30, 30, 31};
-    return Date::fromYmd(year, quarter * 3, lastDay[quarter - 1]);
+    if (f.ModQuarter < 1 || f.ModQuarter > 4 || f.ModYear == 0)
+        return Date();
+    return Date::fromYmd(f.ModYear, f.ModQuarter * 3, lastDay[f.ModQuarter - 1]);
 }
 
 // The print marks from the figures: the EIN's digits one to a box, the quarter's box.
@@ -82,7 +86,7 @@ void form941PrintMarks(FederalReturnFigures& f)
         f.QCHECK.fill(' ');
         f.QCHECK[f.ModQuarter - 1u] = 'X';
     }
-    f.ModQuarterEnd = f.ModQuarter >= 1 && f.ModQuarter <= 4 && f.ModYear != 0 ? quarterEnd(f.ModYear, f.ModQuarter) : Date();
+    f.ModQuarterEnd = quarterEndOf(f);
 }
 
 } // namespace
@@ -241,26 +245,12 @@ void Update941Limits_2020(Session& s)
             "17  My business has closed, and I do not have to file returns in the future", f.ModNoMoreReturns);
     w.prompt("Date final wages were paid");
     w.entry("?MODFINALWAGEDATE", f.ModFinalWageDate, "@d2b");
-    w.button("?CALENDAR:2", "...");
+    calendarButton(w, "?MODFINALWAGEDATE", "?CALENDAR:2");
     w.check("?MODSEASONALEMPLOYER", "18  If you are a seasonal employer and you do not have to file a return for "
                                     "every quarter of the year", f.ModSeasonalEmployer);
-    const struct {
-        const char* prompt;
-        const char* use;
-        Amount* value;
-    } lines19to25[] = {
-        {"19  Qualified health plan expenses allocable to qualified sick leave wages", "?MOD941_19", &f.Mod941_19},
-        {"20  Qualified health plan expenses allocable to qualified family leave wages", "?MOD941_20", &f.Mod941_20},
-        {"21  Qualified wages for the employee retention credit", "?MOD941_21", &f.Mod941_21},
-        {"22  Qualified health plan expenses allocable to wages reported on line 21", "?MOD941_22", &f.Mod941_22},
-        {"23  Credit from Form 5884-C, line 11, for this quarter", "?MOD941_23", &f.Mod941_23},
-        {"24  Qualified wages paid March 13 through March 31, 2020, for the employee retention credit", "?MOD941_24",
-         &f.Mod941_24},
-        {"25  Qualified health plan expenses allocable to wages reported on line 24", "?MOD941_25", &f.Mod941_25},
-    };
-    for (const auto& l : lines19to25) {
-        w.prompt(l.prompt);
-        w.entry(l.use, *l.value, "@n-15.2");
+    for (const auto& l : form941Lines19To25()) {
+        w.prompt(l.caption);
+        w.entry(l.use, f.*l.value, "@n-15.2");
     }
 
     auto& parts = w.tab(sheet, "Parts 4-5");
@@ -284,7 +274,7 @@ void Update941Limits_2020(Session& s)
     w.entry("?SIGNERTITLE", f.SignerTitle);
     w.prompt("Date");
     w.entry("?DATESIGNED", f.DateSigned, "@d2b");
-    w.button("?CALENDAR", "...");
+    calendarButton(w, "?DATESIGNED", "?CALENDAR");
     w.prompt("Phone");
     w.entry("?SIGNERPHONE", f.SignerPhone);
 
@@ -458,24 +448,22 @@ void Update941Limits_2020(Session& s)
         printIrsEnvelope(s, IrsAddressTable(f.ModState.view(), paymentIncluded == 1));
         return Proceed;
     });
-    auto pickDate = [&](Date& d) {
-        if (auto chosen = s.ui().calendar("Select a Date", d))
-            d = *chosen;
-    };
-    w.after(EventKind::Accepted, "?CALENDAR:2", [&](const UiEvent&) {
-        pickDate(f.ModFinalWageDate);
-        return Proceed;
-    });
-    w.after(EventKind::Accepted, "?CALENDAR", [&](const UiEvent&) {
-        pickDate(f.DateSigned);
-        return Proceed;
-    });
-    for (const char* use : {"?MODFINALWAGEDATE", "?DATESIGNED"}) {
-        w.window().control(use).alert({Key::F2});
-        w.before(EventKind::AlertKey, use, [&, use](const UiEvent& e) {
-            if (e.key != Key::F2)
+    // The suite's date keys edit the two dates in place (F2 opens the calendar, as its button does).
+    static constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+    for (auto [use, date] : {std::pair{"?MODFINALWAGEDATE", &f.ModFinalWageDate}, std::pair{"?DATESIGNED", &f.DateSigned}}) {
+        auto& field = w.window().control(use);
+        field.alert({Key::KeypadPlus, Key::KeypadMinus});
+        for (char k : dateKeys)
+            field.alerts.insert(charKey(k));
+        w.before(EventKind::AlertKey, use, [&s, date](const UiEvent& e) {
+            char key = keyChar(e.key);
+            if (e.key == Key::KeypadPlus)
+                key = '+';
+            else if (e.key == Key::KeypadMinus)
+                key = '-';
+            if (!key)
                 return Proceed;
-            pickDate(std::string_view(use) == "?DATESIGNED" ? f.DateSigned : f.ModFinalWageDate);
+            *date = EDITDATE(s, *date, key);
             return Refuse;
         });
     }
@@ -506,7 +494,7 @@ void Update941Limits_2020(Session& s)
     };
     auto print941 = [&] {
         s.ui().setCursor(Cursor::Wait);
-        f.ModQuarterEnd = f.ModQuarter >= 1 && f.ModQuarter <= 4 ? quarterEnd(f.ModYear, f.ModQuarter) : Date();
+        f.ModQuarterEnd = quarterEndOf(f);
         // What the clerk typed last (5f among it) is in the lines before anything is checked or printed.
         Form941LineAmounts(f);
         if (!f.Mod941_15.isZero()) {

@@ -135,6 +135,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
              return tables;
          }()},
         {"BrowsePREmp", {{"Tessaro.ini", "the list's show flags are remembered as it closes"}}},
+        {"Update941Limits_2020", {{"forms.ini", "Print 941 saves the figures of the return it prints, as Close does"}}},
         {"ExportPaychex", {{"ZWSetup.ini", "its settings are remembered as the window closes"}}},
         {"ExportADP", {{"ZWSetup.ini", "its transfer folder is remembered as the window closes"}}},
         {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "core/definitions/Definitions.h"
+#include "core/pdfreport/PdfReport.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
+#include "platform/report/Walk.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -35,13 +37,7 @@ struct FormFrame : ::testing::Test {
     {
         s.setUi(ui);
         report::setPrinter(s, printer);
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
+        installPdfReports(s);   // the library's own PDF generator
         r.addBand("FORM", report::BandKind::Detail, 10500).text("?WORD", {0, 0, 2000, 200}, "Form 941");
         r.addBand("VOUCHER", report::BandKind::Detail, 10500).text("?WORD", {0, 0, 2000, 200}, "Voucher");
         c.add(SYSTEMS{});
@@ -86,6 +82,28 @@ TEST_F(FormFrame, TheFormPrintsOnceWhateverTheWalkMeets)
     ui.done();
 }
 
+TEST_F(FormFrame, AReadErrorEndsTheWalkAndTheFormStillPrints)
+{
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    int reads = 0;
+    report::PrimaryFile failing{.name = "PRLimits",
+                                .count = [] { return 3LL; },
+                                .next = [&] { return ++reads == 1 ? err::None : err::FileLocked; }};
+    ui.expectMessage("Record Retrieval Error",
+                     "Error: (" + errorText(s) + ") attempting to access a record from the PRLimits file.  Returning to "
+                     "previous window.");
+    printFederalForm(s, r, {.procedure = "Print941_2020", .pdfName = "Form 941.pdf", .walk = failing},
+                     [&](FederalFormRun& run) {
+                         ++steps;
+                         run.print("FORM");
+                     });
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    ui.done();
+}
+
 TEST_F(FormFrame, ACancelledWalkPrintsNothingAndAnswersTwo)
 {
     definitions(100);
@@ -117,6 +135,9 @@ TEST_F(FormFrame, TheVoucherAloneIsTakenFromTheFilterAndNamesThePdf)
     const fs::path pdf = c.folder() / "Form 941-V.pdf";
     ui.answerFile(pdf.string());
     ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    auto& generating = ui.on("GeneratePDF");   // the generator's status window: one page, then its end
+    for (int tick = 0; tick < 2; ++tick)
+        generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
     EXPECT_EQ(run(), report::FrameResult::Completed);
     EXPECT_TRUE(voucherOnly);
     EXPECT_EQ(s.REPORTFILTER, "");
@@ -144,6 +165,27 @@ TEST_F(FormFrame, ThePdfIsNamedUnderTheCompanyFolderAndACallersEmailRequestSends
     EXPECT_EQ(fs::path(named), fs::path(s.DATAPATH) / "Form 941.pdf");
     EXPECT_FALSE(fs::exists(fs::path(s.DATAPATH) / "Form 941.pdf"));
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    ui.done();
+}
+
+TEST_F(FormFrame, ACoveragePrintWorksEachRecordAndIsAlwaysPreviewedWithoutPdf)
+{
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    c.add(SYSTEMS{});
+    report::PrimaryFile companies = report::primaryFile<SYSTEMS>(s, SYS::KEYCOMPANYNAME);
+    ui.answerPreview(false);
+    printFederalForm(s, r, {.procedure = "PrintCoverageC", .coverage = true, .walk = companies},
+                     [&](FederalFormRun& run) {
+                         ++steps;
+                         EXPECT_TRUE(run.preview);
+                         run.print("FORM");
+                     });
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(printer->jobs.empty());
+    ASSERT_EQ(ui.previews.size(), 1u);
+    EXPECT_FALSE(ui.previews[0].offered.pdf);
+    EXPECT_FALSE(ui.previews[0].offered.email);
+    EXPECT_EQ(ui.previews[0].pages, 2u);
     ui.done();
 }
 

@@ -22,6 +22,8 @@
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "platform/runtime/Paths.h"
+#include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/QuarterCompany.h"
 
 namespace tespr {
@@ -31,6 +33,14 @@ namespace fs = std::filesystem;
 namespace quarter = testing::quarter;
 
 constexpr const char* kWindow = "Update941Limits_2020";
+
+// The note after every print of the return.
+void expectVerifyNote(ScriptUi& ui)
+{
+    ui.expectMessage("Remember to Verify",
+                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
+                     "your Federal End of Quarter Report.");
+}
 
 std::string shown(Window& w, const char* use) { return trim(w.control(use).display()); }
 
@@ -110,9 +120,7 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
         .press("?PRINT")
         .press("?CLOSE");
     ui.answerPreview(false);
-    ui.expectMessage("Remember to Verify",
-                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
-                     "your Federal End of Quarter Report.");
+    expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
     EXPECT_EQ(saved("Mod941_1"), Decimal(9));
@@ -126,9 +134,7 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
     ui.on(kWindow).press("?RESTORE").press("?PRINT").close();
     ui.expectMessage("Confirm Restore", "Do you wish to restore the figures from your last Form 941 printing?", 1);
     ui.answerPreview(false);
-    ui.expectMessage("Remember to Verify",
-                     "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against "
-                     "your Federal End of Quarter Report.");
+    expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
     EXPECT_EQ(saved("Mod941_6"), saved("Mod941_3") + saved("Mod941_5e") + Decimal(250));
@@ -155,6 +161,75 @@ TEST_F(Setup941, ADirectPrintFromTheMenuPrintsOnceAndPreviewsAgainAfter)
     EXPECT_EQ(printer->jobs[0].pages.size(), 1u);   // the blank voucher alone
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     EXPECT_EQ(s.REPORTFILTER, "");
+}
+
+TEST_F(Setup941, PrintPutsTheEinsDigitsTheQuarterAndTheOverpaymentIntoTheirBoxes)
+{
+    ui.on(kWindow)
+        .type("?MODEMPLOYERID", "93-1234567")
+        .choose("?Sheet", "Lines 15-25")
+        .choose("?DEPOSITSCHEDULE", "L")
+        .choose("?Sheet", "Lines 9-14")
+        .type("?MOD941_13B", "5000.00")   // deposits beyond the tax: an overpayment, applied by default
+        .click("?PRINT", Key::MouseRight)
+        .press("?CLOSE");
+    ui.answerPopup(2);
+    expectVerifyNote(ui);
+    Update941Limits_2020(s);
+    ui.done();
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const std::string pdf = uniqueTempFile("setup941", ".pdf").string();
+    ASSERT_TRUE(report::writePdf(printer->jobs[0].pages, pdf));
+    const auto words = testing::forms::pdfWords(pdf);
+    fs::remove(pdf);
+    auto in = [&](int page, const char* band, const char* box) {
+        std::string text;
+        const auto& b = testing::forms::form941Boxes(band).at(box);
+        for (const auto& w : words)
+            if (w.page == page && b.holds(w.left, w.top, w.right, w.bottom))
+                text += w.text;
+        return text;
+    };
+    const char* digits = "931234567";
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(in(1, "PAGE1", ("?TAXID" + std::to_string(i + 1)).c_str()), std::string(1, digits[i]));
+    EXPECT_EQ(in(1, "PAGE1", "?Q1CHECK"), "X");
+    EXPECT_EQ(in(1, "PAGE1", "?Q2CHECK"), "");
+    EXPECT_EQ(in(2, "PAGE2", "?MOD941_15APPLY"), "X");
+    EXPECT_EQ(in(2, "PAGE2", "?MOD941_15REFUND"), "");
+    EXPECT_EQ(IniFile(formsIniPath(s)).getString("941", "ModQuarterEnd"),
+              std::to_string(Date::fromYmd(quarter::year, 3, 31).dayNumber()));
+}
+
+TEST_F(Setup941, TheDatesTakeTheCalendarAndTheDateKeysAndARestoreShowsItsSchedule)
+{
+    FederalReturnFigures monthly;
+    monthly.DepositSchedule = 'M';
+    monthly.Mod941_16_1 = Decimal(10);
+    ASSERT_TRUE(SaveFigures(s, monthly));
+    auto shows = [](const char* use, Date d) {
+        return [use, d](Window& w) { EXPECT_EQ(w.control(use).display(), format(d, "@d2b")) << use; };
+    };
+    ui.on(kWindow)
+        .choose("?Sheet", "Lines 15-25")
+        .press("?CALENDAR:2")
+        .check(shows("?MODFINALWAGEDATE", Date::fromYmd(2025, 3, 28)))
+        .choose("?Sheet", "Parts 4-5")
+        .focus("?DATESIGNED")
+        .key(charKey('Y'))   // the year's first day
+        .check(shows("?DATESIGNED", Date::fromYmd(2026, 1, 1)))
+        .key(charKey('T'))   // today
+        .check(shows("?DATESIGNED", Date::fromYmd(2026, 2, 10)))
+        .press("?RESTORE")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?GROUP16").hidden);
+            EXPECT_TRUE(w.control("?TAB6").hidden);
+        })
+        .close();
+    ui.answerCalendar(Date::fromYmd(2025, 3, 28));
+    ui.expectMessage("Confirm Restore", "Do you wish to restore the figures from your last Form 941 printing?", 1);
+    Update941Limits_2020(s);
+    ui.done();
 }
 
 // Every file of the company folder, read whole.
