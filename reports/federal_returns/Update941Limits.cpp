@@ -11,11 +11,13 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/CalendarButton.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/federal_returns/Form941Earlier.h"
+#include "reports/federal_returns/FormDateKeys.h"
 #include "reports/federal_returns/FormsIniValues.h"
 #include "reports/federal_returns/TaxLiabilities.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -313,7 +315,7 @@ void Update941Limits(Session& s)
             f.ModNoMoreReturns);
     w.prompt("Date final wages were paid");
     w.entry("?MODFINALWAGEDATE", f.ModFinalWageDate, "@d2b");
-    w.button("?CALENDAR:2", "...");
+    calendarButton(w, "?MODFINALWAGEDATE", "?CALENDAR:2");
     w.check("?MODSEASONALEMPLOYER",
             "18  If you are a seasonal employer and you do not have to file a return for every quarter of the year",
             f.ModSeasonalEmployer);
@@ -339,7 +341,7 @@ void Update941Limits(Session& s)
     w.entry("?SIGNERTITLE", f.SignerTitle);
     w.prompt("Date");
     w.entry("?DATESIGNED", f.DateSigned, "@d2b");
-    w.button("?CALENDAR", "...");
+    calendarButton(w, "?DATESIGNED", "?CALENDAR");
     w.prompt("Phone");
     w.entry("?SIGNERPHONE", f.SignerPhone);
 
@@ -505,27 +507,8 @@ void Update941Limits(Session& s)
         printIrsEnvelope(s, IrsAddressTable(f.ModState.view(), paymentIncluded == 1));
         return Proceed;
     });
-    auto pickDate = [&](Date& d) {
-        if (auto chosen = s.ui().calendar("Select a Date", d))
-            d = *chosen;
-    };
-    w.after(EventKind::Accepted, "?CALENDAR:2", [&](const UiEvent&) {
-        pickDate(f.ModFinalWageDate);
-        return Proceed;
-    });
-    w.after(EventKind::Accepted, "?CALENDAR", [&](const UiEvent&) {
-        pickDate(f.DateSigned);
-        return Proceed;
-    });
-    for (const char* use : {"?MODFINALWAGEDATE", "?DATESIGNED"}) {
-        win.control(use).alert({Key::F2});
-        w.before(EventKind::AlertKey, use, [&, use](const UiEvent& ev) {
-            if (ev.key != Key::F2)
-                return Proceed;
-            pickDate(std::string_view(use) == "?DATESIGNED" ? f.DateSigned : f.ModFinalWageDate);
-            return Refuse;
-        });
-    }
+    dateKeys(w, "?MODFINALWAGEDATE", f.ModFinalWageDate);
+    dateKeys(w, "?DATESIGNED", f.DateSigned);
     w.after(EventKind::Accepted, "?THIRDPARTYYES", [&](const UiEvent&) {
         showDesignee();
         return Proceed;

@@ -14,6 +14,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "reports/federal_returns/Form944Figures.h"
+#include "reports/federal_returns/FormDateKeys.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -232,6 +233,7 @@ void Update944Limits(Session& s)
     w.prompt("Date final wages were paid");
     w.entry("?MODFINALWAGEDATE", f.Mod944FinalWageDate, "@d1b");
     calendarButton(w, "?MODFINALWAGEDATE", "?CALENDAR");
+    dateKeys(w, "?MODFINALWAGEDATE", f.Mod944FinalWageDate);
 
     auto& parts = w.tab(sheet, "Parts 4-5");
     win.inside(&parts);
@@ -256,6 +258,7 @@ void Update944Limits(Session& s)
     w.prompt("Date");
     w.entry("?DATESIGNED", f.DateSigned, "@d1b");
     calendarButton(w, "?DATESIGNED", "?CALENDAR:2");
+    dateKeys(w, "?DATESIGNED", f.DateSigned);
     w.prompt("Phone");
     w.entry("?SIGNERPHONE", f.SignerPhone, "@s14");
     win.inside(nullptr);

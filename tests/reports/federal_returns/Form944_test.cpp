@@ -182,7 +182,7 @@ TEST(Form944, ADeductionExemptFromEachTaxLeavesEachLine)
     }
 }
 
-TEST(Form944, TheYearIsLastYearUntilOctober)
+TEST(Form944, TheYearIsLastYearUntilOctoberAndTheDateKeysEditTheDates)
 {
     for (auto [month, day, expected] : {std::tuple{9, 30, 2024}, std::tuple{10, 1, 2025}}) {
         TestCompany c;
@@ -192,12 +192,19 @@ TEST(Form944, TheYearIsLastYearUntilOctober)
         ScriptUi ui;
         s.setUi(ui);
         std::string shown;
-        ui.on("Update944Limits").check([&](Window& w) { shown = w.control("?MODYEAR").value.get(); }).press("?CLOSE");
+        // The suite's date keys work on the signing date: "+" the next day.
+        ui.on("Update944Limits")
+            .check([&](Window& w) { shown = w.control("?MODYEAR").value.get(); })
+            .choose("?Sheet1", "Parts 4-5")
+            .focus("?DATESIGNED")
+            .key(charKey('+'))
+            .press("?CLOSE");
         Update944Limits(s);
         EXPECT_EQ(trim(shown), std::to_string(expected));
         Form944Figures back;
         RestoreForm944(s, back);
         EXPECT_EQ(back.Mod944Year, expected);
+        EXPECT_EQ(back.DateSigned, Date::fromYmd(2025, month, day) + 1);
     }
 }
 
