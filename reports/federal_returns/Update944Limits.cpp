@@ -53,21 +53,23 @@ Decimal openFigures(Session& s, Form944Figures& f)
     f = fresh;
     f.Mod944_3 = "0";
 
+    // The header as every federal return takes it from the company record.
+    FederalReturnFigures header;
+    fillHeaderFromCompany(s, header);
+    f.Mod944CompanyName = header.ModCompanyName.view();
+    f.Mod944Address = header.ModAddress.view();
+    f.Mod944Address2 = header.ModAddress2.view();
+    f.Mod944City = header.ModCity.view();
+    f.Mod944State = header.ModState.view();
+    f.Mod944Zip = header.ModZip.view();
+    f.Mod944EmployerID = header.ModEmployerID.view();
+    f.Mod944_14 = header.ModState.view();
+    f.SignerPhone = header.SignerPhone.view();
     Decimal wageBase;
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
-    if (next(sys) == err::None) {
+    if (next(sys) == err::None)
         wageBase = sys.SSLIMIT.value();
-        f.Mod944CompanyName = sys.COMPANYNAME.view();
-        f.Mod944Address = sys.ADDRESS1.view();
-        f.Mod944Address2 = sys.Address2.view();
-        f.Mod944City = sys.CITY.view();
-        f.Mod944State = sys.STATE.view();
-        f.Mod944Zip = sys.ZIP.view();
-        f.Mod944EmployerID = sys.FedTaxID.view();
-        f.Mod944_14 = sys.STATE.view();
-        f.SignerPhone = utf8Left(sys.PHONE.view(), 14);
-    }
     const Date today = s.clock().today();
     f.Mod944Year = returnYear(today);
     f.DateSigned = today;

@@ -27,7 +27,7 @@
 #include "reports/federal_returns/Form941Earlier.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/federal_returns/FormBoxes.h"
+#include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/QuarterCompany.h"
 
 namespace tespr {
@@ -38,12 +38,9 @@ namespace fs = std::filesystem;
 namespace forms = testing::forms;
 namespace quarter = testing::quarter;
 
-Decimal cents(long long c) { return div(Decimal(c), Decimal(100), 2); }
-Decimal atRate(long long c, long long thousandths)
-{
-    const long long t = c * thousandths;
-    return cents((t >= 0 ? t + 500 : t - 500) / 1000);
-}
+using forms::atRate;
+using forms::cents;
+using forms::inBox;
 
 TEST(Form941Earlier, EveryLineKeepsTheFormsArithmeticOverRandomLines)
 {
@@ -103,19 +100,6 @@ TEST(Form941Earlier, EveryLineKeepsTheFormsArithmeticOverRandomLines)
 }
 
 std::string shown(Window& w, const char* use) { return trim(w.control(use).display()); }
-
-std::string folderText(const fs::path& folder)
-{
-    std::string all;
-    for (auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream t;
-            t << in.rdbuf();
-            all += t.str();
-        }
-    return all;
-}
 
 struct Setup941Earlier : ::testing::Test {
     TestCompany c{quarter::copyOfQuarterCompany()};
@@ -199,7 +183,7 @@ TEST_F(Setup941Earlier, EachLayoutKeepsItsOwnLinesInTheSharedSection)
     ASSERT_TRUE(SaveEarlierFigures(s, e));
     EXPECT_EQ(saved("Mod941_11a"), "77.00");
     EXPECT_EQ(saved("Mod941_13a"), "88.00");
-    EXPECT_EQ(folderText(c.folder()).find("62719"), std::string::npos);
+    EXPECT_EQ(forms::folderText(c.folder()).find("62719"), std::string::npos);
 
     Form941EarlierFigures back;
     RestoreEarlierFigures(s, back);
@@ -216,21 +200,12 @@ TEST_F(Setup941Earlier, EachLayoutKeepsItsOwnLinesInTheSharedSection)
 }
 
 // A company without pay: the lines are what the clerk types.
-struct Print941Checks : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+struct Print941Checks : forms::PrintedFormTest {
     Print941Checks()
     {
-        s.setUi(ui);
-        report::setPrinter(s, printer);
-        c.add(SYSTEMS{});
-        c.add(PRLIMITS{});
         c.clock().set(Date::fromYmd(2019, 11, 5));
         s.buffer<PRLIMITS>().QUARTER = 3;
         s.buffer<PRLIMITS>().W2YEAR = 2019;
-        definitionPrinting(s).PRINTPREVIEW = 0;
     }
 };
 
@@ -381,32 +356,9 @@ Form941EarlierFigures everyField()
 }
 
 struct PrintedForm941Earlier : Print941Checks {
-    std::vector<std::string> files;
-    ~PrintedForm941Earlier() override
-    {
-        for (auto& f : files)
-            fs::remove(f);
-    }
     std::vector<forms::Word> print(Form941EarlierFigures& e, int pages)
     {
-        printer->jobs.clear();
-        Print941(s, e);
-        EXPECT_EQ(printer->jobs.size(), 1u);
-        if (printer->jobs.empty())
-            return {};
-        const std::string pdf = uniqueTempFile("form941earlier", ".pdf").string();
-        files.push_back(pdf);
-        EXPECT_TRUE(report::writePdf(printer->jobs[0].pages, pdf));
-        EXPECT_EQ(forms::pdfPageCount(pdf), pages);
-        return forms::pdfWords(pdf);
-    }
-    static std::string inBox(const std::vector<forms::Word>& words, int page, const forms::Box& b)
-    {
-        std::string text;
-        for (const auto& w : words)
-            if (w.page == page && b.holds(w.left, w.top, w.right, w.bottom))
-                text += (text.empty() ? "" : " ") + w.text;
-        return text;
+        return printed([&] { Print941(s, e); }, pages);
     }
 };
 
@@ -461,12 +413,7 @@ TEST_F(PrintedForm941Earlier, EveryValueStandsInsideItsBox)
         EXPECT_EQ(inBox(words, 3, b.at(name)), text) << "Schedule B " << name;
     EXPECT_EQ(inBox(words, 4, forms::form941Boxes("VOUCHER").at("?MODYEAR")), "2019");
     // The year in the title and the voucher's instructions; the page codes of this revision.
-    auto has = [&](int p, const std::string& text) {
-        for (auto& w : words)
-            if (w.page == p && w.text == text)
-                return true;
-        return false;
-    };
+    auto has = [&](int p, const std::string& text) { return forms::hasWord(words, p, text); };
     EXPECT_TRUE(has(1, "2019:"));
     EXPECT_TRUE(has(1, "950117"));
     EXPECT_TRUE(has(2, "950217"));

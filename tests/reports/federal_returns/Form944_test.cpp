@@ -29,7 +29,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/federal_returns/FormBoxes.h"
+#include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/YearCompany.h"
 
@@ -41,14 +41,9 @@ namespace fs = std::filesystem;
 namespace forms = testing::forms;
 namespace year = testing::year;
 
-Decimal cents(long long c) { return div(Decimal(c), Decimal(100), 2); }
-// A product to the cent, half a cent away from zero, worked in whole cents.
-Decimal atRate(long long c, long long thousandths)
-{
-    const long long tenths = c * thousandths;   // cents x thousandths: 1/1000 of a cent
-    const long long rounded = (tenths >= 0 ? tenths + 500 : tenths - 500) / 1000;
-    return cents(rounded);
-}
+using forms::atRate;
+using forms::cents;
+using forms::inBox;
 
 TEST(Form944, EveryLineKeepsTheFormsArithmeticOverRandomLines)
 {
@@ -208,18 +203,35 @@ TEST(Form944, TheYearIsLastYearUntilOctoberAndTheDateKeysEditTheDates)
     }
 }
 
-// Everything the company folder holds, as one text: where a PIN in clear would be found.
-std::string folderText(const fs::path& folder)
+// The header from the company record, and the IRS address by its state and the payment.
+TEST(Form944, TheHeaderAndTheIrsAddressComeFromTheCompanyRecord)
 {
-    std::string all;
-    for (auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) {
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream t;
-            t << in.rdbuf();
-            all += t.str();
-        }
-    return all;
+    TestCompany c;
+    Session& s = c.session();
+    c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .ADDRESS1 = "100 Main St", .CITY = "Dayton", .STATE = "OH",
+                  .ZIP = "45402", .FedTaxID = "31-7654321", .PHONE = "937-555-0100 ext 12"});
+    ScriptUi ui;
+    s.setUi(ui);
+    ui.on("Update944Limits")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?MODCOMPANYNAME").value.get(), "Tessaro Builders");
+            EXPECT_EQ(w.control("?MODEMPLOYERID").value.get(), "31-7654321");
+            EXPECT_EQ(w.control("?SIGNERPHONE").value.get(), "937-555-0100 e");   // cut to the field
+            EXPECT_EQ(w.control("?LOC:IRSADDRESS3").value.get(), "Cincinnati, OH 45999-0044");
+        })
+        .choose("?LOC:PAYMENTINCLUDED", "1")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?LOC:IRSADDRESS2").value.get(), "P.O. Box 804522");
+            EXPECT_EQ(w.control("?LOC:IRSADDRESS3").value.get(), "Cincinnati, OH 45280-4522");
+        })
+        .type("?MODSTATE", "OR")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?LOC:IRSADDRESS2").value.get(), "PO Box 37940");
+            EXPECT_EQ(w.control("?LOC:IRSADDRESS3").value.get(), "Hartford, CT 06176-7944");
+        })
+        .press("?CLOSE");
+    Update944Limits(s);
+    EXPECT_EQ(IrsAddress944("", false).line3, "Ogden, UT 84201-0044");
 }
 
 TEST(Form944, SectionReadsBackWholeAndThePinIsNeverInClear)
@@ -238,7 +250,7 @@ TEST(Form944, SectionReadsBackWholeAndThePinIsNeverInClear)
     f.DesigneePIN = "73915";
     f.PrintedTitle = "Owner";
     ASSERT_TRUE(SaveForm944(s, f));
-    EXPECT_EQ(folderText(c.folder()).find("73915"), std::string::npos);
+    EXPECT_EQ(forms::folderText(c.folder()).find("73915"), std::string::npos);
 
     Form944Figures back;
     RestoreForm944(s, back);
@@ -260,7 +272,7 @@ TEST(Form944, SectionReadsBackWholeAndThePinIsNeverInClear)
     EXPECT_EQ(legacy.DesigneePIN, "11223");
     EXPECT_EQ(legacy.Mod944Year, 2023);
     ASSERT_TRUE(SaveForm944(s, legacy));
-    EXPECT_EQ(folderText(c.folder()).find("11223"), std::string::npos);
+    EXPECT_EQ(forms::folderText(c.folder()).find("11223"), std::string::npos);
 }
 
 TEST(Form944, EinDigitsFillTheBoxesInOrder)
@@ -273,47 +285,10 @@ TEST(Form944, EinDigitsFillTheBoxesInOrder)
     }
 }
 
-struct PrintedForm944 : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
-    std::vector<std::string> files;
-
-    PrintedForm944()
-    {
-        s.setUi(ui);
-        report::setPrinter(s, printer);
-        c.add(SYSTEMS{});
-        c.add(PRLIMITS{});
-        definitionPrinting(s).PRINTPREVIEW = 0;   // straight to the printer; the test makes the PDF of its pages
-    }
-    ~PrintedForm944() override
-    {
-        for (auto& f : files)
-            fs::remove(f);
-    }
-    // The pages the printer got, as one PDF, and their words.
+struct PrintedForm944 : forms::PrintedFormTest {
     std::vector<forms::Word> print(Form944Figures& f, int pages)
     {
-        printer->jobs.clear();
-        Print944(s, f);
-        EXPECT_EQ(printer->jobs.size(), 1u);
-        if (printer->jobs.empty())
-            return {};
-        const std::string pdf = uniqueTempFile("form944", ".pdf").string();
-        files.push_back(pdf);
-        EXPECT_TRUE(report::writePdf(printer->jobs[0].pages, pdf));
-        EXPECT_EQ(forms::pdfPageCount(pdf), pages);
-        return forms::pdfWords(pdf);
-    }
-    static std::string inBox(const std::vector<forms::Word>& words, int page, const forms::Box& b)
-    {
-        std::string text;
-        for (const auto& w : words)
-            if (w.page == page && b.holds(w.left, w.top, w.right, w.bottom))
-                text += (text.empty() ? "" : " ") + w.text;
-        return text;
+        return printed([&] { Print944(s, f); }, pages);
     }
 };
 
@@ -451,12 +426,7 @@ TEST_F(PrintedForm944, EveryValueStandsInsideItsBox)
         for (auto& [name, text] : *expected)
             EXPECT_EQ(inBox(words, page, b.at(name)), text) << "page " << page << " " << name;
     }
-    auto has = [&](int p, const std::string& text) {
-        for (auto& w : words)
-            if (w.page == p && w.text == text)
-                return true;
-        return false;
-    };
+    auto has = [&](int p, const std::string& text) { return forms::hasWord(words, p, text); };
     // The year beside the form number on both pages and in the voucher's instructions.
     EXPECT_TRUE(has(1, "(2024)"));
     EXPECT_TRUE(has(2, "(2024)"));
