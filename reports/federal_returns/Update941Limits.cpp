@@ -367,13 +367,11 @@ void Update941Limits(Session& s)
     w.entry("?MODABCTOTAL", f.ModABCTotal, amount).readOnly = true;
     win.inside(nullptr);
 
-    auto& print = w.button("?PRINT", "Print 941");
-    auto& blank = w.button("?BUTTON8", "Print Blank 941-V");
+    w.button("?PRINT", "Print 941");
+    w.button("?BUTTON8", "Print Blank 941-V");
     w.button("?RESTORE", "Restore Figures from Last Session");
     w.button("?CLOSE", "Close");
     w.button("?HELP", "Help");
-    print.alert({Key::MouseRight});
-    blank.alert({Key::MouseRight});
 
     // ---- The window's rules ----
 
@@ -562,16 +560,6 @@ void Update941Limits(Session& s)
                 "Federal End of Quarter Report!",
                 "Remember to Verify", Icon::Exclamation);
     };
-    auto printMenu = [&](const std::function<void()>& act) {
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: act(); break;
-        case 2:
-            printing.PRINTPREVIEW = 0;
-            act();
-            break;
-        default: break;
-        }
-    };
     w.before(EventKind::Accepted, "?PRINT", [&](const UiEvent&) {
         print941();
         return Refuse;
@@ -580,16 +568,8 @@ void Update941Limits(Session& s)
         printBlank();
         return Refuse;
     });
-    w.before(EventKind::AlertKey, "?PRINT", [&](const UiEvent& ev) {
-        if (ev.key == Key::MouseRight)
-            printMenu(print941);
-        return Refuse;
-    });
-    w.before(EventKind::AlertKey, "?BUTTON8", [&](const UiEvent& ev) {
-        if (ev.key == Key::MouseRight)
-            printMenu(printBlank);
-        return Refuse;
-    });
+    printChoiceOnRightClick(w, "?PRINT", print941);
+    printChoiceOnRightClick(w, "?BUTTON8", printBlank);
     w.before(EventKind::Accepted, "?CLOSE", [&](const UiEvent&) {
         if (!SaveEarlierFigures(s, e))
             message(s, "The figures could not be saved in forms.ini.", "Figures Not Saved", Icon::Exclamation);

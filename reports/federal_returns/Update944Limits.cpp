@@ -144,7 +144,6 @@ void Update944Limits(Session& s)
     auto& kept = s.slot<Kept>();
     Form944Figures f = kept.last;
     openFigures(s, f);
-    auto& printing = definitionPrinting(s);
     int payment = 0;
     IrsAddress irs;
     auto lookUpAddress = [&] { irs = IrsAddress944(f.Mod944State.view(), payment == 1); };
@@ -299,29 +298,10 @@ void Update944Limits(Session& s)
         afterPrint(s);
     };
     auto print944 = [&] { printReturn(s, f); };
-    w.button("?BUTTON8", "Print Blank 944-V", printBlank).alert({Key::MouseRight});
-    w.button("?PRINT", "Print 944", print944).alert({Key::MouseRight});
-    // A right click on a print button: preview as set, or straight to the printer this once.
-    auto printMenu = [&](const std::function<void()>& act) {
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: act(); break;
-        case 2:
-            printing.PRINTPREVIEW = 0;
-            act();
-            break;
-        default: break;
-        }
-    };
-    w.before(EventKind::AlertKey, "?PRINT", [&](const UiEvent& e) {
-        if (e.key == Key::MouseRight)
-            printMenu(print944);
-        return Refuse;
-    });
-    w.before(EventKind::AlertKey, "?BUTTON8", [&](const UiEvent& e) {
-        if (e.key == Key::MouseRight)
-            printMenu(printBlank);
-        return Refuse;
-    });
+    w.button("?BUTTON8", "Print Blank 944-V", printBlank);
+    w.button("?PRINT", "Print 944", print944);
+    printChoiceOnRightClick(w, "?PRINT", print944);
+    printChoiceOnRightClick(w, "?BUTTON8", printBlank);
     w.button("?CLOSE", "Close", [&] {
         if (!SaveForm944(s, f))
             message(s, "The figures could not be saved in forms.ini.", "Figures Not Saved", Icon::Exclamation);

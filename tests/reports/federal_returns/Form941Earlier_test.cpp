@@ -330,7 +330,10 @@ Form941EarlierFigures everyField()
                       &f.Mod941_5c1, &f.Mod941_5c2, &f.Mod941_5d1, &f.Mod941_5d2, &f.Mod941_5e, &f.Mod941_5f,
                       &f.Mod941_6, &f.Mod941_8, &f.Mod941_9, &f.Mod941_10, &e.Mod941_11, &f.Mod941_12, &e.Mod941_13,
                       &f.Mod941_14, &f.Mod941_15})
-        *a = Decimal(1000000 + 11111 * ++n) + Decimal("0.01") * Decimal(n);
+    {
+        ++n;
+        *a = Decimal(1000000 + 11111 * n) + Decimal("0.01") * Decimal(n);
+    }
     f.Mod941_7 = Decimal("-0.37");
     f.MOD941_15APPLY = 'X';
     f.ModNoMoreReturns = "1";

@@ -209,7 +209,7 @@ TEST(Form944, TheHeaderAndTheIrsAddressComeFromTheCompanyRecord)
     TestCompany c;
     Session& s = c.session();
     c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .ADDRESS1 = "100 Main St", .CITY = "Dayton", .STATE = "OH",
-                  .ZIP = "45402", .FedTaxID = "31-7654321", .PHONE = "937-555-0100 ext 12"});
+                  .ZIP = "45402", .PHONE = "937-555-0100 ext 12", .FedTaxID = "31-7654321"});
     ScriptUi ui;
     s.setUi(ui);
     ui.on("Update944Limits")
@@ -366,7 +366,10 @@ Form944Figures everyField()
     for (Amount* a : {&f.Mod944_1, &f.Mod944_2, &f.Mod944_4a1, &f.Mod944_4a2, &f.Mod944_4b1, &f.Mod944_4b2,
                       &f.Mod944_4c1, &f.Mod944_4c2, &f.Mod944_4d1, &f.Mod944_4d2, &f.Mod944_4e, &f.Mod944_5,
                       &f.Mod944_6, &f.Mod944_7, &f.Mod944_8, &f.Mod944_10, &f.Mod944_11, &f.Mod944_12})
-        *a = Decimal(100000 + 1111 * ++n) + Decimal("0.01") * Decimal(n);
+    {
+        ++n;
+        *a = Decimal(100000 + 1111 * n) + Decimal("0.01") * Decimal(n);
+    }
     f.Mod944_9 = Decimal("2500.00");
     for (std::size_t m = 0; m < 12; ++m)
         f.Mod944_13[m] = Decimal(static_cast<long long>(200 + m)) + Decimal("0.05");
@@ -507,6 +510,19 @@ TEST_F(PrintedForm944, TheSetupChecksTheMonthsAgainstLineNineBeforePrinting)
     EXPECT_EQ(saved.Mod944_9, Decimal("2000.00"));
     EXPECT_TRUE(saved.Mod944_13[0].isZero());
     EXPECT_TRUE(saved.Mod944_13m.isZero());
+}
+
+// A right click on "Print Blank 944-V": the direct print goes to the printer without a preview, once.
+TEST_F(PrintedForm944, ARightClickPrintsTheVoucherStraightToThePrinterOnce)
+{
+    definitionPrinting(s).PRINTPREVIEW = 1;
+    ui.on("Update944Limits").click("?BUTTON8", Key::MouseRight).close();
+    ui.answerPopup(2);
+    Update944Limits(s);
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].pages.size(), 1u);   // the voucher alone
+    EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
+    EXPECT_TRUE(s.REPORTFILTER.empty());
 }
 
 } // namespace form944test
