@@ -5,6 +5,7 @@
 // message; and the printed pages read back with pdftotext -bbox, every value inside its box.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/definitions/Definitions.h"
 #include "platform/report/Frame.h"
@@ -244,6 +246,47 @@ TEST_F(Print941Checks, ADifferenceLineSevenCannotHoldIsRefusedWithAMessage)
     EXPECT_EQ(printer->jobs.size(), 1u);   // the refused print printed nothing
     EXPECT_EQ(val(IniFile(formsIniPath(s)).getString("941", "Mod941_7", "")), Decimal("-0.50"));
     EXPECT_EQ(val(IniFile(formsIniPath(s)).getString("941", "Mod941_12", "")), Decimal("2999.50"));
+}
+
+// A clerk saving this layout while another saves the 2020 layout: the shared keys are one save's whole,
+// this layout's lines are its own, and neither PIN is ever in clear in the company folder.
+TEST_F(Print941Checks, TwoLayoutsSavingAtOnceLeaveOneWholeSave)
+{
+    TestCompany second(c.folder(), false);
+    std::atomic<bool> failed{false};
+    std::thread earlier([&] {
+        for (int i = 0; i < 40 && !failed; ++i) {
+            Form941EarlierFigures e;
+            e.f.ModCompanyName = e.f.ModTradeName = "Earlier";
+            e.f.ModYear = 2019;
+            e.Mod941_11 = Decimal(i);
+            e.f.DesigneePIN = "48213";
+            failed = failed || !SaveEarlierFigures(s, e);
+        }
+    });
+    std::thread layout2020([&] {
+        for (int i = 0; i < 40 && !failed; ++i) {
+            FederalReturnFigures f;
+            f.ModCompanyName = f.ModTradeName = "2020 layout";
+            f.ModYear = 2021;
+            f.Mod941_11a = Decimal(i);
+            f.DesigneePIN = "90517";
+            failed = failed || !SaveFigures(second.session(), f);
+        }
+    });
+    earlier.join();
+    layout2020.join();
+    ASSERT_FALSE(failed);
+    Form941EarlierFigures back;
+    RestoreEarlierFigures(s, back);
+    const bool earlierLast = back.f.ModCompanyName == "Earlier";
+    EXPECT_EQ(back.f.ModTradeName, back.f.ModCompanyName.view());
+    EXPECT_EQ(back.f.ModYear, earlierLast ? 2019 : 2021);
+    EXPECT_EQ(back.f.DesigneePIN, earlierLast ? "48213" : "90517");
+    EXPECT_EQ(back.Mod941_11, Decimal(39));   // this layout's last save, whichever saved last
+    const std::string everything = forms::folderText(c.folder());
+    EXPECT_EQ(everything.find("48213"), std::string::npos);
+    EXPECT_EQ(everything.find("90517"), std::string::npos);
 }
 
 // The boxes of pages 1 and 2 of this revision, by the field printed in each; Schedule B and the voucher are
