@@ -80,6 +80,8 @@ const std::vector<MenuItem>& menu()
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"UPDATE940LIMITS@F", "Form 940 Setup"},
              {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},
+             {"UPDATE941LIMITS@F", "Form 941 (Before April 2020)"},
+             {"UPDATE944LIMITS@F", "Form 944"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

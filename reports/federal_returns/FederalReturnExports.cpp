@@ -4,6 +4,8 @@
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/Form941Earlier.h"
+#include "reports/federal_returns/Form944Figures.h"
 
 namespace tespr {
 
@@ -15,6 +17,10 @@ void registerFederalReturnExports(ExportTable& table)
     table.add("PRINT940@F", noArguments([](Session& s) { Print940(s, lastForm940Figures(s)); }));
     table.add("PRINT940EZ@F", noArguments(Print940EZ));
     table.add("TEMP940MENU@F", noArguments(Temp940Menu));
+    table.add("UPDATE941LIMITS@F", noArguments(Update941Limits));
+    table.add("PRINT941@F", noArguments([](Session& s) { Print941(s); }));
+    table.add("UPDATE944LIMITS@F", noArguments(Update944Limits));
+    table.add("PRINT944@F", noArguments([](Session& s) { Print944(s); }));
 }
 
 } // namespace tespr

@@ -146,6 +146,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"ExportADP", {{"ZWSetup.ini", "its transfer folder is remembered as the window closes"}}},
         {"Update940Limits", {{"forms.ini", "Print 940 Form saves the figures of the return it prints, as Close does"}}},
         {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},
+        {"Update941Limits", {{"forms.ini", "the return's figures are saved as it prints, before the window closes"}}},
+        {"Update944Limits", {{"forms.ini", "the return's figures are saved as it prints, before the window closes"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
     static const bool posting = [] {
