@@ -10,24 +10,8 @@
 
 namespace tespr {
 
-namespace quarterendfamily {
-
-// A federal return window that comes with another part of the library: opened when the host has it, else
-// the clerk is told, and nothing else happens.
-void openFederalReturn(Session& s, const char* exportName, const char* form)
-{
-    if (!procedureExists(s, exportName)) {
-        message(s, "The " + std::string(form) + " is not available yet.", "Quarter End Reports", Icon::Information);
-        return;
-    }
-    callProcedure(s, exportName);
-}
-
-} // namespace quarterendfamily
-
 const DefinitionFamily& quarterEndFamily()
 {
-    using quarterendfamily::openFederalReturn;
     static const DefinitionFamily f = [] {
         DefinitionFamily d;
         d.report = std::string(kQuarterEndFamily);
@@ -54,9 +38,9 @@ const DefinitionFamily& quarterEndFamily()
         });
         // The federal return keys open their windows without the highlighted definition.
         d.chords = {
-            {Key::F5, {.shift = true}, [](Session& s) { openFederalReturn(s, "UPDATE941LIMITS@F", "Form 941"); }},
-            {Key::F8, {.shift = true}, [](Session& s) { openFederalReturn(s, "PRINT940@F", "Form 940 report"); }},
-            {Key::F12, {.shift = true}, [](Session& s) { openFederalReturn(s, "PRINT940EZ@F", "Form 940-EZ report"); }},
+            {Key::F5, {.shift = true}, tableProcedure("UPDATE941LIMITS@F")},
+            {Key::F8, {.shift = true}, tableProcedure("PRINT940@F")},
+            {Key::F12, {.shift = true}, tableProcedure("PRINT940EZ@F")},
         };
         return d;
     }();

@@ -108,12 +108,6 @@ void PRINTENDOFQUARTERSERVER(Session& s)
     const QuarterEndLimits definition(s.buffer<PRLIMITS>());
     const Target target = targetOf(definition);
     const bool report = !target.pdf.empty();
-    // A federal return this library does not have yet: the clerk is told, and nothing else happens.
-    if (!target.procedure.empty() && !report && !procedureExists(s, target.procedure)) {
-        message(s, "The " + target.name + " form is not available yet.", "Quarter End Report", Icon::Information);
-        return;
-    }
-
     // The report's run takes its heading from here: a definition without a count day keeps the last one.
     if (auto heading = employeeCountHeading(definition.countDay()))
         quarterEndSession(s).EmployeeCountHeading = *heading;

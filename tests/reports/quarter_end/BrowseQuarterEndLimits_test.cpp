@@ -200,20 +200,21 @@ TEST_F(QuarterDefinitions, TheHostMayShowOneDefinitionAlone)
     browse();
 }
 
-TEST_F(QuarterDefinitions, TheFederalReturnKeysOpenTheirWindowsWhereTheLibraryHasThem)
+TEST_F(QuarterDefinitions, TheFederalReturnKeysOpenTheirWindows)
 {
     definition("Any");
-    standIn("PRINT940@F");
+    for (const char* r : {"UPDATE941LIMITS@F", "PRINT940@F", "PRINT940EZ@F"})
+        standIn(r);
     ui.on("BrowseQuarterEndLimits")
         .key(Key::F5, {.shift = true})
         .key(Key::F8, {.shift = true})
         .key(Key::F12, {.shift = true})
         .press("?Close");
-    ui.expectMessage("Quarter End Reports", "The Form 941 is not available yet.");
-    ui.expectMessage("Quarter End Reports", "The Form 940-EZ report is not available yet.");
     browse();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].procedure, "PRINT940@F");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].procedure, "UPDATE941LIMITS@F");
+    EXPECT_EQ(calls[1].procedure, "PRINT940@F");
+    EXPECT_EQ(calls[2].procedure, "PRINT940EZ@F");
 }
 
 TEST_F(QuarterDefinitions, EachOpeningOfTheListTakesTheStateSettingsAgain)

@@ -1,6 +1,5 @@
 // The quarter-end dispatcher: each kind and state format goes to its report with its PDF name and no e-mail
-// asked for, Form 941 by the layout of its period, a federal return the library lacks only tells the clerk;
-// the employee-count heading by the count day; and the state settings after a report: a state gone comes
+// asked for, Form 941 by the layout of its period; the employee-count heading by the count day; and the state settings after a report: a state gone comes
 // back (and only it), nothing is touched when none has gone, nothing is written while another clerk holds
 // the file.
 #include "suite/tesdata/PRSTATE.h"
@@ -68,30 +67,6 @@ TEST_F(QuarterDefinitions, Form941OpensInTheLayoutOfItsPeriodAndTheOtherReturnsT
         EXPECT_EQ(calls[0].procedure, k.procedure);
         // A return window is handed nothing of a report's.
         EXPECT_EQ(calls[0].pdf, "kept.pdf");
-    }
-}
-
-TEST_F(QuarterDefinitions, AFederalReturnTheLibraryLacksOnlyTellsTheClerk)
-{
-    c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
-    takeStateSettingsSnapshot(s);
-    Alias<PRSTATE> st(s);
-    st.StateID = "CA";
-    ASSERT_EQ(get(st, PRS::KEYSTATEID), err::None);
-    ASSERT_EQ(del(st), err::None);
-    const std::string heading = quarterEndSession(s).EmployeeCountHeading;
-    for (const char* kind : {"1", "4", "0"}) {
-        SCOPED_TRACE(kind);
-        const ULong id = definition("Return", kind, "ABC", 0, [](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 20; });
-        s.PDFFILENAME = "kept.pdf";
-        const std::string form = *kind == '1' ? "Form 941" : *kind == '4' ? "Form 944" : "Form 940";
-        ui.expectMessage("Quarter End Report", "The " + form + " form is not available yet.");
-        dispatch(id);
-        EXPECT_TRUE(calls.empty());
-        EXPECT_EQ(s.PDFFILENAME, "kept.pdf");
-        EXPECT_EQ(quarterEndSession(s).EmployeeCountHeading, heading);
-        // Nothing else: not even the state settings' check.
-        EXPECT_EQ(c.count<PRSTATE>(), 0);
     }
 }
 
