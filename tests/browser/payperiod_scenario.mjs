@@ -258,8 +258,11 @@ export const payPeriodScenario = {
       // The week's columns start on the company's first day: the clerk starts on Monday's.
       const names = await top(page).locator("table.grid thead tr").first().evaluate((tr) =>
         [...tr.querySelectorAll("[data-use]")].map((el) => [el.dataset.use, (el.value ?? el.textContent).trim()]));
-      const monday = Number((/^\?DAY(\d+)NAME$/.exec(names.find(([, v]) => v.startsWith("Mon"))?.[0] || "") || [])[1] || 0);
-      check(monday >= 1 && monday <= 3, `Monday is column ${monday} of ${JSON.stringify(names)}`);
+      const mondayColumn = Number((/^\?DAY(\d+)NAME$/.exec(names.find(([, v]) => v.startsWith("Mon"))?.[0] || "") || [])[1] || 0);
+      check(mondayColumn >= 1 && mondayColumn <= 7, `no Monday among ${JSON.stringify(names)}`);
+      // A week whose Monday comes too late for five days along the row (the period's end falls on a
+      // Sunday or Monday on some days of the run) takes its five days from the row's first column.
+      const monday = mondayColumn <= 3 ? mondayColumn : 1;
       await tabTo(page, `?QREGHOURS${monday}`);
       for (let day = 0; day < 5; day++) {
         await page.keyboard.type("2", pace);
