@@ -1,6 +1,6 @@
 // What the federal form setups share of their controls: the suite's date keys on a date field, the IRS
-// mailing address, the restore question and the preview-or-direct popup of a print button. Internal to
-// reports/federal_returns.
+// mailing address, the restore question and the preview reset after a print (the print choice of a button
+// is core/definitions' printChoiceOnRightClick). Internal to reports/federal_returns.
 #pragma once
 
 #include <functional>
@@ -34,27 +34,6 @@ inline void dateKeys(WindowManager& w, const std::string& use, Date& date)
         if (!key)
             return Proceed;
         date = EDITDATE(s, date, key);
-        return Refuse;
-    });
-}
-
-// A right click on a print button: "&Preview the Report to Screen" prints as GLO:PRINTPREVIEW says, "Print
-// Report Directly to Default Printer" sends this print straight to the printer, Cancel prints nothing.
-inline void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print)
-{
-    w.window().control(button).alert({Key::MouseRight});
-    Session& s = w.session();
-    w.before(EventKind::AlertKey, button, [&s, print = std::move(print)](const UiEvent& e) {
-        if (e.key != Key::MouseRight)
-            return Proceed;
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: print(); break;
-        case 2:
-            definitionPrinting(s).PRINTPREVIEW = 0;
-            print();
-            break;
-        default: break;
-        }
         return Refuse;
     });
 }
