@@ -115,6 +115,14 @@ Decimal DailyLiabilityList::total() const
     return sum;
 }
 
+void scheduleBBoxes(const FederalReturnFigures& f, std::array<std::array<Amount, 31>, 3>& boxes)
+{
+    for (std::size_t m = 0; m < 3; ++m)
+        for (const auto& row : f.days[m].rows)
+            if (row.day >= 1 && row.day <= 31)
+                boxes[m][row.day - 1u] = row.amount;
+}
+
 std::filesystem::path formsIniPath(Session& s) { return toLocalPath(clip(s.DATAPATH), s.currentFolder) / "forms.ini"; }
 
 bool SaveFigures(Session& s, const FederalReturnFigures& f)
