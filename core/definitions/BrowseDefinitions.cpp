@@ -143,20 +143,8 @@ void browse(Session& s, const DefinitionFamily& family)
         if (at)
             list.resetTo(*at);
     };
-    w.button(uses.print, "&Print", print).alert({Key::MouseRight});
-    w.before(EventKind::AlertKey, uses.print, [&](const UiEvent& e) {
-        if (e.key != Key::MouseRight)
-            return Proceed;
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: print(); break;
-        case 2:
-            definitionPrinting(s).PRINTPREVIEW = 0;
-            print();
-            break;
-        default: break;
-        }
-        return Refuse;
-    });
+    w.button(uses.print, "&Print", print);
+    printChoiceOnRightClick(w, uses.print, print);
     w.run();
 }
 

@@ -6,11 +6,31 @@
 #include "platform/runtime/Strings.h"
 #include "core/definitions/DefinitionRows.h"
 #include "platform/session/Session.h"
+#include "platform/window/Window.h"
 #include "suite/tesdata/LIMLIST.h"
 
 namespace tespr {
 
 DefinitionPrinting& definitionPrinting(Session& s) { return s.slot<DefinitionPrinting>(); }
+
+void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print)
+{
+    w.window().control(button).alert({Key::MouseRight});
+    Session& s = w.session();
+    w.before(EventKind::AlertKey, button, [&s, print = std::move(print)](const UiEvent& e) {
+        if (e.key != Key::MouseRight)
+            return Proceed;
+        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
+        case 1: print(); break;
+        case 2:
+            definitionPrinting(s).PRINTPREVIEW = 0;
+            print();
+            break;
+        default: break;
+        }
+        return Refuse;
+    });
+}
 
 std::string_view ownerKind(DefinitionFile file)
 {

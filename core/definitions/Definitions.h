@@ -98,6 +98,9 @@ struct DefinitionPrinting {
     int PRINTPREVIEW = 1;
 };
 DefinitionPrinting& definitionPrinting(Session& s);
+// A right click on a print button offers "&Preview the Report to Screen" (prints as PRINTPREVIEW says),
+// "Print Report Directly to Default Printer" (this print goes straight to the printer) and Cancel.
+void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print);
 
 // The owner kind of every PRLIMITS definition's lists and favourites.
 inline constexpr std::string_view kLimitFile = "PRLimits";

@@ -3,31 +3,18 @@
 // two clerks saving at once leave the one section or the other, never a mix of both.
 #include "reports/federal_returns/FederalReturnFigures.h"
 
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <string_view>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
-#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/CompanySecrets.h"
 #include "platform/session/Session.h"
+#include "reports/federal_returns/FormsIniValues.h"
 
 namespace tespr {
 
 namespace {
 
 constexpr std::string_view section941 = "941";
-
-// The designee PIN: the one value kept sealed.
-template <class T>
-struct Sealed {
-    T& pin;
-};
 
 // Every saved figure in the order of the section, then the Schedule B days.
 template <class Figures, class Visit>
@@ -106,7 +93,7 @@ void eachSaved(Figures& f, Visit&& v)
     v("ThirdPartyYes", f.ThirdPartyYes);
     v("DesigneeName", f.DesigneeName);
     v("DesigneePhone", f.DesigneePhone);
-    v("DesigneePIN", Sealed<std::remove_reference_t<decltype((f.DesigneePIN))>>{f.DesigneePIN});
+    v("DesigneePIN", formsini::sealed(f.DesigneePIN));
     v("PrintedNameTitle", f.PrintedNameTitle);
     v("DateSigned", f.DateSigned);
     v("SignerPhone", f.SignerPhone);
@@ -118,73 +105,6 @@ void eachSaved(Figures& f, Visit&& v)
     }
 }
 
-// Each figure as the section holds it.
-struct Writer {
-    SecretStore& secrets;
-    std::vector<std::pair<std::string, std::string>> entries;
-
-    void put(std::string key, std::string value) { entries.emplace_back(std::move(key), std::move(value)); }
-    template <std::size_t N>
-    void operator()(std::string key, const Str<N>& v) { put(std::move(key), std::string(v.view())); }
-    template <int D, int P>
-    void operator()(std::string key, const Dec<D, P>& v) { put(std::move(key), v.value().normalized().toString()); }
-    void operator()(std::string key, const Date& v) { put(std::move(key), std::to_string(v.dayNumber())); }
-    void operator()(std::string key, char v) { put(std::move(key), v == ' ' || v == 0 ? std::string() : std::string(1, v)); }
-    template <class N>
-        requires std::is_unsigned_v<N>
-    void operator()(std::string key, N v) { put(std::move(key), std::to_string(v)); }
-    template <class T>
-    void operator()(std::string key, Sealed<T> v)
-    {
-        const std::string pin = clip(v.pin.view());
-        put(std::move(key), pin.empty() ? std::string() : secrets.seal(pin));
-    }
-};
-
-// Each figure from what one read of the section found; a missing key reads as an empty value.
-struct Reader {
-    Session& s;
-    std::map<std::string, std::string> values;   // keys in capitals: the file's keys compare without case
-
-    std::string text(const std::string& key) const
-    {
-        auto i = values.find(upper(key));
-        return i == values.end() ? std::string() : i->second;
-    }
-    template <std::size_t N>
-    void operator()(const std::string& key, Str<N>& v) { v = text(key); }
-    template <int D, int P>
-    void operator()(const std::string& key, Dec<D, P>& v) { v = val(text(key)); }
-    void operator()(const std::string& key, Date& v) { v = Date(static_cast<std::int32_t>(number(key))); }
-    void operator()(const std::string& key, char& v)
-    {
-        const std::string t = text(key);
-        v = t.empty() ? ' ' : t[0];
-    }
-    template <class N>
-        requires std::is_unsigned_v<N>
-    void operator()(const std::string& key, N& v) { v = static_cast<N>(number(key)); }
-    template <class T>
-    void operator()(const std::string& key, Sealed<T> v)
-    {
-        const std::string t = text(key);
-        std::optional<std::string> pin;
-        if (!t.empty()) {
-            try {
-                pin = companySecrets(s).open(t);   // a plain PIN of an earlier save is taken as it stands
-            } catch (const SecretStoreError&) {
-            }
-        }
-        v.pin = pin.value_or(std::string());
-    }
-    // A count or day number; what is no number, or below zero, reads as 0.
-    long long number(const std::string& key) const
-    {
-        const long long n = std::strtoll(text(key).c_str(), nullptr, 10);
-        return n < 0 ? 0 : n;
-    }
-};
-
 } // namespace
 
 Decimal DailyLiabilityList::total() const
@@ -195,27 +115,24 @@ Decimal DailyLiabilityList::total() const
     return sum;
 }
 
+void scheduleBBoxes(const FederalReturnFigures& f, std::array<std::array<Amount, 31>, 3>& boxes)
+{
+    for (std::size_t m = 0; m < 3; ++m)
+        for (const auto& row : f.days[m].rows)
+            if (row.day >= 1 && row.day <= 31)
+                boxes[m][row.day - 1u] = row.amount;
+}
+
 std::filesystem::path formsIniPath(Session& s) { return toLocalPath(clip(s.DATAPATH), s.currentFolder) / "forms.ini"; }
 
 bool SaveFigures(Session& s, const FederalReturnFigures& f)
 {
-    std::vector<std::pair<std::string, std::string>> entries;
-    try {
-        Writer w{companySecrets(s), {}};
-        eachSaved(f, w);
-        entries = std::move(w.entries);
-    } catch (const SecretStoreError&) {
-        return false;   // no PIN in clear: the save waits until the store can seal it
-    }
-    return IniFile(formsIniPath(s)).writeSection(section941, entries);
+    return formsini::saveSection(s, section941, [&](formsini::Writer& w) { eachSaved(f, w); });
 }
 
 void RestoreFigures(Session& s, FederalReturnFigures& f)
 {
-    Reader r{s, {}};
-    for (auto& [key, value] : IniFile(formsIniPath(s)).section(section941))
-        r.values.emplace(upper(key), value);
-    eachSaved(f, r);
+    formsini::restoreSection(s, section941, [&](formsini::Reader& r) { eachSaved(f, r); });
     f.Mod941_16T = f.Mod941_16_1.value() + f.Mod941_16_2.value() + f.Mod941_16_3.value();
     f.ModATotal = f.days[0].total();
     f.ModBTotal = f.days[1].total();

@@ -91,6 +91,10 @@ struct FederalReturnFigures {
     Amount ModTaxAmount;
 };
 
+// The Schedule B days into the form's boxes (day 1 to 31 of each month of the quarter); a day with no
+// liability keeps its box as it was.
+void scheduleBBoxes(const FederalReturnFigures& f, std::array<std::array<Amount, 31>, 3>& boxes);
+
 // Writes every saved figure into section "941" of forms.ini in one rewrite under the file's lock, the
 // designee PIN sealed in the company's secret store; the section's other keys (the earlier layout's) stay.
 // False when the file cannot be written (nothing of the save is then on file).

@@ -15,18 +15,13 @@
 #include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "reports/federal_returns/Form940Figures.h"
+#include "reports/federal_returns/FormsIniValues.h"
 
 namespace tespr {
 
 namespace {
 
 constexpr std::string_view section940 = "940";
-
-// Stands for the designee PIN in the list of saved figures: the one value kept sealed.
-template <class T>
-struct Pin {
-    T& pin;
-};
 
 // The saved figures in the order of the section.
 template <class Figures, class Visit>
@@ -77,27 +72,11 @@ void each940Key(Figures& f, Visit&& v)
     v("ThirdPartyYes", f.ThirdPartyYes);
     v("DesigneeName", f.DesigneeName);
     v("DesigneePhone", f.DesigneePhone);
-    v("DesigneePIN", Pin<std::remove_reference_t<decltype((f.DesigneePIN))>>{f.DesigneePIN});
+    v("DesigneePIN", formsini::sealed(f.DesigneePIN));
     v("Part7_Title", f.Part7_Title);
     v("Part7_Date", f.Part7_Date);
     v("Part7_Phone", f.Part7_Phone);
 }
-
-struct Save940 {
-    SecretStore& secrets;
-    std::vector<std::pair<std::string, std::string>> entries;
-
-    template <std::size_t N>
-    void operator()(const char* key, const Str<N>& v) { entries.emplace_back(key, std::string(v.view())); }
-    void operator()(const char* key, const Amount& v) { entries.emplace_back(key, v.value().normalized().toString()); }
-    void operator()(const char* key, std::uint16_t v) { entries.emplace_back(key, std::to_string(v)); }
-    void operator()(const char* key, const Date& v) { entries.emplace_back(key, std::to_string(v.dayNumber())); }
-    void operator()(const char* key, Pin<const Str<5>> v)
-    {
-        const std::string pin = clip(v.pin.view());
-        entries.emplace_back(key, pin.empty() ? std::string() : secrets.seal(pin));
-    }
-};
 
 // A key the section lacks leaves its figure as it was; a key saved empty clears it (a box saved
 // cleared comes back cleared).
@@ -136,19 +115,10 @@ struct Restore940 {
         if (auto t = find(key))
             v = Date(static_cast<std::int32_t>(std::min(number(*t), 0x7FFFFFFFLL)));
     }
-    void operator()(const char* key, Pin<Str<5>> v)
+    void operator()(const char* key, formsini::SealedPin v)
     {
-        auto t = find(key);
-        if (!t)
-            return;
-        std::optional<std::string> pin;
-        if (!t->empty()) {
-            try {
-                pin = companySecrets(s).open(*t);   // a PIN an earlier release saved in plain text reads as it stands
-            } catch (const SecretStoreError&) {
-            }
-        }
-        v.pin = pin.value_or(std::string());
+        if (auto t = find(key))
+            v.pin = formsini::openedPin(s, *t);
     }
 };
 
@@ -164,17 +134,11 @@ std::map<std::string, std::string> sectionInCapitals(const IniFile& ini, std::st
 
 bool SaveForm940Figures(Session& s, const Form940Figures& f)
 {
-    std::vector<std::pair<std::string, std::string>> entries;
-    try {
-        Save940 w{companySecrets(s), {}};
+    return formsini::saveSection(s, section940, [&](formsini::Writer& w) {
         each940Key(f, w);
-        entries = std::move(w.entries);
-    } catch (const SecretStoreError&) {
-        return false;   // never a PIN in clear: nothing is saved while the store cannot seal it
-    }
-    for (auto& key : creditReductionKeys(f.states))
-        entries.push_back(std::move(key));
-    return IniFile(formsIniPath(s)).writeSection(section940, entries);
+        for (auto& key : creditReductionKeys(f.states))
+            w.entries.push_back(std::move(key));
+    });
 }
 
 void RestoreForm940Figures(Session& s, Form940Figures& f)

@@ -1,5 +1,6 @@
-// What the federal form setups share of their controls: the suite's date keys on a date field, and the
-// preview-or-direct popup of a print button. Internal to reports/federal_returns.
+// What the federal form setups share of their controls: the suite's date keys on a date field, the IRS
+// mailing address, the restore question and the preview reset after a print (the print choice of a button
+// is core/definitions' printChoiceOnRightClick). Internal to reports/federal_returns.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,9 @@
 
 #include "platform/runtime/Date.h"
 #include "core/definitions/Definitions.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/FederalReturnFigures.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -35,25 +38,34 @@ inline void dateKeys(WindowManager& w, const std::string& use, Date& date)
     });
 }
 
-// A right click on a print button: "&Preview the Report to Screen" prints as GLO:PRINTPREVIEW says, "Print
-// Report Directly to Default Printer" sends this print straight to the printer, Cancel prints nothing.
-inline void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print)
+// The shown IRS address follows the state and the payment choice; the envelope button prints the address
+// for what is chosen now.
+inline void irsAddressRules(WindowManager& w, std::function<void()> show, std::function<IrsAddress()> lookUp)
 {
-    w.window().control(button).alert({Key::MouseRight});
-    Session& s = w.session();
-    w.before(EventKind::AlertKey, button, [&s, print = std::move(print)](const UiEvent& e) {
-        if (e.key != Key::MouseRight)
+    for (const char* use : {"?MODSTATE", "?LOC:PAYMENTINCLUDED", "?LOC:PAYMENTINCLUDED:0", "?LOC:PAYMENTINCLUDED:1"})
+        w.after(EventKind::Accepted, use, [show](const UiEvent&) {
+            show();
             return Proceed;
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: print(); break;
-        case 2:
-            definitionPrinting(s).PRINTPREVIEW = 0;
-            print();
-            break;
-        default: break;
-        }
-        return Refuse;
+        });
+    Session& s = w.session();
+    w.after(EventKind::Accepted, "?ENVELOPE", [&s, lookUp = std::move(lookUp)](const UiEvent&) {
+        printIrsEnvelope(s, lookUp());
+        return Proceed;
     });
+}
+
+// "Restore Figures from Last Session" asks first; true when the clerk says yes.
+inline bool confirmRestore(Session& s, const std::string& form)
+{
+    return message(s, "Do you wish to restore the figures from your last Form " + form + " printing?",
+                   "Confirm Restore", Icon::Question, "&Yes|&No") == 1;
+}
+
+// A print sent straight to the printer asks for the preview again next time.
+inline void afterPrint(Session& s)
+{
+    if (definitionPrinting(s).PRINTPREVIEW == 0)
+        definitionPrinting(s).PRINTPREVIEW = 1;
 }
 
 } // namespace tespr

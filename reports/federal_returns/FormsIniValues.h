@@ -31,6 +31,20 @@ struct SealedPin {
 };
 inline SealedPin sealed(const Str<5>& pin) { return SealedPin{const_cast<Str<5>&>(pin)}; }
 
+// The PIN as a section holds it, opened; a plain PIN of an earlier save is taken as it stands (the next
+// save seals it), and what the store cannot open reads as no PIN.
+inline std::string openedPin(Session& s, const std::string& held)
+{
+    std::optional<std::string> pin;
+    if (!held.empty()) {
+        try {
+            pin = companySecrets(s).open(held);
+        } catch (const SecretStoreError&) {
+        }
+    }
+    return pin.value_or(std::string());
+}
+
 struct Writer {
     SecretStore& secrets;
     std::vector<std::pair<std::string, std::string>> entries;
@@ -84,18 +98,7 @@ struct Reader {
         v = static_cast<N>(std::min<unsigned long long>(static_cast<unsigned long long>(number(key)),
                                                         static_cast<unsigned long long>(static_cast<N>(-1))));
     }
-    void operator()(const std::string& key, SealedPin v)
-    {
-        const std::string t = text(key);
-        std::optional<std::string> pin;
-        if (!t.empty()) {
-            try {
-                pin = companySecrets(s).open(t);   // a plain PIN of an earlier save is taken as it stands
-            } catch (const SecretStoreError&) {
-            }
-        }
-        v.pin = pin.value_or(std::string());
-    }
+    void operator()(const std::string& key, SealedPin v) { v.pin = openedPin(s, text(key)); }
 };
 
 // Writes the keys `each` visits, in its order, into `section` in one rewrite; false when the PIN cannot be

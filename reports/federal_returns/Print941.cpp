@@ -382,10 +382,7 @@ struct Report941 {
         run.print("PAGE2");
 
         if (semiweekly && !f.ModABCTotal.isZero()) {
-            for (std::size_t m = 0; m < 3; ++m)
-                for (const auto& row : f.days[m].rows)
-                    if (row.day >= 1 && row.day <= 31)
-                        day[m][row.day - 1u] = row.amount;
+            scheduleBBoxes(f, day);
             run.print("SCHEDULEB");
         }
         run.print("VOUCHER");

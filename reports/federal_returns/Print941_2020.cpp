@@ -568,10 +568,7 @@ struct Report941 {
         if (f.DepositSchedule == 'S' && !f.ModABCTotal.isZero()) {
             for (std::size_t i = 0; i < YEAR.size(); ++i)
                 YEAR[i] = i < year.size() ? year[i] : ' ';
-            for (std::size_t m = 0; m < 3; ++m)
-                for (const auto& row : f.days[m].rows)
-                    if (row.day >= 1 && row.day <= 31)
-                        DAY[m][row.day - 1u] = row.amount;
+            scheduleBBoxes(f, DAY);
             run.print("SCHEDULEB");
         }
         run.print("VOUCHER");

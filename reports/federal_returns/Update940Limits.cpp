@@ -305,21 +305,8 @@ void Update940Limits(Session& s)
         if (definitionPrinting(s).PRINTPREVIEW == 0)
             definitionPrinting(s).PRINTPREVIEW = 1;
     };
-    auto& printButton = w.button("?PRINT", "Print 940 Form", print);
-    printButton.alert({Key::MouseRight});
-    w.before(EventKind::AlertKey, "?PRINT", [&](const UiEvent& e) {
-        if (e.key != Key::MouseRight)
-            return Proceed;
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: print(); break;
-        case 2:
-            definitionPrinting(s).PRINTPREVIEW = 0;
-            print();
-            break;
-        default: break;
-        }
-        return Refuse;
-    });
+    w.button("?PRINT", "Print 940 Form", print);
+    printChoiceOnRightClick(w, "?PRINT", print);
     w.button("?CLOSE", "Close", [&] {
         rememberEntries(s, win, remembered);
         SaveForm940Figures(s, f);

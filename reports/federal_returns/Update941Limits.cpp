@@ -197,7 +197,6 @@ void Update941Limits(Session& s)
     Form941EarlierFigures e = openingFigures(kept.last);
     FederalReturnFigures& f = e.f;
     const PRLIMITS definition = s.buffer<PRLIMITS>();
-    auto& printing = definitionPrinting(s);
 
     WindowManager w(s, "Update941Limits", "941 Form Setup");
     w.help("html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_941").keepsPlace();
@@ -482,11 +481,7 @@ void Update941Limits(Session& s)
             return Refuse;
         });
     }
-    for (const char* use : {"?MODSTATE", "?LOC:PAYMENTINCLUDED", "?LOC:PAYMENTINCLUDED:0", "?LOC:PAYMENTINCLUDED:1"})
-        w.after(EventKind::Accepted, use, [&](const UiEvent&) {
-            showIrsAddress();
-            return Proceed;
-        });
+    irsAddressRules(w, showIrsAddress, [&] { return IrsAddressTable(f.ModState.view(), paymentIncluded == 1); });
     auto quarterChanged = [&](const UiEvent&) {
         compute();
         liabilityView(f);
@@ -501,10 +496,6 @@ void Update941Limits(Session& s)
         lineAmounts();
         return Proceed;
     });
-    w.after(EventKind::Accepted, "?ENVELOPE", [&](const UiEvent&) {
-        printIrsEnvelope(s, IrsAddressTable(f.ModState.view(), paymentIncluded == 1));
-        return Proceed;
-    });
     dateKeys(w, "?MODFINALWAGEDATE", f.ModFinalWageDate);
     dateKeys(w, "?DATESIGNED", f.DateSigned);
     w.after(EventKind::Accepted, "?THIRDPARTYYES", [&](const UiEvent&) {
@@ -513,8 +504,7 @@ void Update941Limits(Session& s)
     });
 
     w.before(EventKind::Accepted, "?RESTORE", [&](const UiEvent&) {
-        if (message(s, "Do you wish to restore the figures from your last Form 941 printing?", "Confirm Restore",
-                    Icon::Question, "&Yes|&No") == 1) {
+        if (confirmRestore(s, "941")) {
             RestoreEarlierFigures(s, e);
             schedule = std::string(1, f.DepositSchedule);
             showSchedule();
@@ -523,14 +513,10 @@ void Update941Limits(Session& s)
         }
         return Refuse;
     });
-    auto afterPrint = [&] {
-        if (printing.PRINTPREVIEW == 0)
-            printing.PRINTPREVIEW = 1;
-    };
     auto printBlank = [&] {
         s.REPORTFILTER = "VoucherOnly";
         Print941(s, e);
-        afterPrint();
+        afterPrint(s);
     };
     auto print941 = [&] {
         Form941EarlierLineAmounts(e);
@@ -553,7 +539,7 @@ void Update941Limits(Session& s)
                     "Figures Not Saved", Icon::Exclamation);
         printMarks(f);
         Print941(s, e);
-        afterPrint();
+        afterPrint(s);
         showLists();
         message(s,
                 "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against your "

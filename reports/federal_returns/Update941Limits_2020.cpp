@@ -17,6 +17,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/FormDateKeys.h"
 #include "reports/federal_returns/TaxLiabilities.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -106,7 +107,6 @@ void Update941Limits_2020(Session& s)
     auto& kept = s.slot<Form941Kept>();
     FederalReturnFigures f = openingFigures(kept.last);
     const PRLIMITS definition = s.buffer<PRLIMITS>();
-    auto& printing = definitionPrinting(s);
 
     WindowManager w(s, "Update941Limits_2020", "941 Form Setup");
     w.help("html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_941").keepsPlace();
@@ -300,13 +300,11 @@ void Update941Limits_2020(Session& s)
     w.entry("?MODABCTOTAL", f.ModABCTotal, "@n-15.2").readOnly = true;
     win.inside(nullptr);
 
-    auto& print = w.button("?PRINT", "Print 941");
-    auto& blank = w.button("?BUTTON8", "Print Blank 941-V");
+    w.button("?PRINT", "Print 941");
+    w.button("?BUTTON8", "Print Blank 941-V");
     w.button("?RESTORE", "Restore Figures from Last Session");
     w.button("?CLOSE", "Close");
     w.button("?HELP", "Help");
-    print.alert({Key::MouseRight});
-    blank.alert({Key::MouseRight});
 
     // ---- The window's rules ----
 
@@ -424,11 +422,7 @@ void Update941Limits_2020(Session& s)
             return Refuse;
         });
     }
-    for (const char* use : {"?MODSTATE", "?LOC:PAYMENTINCLUDED", "?LOC:PAYMENTINCLUDED:0", "?LOC:PAYMENTINCLUDED:1"})
-        w.after(EventKind::Accepted, use, [&](const UiEvent&) {
-            showIrsAddress();
-            return Proceed;
-        });
+    irsAddressRules(w, showIrsAddress, [&] { return IrsAddressTable(f.ModState.view(), paymentIncluded == 1); });
     auto quarterChanged = [&](const UiEvent&) {
         compute();
         liabilityView(f);
@@ -444,37 +438,15 @@ void Update941Limits_2020(Session& s)
         lineAmounts();
         return Proceed;
     });
-    w.after(EventKind::Accepted, "?ENVELOPE", [&](const UiEvent&) {
-        printIrsEnvelope(s, IrsAddressTable(f.ModState.view(), paymentIncluded == 1));
-        return Proceed;
-    });
-    // The suite's date keys edit the two dates in place (F2 opens the calendar, as its button does).
-    static constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-    for (auto [use, date] : {std::pair{"?MODFINALWAGEDATE", &f.ModFinalWageDate}, std::pair{"?DATESIGNED", &f.DateSigned}}) {
-        auto& field = w.window().control(use);
-        field.alert({Key::KeypadPlus, Key::KeypadMinus});
-        for (char k : dateKeys)
-            field.alerts.insert(charKey(k));
-        w.before(EventKind::AlertKey, use, [&s, date](const UiEvent& e) {
-            char key = keyChar(e.key);
-            if (e.key == Key::KeypadPlus)
-                key = '+';
-            else if (e.key == Key::KeypadMinus)
-                key = '-';
-            if (!key)
-                return Proceed;
-            *date = EDITDATE(s, *date, key);
-            return Refuse;
-        });
-    }
+    dateKeys(w, "?MODFINALWAGEDATE", f.ModFinalWageDate);
+    dateKeys(w, "?DATESIGNED", f.DateSigned);
     w.after(EventKind::Accepted, "?THIRDPARTYYES", [&](const UiEvent&) {
         showDesignee();
         return Proceed;
     });
 
     w.before(EventKind::Accepted, "?RESTORE", [&](const UiEvent&) {
-        if (message(s, "Do you wish to restore the figures from your last Form 941 printing?", "Confirm Restore",
-                    Icon::Question, "&Yes|&No") == 1) {
+        if (confirmRestore(s, "941")) {
             RestoreFigures(s, f);
             schedule = std::string(1, f.DepositSchedule);
             showSchedule();
@@ -483,14 +455,10 @@ void Update941Limits_2020(Session& s)
         }
         return Refuse;
     });
-    auto afterPrint = [&] {
-        if (printing.PRINTPREVIEW == 0)
-            printing.PRINTPREVIEW = 1;
-    };
     auto printBlank = [&] {
         s.REPORTFILTER = "VoucherOnly";
         Print941_2020(s, f);
-        afterPrint();
+        afterPrint(s);
     };
     auto print941 = [&] {
         s.ui().setCursor(Cursor::Wait);
@@ -523,22 +491,12 @@ void Update941Limits_2020(Session& s)
         form941PrintMarks(f);
         s.ui().setCursor(Cursor::Arrow);
         Print941_2020(s, f);
-        afterPrint();
+        afterPrint(s);
         showLists();
         message(s,
                 "Before filing this 941 Form with the IRS, |make sure you verify the printed numbers |against your "
                 "Federal End of Quarter Report.",
                 "Remember to Verify", Icon::Exclamation);
-    };
-    auto printMenu = [&](const std::function<void()>& act) {
-        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
-        case 1: act(); break;
-        case 2:
-            printing.PRINTPREVIEW = 0;
-            act();
-            break;
-        default: break;
-        }
     };
     w.before(EventKind::Accepted, "?PRINT", [&](const UiEvent&) {
         print941();
@@ -548,16 +506,8 @@ void Update941Limits_2020(Session& s)
         printBlank();
         return Refuse;
     });
-    w.before(EventKind::AlertKey, "?PRINT", [&](const UiEvent& e) {
-        if (e.key == Key::MouseRight)
-            printMenu(print941);
-        return Refuse;
-    });
-    w.before(EventKind::AlertKey, "?BUTTON8", [&](const UiEvent& e) {
-        if (e.key == Key::MouseRight)
-            printMenu(printBlank);
-        return Refuse;
-    });
+    printChoiceOnRightClick(w, "?PRINT", print941);
+    printChoiceOnRightClick(w, "?BUTTON8", printBlank);
     w.before(EventKind::Accepted, "?CLOSE", [&](const UiEvent&) {
         if (!SaveFigures(s, f))
             message(s, "The figures could not be saved in forms.ini.", "Figures Not Saved", Icon::Exclamation);

@@ -78,13 +78,6 @@ Decimal openFigures(Session& s, Form944Figures& f)
     return wageBase;
 }
 
-// A print sent straight to the printer asks for the preview again next time.
-void afterPrint(Session& s)
-{
-    if (definitionPrinting(s).PRINTPREVIEW == 0)
-        definitionPrinting(s).PRINTPREVIEW = 1;
-}
-
 // "Print 944": the overpayment marks, the liabilities against line 9, the save, the EIN boxes, the print.
 // False when the totals stop it (nothing saved or printed).
 bool printReturn(Session& s, Form944Figures& f)
@@ -286,8 +279,7 @@ void Update944Limits(Session& s)
         w.onAccepted(std::string("?MOD944_13") + m, recalc);
 
     w.button("?RESTORE", "Restore Figures from Last Session", [&] {
-        if (message(s, "Do you wish to restore the figures from your last Form 944 printing?", "Confirm Restore",
-                    Icon::Question, "&Yes|&No") != 1)
+        if (!confirmRestore(s, "944"))
             return;
         RestoreForm944(s, f);
         designeeShown();

@@ -29,6 +29,7 @@
 #include "reports/federal_returns/Form941Earlier.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/QuarterCompany.h"
 
@@ -354,43 +355,12 @@ Form941EarlierFigures everyField()
 {
     Form941EarlierFigures e;
     auto& f = e.f;
-    f.ModCompanyName = "Tessaro Builders";
-    f.ModTradeName = "TB Framing";
-    f.ModAddress = "100 Main St";
-    f.ModAddress2 = "Suite 4";
-    f.ModCity = "Salem";
-    f.ModState = "OR";
-    f.ModZip = "97301";
-    f.ModEmployerID = "93-1234567";
-    f.TAXID = {'9', '3', '1', '2', '3', '4', '5', '6', '7'};
-    f.QCHECK = {' ', ' ', 'X', ' '};
-    f.ModQuarter = 3;
-    f.ModYear = 2019;
-    f.Mod941_1 = 17;
-    f.Mod941_4 = "X";
-    int n = 0;
-    for (Amount* a : {&f.Mod941_2, &f.Mod941_3, &f.Mod941_5a1, &f.Mod941_5a2, &f.Mod941_5b1, &f.Mod941_5b2,
-                      &f.Mod941_5c1, &f.Mod941_5c2, &f.Mod941_5d1, &f.Mod941_5d2, &f.Mod941_5e, &f.Mod941_5f,
-                      &f.Mod941_6, &f.Mod941_8, &f.Mod941_9, &f.Mod941_10, &e.Mod941_11, &f.Mod941_12, &e.Mod941_13,
-                      &f.Mod941_14, &f.Mod941_15})
-    {
-        ++n;
-        *a = Decimal(1000000 + 11111 * n) + Decimal("0.01") * Decimal(n);
-    }
-    f.Mod941_7 = Decimal("-0.37");
-    f.MOD941_15APPLY = 'X';
-    f.ModNoMoreReturns = "1";
-    f.ModFinalWageDate = Date::fromYmd(2019, 9, 27);
-    f.ModSeasonalEmployer = "1";
-    f.ThirdPartyYes = "X";
-    f.DesigneeName = "Ann Lee";
-    f.DesigneePhone = "503-555-0100";
-    f.DesigneePIN = "48213";
-    f.PrintedNameTitle = "Grace Hale";
-    f.SignerTitle = "Owner";
-    f.DateSigned = Date::fromYmd(2019, 10, 20);
-    f.SignerPhone = "503-555-0199";
-    f.DepositSchedule = 'S';
+    forms::fillEvery941Field(f, 3, 2019,
+                             {&f.Mod941_2, &f.Mod941_3, &f.Mod941_5a1, &f.Mod941_5a2, &f.Mod941_5b1, &f.Mod941_5b2,
+                              &f.Mod941_5c1, &f.Mod941_5c2, &f.Mod941_5d1, &f.Mod941_5d2, &f.Mod941_5e, &f.Mod941_5f,
+                              &f.Mod941_6, &f.Mod941_8, &f.Mod941_9, &f.Mod941_10, &e.Mod941_11, &f.Mod941_12,
+                              &e.Mod941_13, &f.Mod941_14, &f.Mod941_15},
+                             Date::fromYmd(2019, 9, 27), Date::fromYmd(2019, 10, 20));
     f.days[0][1].amount = Decimal("101.01");
     f.days[1][15].amount = Decimal("2202.02");
     f.days[2][30].amount = Decimal("303.30");

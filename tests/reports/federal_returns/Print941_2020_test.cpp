@@ -18,6 +18,7 @@
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/federal_returns/FormBoxes.h"
 
 namespace tespr {
@@ -30,46 +31,16 @@ namespace forms = testing::forms;
 FederalReturnFigures everyField()
 {
     FederalReturnFigures f;
-    f.ModCompanyName = "Tessaro Builders";
-    f.ModTradeName = "TB Framing";
-    f.ModAddress = "100 Main St";
-    f.ModAddress2 = "Suite 4";
-    f.ModCity = "Salem";
-    f.ModState = "OR";
-    f.ModZip = "97301";
-    f.ModEmployerID = "93-1234567";
-    f.TAXID = {'9', '3', '1', '2', '3', '4', '5', '6', '7'};
-    f.QCHECK = {' ', 'X', ' ', ' '};
-    f.ModQuarter = 2;
-    f.ModYear = 2021;
-    f.Mod941_1 = 17;
-    f.Mod941_4 = "X";
-    Amount* lines[] = {&f.Mod941_2,   &f.Mod941_3,    &f.Mod941_5a1,   &f.Mod941_5a2,  &f.Mod941_5ai1, &f.Mod941_5ai2,
-                       &f.Mod941_5aii1, &f.Mod941_5aii2, &f.Mod941_5b1, &f.Mod941_5b2, &f.Mod941_5c1,  &f.Mod941_5c2,
-                       &f.Mod941_5d1, &f.Mod941_5d2,  &f.Mod941_5e,    &f.Mod941_5f,   &f.Mod941_6,    &f.Mod941_8,
-                       &f.Mod941_9,   &f.Mod941_10,   &f.Mod941_11a,   &f.Mod941_11b,  &f.Mod941_11c,  &f.Mod941_11d,
-                       &f.Mod941_12,  &f.Mod941_13a,  &f.Mod941_13b,   &f.Mod941_13c,  &f.Mod941_13d,  &f.Mod941_13e,
-                       &f.Mod941_13f, &f.Mod941_13g,  &f.Mod941_14,    &f.Mod941_15,   &f.Mod941_19,   &f.Mod941_20,
-                       &f.Mod941_21,  &f.Mod941_22,   &f.Mod941_23,    &f.Mod941_24,   &f.Mod941_25};
-    int n = 0;
-    for (Amount* a : lines) {
-        ++n;
-        *a = Decimal(1000000 + 11111 * n) + Decimal("0.01") * Decimal(n);
-    }
-    f.Mod941_7 = Decimal("-0.37");
-    f.MOD941_15APPLY = 'X';
-    f.ModNoMoreReturns = "1";
-    f.ModFinalWageDate = Date::fromYmd(2021, 6, 25);
-    f.ModSeasonalEmployer = "1";
-    f.ThirdPartyYes = "X";
-    f.DesigneeName = "Ann Lee";
-    f.DesigneePhone = "503-555-0100";
-    f.DesigneePIN = "48213";
-    f.PrintedNameTitle = "Grace Hale";
-    f.SignerTitle = "Owner";
-    f.DateSigned = Date::fromYmd(2021, 7, 20);
-    f.SignerPhone = "503-555-0199";
-    f.DepositSchedule = 'S';
+    forms::fillEvery941Field(
+        f, 2, 2021,
+        {&f.Mod941_2,   &f.Mod941_3,    &f.Mod941_5a1,   &f.Mod941_5a2,  &f.Mod941_5ai1, &f.Mod941_5ai2,
+         &f.Mod941_5aii1, &f.Mod941_5aii2, &f.Mod941_5b1, &f.Mod941_5b2, &f.Mod941_5c1,  &f.Mod941_5c2,
+         &f.Mod941_5d1, &f.Mod941_5d2,  &f.Mod941_5e,    &f.Mod941_5f,   &f.Mod941_6,    &f.Mod941_8,
+         &f.Mod941_9,   &f.Mod941_10,   &f.Mod941_11a,   &f.Mod941_11b,  &f.Mod941_11c,  &f.Mod941_11d,
+         &f.Mod941_12,  &f.Mod941_13a,  &f.Mod941_13b,   &f.Mod941_13c,  &f.Mod941_13d,  &f.Mod941_13e,
+         &f.Mod941_13f, &f.Mod941_13g,  &f.Mod941_14,    &f.Mod941_15,   &f.Mod941_19,   &f.Mod941_20,
+         &f.Mod941_21,  &f.Mod941_22,   &f.Mod941_23,    &f.Mod941_24,   &f.Mod941_25},
+        Date::fromYmd(2021, 6, 25), Date::fromYmd(2021, 7, 20));
     f.days[0][1].amount = Decimal("101.01");
     f.days[1][15].amount = Decimal("2202.02");
     f.days[2][31].amount = Decimal("-3.03");
