@@ -162,9 +162,12 @@ TEST_F(QuarterDefinitions, PrintRefusesAnEmptyListAndPrintsStraightToThePrinterO
 
 TEST_F(QuarterDefinitions, TheFutaOverLimitListOpensAfterAPrintThatLeftEntries)
 {
+    // The list itself opens after each print that left entries, showing them.
     std::vector<std::size_t> shown;
-    overrideProcedure(s, "ADJUSTFUTA@F",
-                      noArguments([&](Session& x) { shown.push_back(quarterEndSession(x).futaOverLimit.size()); }));
+    for (int i = 0; i < 2; ++i)
+        ui.on("AdjustFUTA")
+            .check([&](Window& w) { shown.push_back(w.control("?List").rows.size()); })
+            .press("?Close");
     definition("Federal");
     auto leaving = [this](std::size_t entries) {
         during = [entries](Session& x) {
