@@ -1,8 +1,20 @@
 // The health-coverage forms at the browser on the demo company, as the clerk goes: the reporting window from
 // the Reports menu, every employee shown, a coverage provider added and picked from the providers list, the
 // months of the highlighted employee set in the coverage detail window, the employee tagged and the forms
-// printed to the previewer, then the window closed.
+// printed to the previewer, then the window closed. As a large employer, another member of the aggregated
+// group is added through its form and found listed and stored before the clerk goes back to a small employer.
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+
 import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+const member = { name: "Browser Sister Company", ein: "12-3456789" };
 
 export const healthCoverageScenario = {
   name: "health coverage: reporting window, a provider, a covered individual and the forms",
@@ -15,6 +27,23 @@ export const healthCoverageScenario = {
       await control(page, "?LOC:INCLUDEUNPAID").check();
       await until(async () => (await rows(page, "?EMPLOYEELIST")).length > 0, "the employees listed");
       await control(page, "?EMPLOYEELIST").locator('tr[data-row="1"]').click();
+    });
+
+    await t.step("a group member added through its form as a large employer", async () => {
+      await control(page, "?LOC:ALE:1").check();
+      await control(page, "?TAB6").click();
+      await control(page, "?INSERT").click();
+      await top(page, "UpdatePRALE").waitFor();
+      await control(page, "?PRA:NAME").fill(member.name);
+      await control(page, "?PRA:EIN").fill(member.ein);
+      await control(page, "?OK").click();
+      await top(page, "UpdateHealthCoverageReporting").waitFor();
+      await until(async () => (await rows(page, "?LIST")).some((r) => r[0] === member.name && r[1] === member.ein),
+                  "the member listed");
+      check(stored(t, `SELECT EIN FROM PRALE WHERE Name = '${member.name}'`) === member.ein,
+            "the member is not stored with its EIN");
+      await control(page, "?LOC:ALE:0").check();
+      await control(page, "?TAB1").waitFor();
     });
 
     await t.step("a provider added in the providers list and picked", async () => {
