@@ -26,6 +26,7 @@ import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
+import { federalReturnsScenario } from "./federal_returns_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
 import { payPeriodScenario } from "./payperiod_scenario.mjs";
@@ -116,7 +117,7 @@ try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, quarterEndScenario, payPeriodScenario,
-                            stateWageFileScenario, healthCoverageScenario, sessionEndScenario]) {
+                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {
