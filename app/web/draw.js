@@ -119,7 +119,8 @@ function findGrid(snap, numbers) {
   }
   const bySize = new Map();
   for (const [key, ns] of families) {
-    if (ns.length < 5 || ns.some((n) => n === undefined)) continue;
+    // some() passes over holes, so a family missing a member (?BUTTON6 alone) is counted by its members
+    if (ns.length < 5 || Object.keys(ns).length !== ns.length) continue;
     if (!bySize.has(ns.length)) bySize.set(ns.length, []);
     bySize.get(ns.length).push({ key, ns });
   }

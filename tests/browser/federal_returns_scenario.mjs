@@ -6,8 +6,6 @@ import path from "node:path";
 
 import { check, control, message, messageShown, open, signedIn, top, until } from "./helpers.mjs";
 
-// Form 940 Setup is not among them: its window does not draw at the browser yet (the page stops with a
-// script error before the window shows).
 const forms = [
   { title: "Form 941 (Before April 2020)", menu: "UPDATE941LIMITS@F", procedure: "Update941Limits", tab: "Lines 1-10",
     shown: "?MOD941_2", typed: "?MOD941_3" },
@@ -15,6 +13,8 @@ const forms = [
     shown: "?MOD944_1", typed: "?MOD944_2" },
   { title: "Form 941 (2020 Layout)", menu: "UPDATE941LIMITS_2020@F", procedure: "Update941Limits_2020",
     tab: "Lines 1-8", shown: "?MOD941_2", typed: "?MOD941_3" },
+  { title: "Form 940 Setup", menu: "UPDATE940LIMITS@F", procedure: "Update940Limits", tab: "Part 2",
+    shown: "?TOTALPAYMENTS", typed: "?EXEMPTPAYMENTS" },
 ];
 
 async function noMessage(page, what) {

@@ -177,7 +177,7 @@ function tester(browser, address, scenarioName) {
       context.setDefaultTimeout(20000);
       contexts.push(context);
       const page = await context.newPage();
-      page.on("pageerror", (e) => failures.push(`${scenarioName}: script error in the page: ${e.message}`));
+      page.on("pageerror", (e) => failures.push(`${scenarioName}: script error in the page: ${e.stack || e.message}`));
       // The page keeps to the server's Content-Security-Policy: a violation fails the run.
       page.on("console", (m) => {
         if (/Content.Security.Policy/i.test(m.text())) failures.push(`${scenarioName}: ${m.text()}`);
