@@ -123,6 +123,7 @@ void scheduleBBoxes(const FederalReturnFigures& f, std::array<std::array<Amount,
                 boxes[m][row.day - 1u] = row.amount;
 }
 
+// The session's own company folder, not a clerk's path: resolveClerkPath refuses every .ini file.
 std::filesystem::path formsIniPath(Session& s) { return toLocalPath(clip(s.DATAPATH), s.currentFolder) / "forms.ini"; }
 
 bool SaveFigures(Session& s, const FederalReturnFigures& f)

@@ -17,6 +17,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/Form941Tabs.h"
 #include "reports/federal_returns/FormDateKeys.h"
 #include "reports/federal_returns/TaxLiabilities.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -62,9 +63,6 @@ FederalReturnFigures openingFigures(const std::optional<FederalReturnFigures>& l
     return f;
 }
 
-const char* const kTwelfth[] = {"", " March 12", " June 12", " September 12", " December 12"};
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
 
 // The last day of the figures' quarter; none without a quarter and a year.
 Date quarterEndOf(const FederalReturnFigures& f)
@@ -253,88 +251,17 @@ void Update941Limits_2020(Session& s)
         w.entry(l.use, f.*l.value, "@n-15.2");
     }
 
-    auto& parts = w.tab(sheet, "Parts 4-5");
-    win.inside(&parts);
-    w.check("?THIRDPARTYYES",
-            "Allow an employee, a paid tax preparer, or another person to discuss this return with the IRS?",
-            f.ThirdPartyYes, "X", "");
-    auto& designee = w.group("Part 4: Third Party Designee", "?GROUP2");
-    win.inside(&designee);
-    w.prompt("Designee's Name");
-    w.entry("?DESIGNEENAME", f.DesigneeName);
-    w.prompt("Phone");
-    w.entry("?DESIGNEEPHONE", f.DesigneePhone);
-    w.prompt("Personal Identification Number (PIN)");
-    w.entry("?DESIGNEEPIN", f.DesigneePIN).masked = true;
-    win.inside(&parts);
-    w.group("Part 5: Signature");
-    w.prompt("Signer's Name");
-    w.entry("?PRINTEDNAMETITLE", f.PrintedNameTitle);
-    w.prompt("Signer's Title");
-    w.entry("?SIGNERTITLE", f.SignerTitle);
-    w.prompt("Date");
-    w.entry("?DATESIGNED", f.DateSigned, "@d2b");
-    calendarButton(w, "?DATESIGNED", "?CALENDAR");
-    w.prompt("Phone");
-    w.entry("?SIGNERPHONE", f.SignerPhone);
-
-    auto& tab6 = w.tab(sheet, "ScheduleB - Daily Tax Liability", "?TAB6");
-    win.inside(&tab6);
-    const char* listUses[] = {"?LISTA", "?LISTB", "?LISTC"};
-    const char* editUses[] = {"?EDITA", "?EDITB", "?EDITC"};
-    const char* totalUses[] = {"?MODATOTAL", "?MODBTOTAL", "?MODCTOTAL"};
-    Amount* totals[] = {&f.ModATotal, &f.ModBTotal, &f.ModCTotal};
-    std::array<Control*, 3> headings{};
-    std::vector<std::unique_ptr<ListRows>> lists;
-    for (int m = 0; m < 3; ++m) {
-        headings[std::size_t(m)] = &w.prompt(m == 0 ? "First Month" : m == 1 ? "Second Month" : "Third Month",
-                                             std::string(listUses[m]) + ":HEADING");
-        lists.push_back(std::make_unique<ListRows>(
-            w, listUses[m], std::vector<ListRows::Column>{{"Day", "@n2", 30}, {"Amount", "@n-15.2", 80}}));
-        lists.back()->control().alert({Key::MouseLeft2});
-        w.button(editUses[m], "Change Highlighted Day");
-        w.prompt("Total:");
-        w.entry(totalUses[m], *totals[m], "@n-15.2").readOnly = true;
-    }
-    w.prompt("Total for Quarter:");
-    w.entry("?MODABCTOTAL", f.ModABCTotal, "@n-15.2").readOnly = true;
-    win.inside(nullptr);
-
-    w.button("?PRINT", "Print 941");
-    w.button("?BUTTON8", "Print Blank 941-V");
-    w.button("?RESTORE", "Restore Figures from Last Session");
-    w.button("?CLOSE", "Close");
-    w.button("?HELP", "Help");
+    Form941Tabs tabs;
+    tabs.addPartsFourAndFive(w, sheet, f);
+    tabs.addScheduleB(w, sheet, f, "ScheduleB - Daily Tax Liability", "@n-15.2");
+    Form941Tabs::addButtons(w);
 
     // ---- The window's rules ----
 
-    auto showLists = [&] {
-        for (int m = 0; m < 3; ++m) {
-            auto& list = *lists[std::size_t(m)];
-            const auto at = list.selected();
-            list.clear();
-            for (const auto& row : f.days[std::size_t(m)].rows)
-                list.add({.values = {Value(std::int64_t(row.day)), Value(row.amount.value())}});
-            list.show();
-            if (at)
-                list.select(*at);
-            else
-                list.selectFirst();
-        }
-        tab6.text = scheduleBCaption(f);
-    };
-    auto showSchedule = [&] {
-        group16.hidden = f.DepositSchedule != 'M';
-        tab6.hidden = f.DepositSchedule != 'S';
-    };
-    auto showQuarterTexts = [&] {
-        if (f.ModQuarter < 1 || f.ModQuarter > 4)
-            return;
-        twelfth.text = twelfthPrompt + kTwelfth[f.ModQuarter];
-        for (int m = 0; m < 3; ++m)
-            headings[std::size_t(m)]->text = kMonths[(f.ModQuarter - 1) * 3 + m];
-    };
-    auto showDesignee = [&] { designee.disabled = f.ThirdPartyYes.view() != "X"; };
+    auto showLists = [&] { tabs.showLists(f); };
+    auto showSchedule = [&] { tabs.showSchedule(f, group16); };
+    auto showQuarterTexts = [&] { tabs.showQuarterTexts(f, twelfth, twelfthPrompt); };
+    auto showDesignee = [&] { tabs.showDesignee(f); };
     auto showIrsAddress = [&] {
         const IrsAddress a = IrsAddressTable(f.ModState.view(), paymentIncluded == 1);
         irs1 = a.line1, irs2 = a.line2, irs3 = a.line3;
@@ -403,25 +330,7 @@ void Update941Limits_2020(Session& s)
     w.after(EventKind::Accepted, "?DEPOSITSCHEDULE", scheduleChanged);
     for (const char* use : {"?DEPOSITSCHEDULE:L", "?DEPOSITSCHEDULE:M", "?DEPOSITSCHEDULE:S"})
         w.after(EventKind::Accepted, use, scheduleChanged);
-    auto editDay = [&](int m) {
-        auto at = lists[std::size_t(m)]->selected();
-        if (!at)
-            return;
-        changeDay(s, f, m + 1, static_cast<int>(*at) + 1);
-        showLists();
-    };
-    for (int m = 0; m < 3; ++m) {
-        w.before(EventKind::Accepted, editUses[m], [&, m](const UiEvent&) {
-            editDay(m);
-            return Refuse;
-        });
-        w.before(EventKind::AlertKey, listUses[m], [&, m](const UiEvent& e) {
-            if (e.key != Key::MouseLeft2)
-                return Proceed;
-            editDay(m);
-            return Refuse;
-        });
-    }
+    tabs.dayRules(w, f, showLists);
     irsAddressRules(w, showIrsAddress, [&] { return IrsAddressTable(f.ModState.view(), paymentIncluded == 1); });
     auto quarterChanged = [&](const UiEvent&) {
         compute();
@@ -498,26 +407,7 @@ void Update941Limits_2020(Session& s)
                 "Federal End of Quarter Report.",
                 "Remember to Verify", Icon::Exclamation);
     };
-    w.before(EventKind::Accepted, "?PRINT", [&](const UiEvent&) {
-        print941();
-        return Refuse;
-    });
-    w.before(EventKind::Accepted, "?BUTTON8", [&](const UiEvent&) {
-        printBlank();
-        return Refuse;
-    });
-    printChoiceOnRightClick(w, "?PRINT", print941);
-    printChoiceOnRightClick(w, "?BUTTON8", printBlank);
-    w.before(EventKind::Accepted, "?CLOSE", [&](const UiEvent&) {
-        if (!SaveFigures(s, f))
-            message(s, "The figures could not be saved in forms.ini.", "Figures Not Saved", Icon::Exclamation);
-        w.close(RequestCompleted);
-        return Refuse;
-    });
-    w.before(EventKind::Accepted, "?HELP", [&](const UiEvent&) {
-        s.ui().showHelp(win.helpFile, {});
-        return Refuse;
-    });
+    Form941Tabs::buttonRules(w, print941, printBlank, [&] { return SaveFigures(s, f); });
 
     w.run();
     kept.last = f;
