@@ -1,0 +1,28 @@
+// The certified payroll procedures in the procedure table, under their export names.
+#include "reports/certified/Certified.h"
+
+#include "core/library/Library.h"
+
+namespace tespr {
+
+namespace certifiedlist {
+void printCertifiedDefinition(Session& s);
+}
+
+void registerCertifiedExports(ExportTable& table)
+{
+    // The definitions, their dispatcher and the windows the form opens.
+    table.add("BROWSECERTIFIEDLIMITS@F", noArguments(BrowseCertifiedLimits));
+    table.addInternal("UPDATECERTIFIEDLIMITS@F", noArguments(UpdateCertifiedLimits));
+    table.add("PRINTCERTSERVER@F", noArguments(PRINTCERTSERVER));
+    // The print of the list and the form: the week rule, then the dispatcher.
+    table.addInternal("PRINTCERTIFIEDDEFINITION", noArguments(certifiedlist::printCertifiedDefinition));
+    table.add("BROWSEBENEFITPROGRAMS@F", noArguments(BrowseBenefitPrograms));
+    table.add("UPDATEBENEFITPROGRAM@F", noArguments(UpdateBenefitProgram));
+    table.add("UPDATECERTLIMITSSELECTDEDUCTIONS@F", noArguments(UpdateCertLimitsSelectDeductions));
+    // The prompts that close a run.
+    table.add("GETPAYMENTDATE@F", noArguments(GetPaymentDate));
+    table.add("UPDATEPAYROLLNUMBER@F", noArguments(UpdatePayrollNumber));
+}
+
+} // namespace tespr
