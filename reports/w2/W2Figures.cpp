@@ -76,6 +76,8 @@ void W2Data::startRun()
     Box14List.clear();
     buffer = W2Entry{};
     COUNT = 0;
+    COPYKIND.clear();
+    PREFORMATTED = 0;
     W3CONTROL.clear();
     for (int n = 1; n <= 14; ++n)
         w3Box(n) = Decimal();

@@ -40,7 +40,7 @@ struct TypedYear : ::testing::Test {
         w.c.add(p);
         for (const std::string& st : states) {
             w.c.add(PREMPS{.EmployeeID = id, .StateID = st});
-            PRPRIORS ps{.EmployeeID = id, .StateID = st, .EarningsYear = 2025};
+            PRPRIORS ps{.EmployeeID = id, .EarningsYear = 2025, .StateID = st};
             ps.YTDStateGrossUser = Decimal(1000);
             ps.YTDStateTaxUser = Decimal(50);
             w.c.add(ps);
