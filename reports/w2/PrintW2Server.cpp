@@ -146,7 +146,7 @@ Selection selection(Session& s, const PRLIMITS& d)
 
 class Run {
 public:
-    Run(Session& s, WindowManager& w, int& percent) : s(s), w(w), percent(percent), d(w2Data(s)) {}
+    Run(Session& s, int& percent) : s(s), percent(percent), d(w2Data(s)) {}
 
     void go()
     {
@@ -421,7 +421,6 @@ private:
     }
 
     Session& s;
-    WindowManager& w;
     int& percent;
     W2Data& d;
     double progressDone = 0;
@@ -437,7 +436,7 @@ public:
     void open() override
     {
         WindowManager::open();
-        Run(s_, *this, percent).go();
+        Run(s_, percent).go();
         close(RequestCompleted);
     }
     int percent = 0;
