@@ -156,8 +156,11 @@ public:
         d.TAXYEAR = std::to_string(lim.W2YEAR);
         d.SSLIMIT = socialSecurityBase(s, lim.W2YEAR);
 
-        if (!readDefinition(s))
-            return;   // the definition has gone: nothing to run
+        if (!readDefinition(s)) {
+            message(s, "This W-2 report format is no longer on file: another user may have deleted it.",
+                    "W-2 Printing", Icon::Exclamation);
+            return;
+        }
         repairKinds(s);
         employees();
         totals();

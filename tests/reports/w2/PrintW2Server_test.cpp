@@ -143,6 +143,22 @@ TEST_F(W2Run, ABadKindOfPayerOrEmployerIsRepairedAndSavedBeforePrinting)
     }
 }
 
+TEST_F(W2Run, ADefinitionDeletedMeanwhileIsSaidAndNothingRuns)
+{
+    employee(7, "Adams");
+    const ULong id = w.definition();
+    w.s.buffer<PRLIMITS>().LimitID = id;
+    ASSERT_EQ(get(w.s, PRLIM::KEYLIMITID), err::None);
+    ASSERT_EQ(del(On<PRLIMITS>(w.s)), err::None);
+    w.s.REPORTFILTER = std::to_string(id);
+    w.ui.on("PrintW2Server");
+    w.ui.expectMessage("W-2 Printing", "This W-2 report format is no longer on file: another user may have deleted it.");
+    PrintW2Server(w.s);
+    w.ui.done();
+    EXPECT_TRUE(w.calls.empty());
+    EXPECT_TRUE(w.data().W2Queue.empty());
+}
+
 TEST_F(W2Run, ExecutivesLeftOutKeepTheGovernmentFilingsFromBeingMade)
 {
     employee(7, "Adams");
