@@ -101,7 +101,7 @@ void UpdateW2Limits(Session& s)
 
     // ---- Year and state ----
     f.prompt("Year:", "?YearPrompt");
-    f.spin("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n4");
+    f.spin("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n_4");
     f.text("?MOD:SSLIMIT", limitShown);
     auto showLimit = [&] {
         // As the run takes it: the tax tables' base of the year, else the company's own.
@@ -156,7 +156,7 @@ void UpdateW2Limits(Session& s)
     f.prompt("Print Height:");
     f.dropList("?PRLIM:JOBTO", PRLIM.JobTo, {"Highest", "Higher", "Normal", "Lower", "Lowest"});
     f.prompt("Establishment number:");
-    f.entry("?PRLIM:REFFROM", PRLIM.REFFROM, "@n11");
+    f.entry("?PRLIM:REFFROM", PRLIM.REFFROM, "@n_11");
     f.option("?PRLIM:ORIENTATION", "Kind of Payer", PRLIM.ORIENTATION,
              {{"Regular (Form 941)", "R"}, {"Military (Form 941)", "M"}, {"Agriculture (Form 943)", "A"},
               {"Regular (Form 944)", "F"}, {"Railroad (CT-1)", "X"}, {"Household (Schedule H)", "H"},

@@ -72,6 +72,20 @@ TEST_F(W2Definitions, ANewDefinitionPrintsPreformattedIrsCopiesOfThisYearWithQua
     EXPECT_EQ(d.W2Filename.str(), w.s.currentFolder.string() + "^W2Report2025.txt");
 }
 
+TEST_F(W2Definitions, ChangingTheYearRenamesTheFileAndShowsThatYearsWageBase)
+{
+    const ULong id = w.definition([](PRLIMITS& d) { d.W2Filename = "c:\\data^old.txt"; });
+    w.ui.on("UpdateW2Limits")
+        .type("?PRLIM:W2YEAR", "2019")
+        .check([](Window& x) { EXPECT_EQ(x.control("?MOD:SSLIMIT").display(), "(Soc. Sec. Limit: 132,900.00)"); })
+        .press("?OK");
+    form(id);
+    const auto d = w.stored(id);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->W2YEAR, 2019);
+    EXPECT_EQ(d->W2Filename.str(), "c:\\data^W2Report2019.txt");
+}
+
 TEST(W2FileName, AStoredValueOpensAsFolderAndFile)
 {
     struct Case {
