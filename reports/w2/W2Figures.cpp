@@ -82,6 +82,8 @@ void W2Data::startRun()
         w3Box(n) = Decimal();
     madeOne = false;
     executivesLeftOut = 0;
+    company.reset();
+    stateOrder.clear();
 }
 
 W2Data& w2Data(Session& s) { return s.slot<W2Data>(); }
@@ -97,7 +99,7 @@ std::string controlNumber(std::uint32_t employeeId, int statePosition, std::uint
 
 namespace {
 
-SYSTEMS companyRecord(Session& s)
+SYSTEMS readCompany(Session& s)
 {
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
@@ -106,19 +108,29 @@ SYSTEMS companyRecord(Session& s)
     return static_cast<SYSTEMS&>(sys);
 }
 
+// The first company record, read once per run.
+const SYSTEMS& companyRecord(Session& s)
+{
+    auto& d = w2Data(s);
+    if (!d.company)
+        d.company = std::make_shared<const SYSTEMS>(readCompany(s));
+    return *d.company;
+}
+
 // The limit a box is capped at: none when 0 or 999999.99.
 bool isLimit(const Decimal& limit) { return !limit.isZero() && limit != Decimal::fromParts(999999'99, 2); }
 
 // A state's position in the state table, counting from 1 in stored order; 0 when it is not there.
 int statePosition(Session& s, std::string_view state)
 {
-    int position = 0, found = 0;
-    eachRow(s, PRS::KEYRECORDID, [&](const PRSTATE& st) {
-        ++position;
-        if (!found && equalNoCase(clip(st.StateID.view()), clip(state)))
-            found = position;
-    });
-    return found;
+    auto& order = w2Data(s).stateOrder;
+    if (order.empty())
+        eachRow(s, PRS::KEYRECORDID, [&](const PRSTATE& st) { order.push_back(upper(clip(st.StateID.view()))); });
+    const std::string wanted = upper(clip(state));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == wanted)
+            return static_cast<int>(i) + 1;
+    return 0;
 }
 
 // The employee's own first state: the first of the employee's state records that names one.
@@ -308,7 +320,7 @@ Decimal socialSecurityBase(Session& s, int year)
     const std::int32_t base = GETSSLIMIT(static_cast<std::uint16_t>(year));
     if (base != 0)
         return Decimal(base);
-    return companyRecord(s).SSLIMIT.value();
+    return readCompany(s).SSLIMIT.value();
 }
 
 bool GatherStateLines(Session& s)
@@ -405,7 +417,7 @@ void identify(Session& s, const PREMP& e, W2Entry& w)
     w.W2SUFFIX = upper(left(e.Suffix.view(), 5));
     w.W2FULLNAME = upper(clip(w.W2FIRSTMIDDLE.view()) + " " + clip(e.LastName.view()) + " " + clip(e.Suffix.view()));
 
-    const SYSTEMS sys = companyRecord(s);
+    const SYSTEMS& sys = companyRecord(s);
     w.W2COMPANYNAME = upper(clip(sys.COMPANYNAME.view()));
     w.W2FEDTAXID = sys.FedTaxID.view();
     addressLines(sys.ADDRESS1.view(), sys.Address2.view(), sys.CITY.view(), sys.STATE.view(), sys.ZIP.view(),
@@ -539,7 +551,7 @@ void BuildEmployeeW2(Session& s, BuildMode mode)
                      [](const Box12Line& a, const Box12Line& b) { return a.code.str() < b.code.str(); });
 
     std::vector<Box14Line> box14;
-    const SYSTEMS sys = companyRecord(s);
+    const SYSTEMS& sys = companyRecord(s);
     if (sys.PAYROLLTYPE != 0) {
         w.W2BOX3 = w.W2BOX4 = w.W2BOX5 = w.W2BOX6 = w.W2BOX7 = Decimal();
         // Railroad retirement goes in box 14 b to d; a stays empty.

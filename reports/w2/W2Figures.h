@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace tespr {
 
 class Session;
+struct SYSTEMS;
 
 namespace w2 {
 
@@ -160,6 +162,10 @@ struct W2Data {
     // Executives the user may not see were left out of the run: the government copies, the W-3 and the
     // electronic file are not made from it (they would understate the company's filing).
     std::uint32_t executivesLeftOut = 0;
+
+    // What one run reads once rather than per form: the company record and the states in stored order.
+    std::shared_ptr<const SYSTEMS> company;
+    std::vector<std::string> stateOrder;
 
     // Empties everything a run starts with: queues, totals, COUNT, the W-3 values, the flags.
     void startRun();
