@@ -83,6 +83,7 @@ void registerExports()
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
+        registerW2Exports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
     });
