@@ -75,8 +75,8 @@ void strip(Band& b, const E& entry, const Str<4>& year)
     for (int i = 0; i < 4; ++i) {
         const std::string n(1, char('A' + i));
         const int ry = other.y + 100 + i * 140;
-        value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, 950, 135}, t(desc[i]), Align::Left, 6.5);
-        value(b, "?W2BOX14" + n + "AMT", Rect{other.x + 1000, ry, other.width - 1030, 135}, m(amt[i]), Align::Right, 6.5);
+        value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, other.width - 450, 135}, t(desc[i]), Align::Left, 6.5);
+        value(b, "?W2BOX14" + n + "AMT", Rect{other.x + other.width - 410, ry, 380, 135}, m(amt[i]), Align::Right, 6.5);
     }
 
     // Fourth column: 2, 4, 6 and box 12.

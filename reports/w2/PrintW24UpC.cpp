@@ -100,8 +100,8 @@ void quarter(Band& b, int x, int y, const E* e)
         for (int i = 0; i < 4; ++i) {
             const std::string n(1, char('A' + i));
             const int ry = other.y + 110 + i * 160;
-            value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, 700, 150}, t(desc[i]), Align::Left, 6.5);
-            value(b, "?W2BOX14" + n + "AMT", Rect{other.x + 740, ry, other.width - 770, 150}, m(amt[i]), Align::Right, 6.5);
+            value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, other.width - 450, 150}, t(desc[i]), Align::Left, 6.5);
+            value(b, "?W2BOX14" + n + "AMT", Rect{other.x + other.width - 410, ry, 380, 150}, m(amt[i]), Align::Right, 6.5);
         }
     }
     top += 3 * kR;

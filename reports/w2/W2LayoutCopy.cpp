@@ -3,6 +3,8 @@
 // given for a copy 7.5 in wide and scaled across to the copy's width; heights stay as they are.
 #include "reports/w2/W2LayoutCopy.h"
 
+#include <algorithm>
+
 #include "reports/w2/W2LayoutFrame.h"
 #include "platform/session/Session.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -144,7 +146,8 @@ struct Layout {
                                                &w2::W2Entry::W2BOX14CDESC, &w2::W2Entry::W2BOX14DDESC};
         const Decimal w2::W2Entry::*amt[] = {&w2::W2Entry::W2BOX14AAMT, &w2::W2Entry::W2BOX14BAMT,
                                               &w2::W2Entry::W2BOX14CAMT, &w2::W2Entry::W2BOX14DAMT};
-        const int split = r.width * 55 / 100;
+        // The amount takes what "99,999.99" needs; the description the rest.
+        const int split = std::max(r.width / 2, r.width - 370);
         for (int i = 0; i < 4; ++i) {
             const int top = r.y + 110 + i * 135;
             const std::string n = std::string(1, char('A' + i));

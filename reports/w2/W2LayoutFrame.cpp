@@ -82,6 +82,8 @@ void cell(Band& b, Rect r, std::string_view caption, bool draw)
 Control& value(Band& b, std::string name, Rect r, std::function<std::string()> source, Align a, double size)
 {
     Control& c = b.text(std::move(name), r, std::move(source), a);
+    // The narrow face keeps the longest names and addresses whole in the narrow boxes of a half sheet.
+    c.font.family = "Arial Narrow";
     c.font.size = size;
     c.fit = true;
     return c;
