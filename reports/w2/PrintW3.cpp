@@ -304,11 +304,15 @@ void PrintW3(Session& s)
     report::Report r(report::Paper::letter(), Rect{500, 500, 7500, 10000});
     r.defaultFont = report::Font{"Arial", 8};
     Band& preformatted = r.addBand("PREFORMATTEDDETAIL", BandKind::Detail, 10000);
-    W3Layout{preformatted, page, m, W3Layout::Drawn}.build();
+    // The layouts' value sources read through them while the report runs: they live as long as it.
+    W3Layout drawnValues{preformatted, page, m, W3Layout::Drawn};
+    drawnValues.build();
     Band& detail = r.addBand("DETAILBAND", BandKind::Detail, 10000);
-    W3Layout{detail, page, m, W3Layout::Stock}.build();
+    W3Layout stockValues{detail, page, m, W3Layout::Stock};
+    stockValues.build();
     Band& form = r.addBand("PAGEFORM", BandKind::PageForm, 10000);
-    W3Layout{form, page, m, W3Layout::Draw}.build();
+    W3Layout design{form, page, m, W3Layout::Draw};
+    design.build();
     for (Control& c : form.controls())
         c.hidden = !drawn;
 

@@ -161,7 +161,13 @@ inline Boxes w3Page()
     auto box = [&](int x1, int x2, int top, int h = R) { return Box{X + x1, Y + top, x2 - x1, h}; };
     Boxes b;
     b["W3CONTROL"] = box(1200, H, 0);
-    b["KINDS"] = box(0, W, R, 600);
+    // Kind of Payer: seven boxes across its 3.4 in; Kind of Employer: five across the next 2.9 in; then
+    // the third-party sick pay box.
+    for (int i = 0; i < 7; ++i)
+        b["PAYER" + std::to_string(i)] = box(i * 3400 / 7, (i + 1) * 3400 / 7, R, 600);
+    for (int i = 0; i < 5; ++i)
+        b["EMPTYPE" + std::to_string(i)] = box(3400 + i * 2900 / 5, 3400 + (i + 1) * 2900 / 5, R, 600);
+    b["THIRDPARTYSICKPAY"] = box(6300, W, R, 600);
     int y = R + 600;
     b["COUNT"] = box(0, 1875, y), b["ESTABLISHMENT"] = box(1875, H, y);
     b["W3BOX1"] = box(H, Q, y), b["W3BOX2"] = box(Q, W, y);
