@@ -221,14 +221,16 @@ struct W3Layout {
         y += kR;
         box(Rect{0, y, kHalf, kR}, "Employer's contact person", "?CONTACT",
             [this] { return stock() ? p.contact.substr(0, 30) : p.contact; });
-        box(Rect{kHalf, y, 500, kR}, "Employer's telephone number", "?PHONE1", [this] { return p.PHONE1; });
+        box(Rect{kHalf, y, kQ3 - kHalf, kR}, "Employer's telephone number");
+        box(Rect{kHalf, y, 500, kR}, "", "?PHONE1", [this] { return p.PHONE1; });
         box(Rect{kHalf + 500, y, kQ3 - kHalf - 500, kR}, "", "?PHONE2", [this] { return p.PHONE2; });
         if (draw()) {
             box(Rect{kQ3, y, kW - kQ3, 2 * kR}, "For Official Use Only");
             words(b, kQ3 + 60, y + 300, "0000/1234", 8);
         }
         y += kR;
-        box(Rect{0, y, 500, kR}, "Employer's fax number", "?FAX1", [this] { return p.FAX1; });
+        box(Rect{0, y, kHalf, kR}, "Employer's fax number");
+        box(Rect{0, y, 500, kR}, "", "?FAX1", [this] { return p.FAX1; });
         box(Rect{500, y, kHalf - 500, kR}, "", "?FAX2", [this] { return p.FAX2; });
         box(Rect{kHalf, y, kQ3 - kHalf, kR}, "Employer's email address", "?EMAIL",
             [this] { return stock() ? p.email.substr(0, 40) : p.email; });
