@@ -16,6 +16,9 @@ class ExportTable;
 // The electronic-file error list and its report.
 void registerW2ErrorExports(ExportTable& table);
 
+// The W-2 run, its definitions and the folder's other procedures (each unit adds its own line).
+void registerW2Exports(ExportTable& table);
+
 // One fault an electronic-file writer found, in the order found.
 struct EFileError {
     std::uint32_t ERRNUM = 0;             // 1, 2, 3 ... within one run of the writer
@@ -49,6 +52,5 @@ void PrintW2(Session& s);
 void PrintW24UpC(Session& s);
 void PrintW24Up(Session& s);
 void PrintW3(Session& s);
-void registerW2LayoutExports(ExportTable& table);
 
 } // namespace tespr
