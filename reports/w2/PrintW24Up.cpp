@@ -70,33 +70,17 @@ void strip(Band& b, const E& entry, const Str<4>& year)
     box(Rect{kX3, row(3), w3, kR}, "11  Nonqualified plans", "?W2BOX11", m(&E::W2BOX11), true);
     const Rect other{kX3, row(4), w3, 3 * kR};
     cell(b, other, "14  Other", true);
-    const Str<20> E::*desc[] = {&E::W2BOX14ADESC, &E::W2BOX14BDESC, &E::W2BOX14CDESC, &E::W2BOX14DDESC};
-    const Decimal E::*amt[] = {&E::W2BOX14AAMT, &E::W2BOX14BAMT, &E::W2BOX14CAMT, &E::W2BOX14DAMT};
-    for (int i = 0; i < 4; ++i) {
-        const std::string n(1, char('A' + i));
-        const int ry = other.y + 100 + i * 140;
-        value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, other.width - 450, 135}, t(desc[i]), Align::Left, 6.5);
-        value(b, "?W2BOX14" + n + "AMT", Rect{other.x + other.width - 410, ry, 380, 135}, m(amt[i]), Align::Right, 6.5);
-    }
+    compactBox14(b, other, entry, 100, 140);
 
     // Fourth column: 2, 4, 6 and box 12.
     const int w4 = kX5 - kX4;
     box(Rect{kX4, row(0), w4, kR}, "2  Federal income tax withheld", "?W2BOX2", m(&E::W2BOX2), true);
     box(Rect{kX4, row(1), w4, kR}, "4  Social security tax withheld", "?W2BOX4", m(&E::W2BOX4), true);
     box(Rect{kX4, row(2), w4, kR}, "6  Medicare tax withheld", "?W2BOX6", m(&E::W2BOX6), true);
-    const Str<10> E::*codes[] = {&E::W2BOX12ACODE, &E::W2BOX12BCODE, &E::W2BOX12CCODE, &E::W2BOX12DCODE};
-    const Decimal E::*amts[] = {&E::W2BOX12AAMT, &E::W2BOX12BAMT, &E::W2BOX12CAMT, &E::W2BOX12DAMT};
     for (int i = 0; i < 4; ++i) {
         const Rect r{kX4, row(3 + i), w4, kR};
-        const std::string n(1, char('A' + i));
-        cell(b, r, i == 0 ? "12a  See instructions for box 12" : "12" + std::string(1, char('a' + i)), true);
-        b.line(r.x + 400, r.y + 90, r.x + 400, r.y + r.height);
-        const auto c = codes[i];
-        const auto a = amts[i];
-        value(b, "?W2BOX12" + n + "CODE", Rect{r.x + 40, r.y + 90, 340, 130},
-              [e, c] { return box12Code(e->*c); }, Align::Left, 7);
-        value(b, "?W2BOX12" + n + "AMT", Rect{r.x + 430, r.y + 90, r.width - 460, 130},
-              [e, a] { return amount(e->*a); }, Align::Right, 7);
+        compactBox12(b, r, i, "12a  See instructions for box 12", nullptr, 90);
+        compactBox12(b, r, i, "", e, 90);
     }
 
     // The two state and local lines across the foot.
@@ -165,18 +149,7 @@ void PrintW24Up(Session& s)
             words(form, kX1, foot + 240, "Visit the IRS website at www.irs.gov/efile to file your federal tax return electronically.", 5.5);
     }
 
-    runLayout(s, r, "PrintW24Up", [&](report::ReportFrame& f, const PRLIMITS& d) {
-        const bool mask = masksSsn(d, m.COPYKIND.view(), false);
-        for (const w2::W2Entry& e : m.W2Queue) {
-            if (f.cancelled())
-                break;
-            shown = e;
-            if (mask)
-                shown.W2SSN = e.W2SSNMASKED;
-            for (int copy = 0; copy < 4; ++copy)
-                f.print(detail);
-        }
-    });
+    printFourCopies(s, r, "PrintW24Up", detail, shown);
 }
 
 } // namespace tespr

@@ -63,23 +63,8 @@ void quarter(Band& b, int x, int y, const E* e)
     top += kR;
     box(at(0, top, kC1, kR), "10  Dependent care benefits", "?W2BOX10", m(&E::W2BOX10), true);
     box(at(kC1, top, kC2 - kC1, kR), "11  Nonqualified plans", "?W2BOX11", m(&E::W2BOX11), true);
-    const Str<10> E::*codes[] = {&E::W2BOX12ACODE, &E::W2BOX12BCODE, &E::W2BOX12CCODE, &E::W2BOX12DCODE};
-    const Decimal E::*amts[] = {&E::W2BOX12AAMT, &E::W2BOX12BAMT, &E::W2BOX12CAMT, &E::W2BOX12DAMT};
-    for (int i = 0; i < 4; ++i) {
-        const Rect r = at(kC2, top + i * kR, kW - kC2, kR);
-        const std::string n(1, char('A' + i));
-        cell(b, r, i == 0 ? "12a  Code    See inst. for box 12" : "12" + std::string(1, char('a' + i)), draw);
-        if (draw) {
-            b.line(r.x + 380, r.y + 100, r.x + 380, r.y + r.height);
-            continue;
-        }
-        const auto c = codes[i];
-        const auto a = amts[i];
-        value(b, "?W2BOX12" + n + "CODE", Rect{r.x + 40, r.y + 110, 320, 140},
-              [e, c] { return box12Code(e->*c); }, Align::Left, 7);
-        value(b, "?W2BOX12" + n + "AMT", Rect{r.x + 400, r.y + 110, r.width - 430, 140},
-              [e, a] { return amount(e->*a); }, Align::Right, 7);
-    }
+    for (int i = 0; i < 4; ++i)
+        compactBox12(b, at(kC2, top + i * kR, kW - kC2, kR), i, "12a  Code    See inst. for box 12", e, 110);
     top += kR;
     const char* marks[] = {"13  Statutory employee", "Retirement plan", "Third-party sick pay"};
     const Str<1> E::*markOf[] = {&E::W2BOX13A, &E::W2BOX13B, &E::W2BOX13C};
@@ -94,16 +79,8 @@ void quarter(Band& b, int x, int y, const E* e)
     }
     const Rect other = at(kC1, top, kC2 - kC1, 3 * kR);
     cell(b, other, "14  Other", draw);
-    if (e) {
-        const Str<20> E::*desc[] = {&E::W2BOX14ADESC, &E::W2BOX14BDESC, &E::W2BOX14CDESC, &E::W2BOX14DDESC};
-        const Decimal E::*amt[] = {&E::W2BOX14AAMT, &E::W2BOX14BAMT, &E::W2BOX14CAMT, &E::W2BOX14DAMT};
-        for (int i = 0; i < 4; ++i) {
-            const std::string n(1, char('A' + i));
-            const int ry = other.y + 110 + i * 160;
-            value(b, "?W2BOX14" + n + "DESC", Rect{other.x + 30, ry, other.width - 450, 150}, t(desc[i]), Align::Left, 6.5);
-            value(b, "?W2BOX14" + n + "AMT", Rect{other.x + other.width - 410, ry, 380, 150}, m(amt[i]), Align::Right, 6.5);
-        }
-    }
+    if (e)
+        compactBox14(b, other, *e, 110, 160);
     top += 3 * kR;
     for (int line = 0; line < 2; ++line, top += kR) {
         const bool B = line == 1;
@@ -181,18 +158,7 @@ void PrintW24UpC(Session& s)
         quarterWording(form, x, y, copy, m.TAXYEAR, identifier);
     }
 
-    runLayout(s, r, "PrintW24UpC", [&](report::ReportFrame& f, const PRLIMITS& d) {
-        const bool mask = masksSsn(d, m.COPYKIND.view(), false);
-        for (const w2::W2Entry& e : m.W2Queue) {
-            if (f.cancelled())
-                break;
-            shown = e;
-            if (mask)
-                shown.W2SSN = e.W2SSNMASKED;
-            for (int copy = 0; copy < 4; ++copy)
-                f.print(detail);
-        }
-    });
+    printFourCopies(s, r, "PrintW24UpC", detail, shown);
 }
 
 } // namespace tespr

@@ -296,3 +296,51 @@ void printDoubleWide(Session& s, std::string_view procedure, const Half& left, c
 }
 
 } // namespace tespr::w2layout
+
+namespace tespr::w2layout {
+
+void compactBox12(Band& b, Rect r, int i, std::string_view firstCaption, const w2::W2Entry* e, int top)
+{
+    const std::string n(1, char('A' + i));
+    if (!e) {
+        cell(b, r, i == 0 ? std::string(firstCaption) : "12" + std::string(1, char('a' + i)), true);
+        b.line(r.x + 390, r.y + top - 10, r.x + 390, r.y + r.height);
+        return;
+    }
+    const int h = r.height - top - 5;
+    value(b, "?W2BOX12" + n + "CODE", Rect{r.x + 40, r.y + top, 330, h}, [e, i] { return box12Code(e->box12Code(i)); },
+          Align::Left, 7);
+    value(b, "?W2BOX12" + n + "AMT", Rect{r.x + 410, r.y + top, r.width - 440, h},
+          [e, i] { return amount(e->box12Amount(i)); }, Align::Right, 7);
+}
+
+void compactBox14(Band& b, Rect r, const w2::W2Entry& e, int first, int step)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::string n(1, char('A' + i));
+        const int y = r.y + first + i * step;
+        value(b, "?W2BOX14" + n + "DESC", Rect{r.x + 30, y, r.width - 450, step - 5},
+              [&e, i] { return text(e.box14Desc(i)); }, Align::Left, 6.5);
+        value(b, "?W2BOX14" + n + "AMT", Rect{r.x + r.width - 410, y, 380, step - 5},
+              [&e, i] { return amount(e.box14Amount(i)); }, Align::Right, 6.5);
+    }
+}
+
+void printFourCopies(Session& s, report::Report& r, std::string_view procedure, Band& detail, w2::W2Entry& shown)
+{
+    w2::W2Data& m = w2::w2Data(s);
+    runLayout(s, r, procedure, [&](report::ReportFrame& f, const PRLIMITS& d) {
+        const bool mask = masksSsn(d, m.COPYKIND.view(), false);
+        for (const w2::W2Entry& e : m.W2Queue) {
+            if (f.cancelled())
+                break;
+            shown = e;
+            if (mask)
+                shown.W2SSN = e.W2SSNMASKED;
+            for (int copy = 0; copy < 4; ++copy)
+                f.print(detail);
+        }
+    });
+}
+
+} // namespace tespr::w2layout

@@ -45,3 +45,17 @@ struct Half {
 void printDoubleWide(Session& s, std::string_view procedure, const Half& left, const Half& right, bool selfMailer);
 
 } // namespace tespr::w2layout
+
+namespace tespr::w2layout {
+
+// The pieces the two 4-up designs share. A compact box-12 cell: its rule, caption and the code's divider
+// when drawn (`e` null), else line i's code and amount, `top` below the cell's top.
+void compactBox12(report::Band& b, report::Rect r, int i, std::string_view firstCaption, const w2::W2Entry* e, int top);
+// Box 14's four lines in a compact box, `step` apart from `first` below its top.
+void compactBox14(report::Band& b, report::Rect r, const w2::W2Entry& e, int first, int step);
+// Prints each entry of the queue four times, one page per entry; the SSN is masked whenever the definition
+// asks, whatever the copy kind.
+void printFourCopies(Session& s, report::Report& r, std::string_view procedure, report::Band& detail,
+                     w2::W2Entry& shown);
+
+} // namespace tespr::w2layout

@@ -137,34 +137,20 @@ std::map<std::string, std::vector<std::string>> expected(const W2Entry& e, const
     return x;
 }
 
-struct W2Layouts : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
-    std::vector<std::string> files;
+struct W2Layouts : forms::PrintedFormTest {
     std::uint32_t definition = 0;
 
     W2Layouts()
     {
         static const bool registered = (registerExports(), true);
         (void)registered;
-        s.setUi(ui);
-        report::setPrinter(s, printer);
-        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Demo Builders"});
         c.add(PREMP{.EmployeeID = 42});
         definition = c.add(PRLIMITS{.Report = "W2", .JobTo = "Normal"}).LimitID;
         s.REPORTFILTER = std::to_string(definition);
-        definitionPrinting(s).PRINTPREVIEW = 0;
         auto& d = w2::w2Data(s);
         d.startRun();
         d.TAXYEAR = "2025";
         d.COPYKIND = "Fed";
-    }
-    ~W2Layouts() override
-    {
-        for (auto& f : files)
-            std::filesystem::remove(f);
     }
     void setDefinition(const char* height, Byte mask)
     {

@@ -42,12 +42,7 @@ w2::W2StateTotal state(const char* st, const char* id, const char* b16, const ch
     return t;
 }
 
-struct W3Form : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
-    std::vector<std::string> files;
+struct W3Form : forms::PrintedFormTest {
     std::uint32_t definition = 0;
     const testing::w2boxes::Boxes& table = boxes();
 
@@ -61,17 +56,24 @@ struct W3Form : ::testing::Test {
     {
         static const bool registered = (registerExports(), true);
         (void)registered;
-        s.setUi(ui);
-        report::setPrinter(s, printer);
-        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Demo Builders", .ADDRESS1 = "1200 Industrial Pkwy", .Address2 = "Suite 400",
-                      .CITY = "Springfield", .STATE = "OR", .ZIP = "97477", .PHONE = "(541) 555-0134",
-                      .FAX = "541-555-0199", .FedTaxID = "93-1234567"});
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        EXPECT_EQ(next(sys), err::None);
+        sys.COMPANYNAME = "Tessaro Demo Builders";
+        sys.ADDRESS1 = "1200 Industrial Pkwy";
+        sys.Address2 = "Suite 400";
+        sys.CITY = "Springfield";
+        sys.STATE = "OR";
+        sys.ZIP = "97477";
+        sys.PHONE = "(541) 555-0134";
+        sys.FAX = "541-555-0199";
+        sys.FedTaxID = "93-1234567";
+        EXPECT_EQ(put(sys), err::None);
         definition = c.add(PRLIMITS{.Report = "W2", .INCLUDEJOBS = 1, .REFFROM = Decimal("1234"), .PRINTORDER = "T",
                                     .REPORTBASEDON = "A", .FieldList = "payroll@tessaro-demo-builders.example.com",
                                     .Filename = "Margaret Wetherington-Smythe of Payroll", .ORIENTATION = "F"})
                          .LimitID;
         s.REPORTFILTER = std::to_string(definition);
-        definitionPrinting(s).PRINTPREVIEW = 0;
         auto& d = w2::w2Data(s);
         d.startRun();
         d.TAXYEAR = "2025";
@@ -82,11 +84,6 @@ struct W3Form : ::testing::Test {
             if (n != 9)
                 d.w3Box(n) = Decimal(std::to_string(n * 10001) + ".0" + std::to_string(n % 10));
         d.W2StateTotals = {state("OR", "OR-0099887766554433", "16016.16", "1717.17", "18018.18", "191.91")};
-    }
-    ~W3Form() override
-    {
-        for (auto& f : files)
-            std::filesystem::remove(f);
     }
     void change(const std::function<void(PRLIMITS&)>& f)
     {
