@@ -74,18 +74,11 @@ void PrintW2(Session& s)
     runLayout(s, r, "PrintW2", [&](report::ReportFrame& f, const PRLIMITS& d) {
         const Height height = printHeight(d);
         const bool mask = masksSsn(d, m.COPYKIND.view(), true);
-        int n = 0;
-        for (const w2::W2Entry& e : m.W2Queue) {
-            if (f.cancelled())
-                break;
-            shown = e;
-            if (mask)
-                shown.W2SSN = e.W2SSNMASKED;
+        eachForm(f, m, mask, shown, [&](int n) {
             if (drawn) {
                 // Two bands fill the page under its two drawn forms; the third starts the next page.
                 f.print(preformatted);
-                ++n;
-                continue;
+                return;
             }
             if (height != Height::Highest && n % 2 == 0) {
                 if (n > 0)
@@ -93,16 +86,21 @@ void PrintW2(Session& s)
                 switch (height) {
                 case Height::Higher: f.print(halfSpace); break;
                 case Height::Normal: f.print(space); break;
-                case Height::Lower: f.print(space), f.print(halfSpace); break;
-                case Height::Lowest: f.print(space), f.print(space); break;
+                case Height::Lower:
+                    f.print(space);
+                    f.print(halfSpace);
+                    break;
+                case Height::Lowest:
+                    f.print(space);
+                    f.print(space);
+                    break;
                 default: break;
                 }
             }
             f.print(detail);
             if (n % 2 == 0)
                 f.print(halfInch);
-            ++n;
-        }
+        });
     });
 }
 

@@ -275,13 +275,7 @@ void printDoubleWide(Session& s, std::string_view procedure, const Half& left, c
     runLayout(s, r, procedure, [&](report::ReportFrame& f, const PRLIMITS& d) {
         const bool lower = printHeight(d) == Height::Lower;
         const bool mask = masksSsn(d, m.COPYKIND.view(), true);
-        int n = 0;
-        for (const w2::W2Entry& e : m.W2Queue) {
-            if (f.cancelled())
-                break;
-            shown = e;
-            if (mask)
-                shown.W2SSN = e.W2SSNMASKED;
+        eachForm(f, m, mask, shown, [&](int n) {
             if (lower && n % 2 == 0) {
                 if (n > 0)
                     f.newPage();
@@ -290,8 +284,7 @@ void printDoubleWide(Session& s, std::string_view procedure, const Half& left, c
             f.print(detail);
             if (n % 2 == (selfMailer ? 1 : 0))
                 f.print(halfInch);
-            ++n;
-        }
+        });
     });
 }
 
@@ -326,20 +319,28 @@ void compactBox14(Band& b, Rect r, const w2::W2Entry& e, int first, int step)
     }
 }
 
+void eachForm(report::ReportFrame& f, const w2::W2Data& m, bool mask, w2::W2Entry& shown,
+              const std::function<void(int n)>& print)
+{
+    int n = 0;
+    for (const w2::W2Entry& e : m.W2Queue) {
+        if (f.cancelled())
+            break;
+        shown = e;
+        if (mask)
+            shown.W2SSN = e.W2SSNMASKED;
+        print(n++);
+    }
+}
+
 void printFourCopies(Session& s, report::Report& r, std::string_view procedure, Band& detail, w2::W2Entry& shown)
 {
     w2::W2Data& m = w2::w2Data(s);
     runLayout(s, r, procedure, [&](report::ReportFrame& f, const PRLIMITS& d) {
-        const bool mask = masksSsn(d, m.COPYKIND.view(), false);
-        for (const w2::W2Entry& e : m.W2Queue) {
-            if (f.cancelled())
-                break;
-            shown = e;
-            if (mask)
-                shown.W2SSN = e.W2SSNMASKED;
+        eachForm(f, m, masksSsn(d, m.COPYKIND.view(), false), shown, [&](int) {
             for (int copy = 0; copy < 4; ++copy)
                 f.print(detail);
-        }
+        });
     });
 }
 

@@ -3,7 +3,10 @@
 // double-wide and self-mailer layouts are made of it. Internal to reports/w2.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/report/Frame.h"
 
 #include "platform/report/Report.h"
 #include "reports/w2/W2Figures.h"
@@ -53,6 +56,10 @@ namespace tespr::w2layout {
 void compactBox12(report::Band& b, report::Rect r, int i, std::string_view firstCaption, const w2::W2Entry* e, int top);
 // Box 14's four lines in a compact box, `step` apart from `first` below its top.
 void compactBox14(report::Band& b, report::Rect r, const w2::W2Entry& e, int first, int step);
+// Walks the run's forms for one print, first to last: `shown` takes each entry (with the masked SSN when
+// `mask`) before `print` runs with the count of forms printed before it; a cancel ends the walk.
+void eachForm(report::ReportFrame& f, const w2::W2Data& m, bool mask, w2::W2Entry& shown,
+              const std::function<void(int n)>& print);
 // Prints each entry of the queue four times, one page per entry; the SSN is masked whenever the definition
 // asks, whatever the copy kind.
 void printFourCopies(Session& s, report::Report& r, std::string_view procedure, report::Band& detail,
