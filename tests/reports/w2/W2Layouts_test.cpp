@@ -3,6 +3,7 @@
 // masking by copy kind, and nothing printed for an empty queue or a missing definition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,10 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/reports/w2/W2Boxes.h"
+#include "tests/support/W2Company.h"
 
 namespace tespr {
 namespace {
@@ -93,7 +96,7 @@ struct Prints {
 std::map<std::string, std::vector<std::string>> expected(const W2Entry& e, const Prints& p)
 {
     std::map<std::string, std::vector<std::string>> x;
-    auto t = [](const auto& v) { return clip(v.view()); };
+    auto t = [](const auto& v) { return trim(std::string(v.view())); };
     x["W2SSN"] = {t(e.W2SSN)};
     x["W2FEDTAXID"] = {t(e.W2FEDTAXID)};
     for (int b = 1; b <= 11; ++b)
@@ -116,11 +119,17 @@ std::map<std::string, std::vector<std::string>> expected(const W2Entry& e, const
     for (int i = 0; i < 4; ++i)
         x[std::string("W2BOX12") + char('A' + i)] = {clip(e.box12Code(i).view()).substr(0, 3), amount(e.box12Amount(i))};
     if (p.box13) {
+        const std::string marks[] = {t(e.W2BOX13A), t(e.W2BOX13B), t(e.W2BOX13C)};
         if (p.condensedMarks) {
-            x["W2BOX13A"] = {"x"};
-            x["W2BOX13C"] = {"x"};
+            for (int i = 0; i < 3; ++i)
+                x[std::string("W2BOX13") + char('A' + i)] = {marks[i]};
         } else {
-            x["W2BOX13"] = {"x"};
+            auto& v = x["W2BOX13"];
+            for (const auto& m : marks)
+                if (!m.empty())
+                    v.push_back(m);
+            if (v.empty())
+                v = {""};
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -197,12 +206,16 @@ void expectInBoxes(const std::vector<forms::Word>& words, int page, const boxes:
         const auto box = table.find(field);
         ASSERT_NE(box, table.end()) << field;
         const std::string inside = forms::inBox(words, page, box->second);
+        if (!drawn && std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); })) {
+            EXPECT_EQ(inside, "") << copy << " " << field;
+            continue;
+        }
         if (field == "W2BOX13") {
             // The statutory and sick-pay marks; the retirement plan's box stays empty.
             int marks = 0;
             for (const auto& w : words)
                 marks += w.page == page && w.text == "x" && box->second.holds(w.left, w.top, w.right, w.bottom);
-            EXPECT_EQ(marks, 2) << copy << " box 13 holds \"" << inside << "\"";
+            EXPECT_EQ(marks, int(std::count(texts.begin(), texts.end(), "x"))) << copy << " box 13 holds \"" << inside << "\"";
             continue;
         }
         for (const auto& t : texts)
@@ -215,50 +228,89 @@ void expectInBoxes(const std::vector<forms::Word>& words, int page, const boxes:
             EXPECT_EQ(forms::inBox(words, page, box), "") << copy << " " << field;
 }
 
-TEST_F(W2Layouts, EveryValueStandsInsideItsBoxOnEachLayout)
+// Where a layout prints the copies of its n-th form with the print height "Normal": the page and, per
+// copy, the boxes of that copy and what it prints.
+struct Layout {
+    const char* exportName;
+    std::uint8_t preformatted;
+    const char* name;
+    std::function<std::pair<int, std::vector<std::pair<boxes::Boxes, Prints>>>(int n)> copies;
+};
+const std::vector<Layout>& layouts()
 {
     using boxes::Copy;
-    struct Case {
-        const char* layout;
-        std::uint8_t preformatted;
-        std::vector<std::pair<boxes::Boxes, Prints>> copies;   // on page 1 of the first form
+    static const Prints standard{};
+    static const Prints leftDouble{.box9 = true, .box13 = false, .splitName = false};
+    static const Prints rightDouble{.box9 = true, .box13 = true, .splitName = true};
+    static const Prints drawnCopyA{.drawn = true};
+    static const Prints condensed{.splitName = false, .condensedMarks = true, .nameOverAddress = true, .drawn = true};
+    static const Prints horizontal{.control = false, .splitName = false, .nameOverAddress = true, .drawn = true};
+    using Copies = std::pair<int, std::vector<std::pair<boxes::Boxes, Prints>>>;
+    static const std::vector<Layout> all = {
+        // Single-wide stock: two forms a page, 0.125 in down ("Normal") and 0.5 in apart, from 0.5 in.
+        {"PRINTW2@F", 0, "single wide",
+         [](int n) { return Copies{n / 2 + 1, {{boxes::w2Copy(Copy{.x = 500, .y = 125 + n % 2 * 5500}), standard}}}; }},
+        // Blank paper: the Copy A forms from 0.2 in, at the values' pitch of 5.052 in.
+        {"PRINTW2@F", 1, "single wide on blank paper",
+         [](int n) { return Copies{n / 2 + 1, {{boxes::w2Copy(Copy{.x = 500, .y = 200 + n % 2 * 5052}), drawnCopyA}}}; }},
+        // Double wide: 0.5 in between the two forms of a page; the self-mailer's gap follows the second.
+        {"PRINTW2DOUBLEWIDE@F", 0, "double wide",
+         [](int n) {
+             const int y = n % 2 * 5500;
+             return Copies{n / 2 + 1,
+                           {{boxes::w2Copy(Copy{.x = 200, .y = y, .width = 5000, .splitName = false, .stateTwoRows = true}),
+                             leftDouble},
+                            {boxes::w2Copy(Copy{.x = 5900, .y = y, .width = 7700}), rightDouble}}};
+         }},
+        {"PRINTW2SELFMAILER@F", 0, "self-mailer",
+         [](int n) {
+             const int y = n % 2 * 5000;
+             return Copies{n / 2 + 1,
+                           {{boxes::w2Copy(Copy{.x = 440, .y = y, .width = 8060}), rightDouble},
+                            {boxes::w2Copy(Copy{.x = 8600, .y = y, .width = 4800, .splitName = false, .stateTwoRows = true}),
+                             leftDouble}}};
+         }},
+        // The 4-up pages: a page per form, its four copies in quarters from 0.25 in or in four strips.
+        {"PRINTW24UPC@F", 0, "4-up condensed",
+         [](int n) {
+             return Copies{n + 1,
+                           {{boxes::condensedQuarter(250, 250), condensed}, {boxes::condensedQuarter(250 + 4052, 250), condensed},
+                            {boxes::condensedQuarter(250, 5750), condensed},
+                            {boxes::condensedQuarter(250 + 4052, 5750), condensed}}};
+         }},
+        {"PRINTW24UP@F", 0, "4-up horizontal",
+         [](int n) {
+             return Copies{n + 1,
+                           {{boxes::horizontalStrip(0), horizontal}, {boxes::horizontalStrip(2750), horizontal},
+                            {boxes::horizontalStrip(5500), horizontal}, {boxes::horizontalStrip(8250), horizontal}}};
+         }},
     };
-    const Prints standard{};
-    const Prints leftDouble{.box9 = true, .box13 = false, .splitName = false};
-    const Prints rightDouble{.box9 = true, .box13 = true, .splitName = true};
-    const Prints drawnCopyA{.drawn = true};
-    const Prints condensed{.splitName = false, .condensedMarks = true, .nameOverAddress = true, .drawn = true};
-    const Prints horizontal{.control = false, .splitName = false, .nameOverAddress = true, .drawn = true};
-    const std::vector<Case> cases = {
-        // Single-wide stock: 0.125 in down ("Normal"), from 0.5 in.
-        {"PRINTW2@F", 0, {{boxes::w2Copy(Copy{.x = 500, .y = 125}), standard}}},
-        // Blank paper: the Copy A form from 0.2 in.
-        {"PRINTW2@F", 1, {{boxes::w2Copy(Copy{.x = 500, .y = 200}), drawnCopyA}}},
-        {"PRINTW2DOUBLEWIDE@F", 0,
-         {{boxes::w2Copy(Copy{.x = 200, .y = 0, .width = 5000, .splitName = false, .stateTwoRows = true}), leftDouble},
-          {boxes::w2Copy(Copy{.x = 5900, .y = 0, .width = 7700}), rightDouble}}},
-        {"PRINTW2SELFMAILER@F", 0,
-         {{boxes::w2Copy(Copy{.x = 440, .y = 0, .width = 8060}), rightDouble},
-          {boxes::w2Copy(Copy{.x = 8600, .y = 0, .width = 4800, .splitName = false, .stateTwoRows = true}), leftDouble}}},
-        {"PRINTW24UPC@F", 0,
-         {{boxes::condensedQuarter(250, 250), condensed}, {boxes::condensedQuarter(250 + 4052, 250), condensed},
-          {boxes::condensedQuarter(250, 5750), condensed}, {boxes::condensedQuarter(250 + 4052, 5750), condensed}}},
-        {"PRINTW24UP@F", 0,
-         {{boxes::horizontalStrip(0), horizontal}, {boxes::horizontalStrip(2750), horizontal},
-          {boxes::horizontalStrip(5500), horizontal}, {boxes::horizontalStrip(8250), horizontal}}},
-    };
+    return all;
+}
+
+// Every form of the queue printed by the layout, each value inside its box.
+void expectEveryForm(const Layout& l, const std::vector<W2Entry>& queue, const std::vector<forms::Word>& words)
+{
+    for (std::size_t n = 0; n < queue.size(); ++n) {
+        SCOPED_TRACE("form " + std::to_string(n + 1));
+        const auto [page, copies] = l.copies(int(n));
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            expectInBoxes(words, page, copies[i].first, expected(queue[n], copies[i].second),
+                          "copy " + std::to_string(i + 1), copies[i].second.drawn);
+    }
+}
+
+TEST_F(W2Layouts, EveryValueStandsInsideItsBoxOnEachLayout)
+{
     const W2Entry e = everyField();
-    for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.layout) + " preformatted " + std::to_string(k.preformatted));
+    for (const Layout& l : layouts()) {
+        SCOPED_TRACE(l.name);
         auto& d = w2::w2Data(s);
         d.W2Queue = {e};
-        d.PREFORMATTED = k.preformatted;
-        const auto pages = run(k.layout);
+        d.PREFORMATTED = l.preformatted;
+        const auto pages = run(l.exportName);
         ASSERT_EQ(pages.size(), 1u);
-        const auto w = words(pages);
-        for (std::size_t i = 0; i < k.copies.size(); ++i)
-            expectInBoxes(w, 1, k.copies[i].first, expected(e, k.copies[i].second), "copy " + std::to_string(i + 1),
-                          k.copies[i].second.drawn);
+        expectEveryForm(l, d.W2Queue, words(pages));
     }
 }
 
@@ -400,6 +452,146 @@ TEST_F(W2Layouts, NothingPrintsForAnEmptyQueueOrAMissingDefinition)
         EXPECT_TRUE(printer->jobs.empty());
         EXPECT_EQ(s.GLOBALRESPONSE, 2);
     }
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+// The layouts as the W-2 run calls them for a definition of the W-2 company: a clerk who may see
+// executives' payroll, printing straight to the printer.
+struct W2LayoutsFromTheRun : ::testing::Test {
+    TestCompany c{testing::w2co::copyOfW2Company()};
+    Session& s = c.session();
+    ScriptUi ui;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+    std::vector<std::string> files;
+
+    W2LayoutsFromTheRun()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        report::setPrinter(s, printer);
+        s.USERID = "ABC";
+        if (!exists(s, USR::KEYUSERID, Str<3>("ABC")))
+            c.add(USERFILE{.USERID = "ABC"});
+        userRights(s).EXECPR = 1;
+        definitionPrinting(s).PRINTPREVIEW = 0;
+    }
+    ~W2LayoutsFromTheRun() override
+    {
+        for (auto& f : files)
+            std::filesystem::remove(f);
+    }
+    // Runs the W-2 run for a 2025 definition with only the layout `edit` chooses, as the definition list
+    // hands it over; the pages of each print.
+    std::vector<std::vector<report::PageMetafile>> runW2(const std::function<void(PRLIMITS&)>& edit)
+    {
+        PRLIMITS d{};
+        d.USERID = "ABC";
+        d.Report = "W2";
+        d.ReportTitle = "Year End";
+        d.W2YEAR = 2025;
+        d.REPORTTYPE = "N";
+        d.STATEFEDERAL = "N";
+        d.REPORTBASEDON = "N";
+        d.NONTAXDEDUCTIONS = 1;
+        d.ORIENTATION = "R";
+        d.PRINTORDER = "N";
+        d.JobTo = "Normal";
+        edit(d);
+        const ULong id = c.add(d).LimitID;
+        auto& PRLIM = s.buffer<PRLIMITS>();
+        PRLIM.LimitID = id;
+        EXPECT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+        s.REPORTFILTER = std::to_string(id);
+        printer->jobs.clear();
+        ui.on("PrintW2Server");   // the run's progress window
+        callProcedure(s, "PRINTW2SERVER@F");
+        std::vector<std::vector<report::PageMetafile>> out;
+        for (const auto& j : printer->jobs)
+            out.push_back(j.pages);
+        return out;
+    }
+    std::vector<forms::Word> words(const std::vector<report::PageMetafile>& pages)
+    {
+        const std::string pdf = uniqueTempFile("w2run", ".pdf").string();
+        files.push_back(pdf);
+        EXPECT_TRUE(report::writePdf(pages, pdf));
+        return forms::pdfWords(pdf);
+    }
+};
+
+constexpr const char* kBlankPaper = "Please load the printer with blank paper.";
+
+TEST_F(W2LayoutsFromTheRun, EachLayoutPrintsEveryFormOfTheRunInItsBoxes)
+{
+    struct Choice {
+        const char* layout;
+        std::uint8_t preformatted;
+        const char* governmentCopies;
+        const char* employeeCopies;
+        std::string notice;
+    };
+    const std::string fed = "W-2 forms for distribution to the IRS will now|be printed for all  employees.|";
+    const std::string emp = "W-2 forms for distribution to employees will now|be printed for all  employees.|";
+    const std::vector<Choice> choices = {
+        {"PRINTW2@F", 1, "A", "N", fed + kBlankPaper},
+        {"PRINTW2@F", 0, "B", "N", fed + "Please load the printer with Single Wide W-2 Forms."},
+        {"PRINTW2DOUBLEWIDE@F", 0, "C", "N", fed + "Please load the printer with Double Wide W-2 Forms."},
+        {"PRINTW2SELFMAILER@F", 0, "D", "N", fed + "Please load the printer with Double Wide Self-Mailer W-2 Forms."},
+        {"PRINTW24UPC@F", 0, "N", "A", emp + kBlankPaper},
+        {"PRINTW24UP@F", 0, "N", "B",
+         "W-2 forms for distribution to employees will now|printed for all  employees.|" + std::string(kBlankPaper)},
+    };
+    for (const Choice& k : choices) {
+        const Layout& l = *std::find_if(layouts().begin(), layouts().end(), [&](const Layout& x) {
+            return std::string(x.exportName) == k.layout && x.preformatted == k.preformatted;
+        });
+        SCOPED_TRACE(l.name);
+        ui.expectMessage("W-2 Printing for IRS", k.notice);
+        const auto prints = runW2([&](PRLIMITS& d) {
+            d.REPORTTYPE = k.governmentCopies;
+            d.STATEFEDERAL = k.employeeCopies;
+        });
+        ASSERT_EQ(prints.size(), 1u);
+        const auto& queue = w2::w2Data(s).W2Queue;
+        ASSERT_GE(queue.size(), 7u);   // seven employees' W-2s, a continuation, the totalling W-2
+        EXPECT_EQ(int(prints[0].size()), l.copies(int(queue.size()) - 1).first);
+        expectEveryForm(l, queue, words(prints[0]));
+    }
+}
+
+TEST_F(W2LayoutsFromTheRun, BoxTwelveEntriesAfterTheFourthPrintOnTheContinuationFormThatFollows)
+{
+    ui.expectMessage("W-2 Printing for IRS",
+                     "W-2 forms for distribution to the IRS will now|be printed for all  employees.|"
+                     "Please load the printer with Single Wide W-2 Forms.");
+    const auto prints = runW2([](PRLIMITS& d) { d.REPORTTYPE = "B"; });
+    ASSERT_EQ(prints.size(), 1u);
+    const auto& queue = w2::w2Data(s).W2Queue;
+    const auto first = std::find_if(queue.begin(), queue.end(),
+                                    [](const W2Entry& e) { return e.W2EMPLOYEEID == testing::w2co::marylandHourly; });
+    ASSERT_NE(first, queue.end());
+    ASSERT_NE(first + 1, queue.end());
+    const W2Entry& more = *(first + 1);
+    ASSERT_EQ(more.kind, w2::FormKind::Continuation);
+    EXPECT_EQ(more.W2EMPLOYEEID, first->W2EMPLOYEEID);
+    EXPECT_EQ(clip(more.W2BOX12ACODE.view()), "W");
+    // Printed as the next form: her SSN again, the fifth code in its 12a, boxes 1 to 11 empty.
+    const int n = int(first - queue.begin()) + 1;
+    const auto [page, copies] = layouts()[0].copies(n);
+    const auto w = words(prints[0]);
+    const auto& box = copies[0].first;
+    EXPECT_EQ(forms::inBox(w, page, box.at("W2SSN")), clip(first->W2SSN.view()));
+    EXPECT_EQ(forms::inBox(w, page, box.at("W2BOX12A")), "W " + amount(more.W2BOX12AAMT));
+    EXPECT_NE(amount(more.W2BOX12AAMT), "");
+    for (int b = 1; b <= 11; ++b)
+        if (b != 9)
+            EXPECT_EQ(forms::inBox(w, page, box.at("W2BOX" + std::to_string(b))), "") << "box " << b;
 }
 
 } // namespace
