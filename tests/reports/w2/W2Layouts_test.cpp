@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <functional>
 #include <memory>
 #include <string>
@@ -592,6 +594,60 @@ TEST_F(W2LayoutsFromTheRun, BoxTwelveEntriesAfterTheFourthPrintOnTheContinuation
     for (int b = 1; b <= 11; ++b)
         if (b != 9)
             EXPECT_EQ(forms::inBox(w, page, box.at("W2BOX" + std::to_string(b))), "") << "box " << b;
+}
+
+TEST_F(W2LayoutsFromTheRun, TheW3TotalsAreTheSumsOfTheRunsW2s)
+{
+    ui.expectMessage("About to Print W-3 Form",
+                     "The Form W-3 will now be printed.  Please insert a|blank W-3 form into the printer before proceeding.");
+    const auto prints = runW2([](PRLIMITS& d) { d.REPORTBASEDON = "B"; });
+    ASSERT_EQ(prints.size(), 1u);
+    ASSERT_EQ(prints[0].size(), 1u);
+    const auto w = words(prints[0]);
+    const auto table = boxes::w3Page();
+    auto in = [&](const char* box) { return forms::inBox(w, 1, table.at(box)); };
+
+    // The sums over the forms the run printed: federal boxes over the employees' own forms (an additional
+    // W-2 repeats them), state and local boxes over every form but the totalling one.
+    std::array<Decimal, 12> boxSums{};
+    Decimal deferred, wages16, tax17, wages18, tax19;
+    std::uint32_t forms = 0;
+    std::set<std::string> states;
+    static const std::set<std::string> deferredCodes = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
+    for (const W2Entry& e : w2::w2Data(s).W2Queue) {
+        if (e.kind == w2::FormKind::Summary || e.kind == w2::FormKind::SummaryContinuation)
+            continue;
+        ++forms;
+        wages16 = wages16 + e.W2BOX16 + e.W2BOX16B;
+        tax17 = tax17 + e.W2BOX17 + e.W2BOX17B;
+        wages18 = wages18 + e.W2BOX18 + e.W2BOX18B;
+        tax19 = tax19 + e.W2BOX19 + e.W2BOX19B;
+        for (const auto* st : {&e.W2BOX15STATE, &e.W2BOX15STATEB})
+            if (!clip(st->view()).empty())
+                states.insert(clip(st->view()));
+        if (e.kind == w2::FormKind::Additional)
+            continue;
+        for (int b = 1; b <= 11; ++b)
+            boxSums[std::size_t(b)] = boxSums[std::size_t(b)] + e.box(b);
+        for (int i = 0; i < 4; ++i)
+            if (deferredCodes.count(clip(e.box12Code(i).view())))
+                deferred = deferred + e.box12Amount(i);
+    }
+    ASSERT_GT(states.size(), 1u);
+    EXPECT_EQ(in("COUNT"), std::to_string(forms));
+    for (int b : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11})
+        EXPECT_EQ(in(("W3BOX" + std::to_string(b)).c_str()), amount(boxSums[std::size_t(b)])) << "box " << b;
+    EXPECT_NE(amount(deferred), "");
+    EXPECT_EQ(in("W3BOX12"), amount(deferred));
+    EXPECT_EQ(in("STATE"), "X");
+    EXPECT_EQ(in("STATEID"), "");
+    EXPECT_EQ(in("BOX16"), amount(wages16));
+    EXPECT_EQ(in("BOX17"), amount(tax17));
+    EXPECT_EQ(in("BOX18"), amount(wages18));
+    EXPECT_EQ(in("BOX19"), amount(tax19));
+    EXPECT_EQ(in("W3BOX13"), "");
+    EXPECT_EQ(in("W3BOX14"), "");
+    EXPECT_EQ(in("W3CONTROL"), "Summary-Total");
 }
 
 } // namespace
