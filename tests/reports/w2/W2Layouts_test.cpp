@@ -15,6 +15,7 @@
 #include "core/library/Library.h"
 #include "platform/report/Frame.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -26,6 +27,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/reports/w2/W2Boxes.h"
 #include "tests/support/W2Company.h"
@@ -377,6 +379,16 @@ TEST_F(W2Layouts, FourUpPagesHoldFourCopiesOfOneEntry)
         // The year on each copy of the page.
         EXPECT_EQ(placesOf({pages[0]}, "2025").size(), 4u);
     }
+}
+
+TEST_F(W2Layouts, TheCondensedQuartersCarryTheSuppliersIdentifierWhenOneIsSet)
+{
+    auto& d = w2::w2Data(s);
+    d.W2Queue = {everyField()};
+    s.currentFolder = c.folder();
+    EXPECT_TRUE(placesOf(run("PRINTW24UPC@F"), "00-0000042").empty());
+    ASSERT_TRUE(IniFile(suiteSettingsFile(s, "ZWSetup.ini")).write("W2", "FourUpIdentifier", "00-0000042"));
+    EXPECT_EQ(placesOf(run("PRINTW24UPC@F"), "00-0000042").size(), 4u);
 }
 
 TEST_F(W2Layouts, TheSsnIsMaskedOnTheCopiesTheDefinitionAsks)
