@@ -34,20 +34,8 @@ void copyAWording(Band& b, int y, const CopyStyle& style, const Str<4>& year)
         b.line(x, foot + 620, x + 80, foot + 620);
 }
 
-} // namespace singlewide
-
-} // namespace tespr::w2layout
-
-namespace tespr {
-
-void PrintW2(Session& s)
+void print(Session& s)
 {
-    using namespace w2layout;
-    using namespace w2layout::singlewide;
-    using report::Band;
-    using report::BandKind;
-    using report::Control;
-    using report::Rect;
     w2::W2Data& m = w2::w2Data(s);
     const bool drawn = m.PREFORMATTED == 1;
     w2::W2Entry shown;
@@ -103,5 +91,13 @@ void PrintW2(Session& s)
         });
     });
 }
+
+} // namespace singlewide
+
+} // namespace tespr::w2layout
+
+namespace tespr {
+
+void PrintW2(Session& s) { w2layout::singlewide::print(s); }
 
 } // namespace tespr

@@ -113,20 +113,8 @@ void strip(Band& b, const E& entry, const Str<4>& year)
     }
 }
 
-} // namespace horizontal
-
-} // namespace tespr::w2layout
-
-namespace tespr {
-
-void PrintW24Up(Session& s)
+void print(Session& s)
 {
-    using namespace w2layout;
-    using namespace w2layout::horizontal;
-    using report::Band;
-    using report::BandKind;
-    using report::Control;
-    using report::Rect;
     w2::W2Data& m = w2::w2Data(s);
     w2::W2Entry shown;
 
@@ -151,5 +139,13 @@ void PrintW24Up(Session& s)
 
     printFourCopies(s, r, "PrintW24Up", detail, shown);
 }
+
+} // namespace horizontal
+
+} // namespace tespr::w2layout
+
+namespace tespr {
+
+void PrintW24Up(Session& s) { w2layout::horizontal::print(s); }
 
 } // namespace tespr

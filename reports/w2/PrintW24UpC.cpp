@@ -127,20 +127,8 @@ void quarterWording(Band& b, int x, int y, int copy, const Str<4>& year, const s
     }
 }
 
-} // namespace condensed
-
-} // namespace tespr::w2layout
-
-namespace tespr {
-
-void PrintW24UpC(Session& s)
+void print(Session& s)
 {
-    using namespace w2layout;
-    using namespace w2layout::condensed;
-    using report::Band;
-    using report::BandKind;
-    using report::Control;
-    using report::Rect;
     w2::W2Data& m = w2::w2Data(s);
     w2::W2Entry shown;
     // The identifier some form suppliers print at the foot of each quarter: a site setting, blank unless set.
@@ -160,5 +148,13 @@ void PrintW24UpC(Session& s)
 
     printFourCopies(s, r, "PrintW24UpC", detail, shown);
 }
+
+} // namespace condensed
+
+} // namespace tespr::w2layout
+
+namespace tespr {
+
+void PrintW24UpC(Session& s) { w2layout::condensed::print(s); }
 
 } // namespace tespr

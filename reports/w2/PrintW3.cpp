@@ -285,20 +285,8 @@ struct W3Layout {
     }
 };
 
-} // namespace w3form
-
-} // namespace tespr::w2layout
-
-namespace tespr {
-
-void PrintW3(Session& s)
+void print(Session& s)
 {
-    using namespace w2layout;
-    using namespace w2layout::w3form;
-    using report::Band;
-    using report::BandKind;
-    using report::Control;
-    using report::Rect;
     w2::W2Data& m = w2::w2Data(s);
     const bool drawn = m.PREFORMATTED == 1;
     W3Page page;
@@ -329,5 +317,13 @@ void PrintW3(Session& s)
         f.print(drawn ? preformatted : detail);
     });
 }
+
+} // namespace w3form
+
+} // namespace tespr::w2layout
+
+namespace tespr {
+
+void PrintW3(Session& s) { w2layout::w3form::print(s); }
 
 } // namespace tespr
