@@ -26,10 +26,10 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/reports/w2/W2Boxes.h"
+#include "tests/reports/w2/W2RunFixture.h"
 #include "tests/support/W2Company.h"
 
 namespace tespr {
@@ -474,25 +474,21 @@ TEST_F(W2Layouts, NothingPrintsForAnEmptyQueueOrAMissingDefinition)
 namespace tespr {
 namespace {
 
-// The layouts as the W-2 run calls them for a definition of the W-2 company: a clerk who may see
-// executives' payroll, printing straight to the printer.
+// The layouts as the W-2 run calls them for a definition of the W-2 company (the run's session with the
+// real layouts and W-3 in place of its stand-ins), printing straight to the printer.
 struct W2LayoutsFromTheRun : ::testing::Test {
-    TestCompany c{testing::w2co::copyOfW2Company()};
-    Session& s = c.session();
-    ScriptUi ui;
+    W2Session w{testing::w2co::copyOfW2Company()};
+    Session& s = w.s;
+    ScriptUi& ui = w.ui;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
     std::vector<std::string> files;
 
     W2LayoutsFromTheRun()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        s.setUi(ui);
+        for (const char* p : kW2Procedures)
+            if (std::string(p) != "PRINTW2MAG@F")
+                restoreProcedure(s, p);
         report::setPrinter(s, printer);
-        s.USERID = "ABC";
-        if (!exists(s, USR::KEYUSERID, Str<3>("ABC")))
-            c.add(USERFILE{.USERID = "ABC"});
-        userRights(s).EXECPR = 1;
         definitionPrinting(s).PRINTPREVIEW = 0;
     }
     ~W2LayoutsFromTheRun() override
@@ -500,31 +496,15 @@ struct W2LayoutsFromTheRun : ::testing::Test {
         for (auto& f : files)
             std::filesystem::remove(f);
     }
-    // Runs the W-2 run for a 2025 definition with only the layout `edit` chooses, as the definition list
-    // hands it over; the pages of each print.
+    // Runs the W-2 run for a 2025 definition that chooses only what `edit` sets; the pages of each print.
     std::vector<std::vector<report::PageMetafile>> runW2(const std::function<void(PRLIMITS&)>& edit)
     {
-        PRLIMITS d{};
-        d.USERID = "ABC";
-        d.Report = "W2";
-        d.ReportTitle = "Year End";
-        d.W2YEAR = 2025;
-        d.REPORTTYPE = "N";
-        d.STATEFEDERAL = "N";
-        d.REPORTBASEDON = "N";
-        d.NONTAXDEDUCTIONS = 1;
-        d.ORIENTATION = "R";
-        d.PRINTORDER = "N";
-        d.JobTo = "Normal";
-        edit(d);
-        const ULong id = c.add(d).LimitID;
-        auto& PRLIM = s.buffer<PRLIMITS>();
-        PRLIM.LimitID = id;
-        EXPECT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
-        s.REPORTFILTER = std::to_string(id);
+        const ULong id = w.definition([&](PRLIMITS& d) {
+            d.REPORTTYPE = "N";
+            edit(d);
+        });
         printer->jobs.clear();
-        ui.on("PrintW2Server");   // the run's progress window
-        callProcedure(s, "PRINTW2SERVER@F");
+        w.run(id);
         std::vector<std::vector<report::PageMetafile>> out;
         for (const auto& j : printer->jobs)
             out.push_back(j.pages);
