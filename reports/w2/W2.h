@@ -41,4 +41,16 @@ struct EFileErrorListing {
     std::optional<std::uint32_t> recordsTested;
 };
 
+// ---- The W-2 layouts and the W-3 ----
+// Each prints the forms the W-2 run put in the session's W-2 module data, for the definition whose id
+// REPORTFILTER holds (PRINTW2SELFMAILER@F, PRINTW2DOUBLEWIDE@F, PRINTW2@F, PRINTW24UPC@F, PRINTW24UP@F,
+// PRINTW3@F).
+class Session;
+void PrintW2SelfMailer(Session& s);
+void PrintW2DoubleWide(Session& s);
+void PrintW2(Session& s);
+void PrintW24UpC(Session& s);
+void PrintW24Up(Session& s);
+void PrintW3(Session& s);
+
 } // namespace tespr
