@@ -1,6 +1,6 @@
 // What a run of the certified payroll report gathers for its statements of compliance: one statement row
-// per job and week and the deductions of each row. Kept per session (two clerks never share it), emptied when a run starts and kept
-// afterwards, so that the procedures the run calls in its closing step read this run's rows.
+// per job and week and the deductions of each row. Kept per session (two clerks never share it), emptied
+// when a run starts and kept afterwards, so that the statements its closing step calls read this run's rows.
 #pragma once
 
 #include <array>
