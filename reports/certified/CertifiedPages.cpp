@@ -379,7 +379,7 @@ void CertifiedRun::build347()
     h.text("?LOC:COMPANYADDRESS", Rect{5000, 660, 5500, 200}, [this] { return companyAddress347_; }).font = row;
     h.text("?LOC:PAYROLLNUMBER", Rect{0, 1060, 800, 200}, payrollNumber_, "@n6").font = row;
     h.text("?FINALSTRING", Rect{800, 1060, 700, 200}, "(FINAL)").font = row;
-    h.text("?LOC:ENDDATE", Rect{2000, 1060, 1500, 200}, [this] { return format(dates_[6], "@D02"); }).font = row;
+    h.text("?LOC:ENDDATE", Rect{2000, 1060, 1500, 200}, [this] { return format(dates_[6], "@d02"); }).font = row;
     h.text("?JOBNUMBERNAME", Rect{4000, 1060, 3400, 200}, [this] { return jobHeading_; }).font = row;
     h.text("?LOC:CONTRACTNO", Rect{7500, 1060, 3000, 200}, [this] { return contractNo_; }).font = row;
     for (int i = 0; i < 7; ++i) {

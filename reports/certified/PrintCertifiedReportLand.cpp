@@ -56,6 +56,8 @@ CertifiedRun::~CertifiedRun() = default;
 void CertifiedRun::run()
 {
     s_.EXPORTME = 0;
+    runDate_ = s_.clock().today();
+    runTime_ = s_.clock().clock();
     // Every figure here is a wage or a Social Security number.
     if (!mayViewPayAmounts(s_)) {
         message(s_, "User " + clip(s_.USERID) + " is not allowed to view employee wage information.",
@@ -85,8 +87,7 @@ void CertifiedRun::run()
     frame_ = std::make_unique<report::ReportFrame>(s_, r_, std::move(options));
     if (definition && stop_ == Stop::None)
         jobs();
-    if (stop_ != Stop::WriterFailed)
-        endOfRun();
+    endOfRun();
     if (stop_ == Stop::WriterFailed) {
         // A failed export ends the run where it stands: no pages shown, no statements.
         frame_.reset();
@@ -128,7 +129,7 @@ bool CertifiedRun::settings()
     companyAddress347_ = cutTo(joined({{"", sys_.ADDRESS1.view()}, {", ", sys_.Address2.view()}, {", ", sys_.CITY.view()},
                                        {" ", sys_.STATE.view()}, {" ", sys_.ZIP.view()}}),
                                150);
-    title_ = "Certification Report for Period Ending " + format(d_.DATEFROM, "@D1");
+    title_ = "Certification Report for Period Ending " + trim(format(d_.DATEFROM, "@d1"));
 
     xml_ = d_.MATERIAL == int(ExportKind::Ecpr) || d_.MATERIAL == int(ExportKind::TransXml);
     BJQ.clear();
@@ -242,7 +243,7 @@ void CertifiedRun::week(int k)
         dates_[i] = d_.DATEFROM - 6 + 7 * k + i;
     dayLabels();
     payrollNumber_ = d_.DATEFROM != d_.DATETO ? UShort(d_.W2YEAR + k) : job_.PayrollNumber;
-    title_ = "Certification Report for Period Ending " + format(dates_[6], "@D1");
+    title_ = "Certification Report for Period Ending " + trim(format(dates_[6], "@d1"));
 
     scq_ = StatementRow{};
     statementIndex_.reset();
@@ -533,7 +534,7 @@ void CertifiedRun::endOfRun()
 {
     if (writer_)
         writer_->close(s_);
-    if (!BJQ.empty()) {
+    if (!BJQ.empty() && stop_ != Stop::WriterFailed) {
         std::string text = "Tessaro has determined that one or more of the selected |jobs have no Project ID assigned:||";
         for (const auto& [id, name] : BJQ)
             text += id + "  " + clip(name) + "|";
