@@ -186,7 +186,7 @@ void printStatements(Session& s, StatementProcedure procedure)
     else if (procedure == StatementProcedure::DD879)
         form = StatementForm::DD879;
 
-    report::Report r(report::Paper::letter(), report::Rect{500, 350, 7500, 10300});
+    report::Report r(report::Paper::letter(), report::Rect{500, 200, 7500, 10700});
     r.defaultFont = report::Font{"Arial Narrow", 8};
     StatementPage page;
     report::Band& band = form == StatementForm::WH347     ? wh347StatementPage(r, page)
@@ -297,7 +297,7 @@ void printStatements(Session& s, StatementProcedure procedure)
 void withholdingLines(report::Band& b, int x, int y, const StatementPage& page, const std::array<const char*, 3>& labels,
                       int lines)
 {
-    const int h = 150;
+    const int h = 125;
     const Decimal* amounts[] = {&page.row.FED, &page.row.FICA, &page.row.STATE};
     for (int i = 0; i < 3; ++i) {
         b.text("?WithholdingLabel" + std::to_string(i + 1), {x, y + i * h, 2000, h}, labels[std::size_t(i)]);

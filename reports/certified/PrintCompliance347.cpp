@@ -40,13 +40,13 @@ void lowerHalf(Band& b, const StatementPage& page, int y, bool florida)
     b.multiLine("?REMARKS", {100, y + 3320, 4000, 700}, [&page] { return page.remarks; });
     withholdingLines(b, 4400, y + 1680, page, {"Federal Withholding", "FICA Withholding", "State Withholding"},
                      florida ? 15 : 17);
-    b.text("?NameAndTitle", {100, y + 4100, 2500, 150}, "NAME AND TITLE").font = bold;
-    b.text("?Signature", {4400, y + 4100, 2500, 150}, "SIGNATURE").font = bold;
-    b.text("?JCH:SUBMITTERNAME", {100, y + 4270, 2500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
-    b.text("?JCH:SUBMITTERTITLE", {100, y + 4420, 2500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
-    b.line(4400, y + 4420, 7400, y + 4420);
-    b.multiLine("?Falsification", {0, y + 4650, 7500, 300}, [] { return std::string(kFalsification); }).font = bold;
-    b.text("?REPORTFOOTERMESSAGE", {0, y + 5000, 7500, 150}, std::string(), Align::Center);
+    b.text("?NameAndTitle", {100, y + 4700, 2500, 150}, "NAME AND TITLE").font = bold;
+    b.text("?Signature", {4400, y + 4700, 2500, 150}, "SIGNATURE").font = bold;
+    b.text("?JCH:SUBMITTERNAME", {100, y + 4870, 2500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
+    b.text("?JCH:SUBMITTERTITLE", {100, y + 5020, 2500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
+    b.line(4400, y + 5020, 7400, y + 5020);
+    b.multiLine("?Falsification", {0, y + 5200, 7500, 300}, [] { return std::string(kFalsification); }).font = bold;
+    b.text("?REPORTFOOTERMESSAGE", {0, y + 5550, 7500, 150}, std::string(), Align::Center);
 }
 
 } // namespace wh347page

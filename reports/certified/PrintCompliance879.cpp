@@ -16,7 +16,7 @@ Band& dd879StatementPage(report::Report& r, const StatementPage& page)
     const report::Font heading{"Arial", 11, true};
     const report::Font bold{"Arial Narrow", 8, true};
     const report::Font small{"Arial Narrow", 6};
-    Band& b = r.addBand("STATEMENT879", BandKind::Detail, 10250);
+    Band& b = r.addBand("STATEMENT879", BandKind::Detail, 10700);
     b.text("?Title", {0, 0, 7500, 220}, "STATEMENT OF COMPLIANCE", Align::Center).font = heading;
     b.text("?Approved", {5500, 0, 2000, 120}, "Form Approved", Align::Right).font = small;
     b.text("?Omb", {5500, 120, 2000, 120}, "OMB No 1215-0149", Align::Right).font = small;
@@ -35,49 +35,47 @@ Band& dd879StatementPage(report::Report& r, const StatementPage& page)
     b.text("?JCH:WAGEDECISIONNO", {4 * w + 30, y + 170, w - 60, 150},
            [&page] { return clip(page.job.WAGEDECISIONNO.view()); });
     b.multiLine("?SUBMITTERLINE", {0, 850, 7500, 300}, [&page] { return page.SUBMITTERLINE; });
-    b.multiLine("?PARAGRAPH1", {0, 1150, 7500, 1400}, [&page] { return page.PARAGRAPH1; });
-    b.multiLine("?Paragraph2And3", {0, 2600, 7500, 1500}, [] {
-        std::string text = kParagraph2And3;
-        return "     " + text.substr(5);
-    });
-    b.text("?Para4", {0, 4150, 7500, 150}, "      (4)  That:");
-    b.text("?Caption4aNumber", {100, 4330, 300, 150}, "(a)");
-    b.text("?Caption4a", {400, 4330, 6000, 150}, "WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS").font = bold;
-    b.box({6600, 4330, 250, 150});
-    b.text("?PROGYES", {6600, 4330, 250, 150}, [&page] { return page.PROGYES; }, Align::Center);
-    b.multiLine("?Paragraph4a", {400, 4500, 7100, 450}, [] { return std::string(kParagraph4A); });
-    b.text("?Caption4bNumber", {100, 4980, 300, 150}, "(b)");
-    b.text("?Caption4b", {400, 4980, 6000, 150}, "WHERE FRINGE BENEFITS ARE PAID IN CASH").font = bold;
-    b.box({6600, 4980, 250, 150});
-    b.text("?CASHYES", {6600, 4980, 250, 150}, [&page] { return page.CASHYES; }, Align::Center);
-    b.multiLine("?Paragraph4b", {400, 5150, 7100, 450}, [] { return std::string(kParagraph4B); });
-    b.text("?Caption4cNumber", {100, 5630, 300, 150}, "(c)");
-    b.text("?Caption4c", {400, 5630, 3000, 150}, "EXCEPTIONS").font = bold;
-    exceptionRows(b, 100, 5800, 3600, page, 0, 8, "EXCEPTION (Craft)");
-    exceptionRows(b, 3800, 5800, 3600, page, 8, 8, "EXCEPTION (Craft)");
-    b.text("?Remarks", {100, 7200, 2000, 150}, "5. REMARKS").font = bold;
-    b.multiLine("?REMARKS", {100, 7370, 3700, 600}, [&page] { return page.remarks; });
-    withholdingLines(b, 4300, 7200, page, {"FEDERAL WH", "FICA WH", "STATE WH"}, 17);
-    b.text("?Name", {100, 8050, 2000, 150}, "6. NAME").font = bold;
-    b.text("?JCH:SUBMITTERNAME", {100, 8200, 3500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
-    b.text("?TitleCaption", {100, 8400, 2000, 150}, "7. TITLE").font = bold;
-    b.text("?JCH:SUBMITTERTITLE", {100, 8550, 3500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
-    b.text("?SignatureCaption", {100, 8750, 2000, 150}, "8. SIGNATURE").font = bold;
-    b.line(100, 8950, 4000, 8950);
-    b.multiLine("?Warning", {0, 10250 - 1200, 7500, 250}, [] {
+    b.multiLine("?PARAGRAPH1", {0, 1150, 7500, 1300}, [&page] { return page.PARAGRAPH1; });
+    b.multiLine("?Paragraph2And3", {0, 2500, 7500, 1300}, [] { return std::string(kParagraph2And3); });
+    b.text("?Para4", {0, 3850, 7500, 150}, "      (4)  That:");
+    b.text("?Caption4aNumber", {100, 4000, 300, 150}, "(a)");
+    b.text("?Caption4a", {400, 4000, 6000, 150}, "WHERE FRINGE BENEFITS ARE PAID TO APPROVED PLANS, FUNDS, OR PROGRAMS").font = bold;
+    b.box({6600, 4000, 250, 150});
+    b.text("?PROGYES", {6600, 4000, 250, 150}, [&page] { return page.PROGYES; }, Align::Center);
+    b.multiLine("?Paragraph4a", {400, 4170, 7100, 400}, [] { return std::string(kParagraph4A); });
+    b.text("?Caption4bNumber", {100, 4600, 300, 150}, "(b)");
+    b.text("?Caption4b", {400, 4600, 6000, 150}, "WHERE FRINGE BENEFITS ARE PAID IN CASH").font = bold;
+    b.box({6600, 4600, 250, 150});
+    b.text("?CASHYES", {6600, 4600, 250, 150}, [&page] { return page.CASHYES; }, Align::Center);
+    b.multiLine("?Paragraph4b", {400, 4770, 7100, 400}, [] { return std::string(kParagraph4B); });
+    b.text("?Caption4cNumber", {100, 5200, 300, 150}, "(c)");
+    b.text("?Caption4c", {400, 5200, 3000, 150}, "EXCEPTIONS").font = bold;
+    exceptionRows(b, 100, 5370, 3600, page, 0, 8, "EXCEPTION (Craft)");
+    exceptionRows(b, 3800, 5370, 3600, page, 8, 8, "EXCEPTION (Craft)");
+    b.text("?Remarks", {100, 6800, 2000, 150}, "5. REMARKS").font = bold;
+    b.multiLine("?REMARKS", {100, 6970, 3700, 600}, [&page] { return page.remarks; });
+    withholdingLines(b, 4300, 6800, page, {"FEDERAL WH", "FICA WH", "STATE WH"}, 17);
+    b.text("?Name", {100, 7650, 2000, 150}, "6. NAME").font = bold;
+    b.text("?JCH:SUBMITTERNAME", {100, 7800, 3500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
+    b.text("?TitleCaption", {100, 8000, 2000, 150}, "7. TITLE").font = bold;
+    b.text("?JCH:SUBMITTERTITLE", {100, 8150, 3500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
+    b.text("?SignatureCaption", {100, 8350, 2000, 150}, "8. SIGNATURE").font = bold;
+    b.line(100, 8600, 4000, 8600);
+    const int foot = 9420;
+    b.multiLine("?Warning", {0, foot, 7500, 250}, [] {
         return std::string("THE WILLFUL FALSIFICATION OF ANY OF THE ABOVE STATEMENTS MAY SUBJECT THE CONTRACTOR OR "
                            "SUBCONTRACTOR TO CIVIL OR CRIMINAL PROSECUTION.");
     }).font = bold;
-    b.text("?SeeSection", {0, 10250 - 950, 7500, 130},
+    b.text("?SeeSection", {0, foot + 260, 7500, 130},
            "See Section 1001 of Title 18 and Section 3729 of Title 31 of the United States Code.").font = small;
-    b.text("?DoNotReturn", {0, 10250 - 820, 7500, 130},
+    b.text("?DoNotReturn", {0, foot + 390, 7500, 130},
            "PLEASE DO NOT RETURN YOUR COMPLETED FORM TO THE ABOVE ORGANIZATION. RETURN THE COMPLETED FORM TO THE "
            "CONTRACTING OFFICER.").font = small;
-    b.text("?FormName", {0, 10250 - 690, 3000, 130}, "DD FORM 879, APR 1998").font = bold;
-    b.text("?Previous", {3000, 10250 - 690, 4500, 130}, "PREVIOUS EDITION MAY BE USED.", Align::Right).font = small;
-    auto& fine = b.multiLine("?FINEPRINT", {0, 10250 - 540, 7500, 380}, [] { return std::string(kFinePrint879); });
-    fine.font = small;
-    b.text("?REPORTFOOTERMESSAGE", {0, 10250 - 150, 7500, 130}, std::string(), Align::Center);
+    b.text("?FormName", {0, foot + 520, 3000, 130}, "DD FORM 879, APR 1998").font = bold;
+    b.text("?Previous", {3000, foot + 520, 4500, 130}, "PREVIOUS EDITION MAY BE USED.", Align::Right).font = small;
+    auto& fine = b.multiLine("?FINEPRINT", {0, foot + 660, 7500, 480}, [] { return std::string(kFinePrint879); });
+    fine.font = report::Font{"Arial Narrow", 5.5};
+    b.text("?REPORTFOOTERMESSAGE", {0, foot + 1150, 7500, 120}, std::string(), Align::Center).font = small;
     return b;
 }
 
