@@ -24,9 +24,9 @@ constexpr int kLine = 150;
 // gross, then the seven check columns.
 constexpr int kRowCaption = 1000;
 int dayX(int i) { return 1550 + 520 * i; }
-constexpr int kDayWidth = 500, kTotal = 5200, kRate = 5720, kFringeRate = 6260, kGross = 6730;
-int checkX(int i) { return 7350 + 440 * i; }
-constexpr int kCheckWidth = 430;
+constexpr int kDayWidth = 500, kTotal = 5200, kRate = 5720, kFringeRate = 6200, kGross = 6600;
+int checkX(int i) { return 7300 + 457 * i; }
+constexpr int kCheckWidth = 450;
 
 // WH-347 columns.
 constexpr int k347Exempt = 2200, k347Craft = 2500, k347OtSt = 3450, k347Rows = 550, k347Top = 2300;
@@ -126,7 +126,9 @@ void CertifiedRun::buildBands()
     footer.pageNumberText("?REPORTPAGENO", Rect{9500, 0, 1000, kLine}, [](int page) { return "Page: " + std::to_string(page); },
                           Align::Right);
     footer.text("?REPORTFOOTERMESSAGE", Rect{0, 0, 9000, kLine}, std::string());
-    footer.text("?EXECUTIVES", Rect{0, kLine + 20, 9000, kLine}, [this] { return report::reportState(s_).LIMIT[0]; });
+    // Below the burden statement on the WH-347's foot.
+    footer.text("?EXECUTIVES", Rect{0, layout_ == Layout::WH347 ? 1000 : kLine + 20, 9000, kLine},
+                [this] { return report::reportState(s_).LIMIT[0]; });
 
     if (layout_ == Layout::WH347) {
         build347();
@@ -156,10 +158,10 @@ void CertifiedRun::buildBands()
     h.text("?ContractPrompt", Rect{7500, 450 + kLine, 1000, kLine}, "Contract Number:");
     h.text("?JCH:CONTRACTNO", Rect{8500, 450 + kLine, 2000, kLine}, [this] { return cutTo(clip(job_.CONTRACTNO.view()), 40); });
     h.line(0, 850, 10500, 850);
-    h.text("?ThisJob", Rect{0, 900, 7300, kLine}, "This Job", Align::Center).font = bold;
-    h.text("?AllJobs", Rect{7350, 900, 3100, kLine}, "All Jobs", Align::Center).font = bold;
-    h.line(7350, 1080, 10430, 1080).name = "?RULEALLJOBS";
-    h.line(0, 1080, 7300, 1080).name = "?RULETHISJOB";
+    h.text("?ThisJob", Rect{0, 900, 7200, kLine}, "This Job", Align::Center).font = bold;
+    h.text("?AllJobs", Rect{7300, 900, 3200, kLine}, "All Jobs", Align::Center).font = bold;
+    h.line(7300, 1080, 10500, 1080).name = "?RULEALLJOBS";
+    h.line(0, 1080, 7200, 1080).name = "?RULETHISJOB";
 
     auto& e = r_.addBand("PREMP", BandKind::Detail, kLine + 60);
     e.text("?PRE:FullName", Rect{0, 30, 2500, kLine}, [this] { return clip(emp_.FullName.view()); }).font = bold;
@@ -212,7 +214,7 @@ void CertifiedRun::buildBands()
     number(c, "?DEDUCTIONS", Rect{checkX(5), kLine, kCheckWidth, kLine}, line_.DEDUCTIONS, "@n-10.2");
     number(c, "?PRTR:NetPay", Rect{checkX(6), kLine, kCheckWidth, kLine}, check_.NetPay, "@n-11.2");
     number(c, "?CRAFTOTHER", Rect{checkX(0), 2 * kLine, kCheckWidth, kLine}, line_.CRAFTOTHER, "@n-11.2");
-    c.text("?FRINGETITLE", Rect{checkX(1), 2 * kLine, 5 * 440, kLine}, [this] { return fringeTitle(false); }, Align::Center);
+    c.text("?FRINGETITLE", Rect{checkX(1), 2 * kLine, 5 * 457, kLine}, [this] { return fringeTitle(false); }, Align::Center);
     c.text("?CHECKNUMBER", Rect{checkX(6) - 300, 2 * kLine, kCheckWidth + 300, kLine}, [this] { return line_.CHECKNUMBER; },
            Align::Right);
     bands_.craft = &c;
@@ -238,7 +240,7 @@ void CertifiedRun::buildBands()
     number(f, "?FRINGAMT", Rect{checkX(3), 0, kCheckWidth, kLine}, itemAmount_, "@n-10.2");
     bands_.fringe = &f;
     auto& dh = r_.addBand("DEDUCTIONHEADER", BandKind::Detail, kLine);
-    dh.text("?DeductionHeading", Rect{checkX(1), 0, 5 * 440, kLine}, kDeductionsTitle, Align::Center);
+    dh.text("?DeductionHeading", Rect{checkX(1), 0, 5 * 457, kLine}, kDeductionsTitle, Align::Center);
     bands_.deductionHeader = &dh;
     auto& dd = r_.addBand("DEDUCTIONDETAIL", BandKind::Detail, kLine);
     dd.text("?PRD:Description", Rect{checkX(1), 0, 1300, kLine}, [this] { return cutTo(itemText_, 20); });

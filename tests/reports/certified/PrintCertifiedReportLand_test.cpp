@@ -10,6 +10,7 @@
 
 #include "reports/certified/CraftLines.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr::certifiedtests {
 namespace {
@@ -410,6 +411,48 @@ TEST_F(ReportRun, AnOpenEmployeeRangeReachesTheLastEmployeeNumber)
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_TRUE(weeks[0].regular.contains({"Eli Navarro", apprenticeCraft}));
     EXPECT_EQ(weeks[0].totalsHeading.at(0), "3 Employees");
+}
+
+// An executive's lines are left out, with the frame's parameter line, for a clerk without the executive
+// right; a clerk who may not see pay amounts gets no report.
+TEST_F(ReportRun, ExecutivesAndPayAmountsFollowTheClerksRights)
+{
+    {
+        auto& e = s.buffer<PREMP>();
+        e.EmployeeID = apprentice;
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        e.Executive = 1;
+        ASSERT_EQ(put(On<PREMP>(s)), err::None);
+    }
+    const ULong id = definition("C", day(2, 8), day(2, 8), [](PRLIMITS& d) {
+        d.SELECTEDJOBS = 1;
+        d.JobFrom = nevadaJob;
+        d.JobTo = nevadaJob;
+    });
+    for (int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        userRights(s).EXECPR = right;
+        printer->jobs.clear();
+        run(id);
+        ui.done();
+        const auto weeks = readWeeks(exported());
+        ASSERT_EQ(weeks.size(), 1u);
+        EXPECT_EQ(weeks[0].regular.contains({"Eli Navarro", apprenticeCraft}), right == 1);
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(printer->jobs[0].pages.at(0).findText("Executive Payroll Records Excluded") != nullptr, right == 0);
+    }
+    Alias<USERFILE> u(s);
+    u.USERID = clerkUser;
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    u.ViewPayAmounts = 0;
+    ASSERT_EQ(put(u), err::None);
+    printer->jobs.clear();
+    s.REPORTFILTER = std::to_string(id);
+    ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    PrintCertifiedReportLand(s);
+    ui.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 TEST_F(ReportRun, TheRunCanBeCancelledAndThenClosesWithoutItsStatement)
