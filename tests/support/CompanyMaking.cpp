@@ -268,9 +268,25 @@ int enterBatch(Session& s, const PayBatch& b, std::ostream& out, std::ostream& e
         ui.on("SetPayPeriod").type("?PERIODENDDATE", trim(format(b.periodEnd, "@d1"))).press("?OK");
         // The weekdays of the week the period ends, Monday to Friday.
         const Date friday = b.periodEnd - (b.periodEnd.weekday() + 2) % 7;
+        const Date sunday = b.periodEnd - b.periodEnd.weekday();
         for (const auto& t : b.timesheets) {
+            if (b.questions)
+                b.questions(ui, t.employee);
             auto& form = ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", std::to_string(t.employee));
-            if (t.salary) {
+            if (!t.jobDays.empty()) {
+                form.choose("?CURRENTTAB", "&Single Day");
+                for (const JobDay& d : t.jobDays) {
+                    form.press("?INSERT");
+                    ui.on("UpdatePRTimDetDaily")
+                        .type("?PRTD:Date", format(sunday + d.offset, "@d1"))
+                        .choose("?PRTD:DETAILTYPE", "Job")
+                        .type("?PRTD:JobID", d.job)
+                        .type("?PRTD:CostCode", d.code)
+                        .type("?PRTD:REGHOURS", d.regular)
+                        .type("?PRTD:OVTHOURS", d.overtime)
+                        .press("?OK");
+                }
+            } else if (t.salary) {
                 form.choose("?CURRENTTAB", "Sa&lary").press("?INSERT");
                 ui.on("UpdatePRTimDetSalary")
                     .choose("?PRTD:DETAILTYPE", "G/L Account")

@@ -18,6 +18,7 @@
 #include "platform/runtime/Date.h"
 
 namespace tespr {
+class ScriptUi;
 class Session;
 }
 
@@ -81,10 +82,21 @@ int hire(Session& s, const Hire& h, std::ostream& out, std::ostream& err);
 // What a pay batch holds. A timesheet is a salaried employee's period share on the form's Salary tab, or an
 // hourly employee's eight hours a weekday of the week ending on the period end on its Single Day tab; a
 // void is of a posted check, check and timesheets, through the voided check form.
+// A day of job time: the day (from the week's Sunday), the job, the cost code as the clerk types it, the
+// regular and overtime hours.
+struct JobDay {
+    int offset;
+    const char* job;
+    const char* code;
+    const char* regular;
+    const char* overtime = "0";
+};
+// With `jobDays`, the hourly employee's timesheet is those days, each a job line of the Single Day tab.
 struct BatchTimesheet {
     std::uint16_t employee;
     const char* account;
     bool salary;
+    std::vector<JobDay> jobDays = {};
 };
 struct BatchVoid {
     std::uint16_t employee;
@@ -96,6 +108,8 @@ struct PayBatch {
     Date periodEnd;
     std::vector<BatchTimesheet> timesheets;
     std::vector<BatchVoid> voids;
+    // The questions a timesheet of the employee asks before it is entered, scripted as the clerk answers them.
+    std::function<void(ScriptUi&, std::uint16_t employee)> questions = {};
 };
 
 // The batch added in the payroll processing window with its timesheets (the period end asked as a new

@@ -27,15 +27,12 @@
 #include "suite/tesdata/JCEXCEPT.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
-#include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTRAN.h"
 #include "tests/support/CompanyMaking.h"
-#include "time/batches/Batches.h"
-#include "time/timesheet/Timesheet.h"
 
 namespace tespr::testing::jobs {
 
@@ -320,112 +317,44 @@ int crew(Session& s, std::ostream& out, std::ostream& err)
 
 // ---- The weeks of job time ----
 
-struct Day {
-    int offset;            // from the week's Sunday
-    const char* job;
-    const char* code;      // as the clerk types it
-    const char* regular;
-    const char* overtime = "0";
-};
-struct Sheet {
-    std::uint16_t employee;
-    std::vector<Day> days;
-};
-struct JobWeek {
-    const char* description;
-    Date periodEnd;
-    std::vector<Sheet> sheets;
-    std::vector<making::BatchVoid> voids;
-};
+using making::JobDay;
 
-// The questions a timesheet of the employee asks first: the documents that expire soon (answered yes) and,
-// for an employee with a default pay package, the package (declined).
+// The questions a timesheet of the employee asks first: a document that has expired (answered yes) and, for an
+// employee with a default pay package, the package (declined). The carpenter's certificate ran out on
+// 4 February 2025, before this company's pay days.
 void timesheetQuestions(Session& s, ScriptUi& ui, std::uint16_t employee)
 {
     const Date today = s.clock().today();
     auto& PRE = s.buffer<PREMP>();
     PRE.EmployeeID = employee;
     get(s, PRE::KEYEMPLOYEEID);
-    for (auto& d : walk<EXPIRE>(s, EXP::KEYEMPLOYEEID).where(&EXPIRE::EMPLOYEEID, Condition::Eq, employee)) {
-        if (d.EXPIREDATE.dayNumber() == 0)
-            continue;
-        const long days = d.EXPIREDATE.dayNumber() - today.dayNumber();
-        std::string when;
-        if (days < 0)
-            when = " which has expired.  ";
-        else if (days == 0)
-            when = " which expires today.  ";
-        else if (days == 1)
-            when = " which expires tomorrow.  ";
-        else if (days <= 20)
-            when = " which expires in " + std::to_string(days) + " days.  ";
-        else
-            continue;
-        ui.expectMessage("Expired Document", PRE.FullName.str() + " has a " + d.Document.str() + when +
-                                                 "Are you sure you want to enter this timesheet?");
-    }
+    for (auto& d : walk<EXPIRE>(s, EXP::KEYEMPLOYEEID).where(&EXPIRE::EMPLOYEEID, Condition::Eq, employee))
+        if (d.EXPIREDATE.dayNumber() != 0 && d.EXPIREDATE.dayNumber() < today.dayNumber())
+            ui.expectMessage("Expired Document", PRE.FullName.str() + " has a " + d.Document.str() +
+                                                     " which has expired.  Are you sure you want to enter this timesheet?");
     if (PRE.DEFAULTPAYPAK != 0)
         ui.on("SelectPayPak").press("DO NOT Apply a Pay Package");
 }
 
-// The batch added in the payroll processing window with a timesheet per employee, each day a line of the
-// Single Day tab on its job and cost code, and its voids; then tagged and posted.
-int jobWeek(Session& s, const JobWeek& week, std::ostream& out, std::ostream& err)
+// The week's batch entered through the payroll processing window, each day a job line of the timesheet
+// form's Single Day tab, with its voids; then tagged and posted.
+int jobWeek(Session& s, making::PayBatch week, std::ostream& out, std::ostream& err)
 {
-    ScriptedClerk clerk(s);
-    auto& ui = clerk.script();
-    auto& window = ui.on("BrowsePRBatch").press("?INSERT:3");
-    ui.on("UpdatePRBatch").type("?PRB:Description", week.description).choose("?PRB:REINSERT", "0").press("?OK");
-    window.pick(week.description);
-    timesheetModule(s).PERIODENDDATE = Date();
-    window.choose("?SHEET1", "Time by &Employee").press("?INSERT");
-    ui.on("SetPayPeriod").type("?PERIODENDDATE", trim(format(week.periodEnd, "@d1"))).press("?OK");
-    const Date sunday = week.periodEnd - 6;
-    int lines = 0;
-    for (const Sheet& sheet : week.sheets) {
-        timesheetQuestions(s, ui, sheet.employee);
-        auto& form = ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", std::to_string(sheet.employee));
-        form.choose("?CURRENTTAB", "&Single Day");
-        for (const Day& d : sheet.days) {
-            form.press("?INSERT");
-            ui.on("UpdatePRTimDetDaily")
-                .type("?PRTD:Date", format(sunday + d.offset, "@d1"))
-                .choose("?PRTD:DETAILTYPE", "Job")
-                .type("?PRTD:JobID", d.job)
-                .type("?PRTD:CostCode", d.code)
-                .type("?PRTD:REGHOURS", d.regular)
-                .type("?PRTD:OVTHOURS", d.overtime)
-                .press("?OK");
-            ++lines;
-        }
-        form.press("?OK");
-    }
-    ui.on("UpdatePRTimHd").press("?Cancel");
-    if (!week.voids.empty()) {
-        window.choose("?SHEET1", "&Voids");
-        for (const auto& v : week.voids) {
-            window.press("?INSERT:4");
-            ui.on("SelectVoidType").press("Void a Posted &Check");
-            ui.on("UpdateVoidCheck")
-                .type("?EnteredEmployee", std::to_string(v.employee))
-                .choose("?CHECKNO", v.checkNumber)
-                .type("?PRTH:VoidReason", v.reason)
-                .press("OK");
-        }
-    }
-    window.press("?CLOSE");
-    if (!clerk.run(BrowsePRBatch, 0, RequestCompleted, (std::string("the entries of ") + week.description).c_str(), err))
+    week.questions = [&s](ScriptUi& ui, std::uint16_t employee) { timesheetQuestions(s, ui, employee); };
+    if (making::enterBatch(s, week, out, err) != 0)
         return 1;
-    out << "batch " << week.description << ": " << week.sheets.size() << " timesheets with " << lines
-        << " job lines and " << week.voids.size() << " voids for the period ending "
-        << trim(format(week.periodEnd, "@d1")) << "\n";
     return making::postBatch(s, week.description, out, err, !week.voids.empty());
 }
 
-// Monday to Friday of a week, 8 hours a day on one job and code.
-std::vector<Day> weekdays(const char* job, const char* code, int first = 1, int last = 5)
+making::BatchTimesheet sheet(std::uint16_t employee, std::vector<JobDay> days)
 {
-    std::vector<Day> days;
+    return {employee, "", false, std::move(days)};
+}
+
+// Monday to Friday of a week, 8 hours a day on one job and code.
+std::vector<JobDay> weekdays(const char* job, const char* code, int first = 1, int last = 5)
+{
+    std::vector<JobDay> days;
     for (int d = first; d <= last; ++d)
         days.push_back({d, job, code, "8"});
     return days;
@@ -434,16 +363,17 @@ std::vector<Day> weekdays(const char* job, const char* code, int first = 1, int 
 int monthEndWeek(Session& s, std::ostream& out, std::ostream& err)
 {
     making::clockFrom(s, Date::fromYmd(year, monthEndWeekMonth, monthEndPayDay));
-    std::vector<Day> carpenterDays = weekdays(californiaJob, "2000");
+    std::vector<JobDay> carpenterDays = weekdays(californiaJob, "2000");
     carpenterDays[4].overtime = "2";
     carpenterDays.push_back({6, nevadaJob, "2000", "0", "4"});
-    std::vector<Day> laborerDays = weekdays(californiaJob, "3000", 1, 3);
-    for (const Day& d : weekdays(nevadaJob, "2000", 4, 5))
+    std::vector<JobDay> laborerDays = weekdays(californiaJob, "3000", 1, 3);
+    for (const JobDay& d : weekdays(nevadaJob, "2000", 4, 5))
         laborerDays.push_back(d);
-    const JobWeek week{monthEndBatch,
-                       Date::fromYmd(year, monthEndWeekMonth, monthEndWeekDay),
-                       {{carpenter, carpenterDays}, {laborer, laborerDays}, {apprentice, weekdays(nevadaJob, "2000")}},
-                       {}};
+    const making::PayBatch week{monthEndBatch,
+                                Date::fromYmd(year, monthEndWeekMonth, monthEndWeekDay),
+                                {sheet(carpenter, carpenterDays), sheet(laborer, laborerDays),
+                                 sheet(apprentice, weekdays(nevadaJob, "2000"))},
+                                {}};
     if (jobWeek(s, week, out, err) != 0)
         return 1;
     return making::checkRun(s, checkingAccount, true, out, err, 2);
@@ -465,14 +395,13 @@ int lastWeek(Session& s, std::ostream& out, std::ostream& err)
     const std::string check = laborerCheck(s);
     if (check.empty())
         return fail(err, "no check of the laborer's month's end week to void");
-    std::vector<Day> apprenticeDays = weekdays(nevadaJob, "2000");
+    std::vector<JobDay> apprenticeDays = weekdays(nevadaJob, "2000");
     apprenticeDays[1].overtime = "1";
-    const JobWeek week{lastBatch,
-                       Date::fromYmd(year, lastWeekMonth, lastWeekDay),
-                       {{carpenter, weekdays(nevadaJob, "2000")},
-                        {laborer, weekdays(nevadaJob, "2000", 1, 4)},
-                        {apprentice, apprenticeDays}},
-                       {{voidedEmployee, check, "Hours of the wrong craft"}}};
+    const making::PayBatch week{lastBatch,
+                                Date::fromYmd(year, lastWeekMonth, lastWeekDay),
+                                {sheet(carpenter, weekdays(nevadaJob, "2000")),
+                                 sheet(laborer, weekdays(nevadaJob, "2000", 1, 4)), sheet(apprentice, apprenticeDays)},
+                                {{voidedEmployee, check, "Hours of the wrong craft"}}};
     if (jobWeek(s, week, out, err) != 0)
         return 1;
     return making::checkRun(s, checkingAccount, true, out, err);

@@ -117,6 +117,11 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
         {"BROWSEW2ERRORS@F", "ExportStateEOQ's Export Now (UpdateQuarterEndLimits's Export), once a Florida or "
                              "Massachusetts wage file has faults"},
+        {"UPDATECERTLIMITSSELECTDEDUCTIONS@F", "UpdateCertifiedLimits's Standard Deductions, once the report type "
+                                               "is Form WH-347"},
+        {"GETPAYMENTDATE@F", "the certified payroll report's closing step, once a definition with a DD Form 879 "
+                             "statement is printed"},
+        {"UPDATEPAYROLLNUMBER@F", "the certified payroll report's closing step, once a one-week definition is printed"},
     };
     return windows;
 }
