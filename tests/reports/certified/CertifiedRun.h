@@ -48,6 +48,14 @@ inline std::string postedLines(const std::string& job, Date periodEnd)
            " AND d.RecordType IN (1, 3, 6) AND d.CertID <> '' AND t.Voided = 0 AND instr(t.CheckNo, ':') = 0";
 }
 
+// A definition's job range of one job.
+inline void onlyJob(PRLIMITS& d, const char* job)
+{
+    d.SELECTEDJOBS = 1;
+    d.JobFrom = job;
+    d.JobTo = job;
+}
+
 struct CertifiedRun : ::testing::Test {
     CertifiedRun() : c(copyOfJobCompany())
     {

@@ -320,9 +320,7 @@ TEST_F(ReportRun, ACheckSplitOverTwoCraftsCountsOnceInTheTotalsAndTheStatement)
     for (const char* type : {"C", "W"}) {
         SCOPED_TRACE(type);
         const ULong id = definition(type, day(2, 1), day(2, 1), [](PRLIMITS& d) {
-            d.SELECTEDJOBS = 1;
-            d.JobFrom = californiaJob;
-            d.JobTo = californiaJob;
+            onlyJob(d, californiaJob);
         });
         printer->jobs.clear();
         prompts.clear();
@@ -401,9 +399,7 @@ TEST_F(ReportRun, AnOpenEmployeeRangeReachesTheLastEmployeeNumber)
         d.SELECTEDEMPLOYEES = 1;
         d.EMPLOYEEFROM = 100;
         d.EMPLOYEETO = 0;
-        d.SELECTEDJOBS = 1;
-        d.JobFrom = nevadaJob;
-        d.JobTo = nevadaJob;
+        onlyJob(d, nevadaJob);
     });
     run(id);
     ui.done();
@@ -425,9 +421,7 @@ TEST_F(ReportRun, ExecutivesAndPayAmountsFollowTheClerksRights)
         ASSERT_EQ(put(On<PREMP>(s)), err::None);
     }
     const ULong id = definition("C", day(2, 8), day(2, 8), [](PRLIMITS& d) {
-        d.SELECTEDJOBS = 1;
-        d.JobFrom = nevadaJob;
-        d.JobTo = nevadaJob;
+        onlyJob(d, nevadaJob);
     });
     for (int right : {0, 1}) {
         SCOPED_TRACE(right);
@@ -507,9 +501,7 @@ TEST_F(ReportRun, EveryPrintedCraftLineGoesToTheExportAndAFailedExportEndsTheRun
     });
     const ULong id = definition("C", day(2, 8), day(2, 8), [](PRLIMITS& d) {
         d.MATERIAL = 1;
-        d.SELECTEDJOBS = 1;
-        d.JobFrom = nevadaJob;
-        d.JobTo = nevadaJob;
+        onlyJob(d, nevadaJob);
     });
     run(id);
     ui.done();
