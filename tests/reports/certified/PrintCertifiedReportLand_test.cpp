@@ -29,6 +29,8 @@ Decimal number(const std::string& text)
 struct ExportedWeek {
     std::string job, periodEnd;
     std::map<std::pair<std::string, std::string>, Cells> regular, overtime;   // by employee name and craft
+    // The items under each craft line: text (C15) and amount (C17), the deduction heading with no amount.
+    std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> items;
     Cells totalsHeading, totals, totalsOvertime;
     bool noWork = false;
 };
@@ -51,6 +53,9 @@ std::vector<ExportedWeek> readWeeks(const std::vector<Cells>& lines)
         } else if (cell(1) == "Craft:" && cell(3) == "Regular:") {
             weeks.back().regular[{employee, cell(2)}] = l;
             weeks.back().overtime[{employee, cell(2)}] = lines.at(i + 1);
+            auto& items = weeks.back().items[{employee, cell(2)}];
+            for (std::size_t j = i + 2; j < lines.size() && lines[j].size() >= 15 && !lines[j][14].empty(); ++j)
+                items.emplace_back(lines[j][14], lines[j].size() >= 17 ? lines[j][16] : std::string());
         } else if (l.size() == 1 && l[0] == "Totals this Job") {
             // A week without work prints its (zero) totals before its note, after the previous week's page.
             if (weeks.empty() || !weeks.back().totals.empty())
@@ -407,6 +412,56 @@ TEST_F(ReportRun, AnOpenEmployeeRangeReachesTheLastEmployeeNumber)
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_TRUE(weeks[0].regular.contains({"Eli Navarro", apprenticeCraft}));
     EXPECT_EQ(weeks[0].totalsHeading.at(0), "3 Employees");
+}
+
+// Fringes in the rate, itemized fringes, deductions and the employer's accruals under each line.
+TEST_F(ReportRun, ItemizedFringesDeductionsAndAccrualsAreTheChecksOwn)
+{
+    const ULong id = definition("C", day(2, 8), day(2, 8), [](PRLIMITS& d) {
+        onlyJob(d, nevadaJob);
+        d.INCLUDEUNIONFRINGES = 1;
+        d.INCLUDEFRINGES = 1;
+        d.INCLUDEDEDUCTIONSUMMARY = 1;
+    });
+    run(id);
+    ui.done();
+    const auto weeks = readWeeks(exported());
+    ASSERT_EQ(weeks.size(), 1u);
+    const auto name = names();
+    const std::string lines = postedLines(nevadaJob, day(2, 8));
+    const auto crafts = rows("SELECT d.EmployeeID, d.CertID, d.TransID " + lines + " GROUP BY d.EmployeeID, d.CertID");
+    ASSERT_EQ(crafts.size(), 3u);
+    for (const auto& k : crafts) {
+        SCOPED_TRACE(name.at(k[0]));
+        const std::string of = lines + " AND d.EmployeeID = " + k[0] + " AND d.CertID = '" + k[1] + "'";
+        const Cells& line = weeks[0].regular.at({name.at(k[0]), k[1]});
+        const Decimal earned = sql("SELECT SUM(d.RegEarnings + d.OvtEarnings + d.PremiumEarnings) " + of);
+        const Decimal fringes = sql("SELECT SUM(d.FRTotal + d.TaxableFRTotal) " + of);
+        EXPECT_EQ(line.at(12), amount(earned + fringes)) << "the gross takes the fringes in";
+        if (sql("SELECT SUM(d.OvtHours + d.PremiumHours) " + of).isZero()) {
+            const Decimal hours = sql("SELECT SUM(d.RegHours) " + of);
+            EXPECT_EQ(line.at(11), amount(((earned + fringes) / hours).round(4))) << "the rate too";
+        }
+        std::vector<std::pair<std::string, std::string>> want;
+        // The employer's fringes of the union tables the check's lines on the job and week were paid on.
+        for (auto& f : rows("SELECT f.Description, u.AMOUNT FROM PRUNTRAN u JOIN PRFRINGE f ON f.FRINGEID = u.FringeID "
+                            "WHERE u.TRANSID = " + k[2] + " AND u.PAIDBY = 'Employer' AND u.UnionID IN (SELECT d.FRTable " +
+                            lines + " AND d.TransID = " + k[2] + ") ORDER BY u.RECORDID"))
+            want.emplace_back(f[0], amount(Decimal::fromParts(std::stoll(f[1]), 2)));
+        ASSERT_FALSE(want.empty());
+        // The deductions and accruals, under their heading when there are any.
+        std::vector<std::pair<std::string, std::string>> deductions;
+        for (auto& d : rows("SELECT p.DESCRIPTION, x.AMOUNT FROM PRTDED x JOIN PRDED p ON p.DEDNUMBER = x.DedNumber "
+                            "WHERE x.TransID = " + k[2] + " ORDER BY x.rowid"))
+            deductions.emplace_back(d[0], amount(Decimal::fromParts(std::stoll(d[1]), 2)));
+        const Decimal comp = sql("SELECT SUM(WCEmplr + AddWCEmplr) FROM PRDETAIL WHERE TransID = " + k[2]);
+        if (!comp.isZero())
+            deductions.emplace_back("Workers Comp", amount(comp));
+        if (!deductions.empty())
+            want.emplace_back("----------- DEDUCTIONS -----------", "");
+        want.insert(want.end(), deductions.begin(), deductions.end());
+        EXPECT_EQ(weeks[0].items.at({name.at(k[0]), k[1]}), want);
+    }
 }
 
 // An executive's lines are left out, with the frame's parameter line, for a clerk without the executive
