@@ -73,7 +73,7 @@ public:
     void run();
 
     // ---- the walk (PrintCertifiedReportLand.cpp) ----
-    bool settings();
+    void settings();
     void jobs();
     bool takesJob();
     void job();
@@ -93,7 +93,7 @@ public:
 
     // ---- employees and craft lines (CraftLines.cpp) ----
     void employee(UShort employeeId);
-    void craftLine(const CraftKey& key, bool firstRowOfCheck);
+    void craftLine(const CraftKey& key);
     void itemized();
     void addToTotals(bool withGross);
     std::string employeeInfo();

@@ -177,20 +177,17 @@ void CertifiedRun::employee(UShort employeeId)
     }
     ++grand_.employees;
 
-    Long previousCheck = -1;
     for (const CraftKey& key : CQ) {
         if (key.EMPID != employeeId)
             continue;
-        craftLine(key, key.PRTRANSID != previousCheck);
-        previousCheck = key.PRTRANSID;
+        craftLine(key);
         if (stop_ != Stop::None)
             return;
     }
 }
 
-void CertifiedRun::craftLine(const CraftKey& key, bool firstRowOfCheck)
+void CertifiedRun::craftLine(const CraftKey& key)
 {
-    (void)firstRowOfCheck;
     Alias<PRTRANS> t(s_);
     t.TransID = key.PRTRANSID;
     if (get(t, PRTR::KEYTRANSID) != err::None)

@@ -102,7 +102,7 @@ void CertifiedRun::run()
 }
 
 // The settings taken from the definition when its row is reached.
-bool CertifiedRun::settings()
+void CertifiedRun::settings()
 {
     const CertifiedLimits limits(d_);
     ethnicSlots_ = unpackEthnicityLabels(d_);
@@ -135,7 +135,7 @@ bool CertifiedRun::settings()
     BJQ.clear();
     writer_ = craftLineWriter(s_, d_);
     if (writer_ && !writer(writer_->open(s_)))
-        return false;
+        return;
 
     jobUserTests_ = hasUserDefinedSelections(s_, d_.LimitID, "JCHeaderUD");
     employeeUserTests_ = hasUserDefinedSelections(s_, d_.LimitID, "PREmpUD");
@@ -151,7 +151,6 @@ bool CertifiedRun::settings()
     costTo_ = clip(d_.CostCodeTo.view()).empty() ? std::string(10, 'Z') : clip(d_.CostCodeTo.view());
     // An open upper end reaches the last employee number there is.
     employeeTo_ = d_.EMPLOYEETO == 0 ? UShort(65535) : d_.EMPLOYEETO;
-    return true;
 }
 
 // An export step's answer: false (and the run stops) when the writer failed.
