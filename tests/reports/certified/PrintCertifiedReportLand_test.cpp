@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "reports/certified/CertifiedPages.h"
 #include "reports/certified/CraftLines.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
@@ -309,6 +310,25 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
         EXPECT_EQ(FormPage::number(form.cell(totalsRow, Net)), sql("SELECT SUM(NetPay) " + checks));
         EXPECT_EQ(FormPage::number(form.cell(totalsRow, Gross, 1)), sql("SELECT SUM(GrossPay + NonTaxPay) " + checks));
     }
+}
+
+TEST(CertifiedDayLabels, DatesOrWeekdayLettersWithTheMonthAndDay)
+{
+    const std::pair<Date, const char*> days[] = {{day(1, 26), "S 01/26"}, {day(1, 27), "M 01/27"}, {day(1, 28), "T 01/28"},
+                                                 {day(1, 29), "W 01/29"}, {day(1, 30), "T 01/30"}, {day(1, 31), "F 01/31"},
+                                                 {day(2, 1), "S 02/01"}};
+    for (const auto& [d, label] : days) {
+        EXPECT_EQ(certified::dayLabel(d, true), label);
+        EXPECT_EQ(certified::dayLabel(d, false), format(d, "@d01"));
+    }
+    EXPECT_EQ(certified::dayLabel(day(2, 1), false), "02/01/25");
+    EXPECT_EQ(certified::weekdayName(day(1, 26)), "Sun");
+    EXPECT_EQ(certified::weekdayName(day(2, 1)), "Sat");
+    const std::array<std::string, 8> named{"White label", "", "", "", "", "", "", ""}, blank{};
+    EXPECT_EQ(certified::ethnicityText("Caucasian", named), "White");
+    EXPECT_EQ(certified::ethnicityText("Caucasian", blank), "Caucasian");
+    EXPECT_EQ(certified::ethnicityText("Martian", named), "Martian");
+    EXPECT_EQ(certified::ethnicityText("", named), "");
 }
 
 // A check that pays two crafts on one job: its taxes, net pay and deductions are the job's once, on the
