@@ -23,6 +23,11 @@ void registerCertifiedExports(ExportTable& table)
     // The prompts that close a run.
     table.add("GETPAYMENTDATE@F", noArguments(GetPaymentDate));
     table.add("UPDATEPAYROLLNUMBER@F", noArguments(UpdatePayrollNumber));
+    // The certified payroll report and the statements its run closes with.
+    table.add("PRINTCERTIFIEDREPORTLAND@F", noArguments(PrintCertifiedReportLand));
+    table.add("PRINTCOMPLIANCE347@F", noArguments(PrintCompliance347));
+    table.add("PRINTCOMPLIANCE879@F", noArguments(PrintCompliance879));
+    table.add("PRINTCOMPLIANCELEGACY@F", noArguments(PrintComplianceLegacy));
 }
 
 } // namespace tespr
