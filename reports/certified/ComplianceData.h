@@ -1,7 +1,6 @@
-// What a run of the certified payroll report gathers for its statements of compliance and its payroll
-// number prompt: one statement row per job and week, the deductions of each row, the weeks without work
-// and the payment date. Kept per session (two clerks never share it), emptied when a run starts and kept
-// afterwards, so that the procedures the run calls in its closing step read this run's rows.
+// What a run of the certified payroll report gathers for its statements of compliance: one statement row
+// per job and week and the deductions of each row. Kept per session (two clerks never share it), emptied
+// when a run starts and kept afterwards, so that the statements its closing step calls read this run's rows.
 #pragma once
 
 #include <array>
@@ -48,16 +47,13 @@ struct StatementFringe {
     Decimal AMOUNT;
 };
 
+// The run's statement rows. The payment date, the weeks without work and the jobs with work, which the
+// closing prompts read as well, are the run's jobs of Certified.h (certifiedRunJobs).
 struct StatementData {
     std::vector<StatementRow> SCQ;
     std::vector<StatementDeduction> DQ;
-    std::vector<Str<10>> NWQ;          // NWQJOBID: one entry per job and week without work
     std::vector<StatementFringe> SCQF;
-    Date PAYMENTDATE;                  // MOD:PAYMENTDATE: box 2 of DD Form 879, confirmed before it prints
     std::uint8_t GENERAL = 0;          // the run's statement form (PRLIM:GENERAL)
-    // The jobs the run reported a week with work for, in the order met: the jobs whose payroll numbers
-    // the prompt after the run may raise.
-    std::vector<Str<10>> jobsWithWork;
 
     void clear() { *this = StatementData{}; }
 };

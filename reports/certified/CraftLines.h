@@ -42,15 +42,10 @@ struct CertifiedWeek {
     Date periodEnd() const { return dates[6]; }
 };
 
-// One printed craft line. Hours carry two decimals, rates four, fringe rates and money two. The check
-// amounts (FICA, DEDUCTIONS, the WH-347 columns) are the line's as printed: a check split over several
-// crafts shows its taxes on its first line only (`firstOfCheck`).
-struct CraftLine {
-    // Whose line: the records as they stand when the line prints.
-    const PREMP& employee;
-    const PRCERT& craft;            // cleared with Description "Not Found" when the craft has no row
-    const PRTRANS& check;
-    const JCWAGE& wage;             // the job's wage row of the craft; cleared when there is none
+// The figures of one printed craft line. Hours carry two decimals, rates four, fringe rates and money
+// two. The check amounts (FICA, DEDUCTIONS, the WH-347 columns) are the line's as printed: a check split
+// over several crafts shows its taxes on its first line only (`firstOfCheck`).
+struct CraftFigures {
     Str<8> craftId;                 // CQ:CRAFTID
     std::string identification;     // the employee's identification text (15): the SSN, id or masked SSN
     bool firstOfCheck = true;
@@ -71,14 +66,22 @@ struct CraftLine {
     Decimal WITHHOLDING;            // LOC:WITHHOLDING: federal + state + local
     Decimal DEDUCTION3, DEDUCTION4; // LOC:DEDUCTION3, LOC:DEDUCTION4: the two deduction columns
     Decimal OTHERDEDUCTION;
-    // The line's regular, overtime and premium gross and its fringe amounts (the fringe total is their sum
-    // as gathered from the posted lines).
+    // The line's regular, overtime and premium gross and its fringe amounts (the fringe total as gathered
+    // from the posted lines).
     Decimal grossRegular, grossOvertime, grossPremium;
     Decimal fringeRegular, fringeOvertime, fringePremium, fringeTotal;
     // TransXML's fringe rates of the line's fringe table (JDQ:HEALTWELLFARERATE ...).
     Decimal HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
 
     Decimal totalHours() const { return CRAFTHOURS + CRAFTHOURSO + CRAFTHOURSP; }
+};
+
+// One printed craft line: its figures and the records as they stand when it prints.
+struct CraftLine : CraftFigures {
+    const PREMP& employee;
+    const PRCERT& craft;            // cleared with Description "Not Found" when the craft has no row
+    const PRTRANS& check;
+    const JCWAGE& wage;             // the job's wage row of the craft; cleared when there is none
 };
 
 // An export of the certified payroll. Every step answers 0 to go on; any other answer ends the run at
