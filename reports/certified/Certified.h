@@ -176,4 +176,8 @@ void UpdateCertLimitsSelectDeductions(Session& s);
 void GetPaymentDate(Session& s);
 void UpdatePayrollNumber(Session& s);
 
+// ---- The monthly progress report (report type 'M') ----
+
+void PrintMonthlyProgressReport(Session& s);
+
 } // namespace tespr

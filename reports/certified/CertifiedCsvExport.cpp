@@ -25,6 +25,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/certified/EcprFiles.h"
+#include "reports/certified/Certified.h"
 #include "reports/certified/CraftLines.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
@@ -77,7 +78,7 @@ std::string sequenceText(long n)
 
 class CsvWriter : public CraftLineWriter {
 public:
-    explicit CsvWriter(const PRLIMITS& definition) : folderText_(clip(definition.W2Filename.view())) {}
+    explicit CsvWriter(const PRLIMITS& definition) : folderText_(CertifiedLimits(definition).exportFolder()) {}
 
     int open(Session& s) override;
     int craftLine(Session& s, const CertifiedWeek& week, const CraftLine& line) override;

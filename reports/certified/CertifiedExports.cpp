@@ -2,6 +2,8 @@
 #include "reports/certified/Certified.h"
 
 #include "core/library/Library.h"
+#include "reports/certified/CraftLines.h"
+#include "reports/certified/EcprFiles.h"
 
 namespace tespr {
 
@@ -17,6 +19,13 @@ void registerCertifiedExports(ExportTable& table)
     table.add("PRINTCERTSERVER@F", noArguments(PRINTCERTSERVER));
     // The print of the list and the form: the week rule, then the dispatcher.
     table.addInternal("PRINTCERTIFIEDDEFINITION", noArguments(certifiedlist::printCertifiedDefinition));
+
+    // The exports of the certified payroll report, by the definition's export kind, and the monthly
+    // progress report of report type 'M'.
+    certified::registerCraftLineWriter(certified::ExportKind::Csv, certified::makeCsvWriter);
+    certified::registerCraftLineWriter(certified::ExportKind::Ecpr, certified::makeEcprWriter);
+    certified::registerCraftLineWriter(certified::ExportKind::TransXml, certified::makeTransXmlWriter);
+    table.add("PRINTMONTHLYPROGRESSREPORT@F", noArguments(PrintMonthlyProgressReport));
 }
 
 } // namespace tespr

@@ -11,6 +11,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "reports/certified/Certified.h"
 #include "reports/certified/CraftLines.h"
 #include "reports/certified/EcprFiles.h"
 #include "suite/tesdata/JCHEADER.h"
@@ -57,7 +58,7 @@ std::string mmddyy(Date d)
 
 class EcprWriter : public CraftLineWriter {
 public:
-    explicit EcprWriter(const PRLIMITS& definition) : folderText_(clip(definition.W2Filename.view())) {}
+    explicit EcprWriter(const PRLIMITS& definition) : folderText_(CertifiedLimits(definition).exportFolder()) {}
 
     int weekHeader(Session& s, const CertifiedWeek& week) override;
     int employeesOpen(Session& s, const CertifiedWeek& week) override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "reports/certified/CraftLines.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
@@ -56,9 +57,9 @@ struct LineRecords {
         return w;
     }
 
-    cert::CraftLine line()
+    cert::CraftFigures figures()
     {
-        cert::CraftLine l{.employee = employee, .craft = craft, .check = check, .wage = wage};
+        cert::CraftFigures l;
         l.craftId = craft.CertifiedID.view();
         l.DAY[0] = Decimal(8);
         l.DAY[1] = Decimal("7.50");
@@ -79,6 +80,7 @@ struct LineRecords {
         l.fringeTotal = Decimal("131.75");
         return l;
     }
+    cert::CraftLine line() { return cert::CraftLine{figures(), employee, craft, check, wage}; }
 };
 
 // What a program printed on its standard output; throws when it could not run. The arguments are paths of
@@ -120,6 +122,38 @@ inline void elementPaths(const pugi::xml_node& node, const std::string& at, std:
         out.push_back(path);
         elementPaths(child, path, out);
     }
+}
+
+} // namespace tespr::testing::certified_exports
+
+namespace tespr::testing::certified_exports {
+
+// One job and week through a writer as the report drives it: the header, the employees (when the week has
+// work) and the footer. Answers what the session's shell was asked to open meanwhile (the files written).
+template <class Shell>
+std::vector<std::string> writeWeek(cert::CraftLineWriter& w, Session& s, Shell& shell, const cert::CertifiedWeek& week,
+                                   const std::vector<cert::CraftLine>& lines)
+{
+    const std::size_t before = shell.runs.size();
+    w.weekHeader(s, week);
+    if (week.work) {
+        w.employeesOpen(s, week);
+        for (const cert::CraftLine& l : lines)
+            w.craftLine(s, week, l);
+        w.employeesClose(s, week);
+    }
+    w.weekFooter(s, week);
+    std::vector<std::string> files;
+    for (std::size_t i = before; i < shell.runs.size(); ++i)
+        files.push_back(shell.runs[i].args.at(0));
+    return files;
+}
+
+// The text of the first element of this name, searched in document order.
+inline std::string textOf(const pugi::xml_node& root, const char* name)
+{
+    const pugi::xml_node n = root.find_node([&](const pugi::xml_node& x) { return std::string(x.name()) == name; });
+    return n ? n.text().get() : "<missing>";
 }
 
 } // namespace tespr::testing::certified_exports
