@@ -31,6 +31,7 @@
 #include "reports/health_coverage/HealthCoverage.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
+#include "reports/unions/Unions.h"
 #include "reports/w2/W2.h"
 
 namespace tespr {
@@ -85,6 +86,7 @@ void registerExports()
         registerW2ErrorExports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
+        registerUnionExports(t);
     });
 }
 

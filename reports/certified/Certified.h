@@ -176,6 +176,13 @@ void UpdateCertLimitsSelectDeductions(Session& s);
 void GetPaymentDate(Session& s);
 void UpdatePayrollNumber(Session& s);
 
+// ---- The certified payroll report and its statements of compliance ----
+
+void PrintCertifiedReportLand(Session& s);
+void PrintCompliance347(Session& s);
+void PrintCompliance879(Session& s);
+void PrintComplianceLegacy(Session& s);
+
 // ---- The monthly progress report (report type 'M') ----
 
 void PrintMonthlyProgressReport(Session& s);

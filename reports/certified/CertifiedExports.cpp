@@ -19,6 +19,11 @@ void registerCertifiedExports(ExportTable& table)
     table.add("PRINTCERTSERVER@F", noArguments(PRINTCERTSERVER));
     // The print of the list and the form: the week rule, then the dispatcher.
     table.addInternal("PRINTCERTIFIEDDEFINITION", noArguments(certifiedlist::printCertifiedDefinition));
+    // The certified payroll report and the statements its run closes with.
+    table.add("PRINTCERTIFIEDREPORTLAND@F", noArguments(PrintCertifiedReportLand));
+    table.add("PRINTCOMPLIANCE347@F", noArguments(PrintCompliance347));
+    table.add("PRINTCOMPLIANCE879@F", noArguments(PrintCompliance879));
+    table.add("PRINTCOMPLIANCELEGACY@F", noArguments(PrintComplianceLegacy));
 
     // The exports of the certified payroll report, by the definition's export kind, and the monthly
     // progress report of report type 'M'.

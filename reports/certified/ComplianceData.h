@@ -58,6 +58,10 @@ struct StatementData {
     void clear() { *this = StatementData{}; }
 };
 
+// The second line of "Nothing to Print..." when a certified run or its statements printed nothing, counted
+// in the company's jobs.
+std::string nothingToPrint(long long jobs);
+
 // The session's statement data.
 inline StatementData& statementData(DataSession& s) { return s.slot<StatementData>(); }
 

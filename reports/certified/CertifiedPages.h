@@ -1,0 +1,204 @@
+// One run of the certified payroll report: the definition's settings, the working lists of a job and
+// week, the figures of the craft line being printed, the job totals of the week, and the bands of the two
+// layouts (the contractor's Certification Report and Form WH-347) that print them. The walk over jobs
+// and weeks, the employee and craft lines and the pages each live in their own source file; this is what
+// they share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/report/Frame.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
+#include "reports/certified/ComplianceData.h"
+#include "reports/certified/CraftLines.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCWAGE.h"
+#include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+class Session;
+}
+
+namespace tespr::certified {
+
+// JDQ: one employee, check, craft and date of the week, summed over the detail lines.
+struct DayLine {
+    Str<8> CERTID;
+    UShort EMPID = 0;
+    Date REGDATE;
+    Decimal REGHOURS, OVTHOURS, PREMHOURS, CRAFTGROSS, CRAFTGROSSO, CRAFTGROSSP, CRAFTOTHER;
+    Long DETAILID = 0;                 // the check's PRTR:TransID
+    Decimal FRINGETOTAL, HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
+};
+
+// CQ: one employee, check and craft, in print order (sort name, employee, check, craft).
+struct CraftKey {
+    std::string NAME;
+    UShort EMPID = 0;
+    Long PRTRANSID = 0;
+    std::string CRAFTID;
+    friend auto operator<=>(const CraftKey&, const CraftKey&) = default;
+};
+
+// The job totals of one week (GRAND...).
+struct JobTotals {
+    std::array<Decimal, 7> DAY{}, DAYO{}, DAYP{};
+    Decimal CRAFTHOURS, CRAFTHOURSO, CRAFTHOURSP, CRAFTGROSS, CRAFTOTHER, TRANSGROSS;
+    Decimal FED, STATE, LOCAL, FICA, DEDUCTIONS, NETPAY, WITHHOLDING, DEDUCTION3, DEDUCTION4, OTHERDEDUCTION;
+    int employees = 0;
+};
+
+// Why a run stopped before its end.
+enum class Stop { None, Cancelled, WriterFailed };
+
+class CertifiedRun {
+public:
+    explicit CertifiedRun(Session& s);
+    ~CertifiedRun();
+    void run();
+
+    // ---- the walk (PrintCertifiedReportLand.cpp) ----
+    bool settings();
+    void jobs();
+    bool takesJob();
+    void job();
+    void week(int k);
+    void detailLines();
+    bool takesLine(const PRDETAIL& d);
+    void addLine(const PRDETAIL& d);
+    void openStatement(const PRDETAIL& d);
+    void deductionColumns();
+    void afterScan();
+    void printJobTotals(bool endPage = true);
+    void noWork();
+    void endOfRun();
+    void closing();
+    bool writer(int rc);
+    void headingOfContractor(bool testBlanks);
+
+    // ---- employees and craft lines (CraftLines.cpp) ----
+    void employee(UShort employeeId);
+    void craftLine(const CraftKey& key, bool firstRowOfCheck);
+    void itemized();
+    void addToTotals(bool withGross);
+    std::string employeeInfo();
+    std::string employeeBlock() const;
+
+    // ---- bands and export lines (CertifiedPages.cpp) ----
+    void buildBands();
+    void build347();
+    void layoutSwitches();
+    void dayLabels();
+    void exportHeading();
+    void exportEmployee();
+    void exportCraftLine(bool withGross);
+    void exportPremium();
+    void exportJobTotals();
+    void exportItem(const std::string& text, const Decimal& amount);
+    void printItem(report::Band& band, int& count);
+    std::string fringeTitle(bool shortForm) const;
+
+    Session& s_;
+    report::Report r_;
+    std::unique_ptr<report::ReportFrame> frame_;
+    StatementData& statements_;
+    std::unique_ptr<CraftLineWriter> writer_;
+    Stop stop_ = Stop::None;
+    bool xml_ = false;
+
+    // The definition and the run's settings.
+    PRLIMITS d_{};
+    SYSTEMS sys_{};
+    Layout layout_ = Layout::Contractor;
+    bool sep_ = false;                 // "Separate Premium Earnings"
+    bool omitCheck_ = false;           // "Omit Check Information"
+    bool jobUserTests_ = false, employeeUserTests_ = false;
+    std::array<std::string, 8> ethnicSlots_{};
+    std::string ratePicture_ = "@n-10.3", rate347Picture_ = "@n-10.3b";
+    UShort employeeTo_ = 0;
+    std::string jobTo_, craftTo_, costTo_;
+    std::string companyAddress_;       // the Certification Report's address text (two blanks)
+    std::string companyAddress347_;    // the WH-347 heading's (single blanks)
+
+    // The job and week.
+    JCHEADER job_{};
+    std::string jobHeading_, jobAddress_, contractNo_, headName_, headAddress_;
+    UShort payrollNumber_ = 0;
+    bool subcontractor_ = false;
+    std::array<Date, 7> dates_{};
+    std::array<std::string, 7> dayLabel_{}, weekday_{};
+    std::array<int, 7> dayOfMonth_{};
+    std::string title_;
+    bool headingExported_ = false;
+    StatementRow scq_{};                        // the week's statement row as it is gathered
+    std::optional<std::size_t> statementIndex_; // its place in the statement rows once opened
+    bool xmlJob_ = false;                       // the job gets the XML export's employee entries
+    std::map<std::tuple<std::string, Long, std::string, std::int32_t>, DayLine> JDQ;
+    std::set<std::pair<std::string, UShort>> PQ;
+    std::set<CraftKey> CQ;
+    std::map<std::tuple<UShort, Long, UShort>, std::array<Decimal, 3>> FA;
+    struct ColumnDeduction {
+        std::uint32_t deduction = 0, frequency = 0;
+    };
+    std::vector<ColumnDeduction> MDQ;
+    bool handPicked_ = false;
+    std::string ded3Header_, ded4Header_;
+    std::vector<std::pair<std::string, std::string>> BJQ;
+    // The checks whose amounts this job and week already added to its totals and to the statement.
+    std::set<Long> checksCounted_;
+    JobTotals grand_;
+    std::string localSdiTitle_ = "SDI";
+    std::string localSdiLineTitle_ = "SDI";
+
+    // The employee and the craft line being printed.
+    PREMP emp_{};
+    PRCERT craft_{};
+    PRTRANS check_{};
+    JCWAGE wage_{};
+    CraftLine line_;
+    std::string employeeInfo_, idText_, idLine_, employeeBlock_;
+    // The WH-347 row's check columns: shown on the check's first line of the week only, so that every
+    // column of the form adds up to its job total.
+    struct CheckColumns {
+        Decimal TRANSGROSS, FICA, WITHHOLDING, DEDUCTION3, DEDUCTION4, OTHERDEDUCTION, TOTALDEDUCTIONS, net;
+    } check347_;
+    bool shown347_ = false;          // the row shows its employee block and exemptions
+    Decimal itemAmount_;             // the fringe, deduction or accrual item being printed
+    std::string itemText_;
+    Date runDate_;
+    Time runTime_;
+
+    struct Bands {
+        report::Band *employee = nullptr, *craft = nullptr, *craftPremium = nullptr, *craftNoCheck = nullptr,
+                     *craftNoCheckPremium = nullptr, *pusher = nullptr, *fringe = nullptr, *deductionHeader = nullptr,
+                     *deduction = nullptr, *space = nullptr, *jobTotal = nullptr, *jobTotalPremium = nullptr;
+    } bands_;
+    report::Band* noWorkBand_ = nullptr;
+};
+
+// The certified report's own number text of an export cell (@n-19.2, blanks removed).
+std::string exportNumber(const Decimal& v);
+// Day labels: mm/dd/yy, or the weekday letter, a blank and mm/dd.
+std::string dayLabel(Date d, bool weekdayLetters);
+std::string weekdayName(Date d);
+// The ethnicity an employee line shows for a stored code, by the definition's eight label slots.
+std::string ethnicityText(std::string_view code, const std::array<std::string, 8>& slots);
+// The employee's sort name: last, first and middle names without their trailing blanks, joined, cut to 30.
+std::string sortName(const PREMP& e);
+
+} // namespace tespr::certified

@@ -1,0 +1,578 @@
+// The certified payroll report: for every selected certified job and every week of the definition's
+// range, the week's employees craft by craft with their hours per day, rates, gross and the check's
+// withholding and net pay, then the job totals; on the contractor's own layout or on Form WH-347. Beside the
+// pages it gathers the statement rows its statements of compliance print afterwards and hands every printed
+// craft line to the definition's export.
+#include <algorithm>
+
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "reports/certified/Certified.h"
+#include "reports/certified/CertifiedPages.h"
+#include "suite/tesdata/JCEXCEPT.h"
+#include "suite/tesdata/PayrollGlobals.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRUNDET.h"
+
+namespace tespr::certified {
+
+namespace landrun {
+
+constexpr const char* kCaption = "Certification Report";
+
+// Parts of an address joined by their separators, each part only when it is not blank.
+std::string joined(std::initializer_list<std::pair<const char*, std::string_view>> parts, bool testBlanks = true)
+{
+    std::string out;
+    bool first = true;
+    for (const auto& [separator, part] : parts) {
+        const std::string text = clip(part);
+        if (testBlanks && text.empty())
+            continue;
+        out += (first ? std::string() : std::string(separator)) + text;
+        first = false;
+    }
+    return out;
+}
+
+} // namespace landrun
+using namespace landrun;
+
+CertifiedRun::CertifiedRun(Session& s)
+    : s_(s), r_(report::Paper::letter(), report::Rect{200, 250, 8000, 10600}), statements_(statementData(s)),
+      line_{CraftFigures{}, emp_, craft_, check_, wage_}
+{
+}
+
+CertifiedRun::~CertifiedRun() = default;
+
+void CertifiedRun::run()
+{
+    s_.EXPORTME = 0;
+    // Every figure here is a wage or a Social Security number.
+    if (!mayViewPayAmounts(s_)) {
+        message(s_, "User " + clip(s_.USERID) + " is not allowed to view employee wage information.",
+                "Insufficient Access", Icon::Exclamation);
+        s_.GLOBALRESPONSE = 2;
+        return;
+    }
+    const auto definition = certifiedDefinitionOfFilter(s_);
+    if (definition)
+        d_ = definition->row;
+    // A definition without a first period end would walk weeks from the first day of the calendar.
+    if (definition && d_.DATEFROM.isNull()) {
+        message(s_, "This report has no first Pay Period End Date.|Enter the date it starts from and print it again.",
+                kCaption, Icon::Exclamation);
+        s_.GLOBALRESPONSE = 2;
+        return;
+    }
+    layout_ = definition && definition->type() == CertifiedReportType::WH347 ? Layout::WH347 : Layout::Contractor;
+    if (definition)
+        settings();
+    buildBands();
+    layoutSwitches();
+
+    const long long jobCount = static_cast<long long>(records<JCHEADER>(s_));
+    report::FrameOptions options{.title = kCaption, .records = jobCount, .recordsPerTick = 1,
+                                 .emptyNote = nothingToPrint(jobCount)};
+    frame_ = std::make_unique<report::ReportFrame>(s_, r_, std::move(options));
+    if (definition && stop_ == Stop::None)
+        jobs();
+    if (stop_ != Stop::WriterFailed)
+        endOfRun();
+    if (stop_ == Stop::WriterFailed) {
+        // A failed export ends the run where it stands: no pages shown, no statements.
+        frame_.reset();
+        s_.GLOBALRESPONSE = 2;
+        return;
+    }
+    const report::FrameResult result = frame_->finish();
+    frame_.reset();
+    if (result == report::FrameResult::Cancelled || stop_ == Stop::Cancelled || !definition)
+        return;
+    closing();
+}
+
+// The settings taken from the definition when its row is reached.
+bool CertifiedRun::settings()
+{
+    const CertifiedLimits limits(d_);
+    ethnicSlots_ = unpackEthnicityLabels(d_);
+    report::reportState(s_).RXQUEUE.clear();
+    report::reportState(s_).LIMIT = {};
+    if (executivesExcluded(s_))
+        report::reportState(s_).LIMIT[0] = std::string(kExecutivesExcluded);
+    if (d_.LABOR == 0)
+        d_.LABOR = 3;
+    if (d_.LABOR == 2)
+        ratePicture_ = "@n-9.2", rate347Picture_ = "@n-9.2b";
+    else if (d_.LABOR == 4)
+        ratePicture_ = "@n-11.4", rate347Picture_ = "@n-11.4b";
+    sep_ = d_.SELECTEDSTATE != 0;
+    omitCheck_ = d_.INCLUDEOTHER != 0;
+
+    Alias<SYSTEMS> sys(s_);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) == err::None)
+        sys_ = sys;
+    companyAddress_ = cutTo(joined({{"", sys_.ADDRESS1.view()}, {", ", sys_.Address2.view()}, {", ", sys_.CITY.view()},
+                                    {"  ", sys_.STATE.view()}, {"  ", sys_.ZIP.view()}}),
+                            120);
+    companyAddress347_ = cutTo(joined({{"", sys_.ADDRESS1.view()}, {", ", sys_.Address2.view()}, {", ", sys_.CITY.view()},
+                                       {" ", sys_.STATE.view()}, {" ", sys_.ZIP.view()}}),
+                               150);
+    title_ = "Certification Report for Period Ending " + format(d_.DATEFROM, "@D1");
+
+    xml_ = d_.MATERIAL == int(ExportKind::Ecpr) || d_.MATERIAL == int(ExportKind::TransXml);
+    BJQ.clear();
+    writer_ = craftLineWriter(s_, d_);
+    if (writer_ && !writer(writer_->open(s_)))
+        return false;
+
+    jobUserTests_ = hasUserDefinedSelections(s_, d_.LimitID, "JCHeaderUD");
+    employeeUserTests_ = hasUserDefinedSelections(s_, d_.LimitID, "PREmpUD");
+    if (!d_.DATEFROM.isNull() && d_.DATETO.isNull())
+        d_.DATETO = d_.DATEFROM;
+
+    statements_.clear();
+    statements_.GENERAL = d_.GENERAL;
+    certifiedRunJobs(s_).clear();
+
+    jobTo_ = clip(d_.JobTo.view()).empty() ? std::string(10, 'Z') : clip(d_.JobTo.view());
+    craftTo_ = clip(d_.CertIDTo.view()).empty() ? std::string(8, 'Z') : clip(d_.CertIDTo.view());
+    costTo_ = clip(d_.CostCodeTo.view()).empty() ? std::string(10, 'Z') : clip(d_.CostCodeTo.view());
+    // An open upper end reaches the last employee number there is.
+    employeeTo_ = d_.EMPLOYEETO == 0 ? UShort(65535) : d_.EMPLOYEETO;
+    return true;
+}
+
+// An export step's answer: false (and the run stops) when the writer failed.
+bool CertifiedRun::writer(int rc)
+{
+    if (rc != 0)
+        stop_ = Stop::WriterFailed;
+    return rc == 0;
+}
+
+void CertifiedRun::jobs()
+{
+    auto& JCH = s_.buffer<JCHEADER>();
+    const bool range = d_.SELECTEDJOBS == 1;
+    auto view = walk(s_, JCH::KEYJOBID);
+    if (range)
+        view.where(&JCHEADER::JOBID, Condition::Ge, clip(d_.JobFrom.view()));
+    for (auto& j : view) {
+        frame_->record();
+        if (frame_->cancelled()) {
+            stop_ = Stop::Cancelled;
+            return;
+        }
+        if (range && upper(clip(j.JOBID.view())) > upper(jobTo_))
+            break;
+        if (!takesJob())
+            continue;
+        job_ = JCH;
+        job();
+        if (stop_ != Stop::None)
+            return;
+    }
+}
+
+bool CertifiedRun::takesJob()
+{
+    const auto& JCH = s_.buffer<JCHEADER>();
+    if (d_.SELECTEDJOBS == 2 && !inDefinitionList(s_, d_.LimitID, "JobID", clip(JCH.JOBID.view())))
+        return false;
+    if (JCH.Active == 0 && d_.LOCALTAX == 0)
+        return false;
+    if (JCH.Closed != 0 && d_.COLORBARS == 0)
+        return false;
+    if (jobUserTests_ && !USERDEFTEST(s_, "JCHeaderUD", d_.LimitID))
+        return false;
+    return JCH.CertifiedJob != 0;
+}
+
+void CertifiedRun::job()
+{
+    if (job_.PayrollNumber == 0)
+        numberFirstPayroll(s_, job_);
+    const std::string id = clip(job_.JOBID.view()), name = clip(job_.JOBNAME.view());
+    if (layout_ == Layout::Contractor)
+        jobHeading_ = "(" + id + ") " + name;
+    else
+        jobHeading_ = name + (clip(job_.SiteCity.view()).empty() ? "" : ", " + clip(job_.SiteCity.view())) + " " +
+                      clip(job_.SiteState.view()) + " " + clip(job_.SiteZip.view());
+    jobAddress_ = cutTo(joined({{"", job_.SiteAddress1.view()}, {", ", job_.SiteAddress2.view()}, {", ", job_.SiteCity.view()},
+                                {"  ", job_.SiteState.view()}, {"  ", job_.SiteZip.view()}}),
+                        120);
+    payrollNumber_ = job_.PayrollNumber;
+    contractNo_ = cutTo(clip(job_.CONTRACTNO.view()), 30);
+    subcontractor_ = clip(job_.ContractorType.view()) == "S";
+    MDQ.clear();
+    handPicked_ = false;
+    if (layout_ == Layout::WH347) {
+        if (const auto picked = CertifiedLimits(d_).deductionColumns()) {
+            handPicked_ = true;
+            for (std::uint16_t deduction : {picked->first, picked->second})
+                if (deduction != 0)
+                    MDQ.push_back({deduction, 0});
+        }
+    }
+    for (int k = 0; d_.DATEFROM + 7 * k <= d_.DATETO; ++k) {
+        if (frame_->cancelled()) {
+            stop_ = Stop::Cancelled;
+            return;
+        }
+        week(k);
+        if (stop_ != Stop::None)
+            return;
+    }
+}
+
+void CertifiedRun::week(int k)
+{
+    for (int i = 0; i < 7; ++i)
+        dates_[i] = d_.DATEFROM - 6 + 7 * k + i;
+    dayLabels();
+    payrollNumber_ = d_.DATEFROM != d_.DATETO ? UShort(d_.W2YEAR + k) : job_.PayrollNumber;
+    title_ = "Certification Report for Period Ending " + format(dates_[6], "@D1");
+
+    scq_ = StatementRow{};
+    statementIndex_.reset();
+    localSdiTitle_ = "SDI";
+    JDQ.clear();
+    PQ.clear();
+    CQ.clear();
+    FA.clear();
+    checksCounted_.clear();
+    grand_ = JobTotals{};
+
+    int n = 0;
+    eachRow(s_, JCE::KEYJOBID, [&](const JCEXCEPT& e) {
+        if (n < 16) {
+            scq_.CRAFT[n] = e.CRAFT;
+            scq_.EXPCRAFT[n] = e.EXPLANATION;
+        }
+        ++n;
+    }, job_.JOBID);
+
+    detailLines();
+    if (stop_ == Stop::None)
+        afterScan();
+}
+
+void CertifiedRun::detailLines()
+{
+    auto& PRDET = s_.buffer<PRDETAIL>();
+    for (auto& d : walk(s_, PRDET::KEYDATEJOB)
+                       .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
+                       .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
+                       .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
+        (void)d;
+        if (!takesLine(PRDET))
+            continue;
+        addLine(PRDET);
+    }
+}
+
+bool CertifiedRun::takesLine(const PRDETAIL& d)
+{
+    // Hours, taxable other pay and salary lines count.
+    if (d.RecordType != 1 && d.RecordType != 3 && d.RecordType != 6)
+        return false;
+    if (!equalNoCase(clip(d.JobID.view()), clip(job_.JOBID.view())))
+        return false;
+    const std::string craft = clip(d.CertID.view());
+    if (craft.empty())
+        return false;
+    if (d_.SELECTEDCERTID == 1 ? !(craft >= clip(d_.CertIDFrom.view()) && craft <= craftTo_)
+                               : !selectorPasses(s_, d_.LimitID, d_.SELECTEDCERTID, "CertifiedCraft", craft, "", ""))
+        return false;
+    const int codeLength = std::clamp(payrollGlobals(s_).COSTCODELEN, 0, 14);
+    const std::string code = clip(utf8Left(d.CostCode.view(), std::size_t(codeLength)));
+    if (d_.SELECTEDCOSTCODES == 1 ? !(code >= clip(d_.CostCodeFrom.view()) && code <= costTo_)
+                                  : !selectorPasses(s_, d_.LimitID, d_.SELECTEDCOSTCODES, "CostCode", code, "", ""))
+        return false;
+    if (!selectorPasses(s_, d_.LimitID, d_.SELECTEDEMPLOYEES, "EmployeeID", long(d.EmployeeID), long(d_.EMPLOYEEFROM),
+                        long(employeeTo_)))
+        return false;
+    auto& PRE = s_.buffer<PREMP>();
+    PRE.EmployeeID = d.EmployeeID;
+    if (get(s_, PRE::KEYEMPLOYEEID) != err::None)
+        return false;
+    if (PRE.Executive == 1 && executivesExcluded(s_))
+        return false;
+    if (employeeUserTests_ && !USERDEFTEST(s_, "PREmpUD", d_.LimitID))
+        return false;
+    // Voided checks, the entries that void them, and a check voided by a later entry are left out.
+    Alias<PRTRANS> t(s_);
+    t.TransID = d.TransID;
+    if (get(t, PRTR::KEYTRANSID) != err::None)
+        return false;
+    const std::string number = clip(t.CheckNo.view());
+    if (number.find(':') != std::string::npos || t.Voided != 0)
+        return false;
+    bool voidedLater = false;
+    if (!number.empty())
+        eachRow(s_, PRTR::KEYCHECKNO, [&](const PRTRANS& v) { voidedLater = voidedLater || v.TransID > d.TransID; },
+                number + ":1");
+    return !voidedLater;
+}
+
+void CertifiedRun::addLine(const PRDETAIL& line)
+{
+    PRDETAIL d = line;
+    if (d.RecordType == 6)
+        d.RegEarnings = Decimal(d.Amount);
+    const PREMP& e = s_.buffer<PREMP>();
+    const std::string fullName = cutTo(clip(e.FullName.view()), 30);
+    auto& row = JDQ[{fullName, d.TransID, clip(d.CertID.view()), d.Date_.dayNumber()}];
+    row.CERTID = d.CertID;
+    row.EMPID = d.EmployeeID;
+    row.REGDATE = d.Date_;
+    row.DETAILID = d.TransID;
+    row.REGHOURS += d.RegHours;
+    row.CRAFTGROSS += d.RegEarnings;
+    if (sep_) {
+        row.OVTHOURS += d.OvtHours;
+        row.PREMHOURS += d.PremiumHours;
+        row.CRAFTGROSSO += d.OvtEarnings;
+        row.CRAFTGROSSP += d.PremiumEarnings;
+    } else {
+        row.OVTHOURS += Decimal(d.OvtHours) + d.PremiumHours;
+        row.CRAFTGROSSO += Decimal(d.OvtEarnings) + d.PremiumEarnings;
+    }
+    if (d.RecordType == 3)
+        row.CRAFTOTHER += d.Amount;
+    row.FRINGETOTAL += Decimal(d.FRTotal) + d.TaxableFRTotal;
+
+    const std::string name = sortName(e);
+    PQ.insert({name, d.EmployeeID});
+    CQ.insert(CraftKey{name, d.EmployeeID, d.TransID, clip(d.CertID.view())});
+    if (!statementIndex_)
+        openStatement(d);
+
+    if (d_.MATERIAL == int(ExportKind::TransXml) && d.FRTable != 0) {
+        eachRow(s_, PRUD::KEYTABLEID, [&](const PRUNDET& u) {
+            const std::string type = upper(clip(u.TYPE.view()));
+            if (type != "W" && type != "H")
+                return;
+            Alias<PRFRINGE> f(s_);
+            f.FRINGEID = u.FRINGEID;
+            if (get(f, PRF::KEYFRINGEID) != err::None)
+                return;
+            const std::string text = upper(clip(f.Description.view()));
+            const Decimal rate = Decimal::fromDouble(u.RATE, 2);
+            auto fill = [&](Decimal& field) {
+                if (field.isZero())
+                    field = rate;
+            };
+            if (text.find("HEALTH") != std::string::npos || text.find("WEL") != std::string::npos)
+                fill(row.HEALTWELLFARERATE);
+            else if (text.find("VACATION") != std::string::npos || text.find("HOLIDAY") != std::string::npos)
+                fill(row.VACATIONHOLIDAYRATE);
+            else if (text.find("APPRENTIC") != std::string::npos)
+                fill(row.APPRENTICESHIPFUNDRATE);
+            else if (text.find("PENSION") != std::string::npos)
+                fill(row.PENSIONRATE);
+        }, d.FRTable);
+    }
+
+    auto& hours = FA[{d.EmployeeID, d.TransID, d.FRTable}];
+    hours[0] += d.RegHours;
+    hours[1] += d.OvtHours;
+    hours[2] += d.PremiumHours;
+}
+
+// The first line of the job and week opens its statement row.
+void CertifiedRun::openStatement(const PRDETAIL& d)
+{
+    Alias<PRTRANS> t(s_);
+    t.TransID = d.TransID;
+    if (get(t, PRTR::KEYTRANSID) != err::None)
+        clear(t);
+    scq_.FIRSTDAY = dates_[0];
+    scq_.LASTDAY = dates_[6];
+    scq_.JOB = job_.JOBID;
+    scq_.PAYMENTDATE = t.CheckDate;
+    certifiedRunJobs(s_).PAYMENTDATE = t.CheckDate;
+    scq_.SCQID = std::uint32_t(statements_.SCQ.size() + 1);
+    statements_.SCQ.push_back(scq_);
+    statementIndex_ = statements_.SCQ.size() - 1;
+    headingOfContractor(true);
+    grand_.employees = 0;
+}
+
+// The page heading's contractor: the company on its own jobs, the job's contractor when the company
+// subcontracts.
+void CertifiedRun::headingOfContractor(bool testBlanks)
+{
+    if (!subcontractor_) {
+        headName_ = clip(sys_.COMPANYNAME.view());
+        headAddress_ = companyAddress_;
+        return;
+    }
+    headName_ = clip(job_.PrimeContractor.view());
+    headAddress_ = joined({{"", job_.PrimeAddress.view()}, {", ", job_.PrimeCity.view()}, {", ", job_.PrimeState.view()},
+                           {" ", job_.PrimeZip.view()}},
+                          testBlanks);
+}
+
+// The WH-347's third and fourth deduction columns: the deductions picked by hand, else the ones most of
+// the job's checks carry.
+void CertifiedRun::deductionColumns()
+{
+    std::set<Long> checks;
+    for (const CraftKey& c : CQ)
+        checks.insert(c.PRTRANSID);
+    for (Long check : checks)
+        eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& t) {
+            auto it = std::find_if(MDQ.begin(), MDQ.end(), [&](const ColumnDeduction& m) { return m.deduction == t.DedNumber; });
+            if (it == MDQ.end())
+                MDQ.push_back({t.DedNumber, 1});
+            else
+                ++it->frequency;
+        }, check);
+    if (!handPicked_)
+        std::stable_sort(MDQ.begin(), MDQ.end(), [](const ColumnDeduction& a, const ColumnDeduction& b) {
+            return a.frequency > b.frequency;
+        });
+    auto abbreviation = [&](std::size_t i) {
+        if (i >= MDQ.size())
+            return std::string();
+        Alias<PRDED> ded(s_);
+        ded.DEDNUMBER = UShort(MDQ[i].deduction);
+        return get(ded, PRD::KEYDEDNUMBER) == err::None ? cutTo(upper(clip(ded.ABBREVIATION.view())), 6) : std::string();
+    };
+    ded3Header_ = abbreviation(0);
+    ded4Header_ = abbreviation(1);
+}
+
+void CertifiedRun::afterScan()
+{
+    const bool work = !PQ.empty();
+    const bool projectId = !clip(job_.ProjectID.view()).empty();
+    const bool weekSteps = writer_ && (work || d_.PRINTINACTIVE == 1) && (!xml_ || projectId);
+    if (xml_ && (work || d_.PRINTINACTIVE == 1) && !projectId) {
+        const std::string id = clip(job_.JOBID.view());
+        if (std::none_of(BJQ.begin(), BJQ.end(), [&](const auto& b) { return b.first == id; }))
+            BJQ.emplace_back(id, cutTo(clip(job_.JOBNAME.view()), 50));
+    }
+    xmlJob_ = xml_ && projectId;
+    CertifiedWeek week{d_, job_, sys_, layout_, dates_, payrollNumber_, work};
+    if (weekSteps && !writer(writer_->weekHeader(s_, week)))
+        return;
+    if (work) {
+        if (layout_ == Layout::WH347)
+            deductionColumns();
+        if (weekSteps && !writer(writer_->employeesOpen(s_, week)))
+            return;
+        exportHeading();
+        for (const auto& [name, id] : PQ) {
+            employee(id);
+            if (stop_ != Stop::None)
+                return;
+        }
+        if (weekSteps && !writer(writer_->employeesClose(s_, week)))
+            return;
+        StatementRow& row = statements_.SCQ[*statementIndex_];
+        row.FED = grand_.FED;
+        row.FICA = grand_.FICA;
+        row.STATE = grand_.STATE;
+        row.LOCAL = grand_.LOCAL;
+        row.DEDUCTIONS = scq_.DEDUCTIONS;
+        scq_.DEDUCTIONS = Decimal();
+        auto& worked = certifiedRunJobs(s_).workedJobs;
+        const std::string id = clip(job_.JOBID.view());
+        if (std::find(worked.begin(), worked.end(), id) == worked.end())
+            worked.push_back(id);
+        if (grand_.LOCAL.isZero())
+            localSdiTitle_ = "Local";
+        printJobTotals();
+        grand_ = JobTotals{};
+        localSdiTitle_ = "SDI";
+    }
+    if (weekSteps && !writer(writer_->weekFooter(s_, week)))
+        return;
+    if (!work)
+        noWork();
+}
+
+void CertifiedRun::noWork()
+{
+    certifiedRunJobs(s_).NWQ.push_back(clip(job_.JOBID.view()));
+    scq_.NOWORK = 1;
+    scq_.JOB = job_.JOBID;
+    scq_.FIRSTDAY = dates_[0];
+    scq_.LASTDAY = dates_[6];
+    scq_.SCQID = std::uint32_t(statements_.SCQ.size() + 1);
+    statements_.SCQ.push_back(scq_);
+    headingOfContractor(false);
+    if (d_.PRINTINACTIVE != 1)
+        return;
+    if (layout_ == Layout::Contractor) {
+        printJobTotals(false);
+        frame_->print(*noWorkBand_);
+        frame_->exportLine({});
+        frame_->exportLine({});
+        frame_->exportLine({"", "", "", "", "", "", "", "", "", "", "No Work Performed"});
+        frame_->newPage();
+    } else {
+        printJobTotals(true);
+    }
+}
+
+void CertifiedRun::endOfRun()
+{
+    if (writer_)
+        writer_->close(s_);
+    if (!BJQ.empty()) {
+        std::string text = "Tessaro has determined that one or more of the selected |jobs have no Project ID assigned:||";
+        for (const auto& [id, name] : BJQ)
+            text += id + "  " + clip(name) + "|";
+        text += "|No XML file can be created for the listed job(s) until |";
+        text += "a Project ID is assigned on the \"Certification\" tab in |Job Setup.";
+        message(s_, text, "Failed to Generate XML Output", Icon::Information);
+    }
+}
+
+// The closing step of a run that reached its end: the statement rows in job order (weeks without work
+// only when they print), then the statement or the payroll number prompt.
+void CertifiedRun::closing()
+{
+    const int response = s_.GLOBALRESPONSE;
+    std::stable_sort(statements_.SCQ.begin(), statements_.SCQ.end(), [](const StatementRow& a, const StatementRow& b) {
+        return upper(clip(a.JOB.view())) < upper(clip(b.JOB.view()));
+    });
+    if (d_.PRINTINACTIVE == 0)
+        std::erase_if(statements_.SCQ, [](const StatementRow& r) { return r.NOWORK == 1; });
+    if (d_.PRINTSTATEMENTOFCOMPLIANCE == 1) {
+        switch (d_.GENERAL) {
+        case 1:
+            callProcedure(s_, "GETPAYMENTDATE@F");
+            callProcedure(s_, "PRINTCOMPLIANCE879@F");
+            break;
+        case 2:
+        case 3: callProcedure(s_, "PRINTCOMPLIANCE347@F"); break;
+        default: callProcedure(s_, "PRINTCOMPLIANCELEGACY@F"); break;
+        }
+    } else if (d_.DATEFROM == d_.DATETO) {
+        callProcedure(s_, "UPDATEPAYROLLNUMBER@F");
+    }
+    s_.GLOBALRESPONSE = response;
+}
+
+} // namespace tespr::certified
+
+namespace tespr {
+
+void PrintCertifiedReportLand(Session& s) { certified::CertifiedRun(s).run(); }
+
+} // namespace tespr

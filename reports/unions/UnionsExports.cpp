@@ -1,0 +1,18 @@
+#include "core/library/Library.h"
+#include "reports/unions/Unions.h"
+
+namespace tespr {
+
+void registerUnionExports(ExportTable& table)
+{
+    // The union transactions, the month-end reports and the lists of definitions.
+    table.addInternal("UPDATEPRUNIONREPORTLIMITS@F", noArguments(UpdatePRUnionReportLimits));
+    table.add("PRINTPRUNIONSERVER@F", noArguments(PRINTPRUNIONSERVER));
+    table.add("BROWSEPRUNIONREPORTLIMITS@F", noArguments(BrowsePRUnionReportLimits));
+    table.add("BROWSEPRWEEKLYUNIONREPORTLIMITS@F", noArguments(BrowsePRWeeklyUnionReportLimits));
+    table.add("BROWSEPRUNTRANSLISTLIMITS@F", noArguments(BrowsePRUnTransListLimits));
+    table.add("BROWSEFRINGEBENEFITLISTINGLIMITS@F", noArguments(BrowseFringeBenefitListingLimits));
+    table.add("BROWSEVACATIONREPORTLIMITS@F", noArguments(BrowseVacationReportLimits));
+}
+
+} // namespace tespr
