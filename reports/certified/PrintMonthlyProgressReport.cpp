@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Walk.h"
@@ -106,6 +107,7 @@ private:
     bool addressShown_ = true;
     EmployeeIdentification ident_ = EmployeeIdentification::FullSsn;
     bool userDefined_ = false;
+    bool ratesShown_ = true;
     std::string companyLine_, rangeLine_;
     std::string nameHeading_ = "Employee Name and Address", idHeading_ = "S.S. Number";
 
@@ -146,10 +148,12 @@ void MonthlyProgress::run()
     buildBands();
     const auto wanted = static_cast<std::uint32_t>(wholeNumber(clip(s_.REPORTFILTER)).value_or(0));
     auto& PRLIM = s_.buffer<PRLIMITS>();
+    // A report sent straight to the printer from the definitions asks no preview question.
+    const bool preview = definitionPrinting(s_).PRINTPREVIEW != 0;
     report::runReport(
         s_, r_,
-        {.title = "PrintMonthlyProgressReport", .offerExport = false,
-         .emptyCheck = [this] { return static_cast<long long>(records<JCHEADER>(s_)); }},
+        {.title = "PrintMonthlyProgressReport", .askPreview = preview, .preview = preview,
+         .emptyCheck = [this] { return static_cast<long long>(records<JCHEADER>(s_)); }, .offerExport = false},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) { turn(f); });
     JQ.clear();
@@ -162,6 +166,11 @@ void MonthlyProgress::turn(ReportFrame& f)
     const CertifiedLimits d(def_);
     addressShown_ = d.includeAddress();
     ident_ = d.identification();
+    // Without the right to see Social Security numbers the identification is masked; without the wage-rate
+    // right no rate is printed.
+    if (ident_ == EmployeeIdentification::FullSsn && !mayViewPayAmounts(s_))
+        ident_ = EmployeeIdentification::MaskedSsn;
+    ratesShown_ = mayViewWageRates(s_);
     nameHeading_ = addressShown_ ? "Employee Name and Address" : "Employee Name";
     idHeading_ = ident_ == EmployeeIdentification::EmployeeId ? "Employee ID" : "S.S. Number";
     userDefined_ = hasUserDefinedSelections(s_, def_.LimitID, "JCHeaderUD");
@@ -337,8 +346,9 @@ void MonthlyProgress::printAddressRest(ReportFrame& f, const CraftRow& row)
 {
     if (!addressShown_ || row.COUNT >= 4)
         return;
+    // Row n printed address line n - 1 beside it (row 1 the name): the lines from n on are left.
     const std::string* lines[] = {&row.LINEONE, &row.LINETWO, &row.LINETHREE};
-    for (int i = row.COUNT; i < 3; ++i) {
+    for (int i = row.COUNT - 1; i < 3; ++i) {
         firstColumn_ = *lines[i];
         f.print("ADDRESSONLY");
     }
@@ -427,8 +437,10 @@ void MonthlyProgress::buildBands()
 
     auto craftColumns = [&](report::Band& band) {
         band.text("?EQ:CERTCODE", Rect{xCraft, 0, wCraft, kLine}, [this] { return cutTo(shown_.CERTCODE, 30); });
-        band.text("?EQ:THOURS", Rect{xHours, 0, wHours, kLine}, shown_.THOURS, kHours, Align::Right);
-        band.text("?EQ:HRATE", Rect{xRate, 0, wRate, kLine}, shown_.HRATE, kRate, Align::Right);
+        band.text("?EQ:THOURS", Rect{xHours, 0, wHours, kLine}, [this] { return trim(format(shown_.THOURS, kHours)); },
+                  Align::Right);
+        band.text("?EQ:HRATE", Rect{xRate, 0, wRate, kLine},
+                  [this] { return ratesShown_ ? trim(format(shown_.HRATE, kRate)) : std::string(); }, Align::Right);
     };
     auto& detail = r_.addBand("DETAILBAND", BandKind::Detail, kLine);
     detail.text("?EQ:EMPNAME", Rect{xName, 0, wName, kLine}, [this] { return firstColumn_; });
@@ -453,8 +465,8 @@ void MonthlyProgress::buildBands()
         totals.line(xHours, 20, xHours + wHours, 20);
         totals.text(std::string("?") + name + "CAPTION", Rect{xCraft, 60, wCraft + wHire + 50, kLine},
                     [this, grand = std::string(name) == "GRANDTOTALS"] { return grand ? "Grand Total" : totalCaption_; });
-        totals.text(std::string("?") + name + "HOURS", Rect{xHours, 60, wHours, kLine}, totalHours_, kHours,
-                    Align::Right);
+        totals.text(std::string("?") + name + "HOURS", Rect{xHours, 60, wHours, kLine},
+                    [this] { return trim(format(totalHours_, kHours)); }, Align::Right);
     }
 
     auto& footer = r_.addBand("PAGEFOOTER", BandKind::PageFooter, 3 * kLine);
