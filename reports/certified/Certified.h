@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -153,6 +154,12 @@ struct CertifiedRunJobs {
     void clear() { *this = CertifiedRunJobs{}; }
 };
 CertifiedRunJobs& certifiedRunJobs(Session& s);
+
+// How long the raise of the payroll numbers waits for another clerk's transaction over the jobs.
+struct CertifiedWaits {
+    std::chrono::milliseconds payrollNumbers = std::chrono::seconds(5);
+};
+CertifiedWaits& certifiedWaits(Session& s);
 
 // A benefit program of a definition (APLIMITS rows "CertifiedReportBenefitProgram"), in the order added.
 inline constexpr std::string_view kBenefitProgramReport = "CertifiedReportBenefitProgram";

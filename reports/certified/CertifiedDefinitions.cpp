@@ -185,5 +185,6 @@ std::vector<BenefitProgram> benefitPrograms(Session& s, std::uint32_t limitId)
 }
 
 CertifiedRunJobs& certifiedRunJobs(Session& s) { return s.slot<CertifiedRunJobs>(); }
+CertifiedWaits& certifiedWaits(Session& s) { return s.slot<CertifiedWaits>(); }
 
 } // namespace tespr

@@ -19,6 +19,12 @@ void registerCertifiedExports(ExportTable& table)
     table.add("PRINTCERTSERVER@F", noArguments(PRINTCERTSERVER));
     // The print of the list and the form: the week rule, then the dispatcher.
     table.addInternal("PRINTCERTIFIEDDEFINITION", noArguments(certifiedlist::printCertifiedDefinition));
+    table.add("BROWSEBENEFITPROGRAMS@F", noArguments(BrowseBenefitPrograms));
+    table.add("UPDATEBENEFITPROGRAM@F", noArguments(UpdateBenefitProgram));
+    table.add("UPDATECERTLIMITSSELECTDEDUCTIONS@F", noArguments(UpdateCertLimitsSelectDeductions));
+    // The prompts that close a run.
+    table.add("GETPAYMENTDATE@F", noArguments(GetPaymentDate));
+    table.add("UPDATEPAYROLLNUMBER@F", noArguments(UpdatePayrollNumber));
     // The certified payroll report and the statements its run closes with.
     table.add("PRINTCERTIFIEDREPORTLAND@F", noArguments(PrintCertifiedReportLand));
     table.add("PRINTCOMPLIANCE347@F", noArguments(PrintCompliance347));

@@ -4,6 +4,7 @@
 // shown and enabled follows the type and the selections. Title, owner, lock, "Load Defaults" and
 // "Save and &Print" are the frame's.
 #include <array>
+#include <type_traits>
 
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
@@ -113,11 +114,28 @@ void UpdateCertifiedLimits(Session& s)
         f.group(title, sel.option + ":Group");
         f.selector(sel.option, var, sel.listName, sel.range(), listText, true);
     };
-    // A range end looked up in its file; a blank one is accepted, one not on file opens the picker.
+    // A range end looked up in its file; a blank one is accepted, one not on file opens the picker. A job
+    // typed by part of its name first becomes that job's id; an empty choice keeps the cursor in the field.
     auto textEnd = [&]<class R, std::size_t N>(const char* prompt, const std::string& use, Str<N>& field,
                                                Str<N> R::*code, KeyRef<R> key, const char* picker) {
         f.prompt(prompt);
         f.entry(use, field, "@s" + std::to_string(N));
+        if constexpr (std::is_same_v<R, JCHEADER>)
+            f.onAccepted(use, [&s, &f, use, &field] {
+                const std::string typed = clip(field.view());
+                if (typed.empty())
+                    return Proceed;
+                Window& win = f.window();
+                const auto& c = win.control(use);
+                const std::string job =
+                    JOBFROMNAME(s, typed, (win.at.x + c.at.x + 5) + (win.at.y + c.at.y + 30) / 1000.0);
+                if (job.empty()) {
+                    win.select(use);
+                    return Refuse;
+                }
+                field = job;
+                return Proceed;
+            }, false);
         f.lookup(pickerLookup(
             use,
             [&field, code, picker](Session& x) {
@@ -148,29 +166,8 @@ void UpdateCertifiedLimits(Session& s)
     f.userDefinedButton("PREmpUD");
 
     selection("Jobs", kJobs, PRLIM.SELECTEDJOBS, "Edit Job List");
-    // A job typed by part of its name becomes that job's id before it is looked up; an empty choice keeps
-    // the cursor in the field.
-    auto jobNames = [&](const std::string& use, Str<10>& field) {
-        f.onAccepted(use, [&s, &f, use, &field] {
-            const std::string typed = clip(field.view());
-            if (typed.empty())
-                return Proceed;
-            Window& win = f.window();
-            const auto& c = win.control(use);
-            const std::string job =
-                JOBFROMNAME(s, typed, (win.at.x + c.at.x + 5) + (win.at.y + c.at.y + 30) / 1000.0);
-            if (job.empty()) {
-                win.select(use);
-                return Refuse;
-            }
-            field = job;
-            return Proceed;
-        }, false);
-    };
     textEnd("From:", kJobs.from, PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
-    jobNames(kJobs.from, PRLIM.JobFrom);
     textEnd("To:", kJobs.to, PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
-    jobNames(kJobs.to, PRLIM.JobTo);
     toTakesFrom(kJobs.to, PRLIM.JobTo, PRLIM.JobFrom);
     f.userDefinedButton("JCHeaderUD");
     f.check("?PRLIM:LOCALTAX", "Include Inactive Jobs", PRLIM.LOCALTAX);
