@@ -28,19 +28,9 @@ namespace ecpr {
 // The agency's schema namespace.
 constexpr const char* kNamespace = "http://www.dir.ca.gov/dlse/eCPR";
 
-// A child element holding a text value without its trailing blanks; tabs and line breaks become blanks, so
-// that every element stays on its line.
 pugi::xml_node add(pugi::xml_node parent, const char* name, std::string_view value = {})
 {
-    pugi::xml_node n = parent.append_child(name);
-    std::string text = clip(value);
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    text = clip(text);
-    if (!text.empty())
-        n.append_child(pugi::node_pcdata).set_value(text.c_str());
-    return n;
+    return addText(parent, name, value);
 }
 pugi::xml_node add(pugi::xml_node parent, const char* name, const Decimal& value)
 {
@@ -193,16 +183,7 @@ int EcprWriter::weekFooter(Session& s, const CertifiedWeek& week)
 {
     if (!doc_)
         return 0;
-    const ExportFolder folder = exportFolder(s, folderText_);
-    if (!folder) {
-        message(s, folder.refusal + " Creating File", "", Icon::Exclamation);
-    } else {
-        const std::string fein = clip(week.company.FedTaxID.view());
-        const std::string stem = fileNamePart(fein.size() > 4 ? fein.substr(fein.size() - 4) : fein) + "_" + fileNamePart(clip(week.job.ProjectID.view())) +
-                                 "_" + mmddyy(week.periodEnd());
-        if (const auto file = files_.write(s, folder.path, stem, *doc_, false); !file.empty())
-            showExportFile(s, file);
-    }
+    files_.writeWeek(s, folderText_, week, mmddyy(week.periodEnd()), *doc_, false);
     doc_.reset();
     payrollInfo_ = employees_ = {};
     return 0;

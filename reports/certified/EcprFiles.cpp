@@ -16,6 +16,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr::certified {
@@ -141,6 +142,34 @@ struct StringWriter : pugi::xml_writer {
 } // namespace ecprfiles
 
 std::string unwritableXmlText(const pugi::xml_document& doc) { return ecprfiles::firstUnwritable(doc); }
+
+pugi::xml_node addText(pugi::xml_node parent, const char* name, std::string_view value)
+{
+    pugi::xml_node n = parent.append_child(name);
+    std::string text = clip(value);
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    text = clip(text);
+    if (!text.empty())
+        n.append_child(pugi::node_pcdata).set_value(text.c_str());
+    return n;
+}
+
+void XmlRunFiles::writeWeek(Session& s, std::string_view folderText, const CertifiedWeek& week,
+                            const std::string& weekText, const pugi::xml_document& doc, bool attributesOnOwnLines)
+{
+    const ExportFolder folder = exportFolder(s, folderText);
+    if (!folder) {
+        message(s, folder.refusal + " Creating File", "", Icon::Exclamation);
+        return;
+    }
+    const std::string fein = clip(week.company.FedTaxID.view());
+    const std::string stem = fileNamePart(fein.size() > 4 ? fein.substr(fein.size() - 4) : fein) + "_" +
+                             fileNamePart(clip(week.job.ProjectID.view())) + "_" + weekText;
+    if (const auto file = write(s, folder.path, stem, doc, attributesOnOwnLines); !file.empty())
+        showExportFile(s, file);
+}
 
 fs::path XmlRunFiles::write(Session& s, const fs::path& folder, const std::string& stem, const pugi::xml_document& doc,
                             bool attributesOnOwnLines)

@@ -17,6 +17,7 @@
 
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 
 namespace tespr {
@@ -61,6 +62,10 @@ std::string fileNamePart(std::string_view text);
 // "element@attribute"; blank when every text is fine.
 std::string unwritableXmlText(const pugi::xml_document& doc);
 
+// A child element holding a text value without its trailing blanks; tabs and line breaks become blanks, so
+// that every element stays on its line. An empty value gives an empty element.
+pugi::xml_node addText(pugi::xml_node parent, const char* name, std::string_view value = {});
+
 // The XML files of one run. Each file is serialized whole (UTF-8, two blanks per level, CR LF, an empty
 // element with its start and end tag) and written all or nothing. A name another file of this run took
 // (two jobs with one Project ID in a week) gets "_2", "_3" ... before ".xml"; a file left by an earlier run
@@ -71,6 +76,11 @@ public:
     // empty path (not written: the clerk was told why, or kept an earlier file).
     std::filesystem::path write(Session& s, const std::filesystem::path& folder, const std::string& stem,
                                 const pugi::xml_document& doc, bool attributesOnOwnLines);
+    // The file of one job and week in the definition's export folder, named by the last four characters of
+    // the employer id, the job's Project ID and the week's date as `weekText` writes it, then offered to the
+    // viewer. A folder that cannot take it is told (" Creating File") and the run goes on.
+    void writeWeek(Session& s, std::string_view folderText, const CertifiedWeek& week, const std::string& weekText,
+                   const pugi::xml_document& doc, bool attributesOnOwnLines);
     // The note of the files written under another name, if any.
     void tellRenamed(Session& s) const;
 

@@ -1,8 +1,10 @@
 // The monthly progress report of certified jobs: per selected job, the employees who worked on it in the
 // definition's pay periods, one row per employee and craft with the name and address, identification,
 // sex and race marks, craft, hire date, hours and rate, then the job's hours and, after the last job, the
-// hours of all jobs. Every posted line of the pay periods is gathered before the first row prints, since
-// the rows go in job and name order. The selections are tests in code with the definition's values; the
+// hours of all jobs. Crafts, cost codes and employees are selected by range or list as the certified
+// payroll report selects them (the definition form offers the lists for this report as well). Every posted
+// line of the pay periods is gathered before the first row prints, since the rows go in job and name
+// order. The selections are tests in code with the definition's values; the
 // user-defined job conditions go through the definitions' USERDEFTEST, so no stored text ever becomes a
 // query. A voided check's lines and its reversal's are both counted, so that together they add nothing.
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
@@ -239,14 +242,20 @@ bool MonthlyProgress::lineSelected(const PRDETAIL& d)
         if (!USERDEFTEST(s_, "JCHeaderUD", def_.LimitID))
             return false;
     }
+    // The crafts, cost codes and employees as the certified payroll report takes them: a range, or the
+    // definition's list (the form offers the lists for this report too).
     const std::string craft = clip(d.CertID.view());
-    if (lim.craftSelector() == 1 && (craft < lim.craftFrom() || craft > lim.craftTo()))
+    if (lim.craftSelector() == 1 ? craft < lim.craftFrom() || craft > lim.craftTo()
+                                 : !selectorPasses(s_, def_.LimitID, lim.craftSelector(), "CertifiedCraft", craft, "", ""))
         return false;
-    if (lim.costCodeSelector() == 1 || lim.costCodeSelector() == 2) {
-        const std::string code = clip(left(d.CostCode.view(), std::size_t(payrollGlobals(s_).COSTCODELEN)));
-        if (code < lim.costCodeFrom() || code > lim.costCodeTo())
-            return false;
-    }
+    const std::size_t codeLength = std::size_t(std::clamp(payrollGlobals(s_).COSTCODELEN, 0, 14));
+    const std::string code = clip(utf8Left(d.CostCode.view(), codeLength));
+    if (lim.costCodeSelector() == 1 ? code < lim.costCodeFrom() || code > lim.costCodeTo()
+                                    : !selectorPasses(s_, def_.LimitID, lim.costCodeSelector(), "CostCode", code, "", ""))
+        return false;
+    if (!selectorPasses(s_, def_.LimitID, lim.employeeSelector(), "EmployeeID", long(d.EmployeeID),
+                        long(lim.employeeFrom()), long(lim.employeeTo())))
+        return false;
     const PREMP* e = employee(d.EmployeeID);
     if (e && e->Executive == 1 && executivesExcluded(s_))
         return false;

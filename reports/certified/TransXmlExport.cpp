@@ -36,15 +36,7 @@ constexpr const char* kPayroll = "http://www.transxml.org/schemas/payroll/1.2";
 
 pugi::xml_node add(pugi::xml_node parent, const char* name, std::string_view value = {})
 {
-    pugi::xml_node n = parent.append_child(name);
-    std::string text = clip(value);
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    text = clip(text);
-    if (!text.empty())
-        n.append_child(pugi::node_pcdata).set_value(text.c_str());
-    return n;
+    return addText(parent, name, value);
 }
 
 // Exactly two places, half away from zero, no grouping, a leading minus: 1234.5 is "1234.50".
@@ -267,16 +259,7 @@ int TransXmlWriter::weekFooter(Session& s, const CertifiedWeek& week)
 {
     if (!doc_)
         return 0;
-    const ExportFolder folder = exportFolder(s, folderText_);
-    if (!folder) {
-        message(s, folder.refusal + " Creating File", "", Icon::Exclamation);
-    } else {
-        const std::string fein = clip(week.company.FedTaxID.view());
-        const std::string stem = fileNamePart(fein.size() > 4 ? fein.substr(fein.size() - 4) : fein) + "_" +
-                                 fileNamePart(clip(week.job.ProjectID.view())) + "_" + isoDate(week.periodEnd());
-        if (const auto file = files_.write(s, folder.path, stem, *doc_, true); !file.empty())
-            showExportFile(s, file);
-    }
+    files_.writeWeek(s, folderText_, week, isoDate(week.periodEnd()), *doc_, true);
     doc_.reset();
     root_ = employees_ = {};
     return 0;

@@ -20,6 +20,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -136,9 +137,9 @@ struct MonthlyProgress : ::testing::Test {
     }
 
     // The definition printed from the list straight to the printer; its pages.
-    Printed print(const PRLIMITS& d)
+    Printed print(const PRLIMITS& d) { return printAdded(c->add(d)); }
+    Printed printAdded(const PRLIMITS& added)
     {
-        const PRLIMITS added = c->add(d);
         s().buffer<PRLIMITS>() = added;
         s().REPORTFILTER = std::to_string(added.LimitID);
         definitionPrinting(s()).PRINTPREVIEW = 0;
@@ -298,6 +299,22 @@ TEST_F(TypedLines, IdentificationsAndTheExecutiveRight)
         // With the executive right, the executive's five hours count.
         EXPECT_EQ(p.totals.at("Grand Total"), "58.00");
     }
+}
+
+TEST_F(TypedLines, ListsSelectCraftsAndEmployees)
+{
+    userRights(s()).EXECPR = 1;
+    PRLIMITS d = week();
+    d.SELECTEDCERTID = 2;
+    d.SELECTEDEMPLOYEES = 1;
+    d.EMPLOYEEFROM = 2;   // an open upper end: every employee from 2 on
+    const PRLIMITS added = c->add(d);
+    c->add(LIMLIST{.LimitFile = "PRLimits", .LimitID = added.LimitID, .ListName = "CertifiedCraft", .StringValue = "C1"});
+    const Printed p = printAdded(added);
+    std::vector<std::string> rows;
+    for (const Row& r : p.rows)
+        rows.push_back(r.first + "/" + r.craft);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Bob Baker  (2)/Craft C1", "Cy Chief  (3)/Craft C1"}));
 }
 
 TEST_F(TypedLines, DefinitionWithoutDatesPrintsNothing)
