@@ -46,33 +46,24 @@ std::string mmddyy(Date d)
     return out;
 }
 
-class EcprWriter : public CraftLineWriter {
+class EcprWriter : public XmlWeekWriter {
 public:
-    explicit EcprWriter(const PRLIMITS& definition) : folderText_(CertifiedLimits(definition).exportFolder()) {}
+    explicit EcprWriter(const PRLIMITS& definition) : XmlWeekWriter(definition, true, false) {}
 
     int weekHeader(Session& s, const CertifiedWeek& week) override;
     int employeesOpen(Session& s, const CertifiedWeek& week) override;
     int craftLine(Session& s, const CertifiedWeek& week, const CraftLine& line) override;
-    int weekFooter(Session& s, const CertifiedWeek& week) override;
-    void close(Session& s) override { files_.tellRenamed(s); }
 
 private:
-    std::string folderText_;
-    std::optional<pugi::xml_document> doc_;
-    pugi::xml_node payrollInfo_, employees_;
-    XmlRunFiles files_;
+    std::string weekText(Date end) const override { return mmddyy(end); }
+    pugi::xml_node payrollInfo_;
 };
 
 int EcprWriter::weekHeader(Session&, const CertifiedWeek& week)
 {
     const SYSTEMS& c = week.company;
     const JCHEADER& job = week.job;
-    doc_.emplace();
-    pugi::xml_node decl = doc_->append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    decl.append_attribute("standalone") = "yes";
-    pugi::xml_node root = doc_->append_child("CPR:eCPR");
+    pugi::xml_node root = startDocument().append_child("CPR:eCPR");
     root.append_attribute("xmlns:CPR") = kNamespace;
 
     pugi::xml_node contractor = add(root, "CPR:contractorInfo");
@@ -112,7 +103,6 @@ int EcprWriter::weekHeader(Session&, const CertifiedWeek& week)
     add(payrollInfo_, "CPR:payrollNum");
     add(payrollInfo_, "CPR:amendmentNum");
     add(payrollInfo_, "CPR:forWeekEnding", isoDate(week.periodEnd()));
-    employees_ = {};
     return 0;
 }
 
@@ -176,16 +166,6 @@ int EcprWriter::craftLine(Session&, const CertifiedWeek& week, const CraftLine& 
     add(deductions, "CPR:notes");
     add(payroll, "CPR:netWagePaidWeek", Decimal(t.NetPay));
     add(payroll, "CPR:checkNum", t.CheckNo.view());
-    return 0;
-}
-
-int EcprWriter::weekFooter(Session& s, const CertifiedWeek& week)
-{
-    if (!doc_)
-        return 0;
-    files_.writeWeek(s, folderText_, week, mmddyy(week.periodEnd()), *doc_, false);
-    doc_.reset();
-    payrollInfo_ = employees_ = {};
     return 0;
 }
 

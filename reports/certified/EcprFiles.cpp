@@ -16,6 +16,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "reports/certified/Certified.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/SYSTEMS.h"
 
@@ -214,6 +215,34 @@ fs::path XmlRunFiles::write(Session& s, const fs::path& folder, const std::strin
     if (target.filename().string() != firstName)
         renamed_.push_back(firstName + " as " + target.filename().string());
     return target;
+}
+
+XmlWeekWriter::XmlWeekWriter(const PRLIMITS& definition, bool standalone, bool attributesOnOwnLines)
+    : folderText_(CertifiedLimits(definition).exportFolder()), standalone_(standalone),
+      attributesOnOwnLines_(attributesOnOwnLines)
+{
+}
+
+pugi::xml_document& XmlWeekWriter::startDocument()
+{
+    doc_.emplace();
+    employees_ = {};
+    pugi::xml_node decl = doc_->append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    if (standalone_)
+        decl.append_attribute("standalone") = "yes";
+    return *doc_;
+}
+
+int XmlWeekWriter::weekFooter(Session& s, const CertifiedWeek& week)
+{
+    if (!doc_)
+        return 0;
+    files_.writeWeek(s, folderText_, week, weekText(week.periodEnd()), *doc_, attributesOnOwnLines_);
+    doc_.reset();
+    employees_ = {};
+    return 0;
 }
 
 void XmlRunFiles::tellRenamed(Session& s) const

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,10 +16,7 @@
 #include "platform/runtime/Date.h"
 #include "reports/certified/CraftLines.h"
 
-namespace pugi {
-class xml_document;
-class xml_node;
-}
+#include <pugixml.hpp>
 
 namespace tespr {
 
@@ -87,6 +85,29 @@ public:
 private:
     std::set<std::filesystem::path> written_;
     std::vector<std::string> renamed_;
+};
+
+// What both XML writers share: one document per job and week, begun by the week's header with its XML
+// declaration, written whole by the week's footer, the renamed files told once at the end of the run.
+class XmlWeekWriter : public CraftLineWriter {
+public:
+    int weekFooter(Session& s, const CertifiedWeek& week) override;
+    void close(Session& s) override { files_.tellRenamed(s); }
+
+protected:
+    XmlWeekWriter(const PRLIMITS& definition, bool standalone, bool attributesOnOwnLines);
+    // A new document with its declaration (version 1.0, UTF-8, standalone when the format says so).
+    pugi::xml_document& startDocument();
+    // The week's end as the file's name writes it.
+    virtual std::string weekText(Date periodEnd) const = 0;
+
+    std::optional<pugi::xml_document> doc_;   // the week's document, from its header to its footer
+    pugi::xml_node employees_;                // the week's employees element, once opened
+
+private:
+    std::string folderText_;
+    bool standalone_, attributesOnOwnLines_;
+    XmlRunFiles files_;
 };
 
 } // namespace certified

@@ -70,28 +70,25 @@ std::string ethnicity(std::string_view stored)
     return {};
 }
 
-class TransXmlWriter : public CraftLineWriter {
+class TransXmlWriter : public XmlWeekWriter {
 public:
     explicit TransXmlWriter(const PRLIMITS& definition)
-        : folderText_(CertifiedLimits(definition).exportFolder()), limitId_(definition.LimitID)
+        : XmlWeekWriter(definition, false, true), limitId_(definition.LimitID)
     {
     }
 
     int weekHeader(Session& s, const CertifiedWeek& week) override;
     int employeesOpen(Session& s, const CertifiedWeek& week) override;
     int craftLine(Session& s, const CertifiedWeek& week, const CraftLine& line) override;
-    int weekFooter(Session& s, const CertifiedWeek& week) override;
-    void close(Session& s) override { files_.tellRenamed(s); }
 
 private:
     void benefitPrograms(Session& s, pugi::xml_node root);
     void labor(Session& s, pugi::xml_node labors, const CertifiedWeek& week, const CraftLine& line);
 
-    std::string folderText_;
+    std::string weekText(Date end) const override { return isoDate(end); }
+
     std::uint32_t limitId_;
-    std::optional<pugi::xml_document> doc_;
-    pugi::xml_node root_, employees_;
-    XmlRunFiles files_;
+    pugi::xml_node root_;
 };
 
 void TransXmlWriter::benefitPrograms(Session& s, pugi::xml_node root)
@@ -113,11 +110,7 @@ void TransXmlWriter::benefitPrograms(Session& s, pugi::xml_node root)
 
 int TransXmlWriter::weekHeader(Session& s, const CertifiedWeek& week)
 {
-    doc_.emplace();
-    pugi::xml_node decl = doc_->append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    root_ = doc_->append_child("Payroll");
+    root_ = startDocument().append_child("Payroll");
     root_.append_attribute("xmlns:xsi") = kSchemaInstance;
     root_.append_attribute("xmlns:xlink") = kXlink;
     root_.append_attribute("xmlns:txl") = kCommon;
@@ -131,7 +124,6 @@ int TransXmlWriter::weekHeader(Session& s, const CertifiedWeek& week)
     add(root_, "fringeBenefitPaymentType", "Plan Funds");
     add(root_, "comments");
     benefitPrograms(s, root_);
-    employees_ = {};
     return 0;
 }
 
@@ -252,16 +244,6 @@ int TransXmlWriter::craftLine(Session& s, const CertifiedWeek& week, const Craft
     add(p, "changeIndicator", "false");
     add(p, "salariedEmployeeIndicator", clip(e.PayType.view()) == "Salary" ? "true" : "false");
     labor(s, add(p, "PayrollEmployeeLabors"), week, line);
-    return 0;
-}
-
-int TransXmlWriter::weekFooter(Session& s, const CertifiedWeek& week)
-{
-    if (!doc_)
-        return 0;
-    files_.writeWeek(s, folderText_, week, isoDate(week.periodEnd()), *doc_, true);
-    doc_.reset();
-    root_ = employees_ = {};
     return 0;
 }
 
