@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev libpugixml-dev libsodium-dev libhunspell-dev hunspell-en-us libfmt-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev curl openssl
   chromium nodejs npm
+  # The certified payroll exports' tests read the CSV file with Python's csv module and the XML files with xmllint.
+  python3 libxml2-utils
 )
 
 missing=()

@@ -190,4 +190,8 @@ void PrintCompliance347(Session& s);
 void PrintCompliance879(Session& s);
 void PrintComplianceLegacy(Session& s);
 
+// ---- The monthly progress report (report type 'M') ----
+
+void PrintMonthlyProgressReport(Session& s);
+
 } // namespace tespr

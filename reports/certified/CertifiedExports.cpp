@@ -2,6 +2,8 @@
 #include "reports/certified/Certified.h"
 
 #include "core/library/Library.h"
+#include "reports/certified/CraftLines.h"
+#include "reports/certified/EcprFiles.h"
 
 namespace tespr {
 
@@ -28,6 +30,13 @@ void registerCertifiedExports(ExportTable& table)
     table.add("PRINTCOMPLIANCE347@F", noArguments(PrintCompliance347));
     table.add("PRINTCOMPLIANCE879@F", noArguments(PrintCompliance879));
     table.add("PRINTCOMPLIANCELEGACY@F", noArguments(PrintComplianceLegacy));
+
+    // The exports of the certified payroll report, by the definition's export kind, and the monthly
+    // progress report of report type 'M'.
+    certified::registerCraftLineWriter(certified::ExportKind::Csv, certified::makeCsvWriter);
+    certified::registerCraftLineWriter(certified::ExportKind::Ecpr, certified::makeEcprWriter);
+    certified::registerCraftLineWriter(certified::ExportKind::TransXml, certified::makeTransXmlWriter);
+    table.add("PRINTMONTHLYPROGRESSREPORT@F", noArguments(PrintMonthlyProgressReport));
 }
 
 } // namespace tespr
