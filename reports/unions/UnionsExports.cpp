@@ -8,6 +8,8 @@ void registerUnionExports(ExportTable& table)
     // The union transactions, the month-end reports and the lists of definitions.
     table.addInternal("UPDATEPRUNIONREPORTLIMITS@F", noArguments(UpdatePRUnionReportLimits));
     table.add("PRINTPRUNIONSERVER@F", noArguments(PRINTPRUNIONSERVER));
+    table.add("PRINTPRUNIONREPORT@F", noArguments(PrintPRUnionReport));
+    table.add("PRINTPRUNIONSUMMARY@F", noArguments(PrintPRUnionSummary));
     table.add("BROWSEPRUNIONREPORTLIMITS@F", noArguments(BrowsePRUnionReportLimits));
     table.add("BROWSEPRWEEKLYUNIONREPORTLIMITS@F", noArguments(BrowsePRWeeklyUnionReportLimits));
     table.add("BROWSEPRUNTRANSLISTLIMITS@F", noArguments(BrowsePRUnTransListLimits));
