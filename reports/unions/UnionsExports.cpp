@@ -6,6 +6,8 @@ namespace tespr {
 void registerUnionExports(ExportTable& table)
 {
     // The union transactions, the month-end reports and the lists of definitions.
+    table.add("BROWSEPRUNTRAN@F", noArguments(BrowsePRUnTran));
+    table.add("UPDATEPRUNTRAN@F", noArguments(UpdatePRUnTran));
     table.addInternal("UPDATEPRUNIONREPORTLIMITS@F", noArguments(UpdatePRUnionReportLimits));
     table.add("PRINTPRUNIONSERVER@F", noArguments(PRINTPRUNIONSERVER));
     table.add("PRINTPRUNIONREPORT@F", noArguments(PrintPRUnionReport));
