@@ -89,6 +89,15 @@ const std::vector<MenuItem>& menu()
              {"UPDATEHEALTHCOVERAGEREPORTING@F", "Health Coverage Reporting"},
              {"TRANSMITHEALTHCOVERAGE@F", "Health Coverage Transmission"},
          }},
+        {"Union reports",
+         {
+             {"BROWSEPRUNTRAN@F", "Union Transactions"},
+             {"BROWSEPRUNIONREPORTLIMITS@F", "Month-End Union Reports"},
+             {"BROWSEPRWEEKLYUNIONREPORTLIMITS@F", "Weekly Union Report"},
+             {"BROWSEPRUNTRANSLISTLIMITS@F", "Union Transaction Listing"},
+             {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
+             {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
+         }},
     });
     return items;
 }
