@@ -20,19 +20,6 @@ namespace tespr::uniontests {
 namespace {
 
 struct MonthEndReports : ::testing::Test, UnionCompany {
-    // Runs the report of definition `id` to its previewer's export; the exported lines as csv reads them.
-    Rows exported(void (*report)(Session&), ULong id)
-    {
-        const auto file = c.folder() / "union.txt";
-        std::filesystem::remove(file);
-        s.REPORTFILTER = std::to_string(id);
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        report(s);
-        ui.done();
-        return exportRows(file.string());
-    }
     ULong detail(std::function<void(PRLIMITS&)> limits = {})
     {
         return definition(UnionFamily::MonthEnd, "Month end", [&](PRLIMITS& d) {
@@ -50,25 +37,6 @@ struct MonthEndReports : ::testing::Test, UnionCompany {
     }
 };
 
-// An exported amount read back: thousands separators dropped.
-Decimal money(std::string text)
-{
-    std::erase(text, ',');
-    return text.empty() ? Decimal() : Decimal(text);
-}
-
-const std::string kWageLine = "(d.RegEarnings <> 0 OR d.OvtEarnings <> 0 OR d.PremiumEarnings <> 0)";
-const std::string kEarnings = "CASE WHEN " + kWageLine +
-                              " THEN d.RegEarnings + d.OvtEarnings + d.PremiumEarnings ELSE d.Amount END";
-
-// The row whose field `at` is `text`, or none.
-const std::vector<std::string>* rowWith(const Rows& rows, std::size_t at, const std::string& text)
-{
-    for (const auto& r : rows)
-        if (r.size() > at && r[at] == text)
-            return &r;
-    return nullptr;
-}
 
 TEST_F(MonthEndReports, TheDetailReportsFiguresAreTheSumsOfTheUnionTransactionsAndTheirChecks)
 {
