@@ -14,6 +14,7 @@
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/unions/UnionFixture.h"
 
 namespace tespr::uniontests {
@@ -252,6 +253,45 @@ TEST(MonthEndParameterLines, AListLongerThanItsLineIsCutAtABlankAndEndsInDots)
     EXPECT_EQ(cutListLine("Employees: (1) Anna Baker"), "Employees: (1) Anna Baker");
     const std::string unbroken(120, 'x');
     EXPECT_EQ(cutListLine(unbroken), std::string(100, 'x')) << "no blank: the held text as it is";
+}
+
+} // namespace
+} // namespace tespr::uniontests
+
+namespace tespr::uniontests {
+namespace {
+
+// With premium hours tracked both reports use their premium layouts: the columns of the Parts, and premium
+// figures apart from the overtime ones.
+TEST_F(MonthEndReports, PremiumHoursHaveTheirOwnColumnsWhenTracked)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    ASSERT_EQ(next(sys), err::None);
+    sys.TRACKPREMIUM = 1;
+    ASSERT_EQ(put(sys), err::None);
+    const ULong id = detail([](PRLIMITS& d) { d.PRINTORDER = "F"; });
+    const Rows rows = exported(PrintPRUnionReport, id);
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"", "", "", "", "Regular", "", "", "Overtime", "", "", "Premium", "", "",
+                                                 "Total", "Union"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Fringe Name", "Craft", "Employee Name", "SSN", "Rate", "Hours", "Earnings",
+                                                 "Rate", "Hours", "Earnings", "Rate", "Hours", "Earnings", "Earnings",
+                                                 "Contributions"}));
+    const auto* grand = rowWith(rows, 2, "Grand Totals:");
+    ASSERT_TRUE(grand);
+    ASSERT_EQ(grand->size(), 15u);
+    EXPECT_EQ((*grand)[8], amountText(sql("SELECT SUM(h) FROM (SELECT MAX(OVERTIMEHOURS) h FROM PRUNTRAN GROUP BY TRANSID)")));
+    EXPECT_EQ((*grand)[11], amountText(sql("SELECT SUM(h) FROM (SELECT MAX(PREMIUMHOURS) h FROM PRUNTRAN GROUP BY TRANSID)")));
+    EXPECT_EQ(grand->back(), amountText(sql("SELECT SUM(AMOUNT) FROM PRUNTRAN")));
+
+    const Rows summary = exported(PrintPRUnionSummary, id);
+    EXPECT_EQ(summary[3], (std::vector<std::string>{"Employee Information", "", "", "Regular", "", "Overtime", "", "Premium", "",
+                                                    "Total"}));
+    const auto* line = rowWith(summary, 0, std::to_string(carpenter));
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->size(), 11u);
+    EXPECT_EQ((*line)[5], amountText(tableWages(("CASE WHEN " + kWageLine + " THEN d.OvtHours ELSE 0 END").c_str())));
+    EXPECT_EQ((*line)[7], amountText(tableWages(("CASE WHEN " + kWageLine + " THEN d.PremiumHours ELSE 0 END").c_str())));
 }
 
 } // namespace
