@@ -5,6 +5,8 @@
 #include "core/definitions/Definitions.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/report/Walk.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -203,6 +205,72 @@ std::vector<std::string> monthEndParameterLines(Session& s, const PRLIMITS& d, M
     for (auto& l : lines)
         l = cutTo(l, 100);
     return lines;
+}
+
+void runMonthEndReport(Session& s, report::Report& r, const std::string& title,
+                       const std::function<void(report::ReportFrame&, PRLIMITS&)>& work)
+{
+    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    const bool preview = definitionPrinting(s).PRINTPREVIEW != 0;
+    report::runReport(
+        s, r,
+        {.title = title, .askPreview = preview, .preview = preview, .progressLine = "Calculating Totals",
+         .emptyCheck = [&s] { return static_cast<long long>(records<PRUNTRAN>(s)); }},
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+        [&](report::ReportFrame& f) {
+            PRLIMITS d = PRLIM;
+            work(f, d);
+        });
+}
+
+std::string startMonthEndExport(Session& s, report::ReportFrame& f, const PRLIMITS& d, MonthEndReport report,
+                                const std::string& title, const std::vector<std::vector<std::string>>& headings)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    const std::string company = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
+    s.EXPORTME = 0;
+    report::reportState(s).RXQUEUE.clear();
+    f.exportLine({company});
+    f.exportLine({title});
+    f.exportLine({});
+    for (const auto& line : headings)
+        f.exportLine(line);
+    auto& limits = report::reportState(s).LIMIT;
+    limits.fill({});
+    const auto lines = monthEndParameterLines(s, d, report);
+    for (std::size_t i = 0; i < lines.size() && i < limits.size(); ++i)
+        limits[i] = lines[i];
+    return company;
+}
+
+void monthEndPageTop(report::Band& header, const std::string& title, const std::string& company, const Date& runDate,
+                     const Time& runTime, const std::string& unionName)
+{
+    using report::Align;
+    using report::Rect;
+    header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [&company] { return company; }).font.size = 12;
+    header.text("?REPORTTITLE", Rect{0, 270, 5500, 250}, title).font.size = 12;
+    header.text("?REPORTRUNDATE", Rect{6500, 20, 1500, kMonthEndLine}, runDate, "@d1", Align::Right);
+    header.text("?REPORTRUNTIME", Rect{6500, 20 + kMonthEndLine, 1500, kMonthEndLine}, runTime, "@t3", Align::Right);
+    header.text("?UNIONNAME", Rect{0, 540 - kMonthEndLine - 20, 8000, kMonthEndLine}, [&unionName] { return unionName; });
+}
+
+void monthEndFooter(Session& s, report::Report& r)
+{
+    using report::Align;
+    using report::Rect;
+    constexpr int line = kMonthEndLine;
+    auto& footer = r.addBand("FOOTER", report::BandKind::PageFooter, 6 * line + 40);
+    footer.line(0, 20, 8000, 20);
+    footer.text("?PAGEPROMPT", Rect{6900, 40, 450, line}, std::string("Page:"), Align::Right);
+    footer.pageNumberText("?REPORTPAGENO", Rect{7400, 40, 600, line}, [](int page) { return format(page, "@n4"); });
+    for (int i = 0; i < 12; ++i)
+        footer.text("?LIMIT" + std::to_string(i + 1), Rect{(i / 4) * 2680, 40 + line + (i % 4) * line, 2640, line},
+                    [&s, i] { return report::reportState(s).LIMIT[std::size_t(i)]; })
+            .fit = true;
+    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + 5 * line, 8000, line}, std::string(), Align::Center);
 }
 
 } // namespace tespr

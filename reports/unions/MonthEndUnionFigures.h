@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/report/Frame.h"
 #include "platform/runtime/Decimal.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -79,5 +81,28 @@ std::vector<std::string> monthEndParameterLines(Session& s, const PRLIMITS& d, M
 // A list's parameter line held in 100 characters: past 99 it is cut before the first blank from position
 // 90 to 100 and "..." follows; without such a blank it stays as it is.
 std::string cutListLine(const std::string& text);
+
+// ---- The frame both reports run in ----
+
+// Runs `work` on the month-end definition whose id REPORTFILTER holds, in the report frame: the preview
+// question and the previewer unless the print menu sent this print straight to the printer, and the
+// union transactions counted for "Nothing to Print...". `work` gets the definition as stored.
+void runMonthEndReport(Session& s, report::Report& r, const std::string& title,
+                       const std::function<void(report::ReportFrame&, PRLIMITS&)>& work);
+
+// What both write before their lines: EXPORTME cleared, the export's company name, title, an empty line and
+// the report's heading lines, and the definition's parameter lines in LIMIT1 and on. Answers the company name.
+std::string startMonthEndExport(Session& s, report::ReportFrame& f, const PRLIMITS& d, MonthEndReport report,
+                                const std::string& title, const std::vector<std::vector<std::string>>& headings);
+
+// The top of both page headers (company, title, run date and time, the union heading shown above the
+// columns) and the footer (page number, parameter lines in three columns of four, the site's message).
+// The bound texts live as long as the report.
+void monthEndPageTop(report::Band& header, const std::string& title, const std::string& company, const Date& runDate,
+                     const Time& runTime, const std::string& unionName);
+void monthEndFooter(Session& s, report::Report& r);
+
+// The line height of the month-end reports' bands.
+inline constexpr int kMonthEndLine = 167;
 
 } // namespace tespr

@@ -4,6 +4,7 @@
 // union transactions are gathered into report lines, then the lines are sorted and printed, each band
 // with its tab-separated export line. Above the fringe level hours and earnings are counted once a check.
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -34,7 +35,7 @@ using report::BandKind;
 using report::Rect;
 using report::ReportFrame;
 
-constexpr int kLine = 167;
+constexpr int kLine = kMonthEndLine;
 
 // One report line (FRQ): a union, table, employee, fringe, craft and the check's rates.
 struct Line {
@@ -58,6 +59,16 @@ struct Totals {
     std::string label;
     Decimal reg, ovt, prem, earnings, contribution;
     void clearFigures() { reg = ovt = prem = earnings = contribution = Decimal(); }
+    // Hours and earnings counted a check once below, carried up to the totals above.
+    void carryHours(std::initializer_list<Totals*> above) const
+    {
+        for (Totals* t : above) {
+            t->reg += reg;
+            t->ovt += ovt;
+            t->prem += prem;
+            t->earnings += earnings;
+        }
+    }
 };
 
 std::string hours(const Decimal& v) { return trim(format(v, "@n-19.2")); }
@@ -128,29 +139,20 @@ const char* UnionDetailReport::bandName(const char* regular) const
 
 void UnionDetailReport::run()
 {
-    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s_.REPORTFILTER)).value_or(0));
     runDate_ = s_.clock().today();
     runTime_ = s_.clock().clock();
     premium_ = tracksPremium(s_);
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    // The layout follows the definition, which is only known in the run: the bands of all four are made
-    // now and the run shows the one it needs.
+    // The layout follows the definition, which is only known in the run: the bands of both groupings are
+    // made now and the run shows the one it needs.
     buildBands();
-    report::runReport(
-        s_, r_,
-        {.title = "Union Detail Report", .askPreview = definitionPrinting(s_).PRINTPREVIEW != 0,
-         .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
-         .progressLine = "Calculating Totals",
-         .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
-        [this](ReportFrame& f) {
-            d_ = s_.buffer<PRLIMITS>();
-            prepare(f);
-            gather(f);
-            if (f.cancelled())
-                return;
-            printLines(f);
-        });
+    runMonthEndReport(s_, r_, "Union Detail Report", [this](ReportFrame& f, PRLIMITS& d) {
+        d_ = d;
+        prepare(f);
+        gather(f);
+        if (f.cancelled())
+            return;
+        printLines(f);
+    });
 }
 
 void UnionDetailReport::prepare(ReportFrame& f)
@@ -169,21 +171,7 @@ void UnionDetailReport::prepare(ReportFrame& f)
     }
     if (clip(d_.ORIENTATION.view()) == "L")
         report::turnToLandscape(r_);
-    Alias<SYSTEMS> sys(s_);
-    setStored(On<SYSTEMS>(sys));
-    companyName_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
-    s_.EXPORTME = 0;
-    report::reportState(s_).RXQUEUE.clear();
-    f.exportLine({companyName_});
-    f.exportLine({"Union Detail Report"});
-    f.exportLine({});
-    f.exportLine(headingLine());
-    f.exportLine(columnLine());
-    auto& limits = report::reportState(s_).LIMIT;
-    limits.fill({});
-    const auto lines = monthEndParameterLines(s_, d_, MonthEndReport::Detail);
-    for (std::size_t i = 0; i < lines.size() && i < limits.size(); ++i)
-        limits[i] = lines[i];
+    companyName_ = startMonthEndExport(s_, f, d_, MonthEndReport::Detail, "Union Detail Report", {headingLine(), columnLine()});
 }
 
 std::vector<std::string> UnionDetailReport::headingLine() const
@@ -345,12 +333,7 @@ void UnionDetailReport::closeFringe(ReportFrame& f)
 void UnionDetailReport::closeEmployee(ReportFrame& f)
 {
     countChecks(employee_, shown_.tableId, shown_.employeeId);
-    for (Totals* t : {&table_, &union_, &grand_}) {
-        t->reg += employee_.reg;
-        t->ovt += employee_.ovt;
-        t->prem += employee_.prem;
-        t->earnings += employee_.earnings;
-    }
+    employee_.carryHours({&table_, &union_, &grand_});
     employee_.label = "Employee (" + std::to_string(shown_.employeeId) + ") Totals:";
     printTotals(f, "EMPLOYEETOTAL", employee_);
     employee_.clearFigures();
@@ -361,12 +344,7 @@ void UnionDetailReport::closeTable(ReportFrame& f, const Line* next)
     if (!byEmployee()) {
         Totals checks;
         countChecks(checks, shown_.tableId, std::nullopt);
-        for (Totals* t : {&table_, &union_, &grand_}) {
-            t->reg += checks.reg;
-            t->ovt += checks.ovt;
-            t->prem += checks.prem;
-            t->earnings += checks.earnings;
-        }
+        checks.carryHours({&table_, &union_, &grand_});
     }
     table_.label = "Table " + std::to_string(shown_.tableId) + " Totals:";
     printTotals(f, "TABLETOTAL", table_);
@@ -546,11 +524,7 @@ void UnionDetailReport::buildBands()
     const int caption = 570, second = caption + kLine, rule = second + kLine + 30;
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, rule + 60);
     header.box(Rect{0, 0, 8000, rule + 50}, std::nullopt, false).name = "?HEADERSHADING";
-    header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [this] { return companyName_; }).font.size = 12;
-    header.text("?REPORTTITLE", Rect{0, 270, 5500, 250}, std::string("Union Detail Report")).font.size = 12;
-    header.text("?REPORTRUNDATE", Rect{6500, 20, 1500, kLine}, runDate_, "@d1", Align::Right);
-    header.text("?REPORTRUNTIME", Rect{6500, 20 + kLine, 1500, kLine}, runTime_, "@t3", Align::Right);
-    header.text("?UNIONNAME", Rect{0, 540 - kLine - 20, 8000, kLine}, [this] { return UNIONNAME; });
+    monthEndPageTop(header, "Union Detail Report", companyName_, runDate_, runTime_, UNIONNAME);
     // The four heading groups; the run shows the one of its layout.
     for (const bool employeeFirst : {true, false}) {
         const std::string group = std::string(employeeFirst ? "?EMPLOYEE" : "?FRINGE") + (premium_ ? "PREMIUM" : "REGULAR") + "GROUP";
@@ -612,16 +586,7 @@ void UnionDetailReport::buildBands()
         band.text("?TOTALCONTRIBUTION", at(contribution, 40), std::string(), Align::Right);
     }
 
-    // The page number, the parameter lines in three columns of four, the site's footer message.
-    auto& footer = r_.addBand("FOOTER", BandKind::PageFooter, 6 * kLine + 40);
-    footer.line(0, 20, 8000, 20);
-    footer.text("?PAGEPROMPT", Rect{6900, 40, 450, kLine}, std::string("Page:"), Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{7400, 40, 600, kLine}, [](int page) { return format(page, "@n4"); });
-    for (int i = 0; i < 12; ++i)
-        footer.text("?LIMIT" + std::to_string(i + 1), Rect{(i / 4) * 2680, 40 + kLine + (i % 4) * kLine, 2640, kLine},
-                    [this, i] { return report::reportState(s_).LIMIT[std::size_t(i)]; })
-            .fit = true;
-    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + 5 * kLine, 8000, kLine}, std::string(), Align::Center);
+    monthEndFooter(s_, r_);
 }
 
 } // namespace uniondetail

@@ -34,7 +34,7 @@ using report::BandKind;
 using report::Rect;
 using report::ReportFrame;
 
-constexpr int kLine = 167;
+constexpr int kLine = kMonthEndLine;
 
 // The eight sums of an employee, a table or the report.
 struct Figures {
@@ -96,27 +96,18 @@ private:
 
 void UnionSummaryReport::run()
 {
-    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s_.REPORTFILTER)).value_or(0));
     runDate_ = s_.clock().today();
     runTime_ = s_.clock().clock();
     premium_ = tracksPremium(s_);
     buildBands();
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    report::runReport(
-        s_, r_,
-        {.title = "Union Labor Summary", .askPreview = definitionPrinting(s_).PRINTPREVIEW != 0,
-         .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
-         .progressLine = "Calculating Totals",
-         .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
-        [this](ReportFrame& f) {
-            d_ = s_.buffer<PRLIMITS>();
-            prepare(f);
-            gather(f);
-            if (f.cancelled())
-                return;
-            printUnions(f);
-        });
+    runMonthEndReport(s_, r_, "Union Labor Summary", [this](ReportFrame& f, PRLIMITS& d) {
+        d_ = d;
+        prepare(f);
+        gather(f);
+        if (f.cancelled())
+            return;
+        printUnions(f);
+    });
 }
 
 void UnionSummaryReport::prepare(ReportFrame& f)
@@ -129,26 +120,14 @@ void UnionSummaryReport::prepare(ReportFrame& f)
     }
     if (clip(d_.ORIENTATION.view()) == "L")
         report::turnToLandscape(r_);
-    Alias<SYSTEMS> sys(s_);
-    setStored(On<SYSTEMS>(sys));
-    companyName_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
-    s_.EXPORTME = 0;
-    report::reportState(s_).RXQUEUE.clear();
-    f.exportLine({companyName_});
-    f.exportLine({"Union Labor Summary"});
-    f.exportLine({});
-    if (premium_) {
-        f.exportLine({"Employee Information", "", "", "Regular", "", "Overtime", "", "Premium", "", "Total"});
-        f.exportLine({"ID", "Name", "SSN", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings"});
-    } else {
-        f.exportLine({"Employee Information", "", "", "Regular", "", "Overtime", "", "Total"});
-        f.exportLine({"ID", "Name", "SSN", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings"});
-    }
-    auto& limits = report::reportState(s_).LIMIT;
-    limits.fill({});
-    const auto lines = monthEndParameterLines(s_, d_, MonthEndReport::Summary);
-    for (std::size_t i = 0; i < lines.size() && i < limits.size(); ++i)
-        limits[i] = lines[i];
+    std::vector<std::vector<std::string>> headings;
+    if (premium_)
+        headings = {{"Employee Information", "", "", "Regular", "", "Overtime", "", "Premium", "", "Total"},
+                    {"ID", "Name", "SSN", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings"}};
+    else
+        headings = {{"Employee Information", "", "", "Regular", "", "Overtime", "", "Total"},
+                    {"ID", "Name", "SSN", "Hours", "Earnings", "Hours", "Earnings", "Hours", "Earnings"}};
+    companyName_ = startMonthEndExport(s_, f, d_, MonthEndReport::Summary, "Union Labor Summary", headings);
 }
 
 void UnionSummaryReport::gather(ReportFrame& f)
@@ -324,11 +303,7 @@ void UnionSummaryReport::buildBands()
     const int caption = 570, second = caption + kLine, rule = second + kLine + 30;
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, rule + 60);
     header.box(Rect{0, 0, 8000, rule + 50}, std::nullopt, false).name = "?HEADERSHADING";
-    header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [this] { return companyName_; }).font.size = 12;
-    header.text("?REPORTTITLE", Rect{0, 270, 5500, 250}, std::string("Union Labor Summary")).font.size = 12;
-    header.text("?REPORTRUNDATE", Rect{6500, 20, 1500, kLine}, runDate_, "@d1", Align::Right);
-    header.text("?REPORTRUNTIME", Rect{6500, 20 + kLine, 1500, kLine}, runTime_, "@t3", Align::Right);
-    header.text("?UNIONNAME", Rect{0, 540 - kLine - 20, 8000, kLine}, [this] { return UNIONNAME; });
+    monthEndPageTop(header, "Union Labor Summary", companyName_, runDate_, runTime_, UNIONNAME);
     for (const char* group : {"?REGULARGROUP", "?PREMIUMGROUP"}) {
         const bool withPremium = std::string(group) == "?PREMIUMGROUP";
         const int groupPairs = withPremium ? 4 : 3;
@@ -410,15 +385,7 @@ void UnionSummaryReport::buildBands()
     grand.text("?DUEPROMPT", Rect{2240, 3 * kLine + 40, 900, kLine}, std::string("Amount"), Align::Right);
     grand.text("?DUEPROMPT:2", Rect{2240, 4 * kLine + 40, 900, kLine}, std::string("Due"), Align::Right);
 
-    auto& footer = r_.addBand("FOOTER", BandKind::PageFooter, 6 * kLine + 40);
-    footer.line(0, 20, 8000, 20);
-    footer.text("?PAGEPROMPT", Rect{6900, 40, 450, kLine}, std::string("Page:"), Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{7400, 40, 600, kLine}, [](int page) { return format(page, "@n4"); });
-    for (int i = 0; i < 12; ++i)
-        footer.text("?LIMIT" + std::to_string(i + 1), Rect{(i / 4) * 2680, 40 + kLine + (i % 4) * kLine, 2640, kLine},
-                    [this, i] { return report::reportState(s_).LIMIT[std::size_t(i)]; })
-            .fit = true;
-    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + 5 * kLine, 8000, kLine}, std::string(), Align::Center);
+    monthEndFooter(s_, r_);
 }
 
 } // namespace unionsummary
