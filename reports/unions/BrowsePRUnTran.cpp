@@ -209,9 +209,9 @@ void run(Session& s)
         editedRow->watch();
         editing = at;
         chosenTable.clear();
-        for (const auto& [id, text] : tableChoices.empty() ? std::vector<std::pair<UShort, std::string>>{} : tables)
-            if (id == edited.FRTable)
-                chosenTable = std::to_string(id) + "  " + text;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (tables[i].first == edited.FRTable)
+                chosenTable = tableChoices[i];
         tablePick.disable(false);
         win.select("?PRDET:FRTable");
     };
@@ -225,8 +225,9 @@ void run(Session& s)
             return Proceed;
         const UShort was = edited.FRTable, table = tables[std::size_t(at - tableChoices.begin())].first;
         edited.FRTable = table;
-        // Only this field of the line changes; another clerk's change since the edit began is told and kept.
-        if (saveRecord(s, *editedRow, false) && was != table)
+        // Only this field of the line changes (the line stays as it is when its table does); another clerk's
+        // change since the edit began is told and kept.
+        if (was != table && saveRecord(s, *editedRow, false))
             logActivity(s, kArea,
                         "Changed the union table of a posted line of employee " + std::to_string(edited.EmployeeID) +
                             " (check " + std::to_string(edited.TransID) + ", " + trim(format(edited.Date_, "@d1")) +

@@ -1,4 +1,5 @@
 #include "core/library/Library.h"
+#include "reports/unions/UnionDefinitionForm.h"
 #include "reports/unions/Unions.h"
 
 namespace tespr {
@@ -17,6 +18,7 @@ void registerUnionExports(ExportTable& table)
     table.add("BROWSEPRUNTRANSLISTLIMITS@F", noArguments(BrowsePRUnTransListLimits));
     table.add("BROWSEFRINGEBENEFITLISTINGLIMITS@F", noArguments(BrowseFringeBenefitListingLimits));
     table.add("BROWSEVACATIONREPORTLIMITS@F", noArguments(BrowseVacationReportLimits));
+    table.addInternal("PRINTUNIONDEFINITION", noArguments(printUnionDefinition));
 }
 
 } // namespace tespr
