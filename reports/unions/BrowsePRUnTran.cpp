@@ -169,6 +169,12 @@ void run(Session& s)
         return Proceed;
     };
     transactions.list().beforeInsert(caption).beforeChange(caption);
+    // Insert and Alt+I add a transaction while its tab is shown.
+    for (Key k : {Key::Insert, Key::AltI})
+        w.onKey(k, [&] {
+            if (sheet.selected == 1)
+                w.press("?InsertTransaction");
+        });
 
     auto& detailTab = w.tab(sheet, "Timesheet Detail Union Identifier", "?DetailTab");
     win.inside(&detailTab);

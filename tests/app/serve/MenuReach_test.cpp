@@ -117,6 +117,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
         {"BROWSEW2ERRORS@F", "ExportStateEOQ's Export Now (UpdateQuarterEndLimits's Export), once a Florida or "
                              "Massachusetts wage file has faults"},
+        {"UPDATEPRUNTRAN@F", "BrowsePRUnTran's Add, Change and Delete, on a company with posted checks"},
     };
     return windows;
 }
