@@ -122,6 +122,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"GETPAYMENTDATE@F", "the certified payroll report's closing step, once a definition with a DD Form 879 "
                              "statement is printed"},
         {"UPDATEPAYROLLNUMBER@F", "the certified payroll report's closing step, once a one-week definition is printed"},
+        {"UPDATEPRUNTRAN@F", "BrowsePRUnTran's Add, Change and Delete, on a company with posted checks"},
     };
     return windows;
 }
