@@ -206,7 +206,7 @@ void FringeListing::buildBands()
     auto& unions = r_.addBand("UNIONS", BandKind::Detail, kLine);
     unions.width = 2000;
     unions.text("?PRUT:TABLEID", Rect{0, 0, 480, kLine}, tableNo_, "@n_5").font.bold = true;
-    unions.text("?PRUT:DESCRIPTION", Rect{490, 0, 1500, kLine}, tableName_, "@s25").font.bold = true;
+    unions.text("?PRUT:DESCRIPTION", Rect{490, 0, 1500, kLine}, [this] { return tableName_; }).font.bold = true;
 
     auto& fringes = r_.addBand("FRINGES", BandKind::Detail, kLine);
     fringes.width = 2750;
