@@ -67,6 +67,7 @@ declare -A public=(
   [reports/federal_returns]=FederalReturns.h
   [reports/w2]=W2.h
   [reports/health_coverage]=HealthCoverage.h
+  [reports/unions]=Unions.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

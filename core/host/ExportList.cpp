@@ -30,6 +30,7 @@
 #include "reports/health_coverage/HealthCoverage.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
+#include "reports/unions/Unions.h"
 #include "reports/w2/W2.h"
 
 namespace tespr {
@@ -83,6 +84,7 @@ void registerExports()
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
         registerHealthCoverageExports(t);
+        registerUnionExports(t);
     });
 }
 

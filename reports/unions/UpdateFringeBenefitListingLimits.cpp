@@ -1,73 +1,65 @@
-// The form of one fringe benefit listing definition: the unions, a range of union fringe benefit tables,
-// and whether the tables of single jobs are listed, for which jobs. Title, owner, lock, "Load Defaults" and
-// "Save and &Print" are the definitions frame's.
+// The form of one fringe benefit listing definition on the union families' frame: the unions (kept as
+// decimals in this family), a range of union fringe benefit tables, and whether the tables of single jobs
+// are listed, for which jobs; the jobs are hidden in the product without job cost.
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "reports/unions/UnionListingFields.h"
-#include "setup/paytables/PayTables.h"
+#include "platform/window/CodeLookup.h"
+#include "reports/unions/UnionDefinitionForm.h"
 #include "reports/unions/Unions.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
-namespace fringelistingform {
-
-void run(Session& s)
+void UpdateFringeBenefitListingLimits(Session& s)
 {
     auto& PRLIM = s.buffer<PRLIMITS>();
-    DefinitionForm f(s, fringeBenefitListingFamily());
-    f.remembers({"?PRLIM:ReportTitle", "?PRLIM:JobFrom", "?PRLIM:JobTo"});
-    std::vector<std::string> unionControls, tableControls, jobControls;
+    DefinitionForm f(s, unionFamily(UnionFamily::FringeListing));
+    Window& w = f.window();
+    unionForm(f);
+    f.remembers({"?PRLIM:REPORTTITLE", "?PRLIM:JobFrom", "?PRLIM:JobTo"});
 
     auto& unions = f.group("Unions", "?UnionGroup");
-    f.window().inside(&unions);
-    unionlistings::decimalUnionRange(f, PRLIM.REFFROM, PRLIM.REFTO, unionControls);
-    f.selector("?PRLIM:SELECTEDREF", PRLIM.SELECTEDREF, "UnionID", unionControls, "Edit Union List");
-    f.window().inside(nullptr);
+    w.inside(&unions);
+    f.selector("?PRLIM:SELECTEDREF", PRLIM.SELECTEDREF, "UnionID", rangeUses("?PRLIM:REFFROM", "?PRLIM:REFTO"),
+               "Edit Union List");
+    numberRange(f, RangeFile::Unions, PRLIM.REFFROM, PRLIM.REFTO, {.from = "?PRLIM:REFFROM", .to = "?PRLIM:REFTO", .picture = "@n10_b"});
 
     auto& tables = f.group("Tables", "?TableGroup");
-    f.window().inside(&tables);
-    unionlistings::codeRange(f, "FP", PRLIM.FPFROM, PRLIM.FPTO, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, "BROWSEPRUNTABL@F",
-                             "@n_5b", true, tableControls);
-    f.switchBox("?PRLIM:SELECTEDFP", "Select Tables:", PRLIM.SELECTEDFP, tableControls);
-    f.window().inside(nullptr);
+    w.inside(&tables);
+    f.switchBox("?PRLIM:SELECTEDFP", "Select Tables:", PRLIM.SELECTEDFP, rangeUses("?PRLIM:FPFROM", "?PRLIM:FPTO"));
+    numberRange(f, RangeFile::Tables, PRLIM.FPFROM, PRLIM.FPTO, {.from = "?PRLIM:FPFROM", .to = "?PRLIM:FPTO", .picture = "@n_5b"});
 
-    // The jobs: hidden in the product without job cost.
     auto& jobs = f.group("Jobs", "?JobGroup");
-    f.window().inside(&jobs);
+    w.inside(&jobs);
     f.check("?PRLIM:INCLUDEOTHER", "Include Job Specific Tables", PRLIM.INCLUDEOTHER);
-    for (const auto& [prompt, use, field] : {std::tuple{"From", std::string("?PRLIM:JobFrom"), &PRLIM.JobFrom},
-                                             std::tuple{"To", std::string("?PRLIM:JobTo"), &PRLIM.JobTo}}) {
-        const std::string button = "?CALLLOOKUP:" + use.substr(7);
+    f.selector("?PRLIM:SELECTEDJOBS", PRLIM.SELECTEDJOBS, "JobID", rangeUses("?PRLIM:JobFrom", "?PRLIM:JobTo"),
+               "Edit Job List");
+    for (auto [prompt, use, field] : {std::tuple{"From", std::string("?PRLIM:JobFrom"), &PRLIM.JobFrom},
+                                      std::tuple{"To", std::string("?PRLIM:JobTo"), &PRLIM.JobTo}}) {
+        const std::string button = use + ":Lookup";
         f.prompt(prompt, use + ":Prompt");
         f.entry(use, *field);
-        f.lookup(codeLookup(*field, &JCHEADER::JOBID, JCH::KEYJOBID, tableProcedure("BROWSEJCHEADER@F")).on(use, button));
-        jobControls.insert(jobControls.end(), {use + ":Prompt", use, button});
-        f.onKey(Key::F2, [&f, use, button] {
-            if (f.window().focus() == use)
-                f.press(button);
-        });
-        // A short job id is filled out with zeros, as the jobs keep theirs.
+        // A short job id is filled out with zeros as the jobs keep theirs, then looked up.
         f.onAccepted(use, [&s, field] {
             const int length = payrollGlobals(s).JOBIDLEN;
-            std::string id = clip(field->view());
+            const std::string id = clip(field->view());
             if (!id.empty() && length > 0 && int(utf8Length(id)) < length)
                 *field = id + std::string(std::size_t(length) - utf8Length(id), '0');
             return Proceed;
         }, false);
+        f.lookup(codeLookup(*field, &JCHEADER::JOBID, JCH::KEYJOBID, tableProcedure("BROWSEJCHEADER@F")).on(use, button));
+        f.onKey(Key::F2, [&w, &f, use, button] {
+            if (w.focus() == use)
+                f.press(button);
+        });
     }
-    f.selector("?PRLIM:SELECTEDJOBS", PRLIM.SELECTEDJOBS, "JobID", jobControls, "Edit Job List");
-    f.window().inside(nullptr);
+    w.inside(nullptr);
     f.onApply([&] { jobs.hide(s.slot<ProductVariant>().GENERIC != 0); });
     f.run();
 }
-
-} // namespace fringelistingform
-
-void UpdateFringeBenefitListingLimits(Session& s) { fringelistingform::run(s); }
 
 } // namespace tespr

@@ -1,46 +1,37 @@
-// The form of one weekly union report definition: the unions, the employees with their user-defined
-// selection, the one period end date, the page and the SSN format. Title, owner, lock, "Load Defaults" and
-// "Save and &Print" are the definitions frame's.
+// The form of one weekly union report definition on the union families' frame: the unions with their
+// names, the employees with their user-defined selection, the one period end date, the page and the SSN
+// format.
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "reports/unions/UnionListingFields.h"
+#include "platform/window/CalendarButton.h"
+#include "reports/unions/UnionDefinitionForm.h"
 #include "reports/unions/Unions.h"
-#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRUNHD.h"
+#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
-namespace weeklyunionform {
-
-std::string unionName(Session& s, UShort number)
-{
-    Alias<PRUNHD> u(s);
-    u.UNIONID = number;
-    return number != 0 && get(u, PRUH::KEYUNIONID) == err::None ? clip(u.Description.view()) : std::string();
-}
-
-void run(Session& s)
+void UpdatePRWeeklyUnionReportLimits(Session& s)
 {
     auto& PRLIM = s.buffer<PRLIMITS>();
-    DefinitionForm f(s, weeklyUnionReportFamily());
+    DefinitionForm f(s, unionFamily(UnionFamily::Weekly));
+    Window& w = f.window();
+    unionForm(f);
     std::string fromName, toName;
-    std::vector<std::string> unionControls, employeeControls;
 
     auto& unions = f.group("Unions", "?GROUP4");
-    f.window().inside(&unions);
-    f.selector("?PRLIM:SELECTEDFP", PRLIM.SELECTEDFP, "UnionID", {}, "Edit Union List");
-    unionlistings::codeRange(f, "FP", PRLIM.FPFROM, PRLIM.FPTO, &PRUNHD::UNIONID, PRUH::KEYUNIONID, "BROWSEPRUNHD@F",
-                             "@n_3b", false, unionControls);
+    w.inside(&unions);
+    f.selector("?PRLIM:SELECTEDFP", PRLIM.SELECTEDFP, "UnionID", rangeUses("?PRLIM:FPFROM", "?PRLIM:FPTO"),
+               "Edit Union List");
+    numberRange(f, RangeFile::Unions, PRLIM.FPFROM, PRLIM.FPTO, {.from = "?PRLIM:FPFROM", .to = "?PRLIM:FPTO", .picture = "@n_3b"});
     f.text("?FromUnionName", fromName);
     f.text("?ToUnionName", toName);
-    f.window().inside(nullptr);
     auto showNames = [&] {
-        fromName = unionName(s, PRLIM.FPFROM);
-        toName = unionName(s, PRLIM.FPTO);
+        fromName = rangeDescription(s, RangeFile::Unions, PRLIM.FPFROM);
+        toName = rangeDescription(s, RangeFile::Unions, PRLIM.FPTO);
     };
-    // A "From" union taken by the user becomes the "To" union too.
+    // A "From" union the user takes becomes the "To" union too; both names follow.
     f.onAccepted("?PRLIM:FPFROM", [&] {
         PRLIM.FPTO = PRLIM.FPFROM;
         showNames();
@@ -52,48 +43,32 @@ void run(Session& s)
     }, false);
 
     auto& employees = f.group("Employees", "?EMPLOYEEGROUP");
-    f.window().inside(&employees);
-    unionlistings::codeRange(f, "EMPLOYEE", PRLIM.EMPLOYEEFROM, PRLIM.EMPLOYEETO, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID,
-                             "BROWSEPREMP@F", "@n_5b", true, employeeControls);
-    f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID", employeeControls, "Edit Employee List", true);
+    w.inside(&employees);
+    f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID",
+               rangeUses("?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"), "Edit Employee List", true);
+    numberRange(f, RangeFile::Employees, PRLIM.EMPLOYEEFROM, PRLIM.EMPLOYEETO,
+                {.from = "?PRLIM:EMPLOYEEFROM", .to = "?PRLIM:EMPLOYEETO", .picture = "@n_5b"});
     f.onAccepted("?PRLIM:EMPLOYEEFROM", [&] {
         PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
         return Proceed;
     }, false);
     f.userDefinedButton();
-    f.window().inside(nullptr);
-    // The unions' range controls follow the selector as every form's do.
-    f.onApply([&] {
-        for (const std::string& u : unionControls)
-            f.window().control(u).disable(PRLIM.SELECTEDFP != 1 || f.locked());
-    });
-    f.after(EventKind::Accepted, "?PRLIM:SELECTEDFP", [&](const UiEvent&) {
-        for (const std::string& u : unionControls)
-            f.window().control(u).disable(PRLIM.SELECTEDFP != 1 || f.locked());
-        return Proceed;
-    });
 
     auto& general = f.group("General", "?GROUP1");
-    f.window().inside(&general);
+    w.inside(&general);
     f.prompt("Period End Date", "?PRLIM:DATEFROM:Prompt");
     f.entry("?PRLIM:DATEFROM", PRLIM.DATEFROM, "@d1b");
-    calendarButton(f, "?PRLIM:DATEFROM", "?POPCALENDAR");
+    calendarButton(f, "?PRLIM:DATEFROM");
     lineDateKeys(f, "?PRLIM:DATEFROM", PRLIM.DATEFROM);
-    f.window().inside(nullptr);
-    f.option("?PRLIM:ORIENTATION", "Orientation", PRLIM.ORIENTATION, {{"Portrait", "P"}, {"Landscape", "L"}});
+    w.inside(nullptr);
+    orientationOption(f, PRLIM.ORIENTATION);
     f.option("?PRLIM:INCLUDEOTHER", "Social Security Number Format", PRLIM.INCLUDEOTHER,
              {{"Full Number", "0"}, {"Last Four Digits", "1"}});
     f.onApply([&] {
-        if (clip(PRLIM.ORIENTATION.view()).empty())
-            PRLIM.ORIENTATION = "P";
         PRLIM.PRINTORDER = "E";
         showNames();
     });
     f.run();
 }
-
-} // namespace weeklyunionform
-
-void UpdatePRWeeklyUnionReportLimits(Session& s) { weeklyunionform::run(s); }
 
 } // namespace tespr

@@ -22,7 +22,7 @@ struct FringeTest : ::testing::Test, ListingCompany {
               " (10, 1, 5, 'P', 12.5, 'Employer', 1), (11, 1, 9, 'F', 20, 'Employee', 0), (12, 1, 7, 'R', 1.25, 'Employer', 1),"
               " (13, 2, 1, 'H', 2, 'Employer', 0), (14, 3, 2, 'W', 1.5, 'Employer', 0)");
     }
-    ULong listing(std::function<void(PRLIMITS&)> more = {}) { return definition("Fringe Benefit Listing", std::move(more)); }
+    ULong listing(std::function<void(PRLIMITS&)> more = {}) { return definition(UnionFamily::FringeListing, std::move(more)); }
     // The tables a listing exported, by their table lines (number, name), with their fringe lines.
     static std::vector<std::vector<std::vector<std::string>>> tables(const Rows& rows)
     {

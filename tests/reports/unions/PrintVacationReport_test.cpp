@@ -23,7 +23,7 @@ struct TimeOffTest : ::testing::Test, ListingCompany {
     }
     ULong timeOff(std::function<void(PRLIMITS&)> more = {})
     {
-        return definition("Vacation Report", [&](PRLIMITS& d) {
+        return definition(UnionFamily::TimeOff, [&](PRLIMITS& d) {
             d.INCLUDEFRINGES = 1;
             d.INCLUDEOTHER = 1;
             d.INCLUDETAXDEFERRED = 1;

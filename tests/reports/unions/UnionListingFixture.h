@@ -1,8 +1,6 @@
-// The company the union listings' and the time-off report's tests read: a copy of the reporting company
-// (tests/support/ReportingCompany.h: the posted company with its union, its fringe table, an executive and
-// the void of the carpenter's handwritten check) with clerk DEM; definitions made as the forms store them;
-// the reports run through the previewer's export, the exported file read back as tab-separated rows; and
-// sums made here in SQL over the posted rows.
+// The union subsystem's company (UnionFixture.h) as the union listings' and the time-off report's tests
+// use it: the reports run through the previewer's export, the exported file read back as tab-separated
+// rows, or printed; set-up changed for a case by SQL of its own.
 #pragma once
 
 #include <sqlite3.h>
@@ -15,42 +13,21 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/runtime/Picture.h"
-#include "reports/unions/Unions.h"
-#include "suite/tesdata/LIMLIST.h"
-#include "suite/tesdata/PRLIMITS.h"
-#include "tests/checks/paychecks/PrintCheckServerFixture.h"
-#include "tests/reports/earnings/DefinitionRows.h"
-#include "tests/support/PostedClerk.h"
-#include "tests/support/ReportingCompany.h"
+#include "tests/reports/unions/UnionFixture.h"
 
 namespace tespr::unionlistingtests {
 
 using namespace testing::posted;
 using testing::reporting::executive;
-using Rows = std::vector<std::vector<std::string>>;
+using uniontests::amountText;
+using uniontests::Rows;
 
-struct ListingCompany : PostedClerk {
-    TestCompany& c = company;
-
-    ListingCompany() : PostedClerk(testing::reporting::copyOfReportingCompany())
+struct ListingCompany : uniontests::UnionCompany {
+    // A definition of a family as its form stores it, with the family's defaults.
+    ULong definition(UnionFamily family, std::function<void(PRLIMITS&)> limits = {})
     {
-        report::reportState(s).pdfWriter = pagesAsPdf();
+        return UnionCompany::definition(family, "Listing", std::move(limits));
     }
-
-    // A definition of a family as its form stores it.
-    ULong definition(const char* family, std::function<void(PRLIMITS&)> limits = {})
-    {
-        PRLIMITS d{};
-        d.Report = family;
-        d.ReportTitle = "Listing";
-        d.USERID = clerkUser;
-        d.ORIENTATION = "P";
-        if (limits)
-            limits(d);
-        return c.add(d).LimitID;
-    }
-    void member(ULong id, const char* list, long number, std::string text = {}) { addListMember(c, id, list, number, text); }
 
     // Runs `print` for definition `id` through the previewer's export; the exported rows.
     // `during` queues the answers to what the report asks while it runs.
@@ -83,22 +60,6 @@ struct ListingCompany : PostedClerk {
         return printer->jobs.back().pages;
     }
 
-    // One number of SQL over the company's database (money and hours are kept in hundredths).
-    Decimal sql(const std::string& statement, int places = 2)
-    {
-        sqlite3* db = nullptr;
-        Decimal out;
-        if (sqlite3_open_v2((c.folder() / "company.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, statement.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                out = Decimal::fromParts(sqlite3_column_int64(st, 0), places);
-            else
-                ADD_FAILURE() << statement << ": " << sqlite3_errmsg(db);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return out;
-    }
     // A statement run against the company's set-up (not its posted pay).
     void setUp(const std::string& statement)
     {
@@ -110,9 +71,6 @@ struct ListingCompany : PostedClerk {
         sqlite3_close(db);
     }
 };
-
-// An amount as the exports write it: two places, thousands grouped, a leading minus.
-inline std::string amountText(const Decimal& v) { return trim(format(v, "@n-20.2")); }
 
 // The rows after "Report Parameters:".
 inline std::vector<std::string> parameters(const Rows& rows)

@@ -1,0 +1,11 @@
+// The list of saved union fringe listing definitions: add, change and delete
+// through the family's form, duplicate, favourites and print, on the definitions frame.
+#include "core/definitions/Definitions.h"
+#include "reports/unions/UnionDefinitionForm.h"
+#include "reports/unions/Unions.h"
+
+namespace tespr {
+
+void BrowseFringeBenefitListingLimits(Session& s) { BrowseDefinitions(s, unionFamily(UnionFamily::FringeListing)); }
+
+} // namespace tespr
