@@ -131,7 +131,7 @@ struct Company {
                 }
                 c.add(PRTDED{.TransID = Long(trans), .DedNumber = 1, .AMOUNT = *Decimal::parse("9.66")});
                 c.add(PRTDED{.TransID = Long(trans), .DedNumber = 2, .AMOUNT = Decimal(50), .MatchAmount = Decimal(25)});
-                c.add(PRUNTRAN{.TransID = Long(trans), .EmployeeID = UShort(e), .FRINGEID = "1", .AMOUNT = *Decimal::parse("73.50")});
+                c.add(PRUNTRAN{.TRANSID = ULong(trans), .EMPLOYEEID = UShort(e), .FringeID = "1", .AMOUNT = *Decimal::parse("73.50")});
             }
         }
         auto definition = [&](const char* format, int lastEmployee) {
@@ -195,7 +195,7 @@ struct Raw {
                        "StateUnempWith, WCEmple, LBEmple, SDIWithheld, Description, RegEarnings, OvtEarnings, "
                        "PremiumEarnings, Amount, TransID FROM PRDETAIL WHERE EmployeeID = ?");
         prepare(deductions, "SELECT DedNumber, AMOUNT, MatchAmount FROM PRTDED WHERE TransID = ?");
-        prepare(fringes, "SELECT FRINGEID, AMOUNT, TransID FROM PRUNTRAN WHERE EmployeeID = ? ORDER BY PeriodEndDate");
+        prepare(fringes, "SELECT FringeID, AMOUNT, TRANSID FROM PRUNTRAN WHERE EMPLOYEEID = ? ORDER BY POSTINGDATE");
     }
     ~Raw()
     {

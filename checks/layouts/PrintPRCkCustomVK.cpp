@@ -208,10 +208,10 @@ void CustomVKLayout::afterChecks(const PREMP& e, const std::vector<long>&)
         if (d.type != 'Z')
             continue;
         for (const PRUNTRAN& u : rows) {
-            if (int(val(clip(u.FRINGEID.view())).toInt()) != d.id)
+            if (int(val(clip(u.FringeID.view())).toInt()) != d.id)
                 continue;
             Alias<PRTRANS> check(s_);
-            check.TransID = u.TransID;
+            check.TransID = Long(u.TRANSID);
             if (get(check, PRTR::KEYTRANSID) == err::None && check.CheckDate.dayNumber() &&
                 check.CheckDate.year() == year)
                 d.ytd += u.AMOUNT;

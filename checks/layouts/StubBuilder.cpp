@@ -289,10 +289,10 @@ void StubCheckBuilder::unionFringes(long id, bool& taxableFringe, bool& nonTaxab
     std::vector<bool> taken(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PRUNTRAN& u = rows[i];
-        if (clip(u.PaidBy.view()) != "Employer" || u.Taxable != 1)
+        if (clip(u.PAIDBY.view()) != "Employer" || u.Taxable != 1)
             continue;
         taken[i] = true;
-        const int fringe = int(val(clip(u.FRINGEID.view())).toInt());
+        const int fringe = int(val(clip(u.FringeID.view())).toInt());
         bool made = false;
         Deduction& d = deduction('Z', fringe, &made);
         d.wtd += u.AMOUNT;
@@ -306,7 +306,7 @@ void StubCheckBuilder::unionFringes(long id, bool& taxableFringe, bool& nonTaxab
         if (taken[i])
             continue;
         const PRUNTRAN& u = rows[i];
-        const int fringe = int(val(clip(u.FRINGEID.view())).toInt());
+        const int fringe = int(val(clip(u.FringeID.view())).toInt());
         if (Deduction* d = findDeduction('Z', fringe)) {
             d->wtd += u.AMOUNT;
             continue;

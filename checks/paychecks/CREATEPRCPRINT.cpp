@@ -453,9 +453,9 @@ private:
     {
         std::vector<PRUNTRAN> rows;
         eachRow(s_, PRUNTR::KEYTRANSID, [&](const PRUNTRAN& u) { rows.push_back(u); }, id);
-        auto byEmployer = [](const PRUNTRAN& u) { return clip(u.PaidBy.view()) == "Employer"; };
+        auto byEmployer = [](const PRUNTRAN& u) { return clip(u.PAIDBY.view()) == "Employer"; };
         for (const auto& u : rows) {
-            const std::string fringeId = clip(u.FRINGEID.view());
+            const std::string fringeId = clip(u.FringeID.view());
             const long number = static_cast<long>(val(fringeId).toInt());
             if (byEmployer(u) && u.Taxable == 1) {
                 bool made = false;
@@ -479,7 +479,7 @@ private:
         for (const auto& u : rows) {
             if (byEmployer(u) && u.Taxable == 1)
                 continue;
-            const long number = static_cast<long>(val(clip(u.FRINGEID.view())).toInt());
+            const long number = static_cast<long>(val(clip(u.FringeID.view())).toInt());
             const int key = u.FringeNumber ? u.FringeNumber : int(number);
             if (StubDeduction* d = findDeduction(w, 'Z', key)) {
                 d->DEDUCTIONWTD += u.AMOUNT;
@@ -509,11 +509,11 @@ private:
             if (d.DEDUCTIONTYPE != 'Z')
                 continue;
             for (const auto& u : rows) {
-                const int key = u.FringeNumber ? u.FringeNumber : int(val(clip(u.FRINGEID.view())).toInt());
-                if (key != d.DEDUCTIONID || own.count(u.TransID))
+                const int key = u.FringeNumber ? u.FringeNumber : int(val(clip(u.FringeID.view())).toInt());
+                if (key != d.DEDUCTIONID || own.count(Long(u.TRANSID)))
                     continue;
                 Alias<PRTRANS> t(s_);
-                t.TransID = u.TransID;
+                t.TransID = Long(u.TRANSID);
                 if (get(t, PRTR::KEYTRANSID) == err::None && t.CheckDate.dayNumber() && t.CheckDate.year() == year)
                     d.DEDUCTIONYTD += u.AMOUNT;
             }

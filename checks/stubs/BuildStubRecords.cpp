@@ -268,13 +268,13 @@ void StubCheck::countRow(const PRTRANS& t, bool self)
     }
 
     // Union transactions.
-    for (const PRUNTRAN& u : rowsOf<PRUNTRAN>(s_, PRUNTR::KEYTRANSID, &PRUNTRAN::TransID, t.TransID)) {
-        const std::string code = clip(u.FRINGEID.view());
+    for (const PRUNTRAN& u : rowsOf<PRUNTRAN>(s_, PRUNTR::KEYTRANSID, &PRUNTRAN::TRANSID, ULong(t.TransID))) {
+        const std::string code = clip(u.FringeID.view());
         const long id = numeric(code) && !code.empty() ? std::stol(code) : 0;
         Alias<PRFRINGE> fr(s_);
         fr.FRINGEID = static_cast<ULong>(id);
         const bool found = get(fr, PRF::KEYFRINGEID) == err::None;
-        const std::string paidBy = clip(u.PaidBy.view());
+        const std::string paidBy = clip(u.PAIDBY.view());
         const std::string fringePaidBy = found ? clip(fr.PAIDBY.view()) : std::string();
         const std::string abbreviation = found ? clip(fr.Abbreviation.view()) : std::string();
         const bool taxableRule = paidBy == "Employer" && u.Taxable == 1;

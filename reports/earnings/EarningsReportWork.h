@@ -68,6 +68,21 @@ using Fringes = std::map<std::string, Fringe>;   // by fringe id (the craft for 
 
 using Band = report::Band;
 
+// The field naming a posted row's check: the union transactions spell it TRANSID, the other files TransID.
+template <class R>
+constexpr auto checkField()
+{
+    if constexpr (requires { &R::TRANSID; })
+        return &R::TRANSID;
+    else
+        return &R::TransID;
+}
+template <class R>
+long checkOf(const R& r)
+{
+    return long(r.*checkField<R>());
+}
+
 // The posted rows of some checks, read into a list in the order of a key that begins with the check,
 // through one buffer kept for the whole run and narrowed to the columns the report reads: a few queries of
 // many checks each rather than one query a check.
@@ -84,7 +99,7 @@ struct CheckRows {
         rows.clear();
         auto& b = buffer.fileBuffer();
         for (std::size_t at = 0; at < trans.size(); at += kChecksAQuery) {
-            Condition in{.column = columnOf(&R::TransID), .op = Condition::In};
+            Condition in{.column = columnOf(checkField<R>()), .op = Condition::In};
             for (std::size_t i = at; i < std::min(trans.size(), at + kChecksAQuery); ++i)
                 in.values.emplace_back(trans[i]);
             b.prefix.clear();

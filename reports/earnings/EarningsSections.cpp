@@ -329,7 +329,7 @@ void EarningsReport::checkFringes()
         exportFringesHead();
     }
     for (const PRUNTRAN& u : rows) {
-        const std::string number = clip(u.FRINGEID.view());
+        const std::string number = clip(u.FringeID.view());
         std::string id, description;
         if (number != "0") {
             const long fringe = long(val(number).toInt());

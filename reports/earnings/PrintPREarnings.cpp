@@ -60,8 +60,8 @@ std::optional<PREMP> employeeById(Session& s, std::uint16_t id)
 template <class R>
 std::span<const R> rowsOfCheck(const std::vector<R>& all, long trans)
 {
-    const auto from = std::lower_bound(all.begin(), all.end(), trans, [](const R& r, long t) { return long(r.TransID) < t; });
-    const auto to = std::upper_bound(from, all.end(), trans, [](long t, const R& r) { return t < long(r.TransID); });
+    const auto from = std::lower_bound(all.begin(), all.end(), trans, [](const R& r, long t) { return checkOf(r) < t; });
+    const auto to = std::upper_bound(from, all.end(), trans, [](long t, const R& r) { return t < checkOf(r); });
     return {all.data() + (from - all.begin()), std::size_t(to - from)};
 }
 

@@ -220,6 +220,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
             if (amount.isZero())
                 continue;
             lr.fringes += amount;
+            lr.fringeParts.emplace_back(fr.number, amount);
             auto at = std::find_if(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; });
             if (at == r.fringes.end())
                 at = r.fringes.insert(r.fringes.end(), FringeTaken{fr.number, zeroAmount, fr.paidToEmployee, fr.taxable});

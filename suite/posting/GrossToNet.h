@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -175,6 +176,8 @@ struct LocalTaken {
 };
 struct LineResult {
     Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes, taxableFringes;
+    // The line's own part of each fringe it earned, for the union transactions of its table.
+    std::vector<std::pair<int, Decimal>> fringeParts;
     Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
     Decimal sdiEmployer;                      // the line's part of the employer's disability
     Decimal suiEmployee;                      // its part of the employee's unemployment

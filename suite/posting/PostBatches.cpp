@@ -485,19 +485,8 @@ private:
             row.PaidBy = f.paidToEmployee ? "Employee" : "Employer";
             row.Taxable = f.taxable;
             rows.fringes.push_back(row);
-            PRUNTRAN u{};
-            u.TransID = t.TransID;
-            u.EmployeeID = t.EmployeeID;
-            u.FRINGEID = std::to_string(f.number);
-            u.AMOUNT = f.amount;
-            u.PaidBy = row.PaidBy;
-            u.Taxable = f.taxable;
-            u.FringeNumber = static_cast<Byte>(f.number);
-            u.TableID = fringeTable_[f.number];
-            u.Hours = r.regHours + r.ovtHours + r.premHours;
-            u.PeriodEndDate = t.PeriodEndDate;
-            held_.units.push_back(u);
         }
+        unionTransactions(t, lines, wageLine, in, r);
 
         if (int rc = moveEmployeeBalances(s_, t, rows, setup_, 1))
             return rc;
@@ -770,7 +759,8 @@ private:
                     p.fringes.push_back({.number = f.FRINGEID, .type = type[0], .regRate = pay::rate(f.RATE),
                                          .ovtRate = pay::rate(f.OVERTIMERATE), .premRate = pay::rate(f.PREMIUMRATE),
                                          .paidToEmployee = f.PAIDTOEMPLOYEE != 0, .taxable = f.TAXABLE != 0});
-                    fringeTable_[f.FRINGEID] = line.FRTable;
+                    unionFringes_[{line.FRTable, f.FRINGEID}] = {pay::rate(f.RATE), pay::rate(f.OVERTIMERATE),
+                                                                 pay::rate(f.PREMIUMRATE), clipped(f.PAIDBY.view())};
                 }
                 return true;
             });
@@ -857,6 +847,58 @@ private:
 
     // The posted line of a timesheet line.
     // `taxable`: the line's pay is among the wages the check is taxed on.
+    // The check's union transactions: one per fringe of each union table its lines were charged to, with
+    // the part of the fringe those lines earned, the hours of the table's lines and the fringe's rates. A
+    // fringe the check does not keep (a handwritten check owes only its fund) makes none.
+    void unionTransactions(const PRTRANS& t, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
+                           const pay::PayInput& in, const pay::PayResult& r)
+    {
+        struct Hours {
+            Decimal reg, ovt, prem;
+        };
+        std::map<std::uint16_t, Hours> tableHours;
+        std::map<std::pair<std::uint16_t, int>, Decimal> parts;     // in table and fringe order
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t k = wageLine[i];
+            if (k == std::string::npos || lines[i].FRTable == 0 || r.lines[k].fringeParts.empty())
+                continue;
+            Hours& h = tableHours[lines[i].FRTable];
+            h.reg += in.lines[k].regHours;
+            h.ovt += in.lines[k].ovtHours;
+            h.prem += in.lines[k].premHours;
+            for (const auto& [number, amount] : r.lines[k].fringeParts)
+                parts[{lines[i].FRTable, number}] += amount;
+        }
+        for (const auto& [at, amount] : parts) {
+            const auto& [table, number] = at;
+            const auto taken = std::find_if(r.fringes.begin(), r.fringes.end(),
+                                            [number = number](const pay::FringeTaken& f) { return f.number == number; });
+            if (taken == r.fringes.end() || amount.isZero())
+                continue;
+            const UnionFringe& setup = unionFringes_[at];
+            const Hours& h = tableHours[table];
+            PRUNTRAN u{};
+            u.TRANSID = static_cast<ULong>(t.TransID);
+            u.EMPLOYEEID = t.EmployeeID;
+            u.UnionID = table;
+            u.FringeID = std::to_string(number);
+            u.POSTINGDATE = t.PeriodEndDate;
+            u.REGULARHOURS = h.reg;
+            u.OVERTIMEHOURS = h.ovt;
+            u.PREMIUMHOURS = h.prem;
+            u.REGULARRATE = setup.regRate.toDouble();
+            u.OVERTIMERATE = setup.ovtRate.toDouble();
+            u.PREMIUMRATE = setup.premRate.toDouble();
+            u.AMOUNT = amount;
+            u.PAIDBY = setup.paidBy == "Employee" ? "Employee" : "Employer";
+            u.Taxable = taken->taxable;
+            u.CASHFRINGE = taken->paidToEmployee && setup.paidBy != "Employee";
+            u.CASHFRINGEID = static_cast<Byte>(number);
+            u.FringeNumber = static_cast<Byte>(number);
+            held_.units.push_back(u);
+        }
+    }
+
     PRDETAIL postedLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, bool taxable,
                         const std::string& state, const pay::LineTaxPlaces& places)
     {
@@ -1070,9 +1112,14 @@ private:
         });
         for (auto& row : rows) {
             negateAmounts(row);
-            row.TransID = static_cast<Long>(to);
-            if constexpr (requires { row.RecordID; })
-                row.RecordID = 0;
+            if constexpr (requires { row.TRANSID; }) {
+                row.TRANSID = static_cast<ULong>(to);
+                row.RECORDID = 0;
+            } else {
+                row.TransID = static_cast<Long>(to);
+                if constexpr (requires { row.RecordID; })
+                    row.RecordID = 0;
+            }
             Alias<R> out(s_);
             out = row;
             if (int rc = add(out))
@@ -1221,7 +1268,12 @@ private:
     pay::FederalValues fed_;
     Journal journal_;
     std::string periodLabel_, bank_;
-    std::map<int, std::uint16_t> fringeTable_;
+    // The fringe lines of the union tables the batch's lines were charged to, by table and fringe.
+    struct UnionFringe {
+        Decimal regRate, ovtRate, premRate;
+        std::string paidBy;
+    };
+    std::map<std::pair<std::uint16_t, int>, UnionFringe> unionFringes_;
     std::map<unsigned, Decimal> regularPosted_;   // regular hours posted per employee in this posting
     pay::StateTables stateTables_;
     pay::FilingStatuses filingStatuses_;

@@ -162,10 +162,10 @@ TEST_F(StubBuilderRun, AUnionFringeMakesOneRowWhateverItsNumberAndTheLegendNames
     deduction(bob, 41, "30.00");
     // Two taxable rows of fringe 3 whose fringe number says 7.
     for (const char* amount : {"10.00", "15.00"})
-        c.add(PRUNTRAN{.TransID = Long(bob), .EmployeeID = 8, .FRINGEID = "3", .AMOUNT = testing::d(amount),
-                       .PaidBy = "Employer", .Taxable = 1, .FringeNumber = 7});
-    c.add(PRUNTRAN{.TransID = Long(bob), .EmployeeID = 8, .FRINGEID = "4", .AMOUNT = testing::d("20.00"),
-                   .PaidBy = "Employer", .Taxable = 0});
+        c.add(PRUNTRAN{.TRANSID = ULong(bob), .EMPLOYEEID = 8, .FringeID = "3", .AMOUNT = testing::d(amount),
+                       .PAIDBY = "Employer", .Taxable = 1, .FringeNumber = 7});
+    c.add(PRUNTRAN{.TRANSID = ULong(bob), .EMPLOYEEID = 8, .FringeID = "4", .AMOUNT = testing::d("20.00"),
+                   .PAIDBY = "Employer", .Taxable = 0});
     pay(8, "Baker Bob");
 
     const auto pages = print(PrintPRCkNigeria);

@@ -212,8 +212,8 @@ TEST_F(SeededChecks, AccrualsAndUnionFringesAreNamedAndTheirLegendIsInTheMessage
     deduction(2, 1, "50.00");
     deduction(2, 2, "0", "25.00");
     deduction(2, 3, "0", "9.00");
-    c.add(PRUNTRAN{.TransID = 2, .EmployeeID = 7, .FRINGEID = "5", .AMOUNT = Decimal(12), .PaidBy = "Employer", .Taxable = 1});
-    c.add(PRUNTRAN{.TransID = 2, .EmployeeID = 7, .FRINGEID = "6", .AMOUNT = Decimal(4), .PaidBy = "Employer"});
+    c.add(PRUNTRAN{.TRANSID = 2, .EMPLOYEEID = 7, .FringeID = "5", .AMOUNT = Decimal(12), .PAIDBY = "Employer", .Taxable = 1});
+    c.add(PRUNTRAN{.TRANSID = 2, .EMPLOYEEID = 7, .FringeID = "6", .AMOUNT = Decimal(4), .PAIDBY = "Employer"});
 
     const auto r = build().at(0);
     EXPECT_EQ(names(r), (std::vector<std::string>{"401K", "\u2020MATCH", "*HW", "^PEN", "", "", "", "", "", "", "", ""}));

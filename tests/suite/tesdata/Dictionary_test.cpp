@@ -56,6 +56,7 @@
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
+#include "suite/tesdata/PRUNTRAN.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
@@ -136,6 +137,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRUNDET", &schemaOf<PRUNDET>()},
         {"PRUNHD", &schemaOf<PRUNHD>()},
         {"PRUNTABL", &schemaOf<PRUNTABL>()},
+        {"PRUNTRAN", &schemaOf<PRUNTRAN>()},
         {"PRWC", &schemaOf<PRWC>()},
         {"SYSTEMS", &schemaOf<SYSTEMS>()},
         {"USERFILE", &schemaOf<USERFILE>()},
