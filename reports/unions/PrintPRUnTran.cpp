@@ -183,9 +183,9 @@ void UnTranListing::walkTransactions(ReportFrame& f)
     };
     if (d_.SELECTEDDATES == 1) {
         const long fromDay = std::max(0L, long(d_.DATEFROM.dayNumber()) - 30);
-        const Date last = Date::fromDayNumber(d_.DATETO.dayNumber() + 30);
+        const Date last = d_.DATETO + 30;
         each(PRUNTR::KEYDATE, [last](const PRUNTRAN& u) { return u.POSTINGDATE > last; },
-             [fromDay](PRUNTRAN& u) { u.POSTINGDATE = Date::fromDayNumber(fromDay); });
+             [fromDay](PRUNTRAN& u) { u.POSTINGDATE = Date(std::int32_t(fromDay)); });
     } else if (d_.SELECTEDEMPLOYEES == 1) {
         const UShort to = d_.EMPLOYEETO;
         each(PRUNTR::KEYEMPLOYEEID, [to](const PRUNTRAN& u) { return u.EMPLOYEEID > to; },

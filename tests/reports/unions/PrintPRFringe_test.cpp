@@ -109,7 +109,7 @@ TEST_F(FringeTest, UnionsTablesAndJobsChooseTheTables)
         SCOPED_TRACE(k.name);
         const ULong id = listing(k.limits);
         for (const std::string& m : k.members)
-            m[0] == 'u' ? member(id, "UnionID", std::stol(m.substr(2))) : member(id, "JobID", 0, m.substr(2));
+            m[0] == 'u' ? member(id, "UnionID", std::stol(m.substr(2))) : addListMember(c, id, "JobID", 0, m.substr(2));
         std::vector<std::string> got;
         for (const auto& t : tables(exported(id, PrintPRFringe)))
             got.push_back(t[0][0]);
