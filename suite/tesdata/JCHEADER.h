@@ -53,7 +53,23 @@ namespace tespr {
     F(Locality1, Str<5>)                     /* STRING(5) */                                                    \
     F(Locality2, Str<5>)                     /* STRING(5) */                                                    \
     F(BillingCraftTable, Str<5>)             /* STRING(5); the crafts billed on the job; blank = none */ \
-    F(Classification, Str<20>)               /* STRING(20); the site's job classification (DROPLIST "JCH Classification") */
+    F(Classification, Str<20>)               /* STRING(20); the site's job classification (DROPLIST "JCH Classification") */ \
+    F(SiteAddress1, Str<50>)                 /* STRING(50); the job site's address */                           \
+    F(SiteAddress2, Str<50>)                 /* STRING(50) */                                                   \
+    F(SiteCity, Str<30>)                     /* STRING(30) */                                                   \
+    F(SiteState, Str<2>)                     /* STRING(2) */                                                    \
+    F(SiteZip, Str<10>)                      /* STRING(10) */                                                   \
+    F(PrimeContractor, Str<40>)              /* STRING(40); the prime contractor, when the company subcontracts */ \
+    F(PrimeAddress, Str<40>)                 /* STRING(40) */                                                   \
+    F(PrimeCity, Str<30>)                    /* STRING(30) */                                                   \
+    F(PrimeState, Str<2>)                    /* STRING(2) */                                                    \
+    F(PrimeZip, Str<10>)                     /* STRING(10) */                                                   \
+    F(AuthorityName, Str<40>)                /* STRING(40); the certified payroll's governing authority */      \
+    F(AuthorityAddress1, Str<40>)            /* STRING(40) */                                                   \
+    F(AuthorityAddress2, Str<40>)            /* STRING(40) */                                                   \
+    F(AuthorityCity, Str<30>)                /* STRING(30) */                                                   \
+    F(AuthorityState, Str<2>)                /* STRING(2) */                                                    \
+    F(AuthorityZip, Str<10>)                 /* STRING(10) */
 
 #define JCHEADER_KEYS(K)                                                                                        \
     K(KEYJOBID, Unique | NoCase, "JOBID")

@@ -12,7 +12,8 @@ namespace tespr {
     F(PREMIUMRATE, Real)                     /* REAL */                                                         \
     F(FRINGETABLE, Short)                    /* SHORT */                                                        \
     F(filler7, Str<4>)                       /* STRING(4); unnamed, kept as found */                            \
-    F(FRINGESOURCE, Str<1>)                  /* STRING(1); 'J' = the union table of this job and craft */
+    F(FRINGESOURCE, Str<1>)                  /* STRING(1); 'J' = the union table of this job and craft */       \
+    F(LaborClass, Str<20>)                   /* STRING(20); the labour classification the XML exports name */
 
 #define JCWAGE_KEYS(K)                                                                                          \
     K(KEYRECORDID, Unique | AutoInc, "RECORDID")                                                                \
