@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
+#include "tests/reports/earnings/SqlSums.h"
 #include "tests/reports/unions/UnionFixture.h"
+#include "tests/support/JobCompany.h"
 
 namespace tespr::unionlistingtests {
 
@@ -22,11 +24,48 @@ using testing::reporting::executive;
 using uniontests::amountText;
 using uniontests::Rows;
 
-struct ListingCompany : uniontests::UnionCompany {
+// The job company (tests/support/JobCompany.h: two unions, four fringe tables, weekly pay across a month's
+// end and a void, all posted by the real posting) with clerk DEM.
+struct JobUnionCompany : PostedClerk {
+    TestCompany& c = company;
+
+    JobUnionCompany() : PostedClerk(testing::jobs::copyOfJobCompany())
+    {
+        report::reportState(s).pdfWriter = pagesAsPdf();
+    }
+    ULong definition(UnionFamily family, const std::string& title, std::function<void(PRLIMITS&)> limits = {})
+    {
+        PRLIMITS d{};
+        const DefinitionFamily& f = unionFamily(family);
+        d.Report = f.report;
+        d.ReportTitle = title;
+        d.USERID = clerkUser;
+        std::get<std::function<void(PRLIMITS&)>>(f.defaults)(d);
+        if (limits)
+            limits(d);
+        return c.add(d).LimitID;
+    }
+    void member(ULong id, const char* list, long number) { addListMember(c, id, list, number); }
+    Decimal sql(const std::string& statement, int places = 2)
+    {
+        const auto rows = sqlRows(c.folder(), statement);
+        return rows.empty() || rows[0].empty() || rows[0][0].empty() ? Decimal::fromParts(0, places)
+                                                                      : Decimal::fromParts(std::stoll(rows[0][0]), places);
+    }
+};
+
+// A company of the union tests with the listings' runs on it.
+template <class Company>
+struct Listing : Company {
+    using Company::c;
+    using Company::s;
+    using Company::ui;
+    using Company::printer;
+
     // A definition of a family as its form stores it, with the family's defaults.
     ULong definition(UnionFamily family, std::function<void(PRLIMITS&)> limits = {})
     {
-        return UnionCompany::definition(family, "Listing", std::move(limits));
+        return Company::definition(family, "Listing", std::move(limits));
     }
 
     // Runs `print` for definition `id` through the previewer's export; the exported rows.
@@ -71,6 +110,9 @@ struct ListingCompany : uniontests::UnionCompany {
         sqlite3_close(db);
     }
 };
+
+using ListingCompany = Listing<uniontests::UnionCompany>;
+using JobListingCompany = Listing<JobUnionCompany>;
 
 // The rows after "Report Parameters:".
 inline std::vector<std::string> parameters(const Rows& rows)
