@@ -49,7 +49,7 @@ class FringeListing {
 public:
     explicit FringeListing(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10104})
     {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
+        unionlistings::letterPage(r_);
     }
     void run();
 
@@ -77,13 +77,10 @@ void FringeListing::run()
     report::reportState(s_).PdfRequested = false;
     company_ = clip(unionlistings::companyRecord(s_).COMPANYNAME.view());
     buildBands();
-    const std::uint32_t wanted = unionlistings::wantedDefinition(s_);
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    report::runReport(
+    unionlistings::runDefinition(
         s_, r_,
         {.title = "PrintPRFringe", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTABL>(s_)); },
          .exportTrailer = std::vector<std::string>{"", kKey}},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();
             report::reportState(s_).RXQUEUE.clear();

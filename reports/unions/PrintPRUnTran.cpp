@@ -62,7 +62,7 @@ class UnTranListing {
 public:
     explicit UnTranListing(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
     {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
+        unionlistings::letterPage(r_);
     }
     void run();
 
@@ -86,16 +86,12 @@ private:
 
 void UnTranListing::run()
 {
-    const std::uint32_t wanted = unionlistings::wantedDefinition(s_);
     const SYSTEMS sys = unionlistings::companyRecord(s_);
     company_ = clip(sys.COMPANYNAME.view());
     premium_ = sys.TRACKPREMIUM != 0;
     buildBands();
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    report::runReport(
-        s_, r_,
-        {.title = "PrintPRUnTran", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+    unionlistings::runDefinition(
+        s_, r_, {.title = "PrintPRUnTran", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();
             prepare();
@@ -140,27 +136,12 @@ void UnTranListing::parameterLines()
         lines.push_back("Unions: " + plain(d_.REFFROM.value()) + " TO " + plain(d_.REFTO.value()));
     if (d_.SELECTEDDATES == 1)
         lines.push_back("Period End Dates: " + clip(format(d_.DATEFROM, "@d01")) + " TO " + clip(format(d_.DATETO, "@d01")));
-    auto members = [this](const char* kind, const char* head, auto describe) {
-        std::string line = head;
-        eachRow(s_, LL::KEYLIMIT, [&](const LIMLIST& m) {
-            line += " (" + std::to_string(m.NumericValue) + ") " + describe(m.NumericValue);
-        }, std::string(kLimitFile), d_.LimitID, std::string(kind));
-        return unionlistings::cutListLine(line, false);
-    };
+    auto unionName = [this](long n) { return unionlistings::unionDescription(s_, n); };
+    auto employeeName = [this](long n) { return unionlistings::employeeFirstLast(s_, n); };
     if (d_.SELECTEDEMPLOYEES == 2)
-        lines.push_back(members("EmployeeID", "Employees:", [this](long n) {
-            Alias<PREMP> e(s_);
-            e.EmployeeID = static_cast<UShort>(n);
-            if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-                clear(e);
-            return clip(e.FirstName.view()) + " " + clip(e.LastName.view());
-        }));
+        lines.push_back(unionlistings::listLine(s_, d_.LimitID, "EmployeeID", "Employees:", employeeName, false));
     if (d_.SELECTEDREF == 2)
-        lines.push_back(members("UnionID", "Unions:", [this](long n) {
-            Alias<PRUNHD> u(s_);
-            u.UNIONID = static_cast<UShort>(n);
-            return get(u, PRUH::KEYUNIONID) == err::None ? clip(u.Description.view()) : std::string();
-        }));
+        lines.push_back(unionlistings::listLine(s_, d_.LimitID, "UnionID", "Unions:", unionName, false));
     unionlistings::setLimitLines(s_, lines);
 }
 

@@ -103,7 +103,7 @@ class WeeklyUnionReport {
 public:
     explicit WeeklyUnionReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
     {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
+        unionlistings::letterPage(r_);
     }
     void run();
 
@@ -142,15 +142,12 @@ private:
 
 void WeeklyUnionReport::run()
 {
-    const std::uint32_t wanted = unionlistings::wantedDefinition(s_);
     company_ = clip(unionlistings::companyRecord(s_).COMPANYNAME.view());
     buildBands();
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    report::runReport(
+    unionlistings::runDefinition(
         s_, r_,
         {.title = "PrintPRWeeklyUnionSummary", .progressLine = "Calculating Totals",
          .emptyCheck = [this] { return static_cast<long long>(records<PRUNHD>(s_)); }, .parameterLinesExported = 6},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();
             prepare();
@@ -192,27 +189,12 @@ void WeeklyUnionReport::parameterLines()
         lines_.push_back("Unions: " + std::to_string(d_.FPFROM) + " TO " + std::to_string(d_.FPTO));
     if (d_.SELECTEDEMPLOYEES == 1)
         lines_.push_back("Employees: " + std::to_string(d_.EMPLOYEEFROM) + " TO " + std::to_string(d_.EMPLOYEETO));
-    auto members = [this](const char* kind, auto describe) {
-        std::string line = std::string(kind == std::string_view("UnionID") ? "Unions:" : "Employees:");
-        eachRow(s_, LL::KEYLIMIT, [&](const LIMLIST& m) {
-            line += " (" + std::to_string(m.NumericValue) + ") " + describe(m.NumericValue);
-        }, std::string(kLimitFile), d_.LimitID, std::string(kind));
-        return unionlistings::cutListLine(line, true);
-    };
+    auto unionName = [this](long n) { return unionlistings::unionDescription(s_, n); };
+    auto employeeName = [this](long n) { return unionlistings::employeeFirstLast(s_, n); };
     if (d_.SELECTEDFP == 2)
-        lines_.push_back(members("UnionID", [this](long n) {
-            Alias<PRUNHD> u(s_);
-            u.UNIONID = static_cast<UShort>(n);
-            return get(u, PRUH::KEYUNIONID) == err::None ? clip(u.Description.view()) : std::string();
-        }));
+        lines_.push_back(unionlistings::listLine(s_, d_.LimitID, "UnionID", "Unions:", unionName, true));
     if (d_.SELECTEDEMPLOYEES == 2)
-        lines_.push_back(members("EmployeeID", [this](long n) {
-            Alias<PREMP> e(s_);
-            e.EmployeeID = static_cast<UShort>(n);
-            if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-                clear(e);
-            return clip(e.FirstName.view()) + " " + clip(e.LastName.view());
-        }));
+        lines_.push_back(unionlistings::listLine(s_, d_.LimitID, "EmployeeID", "Employees:", employeeName, true));
     for (std::string& line : userDefinedLimitLines(s_, d_.LimitID))
         lines_.push_back(std::move(line));
 }

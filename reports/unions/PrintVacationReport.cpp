@@ -92,7 +92,7 @@ class TimeOffReport {
 public:
     explicit TimeOffReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
     {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
+        unionlistings::letterPage(r_);
     }
     void run();
 
@@ -133,16 +133,13 @@ private:
 
 void TimeOffReport::run()
 {
-    const std::uint32_t wanted = unionlistings::wantedDefinition(s_);
     sys_ = unionlistings::companyRecord(s_);
     company_ = clip(sys_.COMPANYNAME.view());
     buildBands();
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    report::runReport(
+    unionlistings::runDefinition(
         s_, r_,
         {.title = "PrintVacationReport", .previewTitle = "Generating Time Off Report",
          .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
-        report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();
             prepare();

@@ -7,6 +7,12 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Control.h"
+#include "core/definitions/Definitions.h"
+#include "platform/report/Walk.h"
+#include "suite/tesdata/LIMLIST.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr::unionlistings {
@@ -18,6 +24,45 @@ std::uint32_t wantedDefinition(Session& s)
 {
     const auto n = wholeNumber(trim(s.REPORTFILTER));
     return n && *n > 0 ? static_cast<std::uint32_t>(*n) : 0;
+}
+
+report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
+                                  const std::function<void(report::ReportFrame&)>& work)
+{
+    const std::uint32_t wanted = wantedDefinition(s);
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    return report::runReport(
+        s, r, std::move(options),
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+        work);
+}
+
+void letterPage(report::Report& r) { r.defaultFont = report::Font{"Arial Narrow", 8}; }
+
+std::string listLine(Session& s, std::uint32_t limitId, const std::string& kind, const std::string& head,
+                     const std::function<std::string(long)>& describe, bool keepWhole)
+{
+    std::string line = head;
+    eachRow(s, LL::KEYLIMIT, [&](const LIMLIST& m) {
+        line += " (" + std::to_string(m.NumericValue) + ") " + describe(m.NumericValue);
+    }, std::string(kLimitFile), limitId, kind);
+    return cutListLine(line, keepWhole);
+}
+
+std::string employeeFirstLast(Session& s, long number)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = static_cast<UShort>(number);
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        clear(e);
+    return clip(e.FirstName.view()) + " " + clip(e.LastName.view());
+}
+
+std::string unionDescription(Session& s, long number)
+{
+    Alias<PRUNHD> u(s);
+    u.UNIONID = static_cast<UShort>(number);
+    return get(u, PRUH::KEYUNIONID) == err::None ? clip(u.Description.view()) : std::string();
 }
 
 SYSTEMS companyRecord(Session& s)
