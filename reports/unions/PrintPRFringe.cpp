@@ -45,12 +45,9 @@ std::string typeText(std::string_view type)
     return {};
 }
 
-class FringeListing {
+class FringeListing : unionlistings::LetterReport {
 public:
-    explicit FringeListing(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10104})
-    {
-        unionlistings::letterPage(r_);
-    }
+    explicit FringeListing(Session& s) : LetterReport(s) {}
     void run();
 
 private:
@@ -59,8 +56,6 @@ private:
     void printTable(ReportFrame& f, const PRUNTABL& t, const std::vector<FringeLine>& lines);
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
     PRLIMITS d_{};
     std::string company_;
     UShort tableNo_ = 0;

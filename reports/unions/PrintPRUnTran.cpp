@@ -58,12 +58,9 @@ struct Shown {
     double REGULARRATE = 0, OVERTIMERATE = 0, PREMIUMRATE = 0;
 };
 
-class UnTranListing {
+class UnTranListing : unionlistings::LetterReport {
 public:
-    explicit UnTranListing(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
-    {
-        unionlistings::letterPage(r_);
-    }
+    explicit UnTranListing(Session& s) : LetterReport(s) {}
     void run();
 
 private:
@@ -73,8 +70,6 @@ private:
     void transaction(ReportFrame& f, const PRUNTRAN& u);
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
     PRLIMITS d_{};
     bool premium_ = false;
     std::string company_;

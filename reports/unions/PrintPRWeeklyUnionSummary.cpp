@@ -99,12 +99,9 @@ std::string nameKey(const PREMP& e)
                  padTo(cutTo(clip(e.Middle.view()), 20), 20));
 }
 
-class WeeklyUnionReport {
+class WeeklyUnionReport : unionlistings::LetterReport {
 public:
-    explicit WeeklyUnionReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
-    {
-        unionlistings::letterPage(r_);
-    }
+    explicit WeeklyUnionReport(Session& s) : LetterReport(s) {}
     void run();
 
 private:
@@ -119,8 +116,6 @@ private:
     void unionTotals(ReportFrame& f);
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
     PRLIMITS d_{};
     std::string company_;
     int skipped_ = 0;

@@ -88,12 +88,9 @@ std::string postedCostCode(std::string_view code, int codeLength)
     return clip(padTo(std::string(utf8Left(text, n)), 10) + sub(text, long(n) + 1, 4));
 }
 
-class TimeOffReport {
+class TimeOffReport : unionlistings::LetterReport {
 public:
-    explicit TimeOffReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, 7500, 10000})
-    {
-        unionlistings::letterPage(r_);
-    }
+    explicit TimeOffReport(Session& s) : LetterReport(s) {}
     void run();
 
 private:
@@ -113,8 +110,6 @@ private:
     void printBand(ReportFrame& f, std::string_view name);
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
     PRLIMITS d_{};
     SYSTEMS sys_{};
     std::array<KindSetup, 3> kinds_{};

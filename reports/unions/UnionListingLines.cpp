@@ -37,7 +37,10 @@ report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOp
         work);
 }
 
-void letterPage(report::Report& r) { r.defaultFont = report::Font{"Arial Narrow", 8}; }
+LetterReport::LetterReport(Session& s) : s_(s), r_(report::Paper::letter(), report::Rect{500, 500, 7500, 10000})
+{
+    r_.defaultFont = report::Font{"Arial Narrow", 8};
+}
 
 std::string listLine(Session& s, std::uint32_t limitId, const std::string& kind, const std::string& head,
                      const std::function<std::string(long)>& describe, bool keepWhole)

@@ -29,8 +29,13 @@ std::uint32_t wantedDefinition(Session& s);
 // in id order and `work` runs once, with that definition in the PRLIMITS buffer.
 report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
                                   const std::function<void(report::ReportFrame&)>& work);
-// The report's page in portrait, in the design font; its bands follow.
-void letterPage(report::Report& r);
+// What each of these reports holds: its session and its report on a letter page in portrait, in the
+// design font; its bands follow.
+struct LetterReport {
+    explicit LetterReport(Session& s);
+    Session& s_;
+    report::Report r_;
+};
 // The company record (its first row; blank when there is none).
 SYSTEMS companyRecord(Session& s);
 
