@@ -93,6 +93,11 @@ const std::vector<MenuItem>& menu()
              {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
              {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
          }},
+        {"Union reports",
+         {
+             {"BROWSEPRUNTRAN@F", "Union Transactions"},
+             {"BROWSEPRUNIONREPORTLIMITS@F", "Month-End Union Reports"},
+         }},
     });
     return items;
 }

@@ -8,6 +8,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Form.h"
+#include "platform/window/Messages.h"
 #include "reports/unions/Unions.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -39,8 +40,14 @@ DefinitionFamily family(std::string report, std::string favourites, std::string 
     d.formHelp = std::move(formHelp);
     d.handOver = DefinitionFamily::HandOver::ReportFilter;
     d.print = std::move(print);
-    // Through the procedure table: the forms are the families' own.
-    d.form = tableProcedure(upper(form) + "@F");
+    // Through the procedure table: the forms are the families' own; a host without one says so.
+    d.form = [name = upper(form) + "@F", caption = d.formCaption](Session& s) {
+        if (procedureExists(s, name))
+            return void(callProcedure(s, name));
+        message(s, "This report's definitions cannot be edited here: its form is not installed.", caption,
+                Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+    };
     d.uses.title = "?PRLIM:REPORTTITLE";
     d.uses.loadDefaults = "?DEFAULTS";
     d.uses.saveAndPrint = "?PRINT";
@@ -74,7 +81,7 @@ DefinitionFamily make(UnionFamily which)
                         "Weekly Union Report", "html/PR_Weekly_Union_Report.htm", "UpdatePRWeeklyUnionReportLimits",
                         "Update Limits for Weekly Union Report", "Adding a Union Report", "Changing a Union Report",
                         "html/PR_Weekly_Union_Report.htm#pr_wur_insert_or_change_a_weekly_union_report",
-                        "PRINTPRWEEKLYUNIONSUMMARY@F");
+                        "PRINTUNIONDEFINITION");
         d.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS& r) {
             r.PRINTORDER = "E";
             r.ORIENTATION = "P";
@@ -87,7 +94,7 @@ DefinitionFamily make(UnionFamily which)
                         "UpdatePRUnTransListLimits", "Update Limits for Union Transaction Listing",
                         "Adding a Union Transaction Listing", "Changing a Union Transaction Listing",
                         "html/PR_Union_Transaction_Listing.htm#insert_or_change_a_union_transaction_listing_",
-                        "PRINTPRUNTRAN@F");
+                        "PRINTUNIONDEFINITION");
         d.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS& r) { r.ORIENTATION = "P"; });
         return d;
     }
@@ -97,7 +104,7 @@ DefinitionFamily make(UnionFamily which)
                         "Update Limits for Fringe Benefit Listing", "Adding a Fringe Benefit Listing",
                         "Changing a Fringe Benefit Listing",
                         "html/PR_Union_Transaction_Listing.htm#insert_or_change_a_union_transaction_listing_",
-                        "PRINTPRFRINGE@F");
+                        "PRINTUNIONDEFINITION");
         d.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS&) {});
         return d;
     }
@@ -106,7 +113,7 @@ DefinitionFamily make(UnionFamily which)
     auto d = family("Vacation Report", "P/R Vacation Report", "BrowseVacationReportLimits", "Time Off Report",
                     "html/PR_Vacation_Report.htm", "UpdateVacationReportLimits", "Vacation Report",
                     "Adding a Time Off Report", "Changing a Time Off Report", "html/pr_vacation_report.htm#addchange",
-                    "PRINTVACATIONREPORT@F");
+                    "PRINTUNIONDEFINITION");
     d.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS& r) {
         r.INCLUDEFRINGES = 1;       // vacation
         r.INCLUDEOTHER = 1;         // sick pay
@@ -229,6 +236,25 @@ void unionForm(DefinitionForm& f)
         if (clip(PRLIM.ORIENTATION.view()).empty())
             PRLIM.ORIENTATION = "P";
     });
+}
+
+void printUnionDefinition(Session& s)
+{
+    // The report of the definition's family, by its family text.
+    static const std::pair<UnionFamily, const char*> reports[] = {
+        {UnionFamily::Weekly, "PRINTPRWEEKLYUNIONSUMMARY@F"}, {UnionFamily::TransactionList, "PRINTPRUNTRAN@F"},
+        {UnionFamily::FringeListing, "PRINTPRFRINGE@F"}, {UnionFamily::TimeOff, "PRINTVACATIONREPORT@F"},
+        {UnionFamily::MonthEnd, "PRINTPRUNIONSERVER@F"}};
+    const std::string kind = clip(s.buffer<PRLIMITS>().Report.view());
+    for (const auto& [family, report] : reports) {
+        if (unionFamily(family).report != kind)
+            continue;
+        if (procedureExists(s, report))
+            callProcedure(s, report);
+        else
+            message(s, "This report is not installed.", unionFamily(family).browseCaption, Icon::Exclamation);
+        return;
+    }
 }
 
 std::vector<std::string> rangeUses(const std::string& from, const std::string& to)

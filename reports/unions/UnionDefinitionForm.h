@@ -23,6 +23,10 @@ enum class UnionFamily { MonthEnd, Weekly, TransactionList, FringeListing, TimeO
 // The family's list, form, print, favourite name and defaults (a new definition and "Load Defaults").
 const DefinitionFamily& unionFamily(UnionFamily family);
 
+// The print of the lists of the weekly, listing, fringe and time-off families (entered in the procedure
+// table as "PRINTUNIONDEFINITION"): the report of the family of the definition in the PRLIMITS buffer.
+void printUnionDefinition(Session& s);
+
 // The frame's parts every union form has: the ditto key on every field, the orientation's blank read as
 // portrait when the form opens. Call it right after making the form.
 void unionForm(DefinitionForm& f);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <set>
 #include <cstdlib>
 
@@ -848,8 +849,10 @@ private:
     // The posted line of a timesheet line.
     // `taxable`: the line's pay is among the wages the check is taxed on.
     // The check's union transactions: one per fringe of each union table its lines were charged to, with
-    // the part of the fringe those lines earned, the hours of the table's lines and the fringe's rates. A
-    // fringe the check does not keep (a handwritten check owes only its fund) makes none.
+    // the part of the fringe those lines earned, the hours of the table's lines (the same on each of the
+    // table's fringes, so a report counts a check's hours on a table once) and the fringe's rates; the
+    // certified craft when all those lines share one. A fringe the check does not keep (a handwritten
+    // check owes only its fund) makes none.
     void unionTransactions(const PRTRANS& t, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
                            const pay::PayInput& in, const pay::PayResult& r)
     {
@@ -858,6 +861,7 @@ private:
         };
         std::map<std::uint16_t, Hours> tableHours;
         std::map<std::pair<std::uint16_t, int>, Decimal> parts;     // in table and fringe order
+        std::map<std::pair<std::uint16_t, int>, std::set<std::string>> crafts;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::size_t k = wageLine[i];
             if (k == std::string::npos || lines[i].FRTable == 0 || r.lines[k].fringeParts.empty())
@@ -866,8 +870,10 @@ private:
             h.reg += in.lines[k].regHours;
             h.ovt += in.lines[k].ovtHours;
             h.prem += in.lines[k].premHours;
-            for (const auto& [number, amount] : r.lines[k].fringeParts)
+            for (const auto& [number, amount] : r.lines[k].fringeParts) {
                 parts[{lines[i].FRTable, number}] += amount;
+                crafts[{lines[i].FRTable, number}].insert(clipped(lines[i].CertID.view()));
+            }
         }
         for (const auto& [at, amount] : parts) {
             const auto& [table, number] = at;
@@ -877,10 +883,12 @@ private:
                 continue;
             const UnionFringe& setup = unionFringes_[at];
             const Hours& h = tableHours[table];
+            const auto& lineCrafts = crafts[at];
             PRUNTRAN u{};
             u.TRANSID = static_cast<ULong>(t.TransID);
             u.EMPLOYEEID = t.EmployeeID;
             u.UnionID = table;
+            u.CertifiedCraft = lineCrafts.size() == 1 ? *lineCrafts.begin() : std::string();
             u.FringeID = std::to_string(number);
             u.POSTINGDATE = t.PeriodEndDate;
             u.REGULARHOURS = h.reg;

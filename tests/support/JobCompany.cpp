@@ -498,8 +498,8 @@ int promised(Session& s, std::ostream&, std::ostream& err)
         }
     }
     for (auto& u : walk<PRUNTRAN>(s, PRUNTR::KEYRECORDID)) {
-        cashFringe = cashFringe || clip(u.PaidBy.view()) == "Employee";
-        planFringe = planFringe || clip(u.PaidBy.view()) == "Employer";
+        cashFringe = cashFringe || clip(u.PAIDBY.view()) == "Employee" || u.CASHFRINGE == 1;
+        planFringe = planFringe || (clip(u.PAIDBY.view()) == "Employer" && u.CASHFRINGE == 0);
     }
     auto worked = [&](const char* job, Date end) {
         auto at = hours.find({job, end.dayNumber()});

@@ -91,6 +91,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"BrowsePRLiab", {{"PRLIAB", "codes are added, changed and deleted in the list, deleted without a question"}}},
         {"BrowsePRWC", {{"PRWC", "codes are added, changed and deleted in the list, deleted without a question"}}},
         {"BrowsePRBCraft", {{"PRBCRAFT", "billing crafts are edited in the list as the code lists are"}}},
+        {"BrowsePRUnTran", {{"PRDETAIL", "a posted line's union table is changed in place in the list"},
+                            {"USERLOG", "the change of a posted line's union table is logged"}}},
         {"UpdatePRFedCanada", {{"PRTAXTBL", "the 'CF' table is made when missing as the window opens"},
                                {"PRTAXITM", "the federal brackets are edited in the list"}}},
         {"UpdatePRProvince", {{"PRTAXTBL", "a province's table is written once its code is chosen, and stays"},
@@ -212,6 +214,9 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdatePRCTDet"}, "PRCTDET", "a craft row of a table saved or deleted");
         listAndForm({"UpdatePREmpHst"}, "PREMPHST", "an employment history or injury record saved or deleted");
         listAndForm({"UpdatePREmployeeDeduction"}, "PREMPD", "an employee's deduction saved or deleted");
+        listAndForm({"BrowsePRUnionReportLimits", "UpdatePRUnionReportLimits"}, "PRLIMITS",
+                    "a saved month-end union definition saved or deleted");
+        listAndForm({"BrowsePRUnTran", "UpdatePRUnTran"}, "PRUNTRAN", "a union transaction of a posted check saved or deleted");
         listAndForm({"UpdatePRDDep"}, "PRDDEP", "a direct-deposit account saved or deleted");
         listAndForm({"UpdateDocuments"}, "EXPIRE", "an employee's document saved or deleted");
         listAndForm({"UpdatePRPrior"}, "PRPRIOR", "an employee's year figures saved (the FUTA figure raised on save)");

@@ -1,11 +1,13 @@
-// The union subsystem's company: a copy of the reporting company (tests/support/ReportingCompany.h: the
+// The union subsystem's companies: a copy of the reporting company (tests/support/ReportingCompany.h: the
 // posted company with the carpenter's union fringes, an executive and the void of the carpenter's
-// handwritten check) with clerk DEM, a recording printer and the pages' PDF writer; union definitions as
+// handwritten check), or of the job company (two unions, three union tables, weeks on both sides of a month
+// end, a laborer's void), with clerk DEM, a recording printer and the pages' PDF writer; union definitions as
 // the forms store them; and what the tests check against: sums made here in SQL over the posted rows.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/JobCompany.h"
 #include "tests/support/ReportingCompany.h"
 
 namespace tespr::uniontests {
@@ -39,7 +42,9 @@ inline constexpr UShort localUnion = 7, journeymanTable = 1;
 struct UnionCompany : PostedClerk {
     TestCompany& c = company;
 
-    UnionCompany() : PostedClerk(testing::reporting::copyOfReportingCompany())
+    UnionCompany() : UnionCompany(testing::reporting::copyOfReportingCompany()) {}
+    // The same clerk on another made company (the job company, tests/support/JobCompany.h).
+    explicit UnionCompany(std::filesystem::path copy) : PostedClerk(std::move(copy))
     {
         report::reportState(s).pdfWriter = pagesAsPdf();
     }
@@ -85,6 +90,20 @@ struct UnionCompany : PostedClerk {
         return n;
     }
 
+    // Runs a report of definition `id` to its previewer's export; the exported lines as csv reads them.
+    Rows exported(void (*report)(Session&), ULong id)
+    {
+        const auto file = c.folder() / "union.txt";
+        std::filesystem::remove(file);
+        s.REPORTFILTER = std::to_string(id);
+        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
+        ui.answerPreview(false, {.exportText = true});
+        ui.answerFile(file.string());
+        report(s);
+        ui.done();
+        return exportRows(file.string());
+    }
+
     // One number of SQL over the company's database, as kept (money and hours in hundredths: `places` 2).
     Decimal sql(const std::string& statement, int places = 2)
     {
@@ -105,5 +124,24 @@ struct UnionCompany : PostedClerk {
 
 // An amount as the exports write it: two places, thousands grouped, a leading minus.
 inline std::string amountText(const Decimal& v) { return trim(format(v, "@n-20.2")); }
+// In SQL over PRDETAIL d: a line with hour-class earnings, and the wages the union reports count for a line.
+inline const std::string kWageLine = "(d.RegEarnings <> 0 OR d.OvtEarnings <> 0 OR d.PremiumEarnings <> 0)";
+inline const std::string kEarnings =
+    "CASE WHEN " + kWageLine + " THEN d.RegEarnings + d.OvtEarnings + d.PremiumEarnings ELSE d.Amount END";
+
+// An exported amount read back: thousands separators dropped.
+inline Decimal money(std::string text)
+{
+    std::erase(text, ',');
+    return text.empty() ? Decimal() : Decimal(text);
+}
+// The first exported row whose field `at` is `text`, or none.
+inline const std::vector<std::string>* rowWith(const Rows& rows, std::size_t at, const std::string& text)
+{
+    for (const auto& r : rows)
+        if (r.size() > at && r[at] == text)
+            return &r;
+    return nullptr;
+}
 
 } // namespace tespr::uniontests
