@@ -158,6 +158,20 @@ TEST_F(WeeklyTest, AUnionListPrintsItsUnionsWithRateLinesAndNoGrandTotalsForTwo)
     EXPECT_EQ(parameters(rows).at(3), "Unions: (7) Local 7 Carpenters (13) Local 13 Finishers");
 }
 
+TEST_F(WeeklyTest, LandscapeTurnsThePageAndSpreadsTheColumns)
+{
+    const auto portrait = printed(weekly(), PrintPRWeeklyUnionSummary);
+    const auto landscape = printed(weekly([](PRLIMITS& d) { d.ORIENTATION = "L"; }), PrintPRWeeklyUnionSummary);
+    ASSERT_FALSE(portrait.empty());
+    ASSERT_FALSE(landscape.empty());
+    EXPECT_LT(portrait[0].width, portrait[0].height);
+    EXPECT_GT(landscape[0].width, landscape[0].height);
+    const report::TextItem* up = portrait[0].findText("Union Dues");
+    const report::TextItem* across = landscape[0].findText("Union Dues");
+    ASSERT_TRUE(up && across);
+    EXPECT_GT(across->x, up->x);
+}
+
 TEST_F(WeeklyTest, AnotherWeekPrintsOneTotalsLineOfZeros)
 {
     const Rows rows = exported(weekly([this](PRLIMITS& d) { d.DATEFROM = week + 1; }), PrintPRWeeklyUnionSummary);
