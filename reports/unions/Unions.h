@@ -27,4 +27,17 @@ void BrowsePRUnTransListLimits(Session& s);
 void BrowseFringeBenefitListingLimits(Session& s);
 void BrowseVacationReportLimits(Session& s);
 
+// ---- Weekly report, transaction listing, fringe listing, time off ----
+
+// The reports print the definition whose id REPORTFILTER holds.
+void PrintPRWeeklyUnionSummary(Session& s);
+void PrintPRUnTran(Session& s);
+void PrintPRFringe(Session& s);
+void PrintVacationReport(Session& s);
+// Their definitions' forms, opened by the lists with the request in GLOBALREQUEST.
+void UpdatePRWeeklyUnionReportLimits(Session& s);
+void UpdatePRUnTransListLimits(Session& s);
+void UpdateFringeBenefitListingLimits(Session& s);
+void UpdateVacationReportLimits(Session& s);
+
 } // namespace tespr

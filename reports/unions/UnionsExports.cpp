@@ -19,6 +19,16 @@ void registerUnionExports(ExportTable& table)
     table.add("BROWSEFRINGEBENEFITLISTINGLIMITS@F", noArguments(BrowseFringeBenefitListingLimits));
     table.add("BROWSEVACATIONREPORTLIMITS@F", noArguments(BrowseVacationReportLimits));
     table.addInternal("PRINTUNIONDEFINITION", noArguments(printUnionDefinition));
+
+    // The weekly report, the transaction listing, the fringe listing and the time-off report.
+    table.addInternal("UPDATEPRWEEKLYUNIONREPORTLIMITS@F", noArguments(UpdatePRWeeklyUnionReportLimits));
+    table.addInternal("UPDATEPRUNTRANSLISTLIMITS@F", noArguments(UpdatePRUnTransListLimits));
+    table.addInternal("UPDATEFRINGEBENEFITLISTINGLIMITS@F", noArguments(UpdateFringeBenefitListingLimits));
+    table.addInternal("UPDATEVACATIONREPORTLIMITS@F", noArguments(UpdateVacationReportLimits));
+    table.add("PRINTPRWEEKLYUNIONSUMMARY@F", noArguments(PrintPRWeeklyUnionSummary));
+    table.add("PRINTPRUNTRAN@F", noArguments(PrintPRUnTran));
+    table.add("PRINTPRFRINGE@F", noArguments(PrintPRFringe));
+    table.add("PRINTVACATIONREPORT@F", noArguments(PrintVacationReport));
 }
 
 } // namespace tespr

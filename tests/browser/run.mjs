@@ -24,6 +24,7 @@ import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
+import { unionListingsScenario } from "./union_listings_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { w2Scenario } from "./w2_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
@@ -121,7 +122,7 @@ try {
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, quarterEndScenario, payPeriodScenario,
                             stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, certifiedScenario,
-                            w2Scenario, unionsScenario, sessionEndScenario]) {
+                            w2Scenario, unionsScenario, unionListingsScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {

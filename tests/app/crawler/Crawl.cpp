@@ -194,6 +194,10 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseQuarterEndLimits", "UpdateQuarterEndLimits"}, "PRLIMITS",
                     "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowseW2Limits", "UpdateW2Limits"}, "PRLIMITS", "a saved W-2 definition saved or deleted");
+        listAndForm({"BrowsePRWeeklyUnionReportLimits", "UpdatePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
+                     "UpdatePRUnTransListLimits", "BrowseFringeBenefitListingLimits", "UpdateFringeBenefitListingLimits",
+                     "BrowseVacationReportLimits", "UpdateVacationReportLimits"},
+                    "PRLIMITS", "a saved weekly union, union listing, fringe listing or time-off definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         listAndForm({"BrowsePRInsure", "UpdatePRInsure"}, "PRINSURE",
