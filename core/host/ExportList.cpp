@@ -82,6 +82,7 @@ void registerExports()
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
+        registerW2FileExports(t);
         registerHealthCoverageExports(t);
     });
 }

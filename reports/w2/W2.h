@@ -16,6 +16,10 @@ class ExportTable;
 // The electronic-file error list and its report.
 void registerW2ErrorExports(ExportTable& table);
 
+// The electronic W-2 file (PRINTW2MAG@F), the unemployment report (PRINTUNEMP@F) and its definitions'
+// list (BROWSEUNEMPLIMITS@F).
+void registerW2FileExports(ExportTable& table);
+
 // One fault an electronic-file writer found, in the order found.
 struct EFileError {
     std::uint32_t ERRNUM = 0;             // 1, 2, 3 ... within one run of the writer
