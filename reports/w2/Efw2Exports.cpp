@@ -1,5 +1,6 @@
 #include "core/library/Library.h"
 #include "reports/w2/Efw2File.h"
+#include "reports/w2/Unemployment.h"
 #include "reports/w2/W2.h"
 
 namespace tespr {
