@@ -662,7 +662,7 @@ void Writer::writeTotals()
             for (int from = 185; from <= 233; from += 12)
                 rv.zeros(from, from + 11);
             rv.money(245, 256, t.wages, "Maryland Wages").zeros(257, 268);
-            rv.text(269, 295, company_.contactName).text(297, 311, std::string(d_.NameTo.view()).substr(0, 15));
+            rv.text(269, 295, company_.contactName).text(297, 311, upperText(std::string(d_.NameTo.view()).substr(0, 15)));
             rv.text(312, 319, format(s_.clock().today(), "@d12")).text(320, 329, company_.phone);
             rv.text(330, 332, "YNN").text(333, 338, sys_.NAICS.view());
             rv.text(497, 510, createdStamp(s_)).text(511, 512, "00");

@@ -28,7 +28,9 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -262,9 +264,87 @@ TEST_F(W2File, KeepsThePublishedLayoutAndAgreesWithTheYear)
     EXPECT_EQ(states, ids.size());
     ASSERT_EQ(f.of("RV").size(), 2u);
     EXPECT_EQ(f.of("RF")[0].number("Number of RW Records"), static_cast<long long>(ids.size()));
-    // Nothing was left in the process's temporary folder.
+    // No work file in the company's or the current folder, and none left in the temporary folder.
+    EXPECT_FALSE(fs::exists(company.folder() / "W2.txt"));
+    EXPECT_FALSE(fs::exists(s.currentFolder / "W2.txt"));
     for (const auto& entry : fs::directory_iterator(processTempFolder()))
         EXPECT_EQ(entry.path().filename().string().rfind("w2file", 0), std::string::npos) << entry.path();
+}
+
+// Maryland's and Oklahoma's own layouts: the state records carry the federal amounts, the exemptions and the
+// moment (Maryland), the locality's tax type and wages (Oklahoma); each state's total is its records' sums,
+// and Oklahoma wages bring a copy of the file under the Oklahoma name.
+//
+// The year company pays in California and Oregon only; the two states, their locality and the employees'
+// year figures there are rows as the state, locality and figures forms store them.
+TEST_F(W2File, MarylandAndOklahomaKeepTheirStatesLayouts)
+{
+    company.add(PRSTATE{.StateID = "MD", .StateName = "Maryland", .TaxID = "MD-7788"});
+    company.add(PRSTATE{.StateID = "OK", .StateName = "Oklahoma", .TaxID = "OK-123456789012345678"});
+    company.add(PRLOCAL{.LocalID = "OKC", .StateID = "OK", .LocalName = "Oklahoma City", .TaxID = "C1-OKC", .TAXTYPE = 1});
+    const std::uint16_t md = year::hourlyCalifornia, ok = year::salariedOregon;
+    company.add(PREMPS{.EmployeeID = md, .StateID = "MD"});
+    company.add(PREMPS{.EmployeeID = ok, .StateID = "OK"});
+    company.add(PRPRIORS{.EmployeeID = md, .EarningsYear = 2025, .StateID = "MD", .YTDStateGrossUser = Decimal("1000.00"),
+                         .YTDStateTaxUser = Decimal("45.50")});
+    company.add(PRPRIORS{.EmployeeID = ok, .EarningsYear = 2025, .StateID = "OK", .YTDStateGrossUser = Decimal("2000.00"),
+                         .YTDStateTaxUser = Decimal("80.00")});
+    company.add(PRPRIORL{.EmployeeID = ok, .EarningsYear = 2025, .LocalityID = "OKC", .YTDLocalGrossUser = Decimal("2000.00"),
+                         .YTDLocalTaxUser = Decimal("20.00")});
+    Alias<PREMP> e(s);
+    e.EmployeeID = md;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.StateExempt = Decimal(3);
+    ASSERT_EQ(put(e), err::None);
+
+    const auto id = definition([](PRLIMITS& d) { d.NameFrom = "12345678X"; d.NameTo = "Payroll Manager of the Year"; });
+    expectSuccess(true);
+    write(id);
+    ui.done();
+    const ef::File f = read(target());
+    EXPECT_TRUE(f.faults.empty()) << ::testing::PrintToString(f.faults);
+
+    std::vector<ef::Record> rw;
+    const ef::Record* mdRs = nullptr;
+    const ef::Record* okRs = nullptr;
+    for (const auto& r : f.records) {
+        if (r.code() == "RW")
+            rw.push_back(r);
+        if (r.code() == "RS" && r["State Code"] == "24")
+            mdRs = &r;
+        if (r.code() == "RS" && r["State Code"] == "40")
+            okRs = &r;
+        if (r.code() == "RS" && (mdRs == &r || okRs == &r))
+            EXPECT_EQ(r["Social Security Number"], rw.back()["Social Security Number"]);
+    }
+    ASSERT_TRUE(mdRs && okRs);
+    EXPECT_EQ(mdRs->number("State Taxable Wages"), 1000'00);
+    EXPECT_EQ(mdRs->number("State Income Tax Withheld"), 45'50);
+    EXPECT_EQ((*mdRs)["Employer EIN"], "123456789");
+    EXPECT_EQ((*mdRs)["State Exemptions"], "03");
+    EXPECT_EQ((*mdRs)["Creation Date"] + (*mdRs)["Creation Time"], "20260120093015");
+    const auto ids = byName();
+    const auto mdAt = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), md) - ids.begin());
+    EXPECT_EQ(mdRs->number("Federal Wages"), rw[mdAt].number("Wages, Tips and Other Compensation"));
+    EXPECT_EQ(mdRs->number("Federal Income Tax Withheld"), rw[mdAt].number("Federal Income Tax Withheld"));
+    EXPECT_EQ((*okRs)["Tax Type Code"], "C");
+    EXPECT_EQ(okRs->number("Local Taxable Wages"), 2000'00);
+    EXPECT_EQ(okRs->number("Local Income Tax Withheld"), 20'00);
+    EXPECT_EQ((*okRs)["Supplemental Data"], "OK-123456789012");
+
+    const auto rv = f.of("RV");
+    ASSERT_EQ(rv.size(), 4u);   // California, Oregon, Maryland, Oklahoma, as they first came
+    const auto mdRv = std::find_if(rv.begin(), rv.end(), [](const ef::Record& r) { return r.text.rfind("RV24MW508", 0) == 0; });
+    ASSERT_NE(mdRv, rv.end());
+    EXPECT_EQ((*mdRv)["State ID"], "12345678");
+    EXPECT_EQ(ef::clipped((*mdRv)["Contact Title"]), "PAYROLL MANAGER");
+    EXPECT_EQ((*mdRv)["Location Address"], "." + std::string(21, ' '));
+    const auto okRv = std::find_if(rv.begin(), rv.end(), [](const ef::Record& r) { return r.text.rfind("RV40", 0) == 0; });
+    ASSERT_NE(okRv, rv.end());
+    EXPECT_EQ(okRv->number("Local Wages"), 2000'00);
+    EXPECT_EQ(okRv->number("Local Income Tax"), 20'00);
+    EXPECT_EQ(ef::fileBytes((target().parent_path() / "W2_001_2025_123456789.txt").string()),
+              ef::fileBytes(target().string()));
 }
 
 // Box-12 amounts typed on the year figures go to the fields the publication gives their codes: W to the
