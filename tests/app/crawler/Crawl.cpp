@@ -189,6 +189,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, "PRLIMITS",
                     "a saved earnings definition saved or deleted");
+        listAndForm({"BrowseUnempLimits", "UpdateUnempLimits"}, "PRLIMITS", "a saved unemployment definition saved or deleted");
         listAndForm({"BrowseQuarterEndLimits", "UpdateQuarterEndLimits"}, "PRLIMITS",
                     "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
