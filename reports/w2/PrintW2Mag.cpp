@@ -4,6 +4,7 @@
 // whole into a private temporary file and then to the target, and nothing of it stays behind however the
 // run ends.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -58,10 +60,29 @@ namespace {
 constexpr std::string_view kMandatory = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr std::string_view kNumericOrBlank = "Must be numeric or blank.";
 
-// An employee's year figures, read once for the whole run.
+// An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
+// entries, and each deduction's employee and employer amounts.
 struct YearFigures {
-    PRPRIOR federal;
-    std::vector<PRPRIORD> deductions;
+    Decimal fedGross, fedTax, otherPay, ssTax, mcTax, nonSS, nonMC, ssTips, ssWages, mcWages, box8, box10, box11;
+    std::array<std::pair<std::string, Decimal>, 4> typed;
+    struct Deduction {
+        std::uint16_t number;
+        Decimal employee, employer;
+    };
+    std::vector<Deduction> deductions;
+};
+// The employee as the file names and addresses him.
+struct Person {
+    std::uint16_t id = 0;
+    long long ssn = 0;
+    std::string first, middle, last, suffix, address1, address2, city, state, zip;
+    long long stateExempt = 0;
+    bool executive = false;
+    bool statutory = false, retirement = false, sickPay = false;
+    std::tuple<std::string, std::string, std::string> nameKey() const
+    {
+        return {upper(clip(last)), upper(clip(first)), upper(clip(middle))};
+    }
 };
 struct StateFigures {
     Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
@@ -108,10 +129,10 @@ private:
     bool load();
     void readYearRecords();
     void writeCompanyRecords();
-    bool selected(const PREMP& e, const std::tuple<std::string, std::string, std::string>& from,
+    bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
                   const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
-    void writeEmployee(const PREMP& e, const YearFigures& y);
-    void writeStates(const PREMP& e, const EmployeeBlock& block, long long box1, long long box2);
+    void writeEmployee(const Person& e, const YearFigures& y);
+    void writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2);
     void writeTotals();
     bool deliver();
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
@@ -250,11 +271,36 @@ void Writer::readYearRecords()
     const auto year = static_cast<UShort>(year_);
     {
         Alias<PRPRIOR> p(s_);
+        p.fileBuffer().columns = columnsOf(
+            &PRPRIOR::EmployeeID, &PRPRIOR::EarningsYear, &PRPRIOR::YTDFedGrossUser, &PRPRIOR::YTDFedTaxUser,
+            &PRPRIOR::YTDOtherPayUser, &PRPRIOR::YTDSocialSecurityUser, &PRPRIOR::YTDMedicareUser, &PRPRIOR::YTDNonSSUser,
+            &PRPRIOR::YTDNonMCUser, &PRPRIOR::YTDSSTipsUser, &PRPRIOR::YTDSSWAGEUSER, &PRPRIOR::YTDMCWAGEUSER, &PRPRIOR::W28,
+            &PRPRIOR::W210, &PRPRIOR::W211, &PRPRIOR::W212aCode, &PRPRIOR::W212AAMOUNT, &PRPRIOR::W212bCode,
+            &PRPRIOR::W212BAMOUNT, &PRPRIOR::W212cCode, &PRPRIOR::W212CAMOUNT, &PRPRIOR::W212dCode, &PRPRIOR::W212DAMOUNT);
         set(p, PRP::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
-        while (next(p) == err::None)
-            if (p.EarningsYear == year)
-                years_[p.EmployeeID].federal = p;
+        while (next(p) == err::None) {
+            if (p.EarningsYear != year)
+                continue;
+            YearFigures& y = years_[p.EmployeeID];
+            y.fedGross = p.YTDFedGrossUser.value();
+            y.fedTax = p.YTDFedTaxUser.value();
+            y.otherPay = p.YTDOtherPayUser.value();
+            y.ssTax = p.YTDSocialSecurityUser.value();
+            y.mcTax = p.YTDMedicareUser.value();
+            y.nonSS = p.YTDNonSSUser.value();
+            y.nonMC = p.YTDNonMCUser.value();
+            y.ssTips = p.YTDSSTipsUser.value();
+            y.ssWages = p.YTDSSWAGEUSER.value();
+            y.mcWages = p.YTDMCWAGEUSER.value();
+            y.box8 = p.W28.value();
+            y.box10 = p.W210.value();
+            y.box11 = p.W211.value();
+            y.typed = {{{std::string(p.W212aCode.view()), p.W212AAMOUNT.value()},
+                        {std::string(p.W212bCode.view()), p.W212BAMOUNT.value()},
+                        {std::string(p.W212cCode.view()), p.W212CAMOUNT.value()},
+                        {std::string(p.W212dCode.view()), p.W212DAMOUNT.value()}}};
+        }
     }
     {
         Alias<PRPRIORD> p(s_);
@@ -265,10 +311,17 @@ void Writer::readYearRecords()
         while (next(p) == err::None)
             if (p.EARNINGSYEAR == year)
                 if (auto it = years_.find(p.EmployeeID); it != years_.end())
-                    it->second.deductions.push_back(p);
+                    it->second.deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
+                                                     p.YEARUSER.value(), p.MATCHYEARUSER.value()});
     }
     {
         Alias<PRPRIORS> p(s_);
+        p.fileBuffer().columns = columnsOf(
+            &PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::YTDStateGrossUser,
+            &PRPRIORS::YTDStateNonTaxableDedUser, &PRPRIORS::YTDStateTaxableAccrualUser, &PRPRIORS::YTDStateTaxUser,
+            &PRPRIORS::Q1StateGrossUser, &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser,
+            &PRPRIORS::Q4StateGrossUser, &PRPRIORS::Q1UnemploymentWagesUser, &PRPRIORS::Q2UnemploymentWagesUser,
+            &PRPRIORS::Q3UnemploymentWagesUser, &PRPRIORS::Q4UnemploymentWagesUser);
         set(p, PRPS::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
         while (next(p) == err::None) {
@@ -359,121 +412,122 @@ void Writer::writeCompanyRecords()
 }
 
 using NameKey = std::tuple<std::string, std::string, std::string>;
-NameKey nameKey(const PREMP& e)
+
+Person person(const PREMP& e)
 {
-    return {upper(clip(e.LastName.view())), upper(clip(e.FirstName.view())), upper(clip(e.Middle.view()))};
+    return {.id = e.EmployeeID, .ssn = e.SSN, .first = std::string(e.FirstName.view()), .middle = std::string(e.Middle.view()),
+            .last = std::string(e.LastName.view()), .suffix = std::string(e.Suffix.view()),
+            .address1 = std::string(e.Address1.view()), .address2 = std::string(e.Address2.view()),
+            .city = std::string(e.City.view()), .state = std::string(e.State.view()), .zip = std::string(e.Zip.view()),
+            .stateExempt = e.StateExempt.value().toInt(), .executive = e.Executive == 1, .statutory = e.W213a == 1,
+            .retirement = e.W213b == 1, .sickPay = e.W213c == 1};
 }
 
-bool Writer::selected(const PREMP& e, const NameKey& from, const NameKey& to, bool& pastRange)
+bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, bool& pastRange)
 {
     if (d_.SELECTEDEMPLOYEES == 1) {
-        const NameKey k = nameKey(e);
+        const NameKey k = e.nameKey();
         if (k > to) {
             pastRange = true;
             return false;
         }
         if (k < from)
             return false;
-    } else if (d_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, d_.LimitID, "EmployeeID", e.EmployeeID)) {
+    } else if (d_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, d_.LimitID, "EmployeeID", e.id)) {
         return false;
     }
     const std::string state = upperText(d_.StateID.view());
     if (!state.empty()) {
-        auto it = states_.find({e.EmployeeID, state});
+        auto it = states_.find({e.id, state});
         if (it == states_.end() || (it->second.gross.isZero() && it->second.taxSum.isZero()))
             return false;
     }
-    return years_.count(e.EmployeeID) > 0;
+    return years_.count(e.id) > 0;
 }
 
-void Writer::writeEmployee(const PREMP& e, const YearFigures& y)
+void Writer::writeEmployee(const Person& e, const YearFigures& y)
 {
-    const PRPRIOR& p = y.federal;
-    Decimal box1 = p.YTDFedGrossUser.value();
-    for (const PRPRIORD& dd : y.deductions) {
-        auto it = deductionSetup_.find(static_cast<std::uint16_t>(dd.DedNumber.value().toInt()));
+    Decimal box1 = y.fedGross;
+    for (const auto& dd : y.deductions) {
+        auto it = deductionSetup_.find(dd.number);
         if (it == deductionSetup_.end())
             continue;
         const PRDED& ded = it->second;
         if (ded.ACCRUAL == 0 && ded.EXEMPTFEDTAX == 1)
-            box1 -= dd.YEARUSER.value();
+            box1 -= dd.employee;
         else if (ded.ACCRUAL != 0 && ded.EXEMPTFEDTAX == 0)
-            box1 += dd.MATCHYEARUSER.value();
+            box1 += dd.employer;
     }
     if (d_.OTHERINCOME == 1)
-        box1 += p.YTDOtherPayUser.value();
+        box1 += y.otherPay;
 
     // Box-12 amounts by code: the deductions' (when the definition prints them) and those typed on the
     // year figures, each into the field the publication gives its code.
     std::map<const CodeField*, Decimal> codes;
     if (d_.NONTAXDEDUCTIONS == 1)
-        for (const PRPRIORD& dd : y.deductions) {
-            auto it = deductionSetup_.find(static_cast<std::uint16_t>(dd.DedNumber.value().toInt()));
+        for (const auto& dd : y.deductions) {
+            auto it = deductionSetup_.find(dd.number);
             if (it == deductionSetup_.end())
                 continue;
-            if (const CodeField* f = codeField(it->second.BOX12CODE.view()); f && !dd.YEARUSER.isZero())
-                codes[f] += dd.YEARUSER.value();
-            if (const CodeField* f = codeField(it->second.BOX12EMPLOYERCODE.view()); f && !dd.MATCHYEARUSER.isZero())
-                codes[f] += dd.MATCHYEARUSER.value();
+            if (const CodeField* f = codeField(it->second.BOX12CODE.view()); f && !dd.employee.isZero())
+                codes[f] += dd.employee;
+            if (const CodeField* f = codeField(it->second.BOX12EMPLOYERCODE.view()); f && !dd.employer.isZero())
+                codes[f] += dd.employer;
         }
-    const std::pair<const Str<2>*, const Dec<15, 2>*> typed[] = {{&p.W212aCode, &p.W212AAMOUNT},
-                                                                 {&p.W212bCode, &p.W212BAMOUNT},
-                                                                 {&p.W212cCode, &p.W212CAMOUNT},
-                                                                 {&p.W212dCode, &p.W212DAMOUNT}};
-    for (const auto& [code, amount] : typed)
-        if (const CodeField* f = codeField(code->view()); f && !amount->isZero())
-            codes[f] += amount->value();
+    for (const auto& [code, amount] : y.typed)
+        if (const CodeField* f = codeField(code); f && !amount.isZero())
+            codes[f] += amount;
 
     // Social Security tips leave box 3 once, before the wage base caps it, as on the W-2 itself.
-    Decimal box3 = p.YTDSSWAGEUSER.value() - p.YTDSSTipsUser.value();
-    Decimal box5 = p.YTDMCWAGEUSER.value();
+    Decimal box3 = y.ssWages - y.ssTips;
+    Decimal box5 = y.mcWages;
     if (d_.INCLUDEADDRESS == 0)
-        box3 += p.YTDNonSSUser.value();
+        box3 += y.nonSS;
     if (d_.INCLUDEPERSONALDATA == 0)
-        box5 += p.YTDNonMCUser.value();
+        box5 += y.nonMC;
     if (limitApplies(ssLimit_) && box3 > ssLimit_)
         box3 = ssLimit_;
     if (limitApplies(mcLimit_) && box5 > mcLimit_)
         box5 = mcLimit_;
 
-    std::string ssn = std::to_string(e.SSN < 0 ? 0 : e.SSN);
+    std::string ssn = std::to_string(e.ssn < 0 ? 0 : e.ssn);
     ssn = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
     EmployeeBlock block;
     block.ssn = ssn.substr(ssn.size() - 9);
-    block.first = nameText(e.FirstName.view()).substr(0, 15);
-    block.middle = nameText(e.Middle.view()).substr(0, 15);
-    block.last = nameText(e.LastName.view()).substr(0, 20);
-    block.suffix = nameText(e.Suffix.view()).substr(0, 4);
+    block.first = nameText(e.first).substr(0, 15);
+    block.middle = nameText(e.middle).substr(0, 15);
+    block.last = nameText(e.last).substr(0, 20);
+    block.suffix = nameText(e.suffix).substr(0, 4);
     if (auto dot = block.suffix.find('.'); dot != std::string::npos)
         block.suffix.erase(dot);
-    block.location = upperText(trim(e.Address2.view()));
-    block.delivery = upperText(trim(e.Address1.view()));
-    block.city = upperText(e.City.view());
-    block.state = upperText(e.State.view());
-    std::tie(block.zip, block.zipExtension) = splitZip(e.Zip.view());
+    block.location = upperText(trim(e.address2));
+    block.delivery = upperText(trim(e.address1));
+    block.city = upperText(e.city);
+    block.state = upperText(e.state);
+    std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
 
     Record rw("RW");
     rw.text(3, 187, block.text());
     const std::pair<Field, Decimal> amounts[] = {
         {kWages, box1},
-        {kFederal, p.YTDFedTaxUser.value()},
+        {kFederal, y.fedTax},
         {kSsWages, box3},
-        {kSsTax, p.YTDSocialSecurityUser.value()},
+        {kSsTax, y.ssTax},
         {kMcWages, box5},
-        {kMcTax, p.YTDMedicareUser.value()},
-        {kSsTips, p.YTDSSTipsUser.value()},
-        {kDependentCare, p.W210.value()},
+        {kMcTax, y.mcTax},
+        {kSsTips, y.ssTips},
+        {kDependentCare, y.box10},
         // Box 11 as one amount: the year figures do not tell a section 457 plan's part from the rest.
         {k457, Decimal()},
-        {kNot457, p.W211.value()},
+        {kNot457, y.box11},
     };
     Record ro("RO");
-    bool any = false, anyOptional = !p.W28.isZero();
+    bool any = false, anyOptional = !y.box8.isZero();
     for (const auto& [f, v] : amounts) {
         rw.money(f.from, f.to, toCents(v), f.name);
         any = any || !v.isZero();
     }
-    ro.money(kAllocatedTips.from, kAllocatedTips.to, toCents(p.W28.value()), kAllocatedTips.name);
+    ro.money(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
     for (const CodeField& f : codeFields()) {
         if (f.code == "B")   // shares A's field: A's total holds both
             continue;
@@ -485,8 +539,8 @@ void Writer::writeEmployee(const PREMP& e, const YearFigures& y)
         if (!total.isZero())
             (f.record == 'W' ? any : anyOptional) = true;
     }
-    rw.text(486, 486, e.W213a == 1 ? "1" : "0").text(488, 488, e.W213b == 1 ? "1" : "0");
-    rw.text(489, 489, e.W213c == 1 ? "1" : "0");
+    rw.text(486, 486, e.statutory ? "1" : "0").text(488, 488, e.retirement ? "1" : "0");
+    rw.text(489, 489, e.sickPay ? "1" : "0");
     if (!any && !anyOptional)
         return;   // nothing to report for the employee
     // The uncollected Medicare tax on group-term life (the suite's "N" means no code) and the territories'
@@ -523,7 +577,7 @@ void Writer::writeEmployee(const PREMP& e, const YearFigures& y)
         error(block.ssn, "City [Position 110 through 131]", std::string(22, ' '), kMandatory, "RW");
     if (block.state.empty())
         error(block.ssn, "State [Position 132 through 133]", "  ", kMandatory, "RW");
-    if (!zipPasses(e.Zip.view()))
+    if (!zipPasses(e.zip))
         error(block.ssn, "Zip Code [Position 134 through 138]", block.zip, kNumericOrBlank, "RW");
     const long long ssAndTips = rw.cents(kSsWages.from, kSsWages.to) + rw.cents(kSsTips.from, kSsTips.to);
     if (ssAndTips > rw.cents(kMcWages.from, kMcWages.to))
@@ -539,16 +593,16 @@ void Writer::writeEmployee(const PREMP& e, const YearFigures& y)
               "RW");
 }
 
-void Writer::writeStates(const PREMP& e, const EmployeeBlock& block, long long box1, long long box2)
+void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2)
 {
     const std::string only = upperText(d_.StateID.view());
-    auto states = employeeStates_.find(e.EmployeeID);
+    auto states = employeeStates_.find(e.id);
     if (states == employeeStates_.end())
         return;
     for (const std::string& state : states->second) {
         if (!only.empty() && state != only)
             continue;
-        auto fig = states_.find({e.EmployeeID, state});
+        auto fig = states_.find({e.id, state});
         if (fig == states_.end())
             continue;
         const StateFigures& sf = fig->second;
@@ -556,7 +610,7 @@ void Writer::writeStates(const PREMP& e, const EmployeeBlock& block, long long b
         std::string localityId;
         int taxType = -1;
         for (const PRLOCAL& lo : localities_[state]) {
-            auto l = locals_.find({e.EmployeeID, upperText(lo.LocalID.view())});
+            auto l = locals_.find({e.id, upperText(lo.LocalID.view())});
             if (l == locals_.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
                 continue;
             // A later locality replaces an earlier one: the record has room for one.
@@ -588,7 +642,7 @@ void Writer::writeStates(const PREMP& e, const EmployeeBlock& block, long long b
             quarter();
             rs.text(274, 275, "24").zeros(298, 307).text(328, 336, company_.ein);
             rs.money(346, 356, box1, "Federal Wages").money(357, 367, box2, "Federal Income Tax Withheld");
-            rs.count(368, 369, e.StateExempt.value().toInt());
+            rs.count(368, 369, e.stateExempt);
             rs.text(497, 510, createdStamp(s_)).text(511, 512, "00");
         } else if (state == "OK") {
             oklahoma_ = true;
@@ -782,24 +836,28 @@ bool Writer::run()
             Alias<PREMP> e(s_);
             e.EmployeeID = id;
             if (get(e, PRE::KEYEMPLOYEEID) == err::None)
-                *key = nameKey(e);
+                *key = person(e).nameKey();
         }
 
     // A government file cannot leave an executive out: a user who may not see executives' pay writes none.
     const bool seesExecutives = userRights(s_).EXECPR != 0;
-    std::vector<PREMP> employees;
+    std::vector<Person> employees;
     const long long all = records<PREMP>(s_);
     {
         Alias<PREMP> e(s_);
+        e.fileBuffer().columns = columnsOf(
+            &PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle, &PREMP::Suffix, &PREMP::SSN,
+            &PREMP::Address1, &PREMP::Address2, &PREMP::City, &PREMP::State, &PREMP::Zip, &PREMP::StateExempt,
+            &PREMP::Executive, &PREMP::W213a, &PREMP::W213b, &PREMP::W213c);
         set(e, PRE::KEYEMPLOYEENAME);
         expectRows(e.fileBuffer(), 512);
         bool past = false;
         while (!past && next(e) == err::None)
-            if (selected(e, from, to, past))
-                employees.push_back(e);
+            if (Person p = person(e); selected(p, from, to, past))
+                employees.push_back(std::move(p));
     }
-    for (const PREMP& e : employees)
-        if (e.Executive == 1 && !seesExecutives) {
+    for (const Person& e : employees)
+        if (e.executive && !seesExecutives) {
             message(s_, "This file would report executive payroll records, which you are not allowed to see.|No "
                         "file was written.",
                     "Executive Payroll", Icon::Exclamation);
@@ -808,8 +866,8 @@ bool Writer::run()
 
     writeCompanyRecords();
     long long done = 0;
-    for (const PREMP& e : employees) {
-        writeEmployee(e, years_[e.EmployeeID]);
+    for (const Person& e : employees) {
+        writeEmployee(e, years_[e.id]);
         const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
         if (pct != percent_) {
             percent_ = pct;
