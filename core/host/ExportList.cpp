@@ -82,7 +82,7 @@ void registerExports()
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);
-        registerW2FileExports(t);
+        registerW2Exports(t);
         registerHealthCoverageExports(t);
     });
 }

@@ -1,4 +1,4 @@
-// The electronic W-2 file writer, as the procedure table enters it (registerW2FileExports, W2.h).
+// The electronic W-2 file writer, as the procedure table enters it (registerW2Exports, W2.h).
 #pragma once
 
 namespace tespr {

@@ -16,9 +16,8 @@ class ExportTable;
 // The electronic-file error list and its report.
 void registerW2ErrorExports(ExportTable& table);
 
-// The electronic W-2 file (PRINTW2MAG@F), the unemployment report (PRINTUNEMP@F) and its definitions'
-// list (BROWSEUNEMPLIMITS@F).
-void registerW2FileExports(ExportTable& table);
+// The W-2 run, its definitions and the folder's other procedures (each unit adds its own line).
+void registerW2Exports(ExportTable& table);
 
 // One fault an electronic-file writer found, in the order found.
 struct EFileError {
