@@ -77,6 +77,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
+             {"BROWSEW2LIMITS@F", "W-2 Printing"},
              {"BROWSEUNEMPLIMITS@F", "Unemployment Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"UPDATE940LIMITS@F", "Form 940 Setup"},

@@ -146,7 +146,7 @@ Selection selection(Session& s, const PRLIMITS& d)
 
 class Run {
 public:
-    Run(Session& s, WindowManager& w, int& percent) : s(s), w(w), percent(percent), d(w2Data(s)) {}
+    Run(Session& s, int& percent) : s(s), percent(percent), d(w2Data(s)) {}
 
     void go()
     {
@@ -156,8 +156,11 @@ public:
         d.TAXYEAR = std::to_string(lim.W2YEAR);
         d.SSLIMIT = socialSecurityBase(s, lim.W2YEAR);
 
-        if (!readDefinition(s))
-            return;   // the definition has gone: nothing to run
+        if (!readDefinition(s)) {
+            message(s, "This W-2 report format is no longer on file: another user may have deleted it.",
+                    "W-2 Printing", Icon::Exclamation);
+            return;
+        }
         repairKinds(s);
         employees();
         totals();
@@ -421,7 +424,6 @@ private:
     }
 
     Session& s;
-    WindowManager& w;
     int& percent;
     W2Data& d;
     double progressDone = 0;
@@ -437,7 +439,7 @@ public:
     void open() override
     {
         WindowManager::open();
-        Run(s_, *this, percent).go();
+        Run(s_, percent).go();
         close(RequestCompleted);
     }
     int percent = 0;

@@ -12,7 +12,6 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/w2/W2Figures.h"
-#include "setup/taxtables/FederalTaxes.h"
 #include "reports/w2/W2Limits.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -47,7 +46,7 @@ std::string sortName(Session& s, UShort id)
 
 std::string defaultFileName(int year) { return "W2Report" + std::to_string(year) + ".txt"; }
 
-std::string limitText(const Decimal& limit) { return "(Soc. Sec. Limit: " + format(limit, "@n13.2") + ")"; }
+std::string limitText(const Decimal& limit) { return "(Soc. Sec. Limit: " + trim(format(limit, "@n13.2")) + ")"; }
 
 } // namespace w2form
 
@@ -105,7 +104,8 @@ void UpdateW2Limits(Session& s)
     f.spin("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n4");
     f.text("?MOD:SSLIMIT", limitShown);
     auto showLimit = [&] {
-        d.SSLIMIT = Decimal(GETSSLIMIT(PRLIM.W2YEAR));
+        // As the run takes it: the tax tables' base of the year, else the company's own.
+        d.SSLIMIT = w2::socialSecurityBase(s, PRLIM.W2YEAR);
         limitShown = limitText(d.SSLIMIT);
     };
     f.before(EventKind::Selected, "?PRLIM:W2YEAR", [&](const UiEvent&) {

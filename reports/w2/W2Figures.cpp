@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPL.h"
@@ -76,6 +75,8 @@ void W2Data::startRun()
     Box14List.clear();
     buffer = W2Entry{};
     COUNT = 0;
+    COPYKIND.clear();
+    PREFORMATTED = 0;
     W3CONTROL.clear();
     for (int n = 1; n <= 14; ++n)
         w3Box(n) = Decimal();
@@ -133,10 +134,8 @@ std::string firstStateOf(Session& s, std::uint16_t employee)
 
 std::string ssnText(long ssn)
 {
-    char text[16];
-    const unsigned long n = static_cast<unsigned long>(std::labs(ssn)) % 1000000000UL;
-    std::snprintf(text, sizeof text, "%03lu-%02lu-%04lu", n / 1000000, (n / 10000) % 100, n % 10000);
-    return text;
+    const std::string d = ssnDigits(ssn);
+    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5);
 }
 
 // Three address lines: both street lines and the city line, or one street line, the city line and a

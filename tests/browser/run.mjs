@@ -25,6 +25,7 @@ import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
+import { w2Scenario } from "./w2_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
 import { federalReturnsScenario } from "./federal_returns_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
@@ -118,7 +119,7 @@ try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, quarterEndScenario, payPeriodScenario,
-                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, unemploymentScenario, sessionEndScenario]) {
+                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, w2Scenario, unemploymentScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {

@@ -21,7 +21,6 @@
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
@@ -68,7 +67,7 @@ int addState(Session& s, const char* id, const char* taxId, std::ostream& out, s
         .press("?OK");
     form.press("&OK");
     clear(On<PRSTATE>(s));
-    if (!clerk.run(UpdatePRState, InsertRecord, RequestCompleted, id, err))
+    if (!clerk.run([](Session& x) { callProcedure(x, "UPDATEPRSTATE@F"); }, InsertRecord, RequestCompleted, id, err))
         return 1;
     out << "state " << id << ": added, withholding 4.75% by table Single, tax id " << taxId << "\n";
     return 0;

@@ -1,0 +1,171 @@
+// The W-2 definitions: a new one's defaults, the stored electronic-file value opened as folder and file,
+// the e-mail address the electronic file's notice needs, a range entered backwards, another clerk's lock
+// on the formats, and Print handing the definition to the W-2 run.
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/w2/W2RunFixture.h"
+
+namespace tespr {
+namespace {
+
+struct W2Definitions : ::testing::Test {
+    W2Definitions()
+    {
+        w.c.add(USERFILE{.USERID = "XYZ"});
+        w.c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
+        w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .SSLIMIT = Decimal(176100)});
+        // The run is the W-2 run's own test's; here only its hand-over is seen.
+        overrideProcedure(w.s, "PRINTW2SERVER@F", noArguments([this](Session& x) {
+            runs.push_back(x.REPORTFILTER + " " + clip(x.buffer<PRLIMITS>().ReportTitle.view()));
+        }));
+    }
+    void form(ULong id, int request = ChangeRecord)
+    {
+        w.s.buffer<PRLIMITS>().LimitID = id;
+        ASSERT_EQ(get(w.s, PRLIM::KEYLIMITID), err::None);
+        w.s.GLOBALREQUEST = request;
+        UpdateW2Limits(w.s);
+        w.ui.done();
+    }
+    void browse()
+    {
+        w.s.GLOBALREQUEST = 0;
+        BrowseW2Limits(w.s);
+        w.ui.done();
+    }
+    PRLIMITS lastRow()
+    {
+        Alias<PRLIMITS> a(w.s);
+        EXPECT_EQ(last(a, PRLIM::KEYLIMITID), err::None);
+        return a;
+    }
+
+    W2Session w;
+    std::vector<std::string> runs;
+};
+
+TEST_F(W2Definitions, ANewDefinitionPrintsPreformattedIrsCopiesOfThisYearWithQualifiedPlans)
+{
+    w.ui.on("BrowseW2Limits").check([](Window& x) { EXPECT_EQ(x.caption, "W-2 Printing"); }).press("?Insert").press("?Close");
+    w.ui.on("UpdateW2Limits")
+        .check([](Window& x) {
+            EXPECT_EQ(x.caption, "Adding a W-2 Report  (New)");
+            EXPECT_EQ(x.control("?MOD:SSLIMIT").display(), "(Soc. Sec. Limit: 176,100.00)");
+        })
+        .type("?PRLIM:ReportTitle", "Year end")
+        .press("?OK");
+    w.c.clock().set(Date::fromYmd(2025, 12, 30));
+    browse();
+    const PRLIMITS d = lastRow();
+    EXPECT_EQ(clip(d.Report.view()), "W2");
+    EXPECT_EQ(clip(d.REPORTTYPE.view()), "A");
+    EXPECT_EQ(clip(d.STATEFEDERAL.view()), "N");
+    EXPECT_EQ(clip(d.REPORTBASEDON.view()), "N");
+    EXPECT_EQ(d.INCLUDEGL, 0);
+    EXPECT_EQ(d.NONTAXDEDUCTIONS, 1);
+    EXPECT_EQ(d.W2YEAR, 2025);
+    EXPECT_EQ(clip(d.ORIENTATION.view()), "R");
+    EXPECT_EQ(clip(d.PRINTORDER.view()), "N");
+    EXPECT_EQ(clip(d.JobTo.view()), "Normal");
+    EXPECT_EQ(d.StateID, "");
+    EXPECT_EQ(d.W2Filename.str(), w.s.currentFolder.string() + "^W2Report2025.txt");
+}
+
+TEST(W2FileName, AStoredValueOpensAsFolderAndFile)
+{
+    struct Case {
+        const char* stored;
+        const char* folder;
+        const char* file;
+    };
+    for (const Case& k : {Case{"c:\\data^w2report.txt", "c:\\data", "w2report.txt"},
+                          Case{"c:\\data\\w2report.txt", "c:\\data", "w2report.txt"},
+                          Case{"c:\\data", "c:\\data", ""}, Case{"", "", ""}, Case{"w2.txt", "", "w2.txt"}}) {
+        SCOPED_TRACE(k.stored);
+        const auto f = splitW2FileName(k.stored);
+        EXPECT_EQ(f.folder, k.folder);
+        EXPECT_EQ(f.name, k.file);
+    }
+}
+
+TEST_F(W2Definitions, TheElectronicFilesEmailNoticeNeedsAnAddressAndTheAddressIsStoredInTwoParts)
+{
+    const ULong id = w.definition();
+    w.ui.on("UpdateW2Limits")
+        .choose("?Sheet", "Electronic Filing")
+        .choose("?PRLIM:INCLUDEGL", "1")
+        .choose("?PREFERREDMETHOD", "1")
+        .press("?OK")
+        .expectFocus("?RETURNEMAIL")
+        .type("?RETURNEMAIL", "payroll.department@harbor-builders-example.com")
+        .type("?PERSONALIDENTIFICATIONNUMBER", "AB12CD34")
+        .press("?OK");
+    w.ui.expectMessage("NOTE", "Please supply an Email address.");
+    form(id);
+    const auto d = w.stored(id);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Groups.str(), "payroll.department@harbor-buil");
+    EXPECT_EQ(d->CostCodeTo.str(), "ders-examp");
+    EXPECT_EQ(d->DEFERREDCOMPENSATION, 1);
+    EXPECT_EQ(d->LABELFORMAT.str(), "AB12CD34");
+    EXPECT_EQ(W2Limits(*d).notificationEmail(), "payroll.department@harbor-builders-examp");
+}
+
+TEST_F(W2Definitions, ARangeEnteredBackwardsIsSavedTurnedRound)
+{
+    w.c.add(PREMP{.EmployeeID = 7, .FirstName = "Ann", .LastName = "Young"});
+    w.c.add(PREMP{.EmployeeID = 8, .FirstName = "Bob", .LastName = "Adams"});
+    const ULong id = w.definition([](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 1;
+        d.EMPLOYEEFROM = 7;
+        d.EMPLOYEETO = 8;
+    });
+    w.ui.on("UpdateW2Limits")
+        .check([](Window& x) {
+            EXPECT_EQ(x.control("?LOC:FROMNAME").display(), "Ann Young");
+            EXPECT_FALSE(x.control("?LOC:FROMNAME").hidden);
+        })
+        .press("?OK");
+    form(id);
+    const auto d = w.stored(id);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->EMPLOYEEFROM, 8);
+    EXPECT_EQ(d->EMPLOYEETO, 7);
+}
+
+TEST_F(W2Definitions, AnotherClerksLockKeepsTheFormatsAndOptionsAsTheyAre)
+{
+    const ULong id = w.definition([](PRLIMITS& d) {
+        d.USERID = "XYZ";
+        d.LOCKED = 1;
+    });
+    w.ui.on("UpdateW2Limits")
+        .check([](Window& x) {
+            EXPECT_FALSE(x.reachable(x.control("?PRLIM:REPORTTYPE")));
+            EXPECT_FALSE(x.reachable(x.control("?PRLIM:STATEFEDERAL")));
+            x.control("?Sheet").selected = 2;
+            EXPECT_FALSE(x.reachable(x.control("?PRLIM:NONTAXDEDUCTIONS")));
+        })
+        .press("?Cancel");
+    form(id);
+    w.ui.on("BrowseW2Limits").press("?Delete").press("?Close");
+    w.ui.expectMessage("Report Cannot Be Deleted",
+                       "This report is locked and can only be modified or deleted by user XYZ.");
+    browse();
+    EXPECT_TRUE(w.stored(id));
+}
+
+TEST_F(W2Definitions, PrintAndSaveAndPrintHandTheDefinitionToTheRun)
+{
+    const ULong id = w.definition();
+    w.ui.on("BrowseW2Limits").press("?Print").press("?Close");
+    browse();
+    w.ui.on("UpdateW2Limits").type("?PRLIM:ReportTitle", "Second copy").press("?SaveAndPrint").press("?Cancel");
+    form(id);
+    EXPECT_EQ(runs, (std::vector<std::string>{std::to_string(id) + " Year End", std::to_string(id) + " Second copy"}));
+    EXPECT_EQ(definitionPrinting(w.s).PRINTPREVIEW, 1);
+}
+
+} // namespace
+} // namespace tespr

@@ -1,0 +1,118 @@
+// A clerk's session for the W-2 run and its definitions: on a given company (a copy of the W-2 company, or
+// an empty one), clerk ABC who may see executives' payroll, the whole procedure table, and stand-ins for
+// every layout, the W-3 and the electronic file writer, each noting what the run handed it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "reports/w2/W2Figures.h"
+#include "reports/w2/W2Limits.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+inline constexpr const char* kW2Procedures[] = {"PRINTW2SELFMAILER@F", "PRINTW2DOUBLEWIDE@F", "PRINTW2@F",
+                                                "PRINTW24UPC@F",       "PRINTW24UP@F",        "PRINTW3@F",
+                                                "PRINTW2MAG@F"};
+
+struct W2Session {
+    struct Call {
+        std::string procedure;
+        std::string copyKind;
+        int preformatted = -1;
+        std::string pdf;
+        int emailMe = -1;
+        std::string filter;
+        std::size_t forms = 0;
+    };
+
+    explicit W2Session(std::optional<std::filesystem::path> copy = std::nullopt)
+        : c(copy ? TestCompany(*copy) : TestCompany())
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        s.USERID = "ABC";
+        if (!exists(s, USR::KEYUSERID, Str<3>("ABC")))
+            c.add(USERFILE{.USERID = "ABC"});
+        userRights(s).EXECPR = 1;
+        for (const char* p : kW2Procedures)
+            overrideProcedure(s, p, noArguments([this, p](Session& x) {
+                const auto& d = w2::w2Data(x);
+                calls.push_back({p, d.COPYKIND.str(), d.PREFORMATTED, x.PDFFILENAME, x.EMAILME, x.REPORTFILTER,
+                                 d.W2Queue.size()});
+            }));
+    }
+
+    // A W-2 definition as a new one starts (single wide preformatted government copies, nothing else, box 12
+    // qualified plans), changed by `edit`.
+    ULong definition(const std::function<void(PRLIMITS&)>& edit = {}, int year = 2025)
+    {
+        PRLIMITS d{};
+        d.USERID = "ABC";
+        d.Report = std::string(kW2Family);
+        d.ReportTitle = "Year End";
+        d.W2YEAR = static_cast<UShort>(year);
+        d.REPORTTYPE = "A";
+        d.STATEFEDERAL = "N";
+        d.REPORTBASEDON = "N";
+        d.NONTAXDEDUCTIONS = 1;
+        d.ORIENTATION = "R";
+        d.PRINTORDER = "N";
+        d.JobTo = "Normal";
+        d.QUARTER = 1;
+        if (edit)
+            edit(d);
+        return c.add(d).LimitID;
+    }
+
+    // The run on the definition, as the list hands it over; notices are answered OK unless scripted.
+    void run(ULong id)
+    {
+        s.buffer<PRLIMITS>().LimitID = id;
+        ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+        s.REPORTFILTER = std::to_string(id);
+        ui.on("PrintW2Server");
+        PrintW2Server(s);
+        ui.done();
+    }
+
+    std::optional<PRLIMITS> stored(ULong id)
+    {
+        Alias<PRLIMITS> d(s);
+        d.LimitID = id;
+        if (get(d, PRLIM::KEYLIMITID) != err::None)
+            return std::nullopt;
+        return static_cast<PRLIMITS&>(d);
+    }
+
+    std::vector<std::string> called() const
+    {
+        std::vector<std::string> out;
+        for (const Call& k : calls)
+            out.push_back(k.procedure);
+        return out;
+    }
+
+    w2::W2Data& data() { return w2::w2Data(s); }
+
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    std::vector<Call> calls;
+};
+
+} // namespace tespr
