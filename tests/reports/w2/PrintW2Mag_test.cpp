@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,10 +36,13 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
 #include "tests/reports/w2/Efw2Reader.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/reports/w2/W2RunFixture.h"
+#include "tests/support/W2Company.h"
 #include "tests/support/YearCompany.h"
 
 namespace tespr::efw2_file_test {
@@ -584,6 +589,109 @@ TEST_F(W2File, TwoClerksAtOnceEachGetTheirOwnFile)
         EXPECT_EQ(r["State Code"], "41");
     EXPECT_EQ(ef::clipped(ca.records[0]["Contact Name"]), "");
     EXPECT_NE(ef::clipped(orf.records[0]["Contact Name"]), "");
+}
+
+// The W-2 run on the W-2 company with the electronic file asked for: the file's amounts are the W-2s' boxes
+// (Maryland's five box-12 codes, Oklahoma's tips taken once from box 3, allocated tips), and the
+// Maryland and Oklahoma state records and the Oklahoma copy follow.
+TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
+{
+    namespace co = testing::w2co;
+    W2Session w(co::copyOfW2Company());
+    restoreProcedure(w.s, "PRINTW2MAG@F");
+    {
+        Alias<USERFILE> u(w.s);
+        u.USERID = "ABC";
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.FirstName = "Dana";
+        u.LastName = "Moss";
+        ASSERT_EQ(put(u), err::None);
+        Alias<SYSTEMS> sys(w.s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.FedTaxID = "12-3456789";
+        ASSERT_EQ(put(sys), err::None);
+    }
+    const fs::path folder = w.c.folder() / "efile";
+    fs::create_directories(folder);
+    const auto id = w.definition([&](PRLIMITS& d) {
+        d.REPORTTYPE = "N";
+        d.INCLUDEGL = 1;
+        d.INCLUDEOTHER = 1;
+        d.W2Filename = folder.string() + "^W2REPORT.txt";
+    });
+    w.ui.on("PrintW2Mag");
+    const fs::path target = folder / "W2REPORT.txt", copy = folder / "W2_001_2025_123456789.txt";
+    w.ui.expectMessage("Reminder", "Electronic file was saved as: " + target.string() +
+                                       ".|This file can now be uploaded to the Social Security Administration.");
+    w.ui.expectMessage("Oklahoma Reporting", "Because Oklahoma wages were reported, a copy of the electronic|file was "
+                                             "made and given the following filename:|" + copy.string() +
+                                             ".|This file can now be uploaded to the Oklahoma Tax Commission.");
+    w.ui.expectMessage("Electronic File Creation", kComplete);
+    w.run(id);
+    const ef::File f = ef::readEfw2(ef::fileBytes(target.string()));
+    EXPECT_TRUE(f.faults.empty()) << ::testing::PrintToString(f.faults);
+    EXPECT_EQ(ef::fileBytes(copy.string()), ef::fileBytes(target.string()));
+
+    // Each employee's first W-2 against his RW (and RO) record, found by his last name (the company's SSNs
+    // are not all typed).
+    std::map<std::string, std::pair<ef::Record, std::optional<ef::Record>>> byName;
+    std::string last;
+    for (const auto& r : f.records) {
+        if (r.code() == "RW")
+            byName.insert_or_assign(last = ef::clipped(r["Employee Last Name"]), std::pair{r, std::optional<ef::Record>()});
+        if (r.code() == "RO")
+            byName.at(last).second = r;
+    }
+    std::map<std::uint32_t, std::map<std::string, Decimal>> codes;   // every form's box-12 entries by employee
+    for (const auto& e : w.data().W2Queue)
+        if (e.W2EMPLOYEEID)
+            for (int i = 0; i < 4; ++i)
+                if (!clip(e.box12Code(i)).empty())
+                    codes[e.W2EMPLOYEEID][clip(e.box12Code(i))] += e.box12Amount(i);
+    std::size_t checked = 0;
+    for (const auto& e : w.data().W2Queue) {
+        if (e.kind != w2::FormKind::First)
+            continue;
+        SCOPED_TRACE(e.W2EMPLOYEEID);
+        const auto it = byName.find(clip(e.W2LASTNAME.view()));
+        ASSERT_NE(it, byName.end());
+        const ef::Record& rw = it->second.first;
+        auto cents = [](const Decimal& d) { return static_cast<long long>(d.round(2).rescale(2).mantissa()); };
+        const char* fields[] = {"Wages, Tips and Other Compensation", "Federal Income Tax Withheld", "Social Security Wages",
+                                "Social Security Tax Withheld", "Medicare Wages and Tips", "Medicare Tax Withheld",
+                                "Social Security Tips"};
+        for (int b = 1; b <= 7; ++b)
+            EXPECT_EQ(rw.number(fields[b - 1]), cents(e.box(b))) << "box " << b;
+        EXPECT_EQ(rw.number("Dependent Care Benefits"), cents(e.box(10)));
+        EXPECT_EQ(rw.number("Nonqualified Plan Section 457 Distributions or Contributions") +
+                      rw.number("Nonqualified Plan Not Section 457 Distributions or Contributions"),
+                  cents(e.box(11)));
+        const std::map<std::string, const char*> inRw = {
+            {"D", "Deferred Compensation Contributions to Section 401(k)"},
+            {"AA", "Designated Roth Contributions under a Section 401(k) Plan"},
+            {"W", "Employer Contributions to a Health Savings Account"},
+            {"DD", "Cost of Employer-Sponsored Health Coverage"},
+            {"C", "Employer Cost of Premiums for Group Term Life Insurance over $50,000"}};
+        for (const auto& [code, field] : inRw) {
+            const auto& mine = codes[e.W2EMPLOYEEID];
+            EXPECT_EQ(rw.number(field), mine.count(code) ? cents(mine.at(code)) : 0) << code;
+        }
+        if (e.W2EMPLOYEEID == co::oklahomaSalaried) {
+            EXPECT_EQ(rw.number("Social Security Tips"), co::socialSecurityTipsCents);
+            ASSERT_TRUE(it->second.second.has_value());
+            EXPECT_EQ(it->second.second->number("Allocated Tips"), co::allocatedTipsCents);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, f.of("RW").size());
+    EXPECT_EQ(codes[co::marylandHourly].size(), 5u);
+    bool md = false, ok = false;
+    for (const auto& r : f.of("RS")) {
+        md = md || r["State Code"] == "24";
+        ok = ok || r["State Code"] == "40";
+    }
+    EXPECT_TRUE(md && ok);
 }
 
 } // namespace
