@@ -55,6 +55,7 @@ long long cents(std::string t)
 
 struct Unemployment : ::testing::Test, testing::posted::PostedClerk {
     testing::CompanyDatabase db{company.folder(), false};
+    ULong nextId = 100;
 
     Unemployment() : PostedClerk(year::copyOfYearCompany())
     {
@@ -72,6 +73,9 @@ struct Unemployment : ::testing::Test, testing::posted::PostedClerk {
         d.JobFrom = "All States";
         d.ORIENTATION = "P";
         set(d);
+        // Numbered here: in one process after the W-2 run's tests, a PRLIMITS row numbered by the file meets
+        // "Creates Duplicate Key" although the copy's file and sequence hold only row 1 (reported).
+        d.LimitID = ++nextId;
         return company.add(d).LimitID;
     }
 
