@@ -35,7 +35,8 @@
 #include "reports/w2/Efw2Records.h"
 #include "reports/w2/W2.h"
 #include "reports/w2/W2ErrorList.h"
-#include "setup/taxtables/TaxTables.h"
+#include "reports/w2/W2Figures.h"
+#include "reports/w2/W2Limits.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
@@ -231,13 +232,12 @@ bool Writer::load()
     d_ = d;
     // A year stored with two digits means this century's; the definition itself is left as it is.
     year_ = d_.W2YEAR < 100 ? 2000 + d_.W2YEAR : d_.W2YEAR;
-    const std::string stored = std::string(d_.W2Filename.view());
-    const auto caret = stored.find('^');
-    folder_ = clip(std::string_view(stored).substr(0, caret == std::string::npos ? stored.size() : caret));
-    fileName_ = caret == std::string::npos ? std::string() : clip(std::string_view(stored).substr(caret + 1));
+    const W2Limits::FileName file = W2Limits(d_).file();
+    folder_ = clip(file.folder);
+    fileName_ = clip(file.name);
 
-    const std::int32_t base = GETSSLIMIT(static_cast<std::uint16_t>(year_));
-    ssLimit_ = base ? Decimal(base) : sys_.SSLIMIT.value();
+    // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.
+    ssLimit_ = socialSecurityBase(s_, year_);
     mcLimit_ = sys_.MCLIMIT.value();
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
@@ -374,7 +374,8 @@ void Writer::writeCompanyRecords()
 {
     const CompanyBlock& c = company_;
     Record ra("RA");
-    ra.text(3, 11, c.ein).text(12, 19, std::string(d_.LABELFORMAT.view()).substr(0, 8));
+    const W2Limits limits(d_);
+    ra.text(3, 11, c.ein).text(12, 19, limits.userIdentificationNumber().substr(0, 8));
     ra.text(20, 23, currentIni(s_)->fetch("Electronic W-2", "SoftwareVendorCode"));
     ra.text(29, 29, "0").text(36, 37, "99");
     for (int at : {38, 217}) {
@@ -383,7 +384,7 @@ void Writer::writeCompanyRecords()
         ra.text(at + 130, at + 133, c.zipExtension);
     }
     ra.text(396, 422, c.contactName).text(423, 437, c.phone).text(438, 442, c.phoneExtension);
-    ra.text(446, 475, d_.Groups.view()).text(476, 485, d_.CostCodeTo.view()).text(489, 498, c.fax);
+    ra.text(446, 485, limits.notificationEmail()).text(489, 498, c.fax);
     // The notification method went out of the layout: the position stays blank.
     ra.text(500, 500, "L");
     add(ra, c.ein);
@@ -401,7 +402,8 @@ void Writer::writeCompanyRecords()
     re.text(3, 6, fourDigits(year_)).text(8, 16, c.ein).text(26, 26, "0");
     re.text(40, 96, c.name).text(97, 118, c.location).text(119, 140, c.delivery).text(141, 162, c.city);
     re.text(163, 164, c.state).text(165, 169, c.zip).text(170, 173, c.zipExtension);
-    re.text(174, 174, d_.PRINTORDER.view()).text(219, 219, d_.ORIENTATION.view()).text(221, 221, "0");
+    re.text(174, 174, std::string(1, limits.kindOfEmployer())).text(219, 219, std::string(1, limits.kindOfPayer()));
+    re.text(221, 221, "0");
     add(re, c.ein);
     if (c.city.empty())
         error(c.ein, "City [Position 141 through 162]", std::string(23, ' '), kMandatory, "RE");
@@ -708,7 +710,7 @@ void Writer::writeTotals()
         Record rv("RV");
         if (t.state == "MD") {
             rv.text(1, 9, "RV24MW508").text(10, 13, fourDigits(year_)).text(14, 22, company_.ein);
-            rv.text(23, 30, std::string(d_.NameFrom.view()).substr(0, 8)).text(31, 87, company_.name);
+            rv.text(23, 30, W2Limits(d_).stateIdNumber().substr(0, 8)).text(31, 87, company_.name);
             rv.text(88, 109, company_.location).text(110, 131, company_.city).text(132, 133, company_.state);
             rv.text(134, 138, company_.zip).text(139, 142, company_.zipExtension).count(143, 148, t.records);
             for (int from : {149, 161, 173})
@@ -716,7 +718,7 @@ void Writer::writeTotals()
             for (int from = 185; from <= 233; from += 12)
                 rv.zeros(from, from + 11);
             rv.money(245, 256, t.wages, "Maryland Wages").zeros(257, 268);
-            rv.text(269, 295, company_.contactName).text(297, 311, upperText(std::string(d_.NameTo.view()).substr(0, 15)));
+            rv.text(269, 295, company_.contactName).text(297, 311, upperText(W2Limits(d_).contactTitle().substr(0, 15)));
             rv.text(312, 319, format(s_.clock().today(), "@d12")).text(320, 329, company_.phone);
             rv.text(330, 332, "YNN").text(333, 338, sys_.NAICS.view());
             rv.text(497, 510, createdStamp(s_)).text(511, 512, "00");
