@@ -237,7 +237,7 @@ bool Writer::load()
     fileName_ = clip(file.name);
 
     // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.
-    ssLimit_ = socialSecurityBase(s_, year_);
+    ssLimit_ = w2::socialSecurityBase(s_, year_);
     mcLimit_ = sys_.MCLIMIT.value();
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
