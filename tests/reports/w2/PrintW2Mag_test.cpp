@@ -12,7 +12,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -483,6 +485,17 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
          }},
         {"nobody", [&] { return definition([](PRLIMITS& d) { d.StateID = "NV"; }); },
          [&] { ui.expectMessage("No File Created", "No records were found within W2 Printing Limits."); }},
+        // The first file error ends the run: no success, no copy, no folder shown.
+        {"target unwritable", [&] {
+             fs::create_directories(target());
+             return definition();
+         },
+         [&] {
+             ui.expectMessage("Replace File?", "The file " + target().string() + " already exists.|Do you want to "
+                                               "replace it?");
+             ui.expectMessage("NOTE...", std::string(std::strerror(EISDIR)) + " creating upload file " +
+                                             target().string() + ".");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -491,7 +504,8 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
         write(id);
         ui.done();
         EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
-        EXPECT_FALSE(fs::exists(target()));
+        EXPECT_FALSE(fs::is_regular_file(target()));
+        EXPECT_TRUE(company.shell().opened.empty());
         for (const auto& entry : fs::directory_iterator(processTempFolder()))
             EXPECT_EQ(entry.path().filename().string().rfind("w2file", 0), std::string::npos) << entry.path();
         s.USERID = year::clerkUser;
