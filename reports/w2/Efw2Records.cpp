@@ -2,7 +2,9 @@
 // state codes and box-12 code fields.
 #include "reports/w2/Efw2Records.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 #include "platform/runtime/Strings.h"
@@ -49,18 +51,19 @@ Record& Record::count(int from, int to, long long n)
 Record& Record::money(int from, int to, long long cents, std::string_view name)
 {
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    const std::string digits = std::to_string(cents < 0 ? -cents : cents);
-    const std::string where =
-        std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
-    if (cents < 0) {
-        faults_.push_back({where, std::to_string(cents), "A negative amount cannot be reported in this field."});
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", cents < 0 ? -cents : cents);
+    if (cents < 0 || std::size_t(n) > width) {
+        const std::string where =
+            std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
+        faults_.push_back({where, cents < 0 ? std::to_string(cents) : std::string(digits),
+                           cents < 0 ? "A negative amount cannot be reported in this field."
+                                     : "The amount is too large for this field."});
         return zeros(from, to);
     }
-    if (digits.size() > width) {
-        faults_.push_back({where, digits, "The amount is too large for this field."});
-        return zeros(from, to);
-    }
-    text_.replace(static_cast<std::size_t>(from - 1), width, std::string(width - digits.size(), '0') + digits);
+    char* at = text_.data() + (from - 1);
+    std::fill(at, at + (width - std::size_t(n)), '0');
+    std::copy(digits, digits + n, at + (width - std::size_t(n)));
     return *this;
 }
 
