@@ -79,6 +79,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},
+             {"BROWSEUNEMPLIMITS@F", "Unemployment Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"UPDATE940LIMITS@F", "Form 940 Setup"},
              {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},

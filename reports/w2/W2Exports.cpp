@@ -2,6 +2,8 @@
 #include "reports/w2/W2.h"
 
 #include "core/library/Library.h"
+#include "reports/w2/Efw2File.h"
+#include "reports/w2/Unemployment.h"
 #include "reports/w2/W2Limits.h"
 
 namespace tespr {
@@ -17,6 +19,9 @@ void registerW2Exports(ExportTable& t)
     t.add("PRINTW24UPC@F", noArguments(PrintW24UpC));
     t.add("PRINTW24UP@F", noArguments(PrintW24Up));
     t.add("PRINTW3@F", noArguments(PrintW3));
+    t.add("PRINTW2MAG@F", noArguments(PrintW2Mag));
+    t.add("PRINTUNEMP@F", noArguments(PrintUnemp));
+    t.add("BROWSEUNEMPLIMITS@F", noArguments(BrowseUnempLimits));
 }
 
 } // namespace tespr

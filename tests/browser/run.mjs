@@ -36,6 +36,7 @@ import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
+import { unemploymentScenario } from "./unemployment_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -118,11 +119,34 @@ try {
   try {
     // TESPR_SCENARIOS=text runs only the scenarios whose names hold it (while working on one).
     const only = process.env.TESPR_SCENARIOS;
-    for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
-                            reportsScenario, earningsDefinitionsScenario, deductionReportScenario, quarterEndScenario, payPeriodScenario,
-                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, certifiedScenario,
-                            w2Scenario, unionsScenario, unionListingsScenario, sessionEndScenario]) {
+    // One scenario a line; the session-end scenario stays last.
+    const all = [
+      ...scenarios,
+      ...pageScenarios,
+      dayScenario,
+      processingScenario,
+      paperScenario,
+      paychecksScenario,
+      designerScenario,
+      designerReportsScenario,
+      importsScenario,
+      paychexScenario,
+      reportsScenario,
+      earningsDefinitionsScenario,
+      deductionReportScenario,
+      quarterEndScenario,
+      payPeriodScenario,
+      stateWageFileScenario,
+      healthCoverageScenario,
+      federalReturnsScenario,
+      certifiedScenario,
+      w2Scenario,
+      unemploymentScenario,
+      unionsScenario,
+      unionListingsScenario,
+      sessionEndScenario,
+    ];
+    for (const scenario of all) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {

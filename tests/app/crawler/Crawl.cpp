@@ -191,6 +191,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, "PRLIMITS",
                     "a saved earnings definition saved or deleted");
+        listAndForm({"BrowseUnempLimits", "UpdateUnempLimits"}, "PRLIMITS", "a saved unemployment definition saved or deleted");
         listAndForm({"BrowseQuarterEndLimits", "UpdateQuarterEndLimits"}, "PRLIMITS",
                     "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowseW2Limits", "UpdateW2Limits"}, "PRLIMITS", "a saved W-2 definition saved or deleted");

@@ -90,6 +90,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"GETTOTALHOURS@F", "UpdatePRHCheckHd's lines, once an employee is entered"},
         {"LOGEQUIPMENTTIME@F", "the timesheet line forms, once a line has equipment"},
         {"LOOKUPBANK@F", "UpdatePRDDep, an employee's deposit account (three presses deep)"},
+        {"PRINTW2MAG@F", "the W-2 run from BrowseW2Limits's Print, once a definition asks for the electronic file"},
         {"RETRIEVECOMMISSION@F", "UpdatePRTimDetOther, a commission line"},
         {"SELECTPAYPAK@F", "UpdatePRTimHd's pay package, on a new timesheet once an employee is entered"},
         {"SETUPCOPIESPR@F", "UpdatePRSetup's Copies/Collation, enabled by the check printing options"},

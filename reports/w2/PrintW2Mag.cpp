@@ -1,0 +1,909 @@
+// The electronic W-2 file of one W-2 definition: every employee's amounts computed again from the year
+// records, the records of the SSA's layout (and the state records when asked), the faults listed, and the
+// file delivered to the folder the definition names. The file holds every employee's SSN: it is written
+// whole into a private temporary file and then to the target, and nothing of it stays behind however the
+// run ends.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/File.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Shell.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
+#include "platform/session/Session.h"
+#include "platform/runtime/Picture.h"
+#include "platform/window/Control.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Window.h"
+#include "reports/w2/Efw2Records.h"
+#include "reports/w2/W2.h"
+#include "reports/w2/W2ErrorList.h"
+#include "reports/w2/W2Figures.h"
+#include "reports/w2/W2Limits.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace efw2 {
+
+namespace {
+
+constexpr std::string_view kMandatory = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
+constexpr std::string_view kNumericOrBlank = "Must be numeric or blank.";
+
+// An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
+// entries, and each deduction's employee and employer amounts.
+struct YearFigures {
+    Decimal fedGross, fedTax, otherPay, ssTax, mcTax, nonSS, nonMC, ssTips, ssWages, mcWages, box8, box10, box11;
+    std::array<std::pair<std::string, Decimal>, 4> typed;
+    struct Deduction {
+        std::uint16_t number;
+        Decimal employee, employer;
+    };
+    std::vector<Deduction> deductions;
+};
+// The employee as the file names and addresses him.
+struct Person {
+    std::uint16_t id = 0;
+    long long ssn = 0;
+    std::string first, middle, last, suffix, address1, address2, city, state, zip;
+    long long stateExempt = 0;
+    bool executive = false;
+    bool statutory = false, retirement = false, sickPay = false;
+    std::tuple<std::string, std::string, std::string> nameKey() const
+    {
+        return {upper(clip(last)), upper(clip(first)), upper(clip(middle))};
+    }
+};
+struct StateFigures {
+    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
+    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
+};
+struct LocalFigures {
+    Decimal wages, tax;
+};
+
+// One state's RS records so far (kept in order of first appearance).
+struct StateTotal {
+    std::string state;
+    long long records = 0, wages = 0, tax = 0, localWages = 0, localTax = 0, box14Wages = 0, box14Tax = 0;
+};
+
+// The RW money fields beside the box-12 code fields: their positions, the RT field totalling each, and the
+// name an error entry gives.
+struct Field {
+    int from, to, totalFrom, totalTo;
+    std::string_view name;
+};
+constexpr Field kWages{188, 198, 10, 24, "Wages, Tips and Other Compensation"};
+constexpr Field kFederal{199, 209, 25, 39, "Federal Income Tax Withheld"};
+constexpr Field kSsWages{210, 220, 40, 54, "Social Security Wages"};
+constexpr Field kSsTax{221, 231, 55, 69, "Social Security Tax Withheld"};
+constexpr Field kMcWages{232, 242, 70, 84, "Medicare Wages and Tips"};
+constexpr Field kMcTax{243, 253, 85, 99, "Medicare Tax Withheld"};
+constexpr Field kSsTips{254, 264, 100, 114, "Social Security Tips"};
+constexpr Field kDependentCare{276, 286, 130, 144, "Dependent Care Benefits"};
+constexpr Field k457{353, 363, 235, 249, "Nonqualified Plan Section 457 Distributions or Contributions"};
+constexpr Field kNot457{375, 385, 265, 279, "Nonqualified Plan Not Section 457 Distributions or Contributions"};
+constexpr Field kAllocatedTips{12, 22, 10, 24, "Allocated Tips"};
+
+class Writer {
+public:
+    Writer(Session& s, WindowManager& w, int& percent, std::string& percentText)
+        : s_(s), w_(w), percent_(percent), percentText_(percentText), listing_(s.slot<EFileErrorListing>())
+    {
+    }
+    // The whole run; true when the file reached its target.
+    bool run();
+
+private:
+    bool load();
+    void readYearRecords();
+    void writeCompanyRecords();
+    bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
+                  const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
+    void writeEmployee(const Person& e, const YearFigures& y);
+    void writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2);
+    void writeTotals();
+    bool deliver();
+    void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
+               std::string_view description, std::string_view code);
+    void add(const Record& r, std::string_view ssnOrEin);
+    bool writeFile(const fs::path& path);
+
+    Session& s_;
+    WindowManager& w_;
+    int& percent_;
+    std::string& percentText_;
+    EFileErrorListing& listing_;
+
+    PRLIMITS d_{};
+    SYSTEMS sys_{};
+    int year_ = 0;
+    std::string folder_, fileName_;
+    Decimal ssLimit_, mcLimit_;
+    CompanyBlock company_;
+    std::vector<std::string> records_;
+
+    std::unordered_map<std::uint16_t, YearFigures> years_;
+    std::map<std::pair<std::uint16_t, std::string>, StateFigures> states_;
+    std::map<std::pair<std::uint16_t, std::string>, LocalFigures> locals_;
+    std::unordered_map<std::uint16_t, std::vector<std::string>> employeeStates_;
+    std::map<std::uint16_t, PRDED> deductionSetup_;
+    std::map<std::string, std::vector<PRLOCAL>> localities_;   // per state, in locality order
+    std::map<std::string, PRSTATE> stateSetup_;
+
+    // Run totals in cents: per RT/RU field position, and the record counts.
+    std::map<int, long long> rt_, ru_;
+    long long rw_ = 0, ro_ = 0;
+    std::vector<StateTotal> stateTotals_;
+    bool oklahoma_ = false;
+};
+
+// The moment as eight digits of the date and six of the time, as the Maryland records stamp it.
+std::string createdStamp(Session& s)
+{
+    const Time now = s.clock().clock();
+    char hms[8];
+    std::snprintf(hms, sizeof hms, "%02d%02d%02d", now.hours(), now.minutes(), now.seconds());
+    return format(s.clock().today(), "@d12") + hms;
+}
+
+bool limitApplies(const Decimal& limit)
+{
+    return !limit.isZero() && limit != Decimal("999999.99");
+}
+
+std::string fourDigits(int n)
+{
+    std::string t = std::to_string(n);
+    return std::string(t.size() < 4 ? 4 - t.size() : 0, '0') + t;
+}
+
+void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
+                   std::string_view description, std::string_view code)
+{
+    EFileError e;
+    e.ERRNUM = static_cast<std::uint32_t>(listing_.errors.size() + 1);
+    e.ERRORSSN = ssnOrEin;
+    e.REFERENCE = reference;
+    e.USERENTRY = "[" + std::string(entry) + "]";
+    e.ERRORDESCRIPTION = description;
+    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    e.RECORDINDICATORCODE = code;
+    listing_.errors.push_back(std::move(e));
+}
+
+// A finished record into the file, and every value it could not hold into the error list.
+void Writer::add(const Record& r, std::string_view ssnOrEin)
+{
+    records_.push_back(r.str());
+    for (const FieldFault& f : r.faults())
+        error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
+}
+
+bool Writer::load()
+{
+    listing_ = {};
+    Alias<SYSTEMS> sys(s_);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) != err::None)
+        clear(sys);
+    sys_ = sys;
+
+    Alias<PRLIMITS> d(s_);
+    const auto id = wholeNumber(clip(s_.REPORTFILTER));
+    d.LimitID = static_cast<ULong>(id && *id > 0 ? *id : 0);
+    if (!id || *id <= 0 || get(d, PRLIM::KEYLIMITID) != err::None) {
+        message(s_, "The W-2 definition " + clip(s_.REPORTFILTER) + " was not found.|No file was written.",
+                "No File Created", Icon::Exclamation);
+        return false;
+    }
+    d_ = d;
+    // A year stored with two digits means this century's; the definition itself is left as it is.
+    year_ = d_.W2YEAR < 100 ? 2000 + d_.W2YEAR : d_.W2YEAR;
+    const W2Limits::FileName file = W2Limits(d_).file();
+    folder_ = clip(file.folder);
+    fileName_ = clip(file.name);
+
+    // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.
+    ssLimit_ = w2::socialSecurityBase(s_, year_);
+    mcLimit_ = sys_.MCLIMIT.value();
+
+    company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
+    company_.name = upperText(trim(sys_.COMPANYNAME.view()));
+    company_.location = upperText(sys_.Address2.view());
+    if (company_.location.empty())
+        company_.location = ".";
+    company_.delivery = upperText(sys_.ADDRESS1.view());
+    company_.city = upperText(sys_.CITY.view());
+    company_.state = upperText(sys_.STATE.view());
+    std::tie(company_.zip, company_.zipExtension) = splitZip(sys_.ZIP.view());
+    const std::string phone = deformatted(sys_.PHONE.view());
+    company_.phone = phone.substr(0, 10);
+    company_.phoneExtension = phone.size() > 10 ? phone.substr(10, 5) : std::string();
+    company_.fax = deformatted(sys_.FAX.view());
+    Alias<USERFILE> u(s_);
+    u.USERID = std::string_view(s_.USERID);
+    if (get(u, USR::KEYUSERID) == err::None) {
+        std::string name = trim(u.LastName.view());
+        for (std::string part : {trim(u.FirstName.view()), trim(u.filler4.view())})
+            if (!part.empty())
+                name += (name.empty() ? "" : " ") + part;
+        company_.contactName = nameText(name, false).substr(0, 27);
+    }
+    return true;
+}
+
+// The year records of the year, each file read once in its key order with only the columns used.
+void Writer::readYearRecords()
+{
+    const auto year = static_cast<UShort>(year_);
+    {
+        Alias<PRPRIOR> p(s_);
+        p.fileBuffer().columns = columnsOf(
+            &PRPRIOR::EmployeeID, &PRPRIOR::EarningsYear, &PRPRIOR::YTDFedGrossUser, &PRPRIOR::YTDFedTaxUser,
+            &PRPRIOR::YTDOtherPayUser, &PRPRIOR::YTDSocialSecurityUser, &PRPRIOR::YTDMedicareUser, &PRPRIOR::YTDNonSSUser,
+            &PRPRIOR::YTDNonMCUser, &PRPRIOR::YTDSSTipsUser, &PRPRIOR::YTDSSWAGEUSER, &PRPRIOR::YTDMCWAGEUSER, &PRPRIOR::W28,
+            &PRPRIOR::W210, &PRPRIOR::W211, &PRPRIOR::W212aCode, &PRPRIOR::W212AAMOUNT, &PRPRIOR::W212bCode,
+            &PRPRIOR::W212BAMOUNT, &PRPRIOR::W212cCode, &PRPRIOR::W212CAMOUNT, &PRPRIOR::W212dCode, &PRPRIOR::W212DAMOUNT);
+        set(p, PRP::KEYEMPLOYEEYEAR);
+        expectRows(p.fileBuffer(), 512);
+        while (next(p) == err::None) {
+            if (p.EarningsYear != year)
+                continue;
+            YearFigures& y = years_[p.EmployeeID];
+            y.fedGross = p.YTDFedGrossUser.value();
+            y.fedTax = p.YTDFedTaxUser.value();
+            y.otherPay = p.YTDOtherPayUser.value();
+            y.ssTax = p.YTDSocialSecurityUser.value();
+            y.mcTax = p.YTDMedicareUser.value();
+            y.nonSS = p.YTDNonSSUser.value();
+            y.nonMC = p.YTDNonMCUser.value();
+            y.ssTips = p.YTDSSTipsUser.value();
+            y.ssWages = p.YTDSSWAGEUSER.value();
+            y.mcWages = p.YTDMCWAGEUSER.value();
+            y.box8 = p.W28.value();
+            y.box10 = p.W210.value();
+            y.box11 = p.W211.value();
+            y.typed = {{{std::string(p.W212aCode.view()), p.W212AAMOUNT.value()},
+                        {std::string(p.W212bCode.view()), p.W212BAMOUNT.value()},
+                        {std::string(p.W212cCode.view()), p.W212CAMOUNT.value()},
+                        {std::string(p.W212dCode.view()), p.W212DAMOUNT.value()}}};
+        }
+    }
+    {
+        Alias<PRPRIORD> p(s_);
+        p.fileBuffer().columns = columnsOf(&PRPRIORD::EmployeeID, &PRPRIORD::EARNINGSYEAR, &PRPRIORD::DedNumber,
+                                           &PRPRIORD::YEARUSER, &PRPRIORD::MATCHYEARUSER);
+        set(p, PRPD::KEYEMPLOYEEYEAR);
+        expectRows(p.fileBuffer(), 512);
+        while (next(p) == err::None)
+            if (p.EARNINGSYEAR == year)
+                if (auto it = years_.find(p.EmployeeID); it != years_.end())
+                    it->second.deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
+                                                     p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+    }
+    {
+        Alias<PRPRIORS> p(s_);
+        p.fileBuffer().columns = columnsOf(
+            &PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::YTDStateGrossUser,
+            &PRPRIORS::YTDStateNonTaxableDedUser, &PRPRIORS::YTDStateTaxableAccrualUser, &PRPRIORS::YTDStateTaxUser,
+            &PRPRIORS::Q1StateGrossUser, &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser,
+            &PRPRIORS::Q4StateGrossUser, &PRPRIORS::Q1UnemploymentWagesUser, &PRPRIORS::Q2UnemploymentWagesUser,
+            &PRPRIORS::Q3UnemploymentWagesUser, &PRPRIORS::Q4UnemploymentWagesUser);
+        set(p, PRPS::KEYEMPLOYEEYEAR);
+        expectRows(p.fileBuffer(), 512);
+        while (next(p) == err::None) {
+            if (p.EarningsYear != year)
+                continue;
+            StateFigures f;
+            f.gross = p.YTDStateGrossUser.value();
+            f.taxSum = p.YTDStateTaxUser.value();
+            f.wages = p.YTDStateGrossUser.value() - p.YTDStateNonTaxableDedUser.value() +
+                      p.YTDStateTaxableAccrualUser.value();
+            f.tax = p.YTDStateTaxUser.value();
+            const Dec<15, 2>* gross[] = {&p.Q1StateGrossUser, &p.Q2StateGrossUser, &p.Q3StateGrossUser, &p.Q4StateGrossUser};
+            const Dec<15, 2>* unemp[] = {&p.Q1UnemploymentWagesUser, &p.Q2UnemploymentWagesUser,
+                                         &p.Q3UnemploymentWagesUser, &p.Q4UnemploymentWagesUser};
+            for (int q = 0; q < 4; ++q) {
+                f.q[q][0] = gross[q]->value();
+                f.q[q][1] = unemp[q]->value();
+            }
+            states_[{p.EmployeeID, upperText(p.StateID.view())}] = f;
+        }
+    }
+    {
+        Alias<PRPRIORL> p(s_);
+        p.fileBuffer().columns = columnsOf(&PRPRIORL::EmployeeID, &PRPRIORL::EarningsYear, &PRPRIORL::LocalityID,
+                                           &PRPRIORL::YTDLocalGrossUser, &PRPRIORL::YTDLocalTaxUser);
+        set(p, PRPL::KEYEMPLOYEEYEAR);
+        expectRows(p.fileBuffer(), 512);
+        while (next(p) == err::None)
+            if (p.EarningsYear == year)
+                locals_[{p.EmployeeID, upperText(p.LocalityID.view())}] = {p.YTDLocalGrossUser.value(),
+                                                                         p.YTDLocalTaxUser.value()};
+    }
+    {
+        Alias<PREMPS> p(s_);
+        p.fileBuffer().columns = columnsOf(&PREMPS::EmployeeID, &PREMPS::StateID);
+        set(p, PRES::KEYEMPLOYEEID);
+        expectRows(p.fileBuffer(), 512);
+        while (next(p) == err::None)
+            employeeStates_[p.EmployeeID].push_back(upperText(p.StateID.view()));
+    }
+    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
+        deductionSetup_[r.DEDNUMBER] = r;
+    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID))
+        localities_[upperText(r.StateID.view())].push_back(r);
+    for (auto& r : walk<PRSTATE>(s_, PRS::KEYSTATEID))
+        stateSetup_[upperText(r.StateID.view())] = r;
+}
+
+void Writer::writeCompanyRecords()
+{
+    const CompanyBlock& c = company_;
+    Record ra("RA");
+    const W2Limits limits(d_);
+    ra.text(3, 11, c.ein).text(12, 19, limits.userIdentificationNumber().substr(0, 8));
+    ra.text(20, 23, currentIni(s_)->fetch("Electronic W-2", "SoftwareVendorCode"));
+    ra.text(29, 29, "0").text(36, 37, "99");
+    for (int at : {38, 217}) {
+        ra.text(at, at + 56, c.name).text(at + 57, at + 78, c.location).text(at + 79, at + 100, c.delivery);
+        ra.text(at + 101, at + 122, c.city).text(at + 123, at + 124, c.state).text(at + 125, at + 129, c.zip);
+        ra.text(at + 130, at + 133, c.zipExtension);
+    }
+    ra.text(396, 422, c.contactName).text(423, 437, c.phone).text(438, 442, c.phoneExtension);
+    ra.text(446, 485, limits.notificationEmail()).text(489, 498, c.fax);
+    // The notification method went out of the layout: the position stays blank.
+    ra.text(500, 500, "L");
+    add(ra, c.ein);
+    // The company's address is written twice from the same values: a fault is listed once.
+    if (c.contactName.empty())
+        error(c.ein, "Contact Name [Position 396 through 422]", std::string(27, ' '), kMandatory, "RA");
+    if (c.city.empty())
+        error(c.ein, "City [Position 139 through 160]", std::string(23, ' '), kMandatory, "RA");
+    if (c.state.empty())
+        error(c.ein, "State [Position 161 through 162]", "  ", kMandatory, "RA");
+    if (!zipPasses(sys_.ZIP.view()))
+        error(c.ein, "Zip Code [Position 163 through 167]", c.zip, kNumericOrBlank, "RA");
+
+    Record re("RE");
+    re.text(3, 6, fourDigits(year_)).text(8, 16, c.ein).text(26, 26, "0");
+    re.text(40, 96, c.name).text(97, 118, c.location).text(119, 140, c.delivery).text(141, 162, c.city);
+    re.text(163, 164, c.state).text(165, 169, c.zip).text(170, 173, c.zipExtension);
+    re.text(174, 174, std::string(1, limits.kindOfEmployer())).text(219, 219, std::string(1, limits.kindOfPayer()));
+    re.text(221, 221, "0");
+    add(re, c.ein);
+    if (c.city.empty())
+        error(c.ein, "City [Position 141 through 162]", std::string(23, ' '), kMandatory, "RE");
+    if (c.state.empty())
+        error(c.ein, "State [Position 163 through 164]", "  ", kMandatory, "RE");
+    if (!zipPasses(sys_.ZIP.view()))
+        error(c.ein, "Zip Code [Position 165 through 169]", c.zip, kNumericOrBlank, "RE");
+}
+
+using NameKey = std::tuple<std::string, std::string, std::string>;
+
+Person person(const PREMP& e)
+{
+    return {.id = e.EmployeeID, .ssn = e.SSN, .first = std::string(e.FirstName.view()), .middle = std::string(e.Middle.view()),
+            .last = std::string(e.LastName.view()), .suffix = std::string(e.Suffix.view()),
+            .address1 = std::string(e.Address1.view()), .address2 = std::string(e.Address2.view()),
+            .city = std::string(e.City.view()), .state = std::string(e.State.view()), .zip = std::string(e.Zip.view()),
+            .stateExempt = e.StateExempt.value().toInt(), .executive = e.Executive == 1, .statutory = e.W213a == 1,
+            .retirement = e.W213b == 1, .sickPay = e.W213c == 1};
+}
+
+bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, bool& pastRange)
+{
+    if (d_.SELECTEDEMPLOYEES == 1) {
+        const NameKey k = e.nameKey();
+        if (k > to) {
+            pastRange = true;
+            return false;
+        }
+        if (k < from)
+            return false;
+    } else if (d_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, d_.LimitID, "EmployeeID", e.id)) {
+        return false;
+    }
+    const std::string state = upperText(d_.StateID.view());
+    if (!state.empty()) {
+        auto it = states_.find({e.id, state});
+        if (it == states_.end() || (it->second.gross.isZero() && it->second.taxSum.isZero()))
+            return false;
+    }
+    return years_.count(e.id) > 0;
+}
+
+void Writer::writeEmployee(const Person& e, const YearFigures& y)
+{
+    Decimal box1 = y.fedGross;
+    for (const auto& dd : y.deductions) {
+        auto it = deductionSetup_.find(dd.number);
+        if (it == deductionSetup_.end())
+            continue;
+        const PRDED& ded = it->second;
+        if (ded.ACCRUAL == 0 && ded.EXEMPTFEDTAX == 1)
+            box1 -= dd.employee;
+        else if (ded.ACCRUAL != 0 && ded.EXEMPTFEDTAX == 0)
+            box1 += dd.employer;
+    }
+    if (d_.OTHERINCOME == 1)
+        box1 += y.otherPay;
+
+    // Box-12 amounts by code: the deductions' (when the definition prints them) and those typed on the
+    // year figures, each into the field the publication gives its code.
+    std::map<const CodeField*, Decimal> codes;
+    if (d_.NONTAXDEDUCTIONS == 1)
+        for (const auto& dd : y.deductions) {
+            auto it = deductionSetup_.find(dd.number);
+            if (it == deductionSetup_.end())
+                continue;
+            if (const CodeField* f = codeField(it->second.BOX12CODE.view()); f && !dd.employee.isZero())
+                codes[f] += dd.employee;
+            if (const CodeField* f = codeField(it->second.BOX12EMPLOYERCODE.view()); f && !dd.employer.isZero())
+                codes[f] += dd.employer;
+        }
+    for (const auto& [code, amount] : y.typed)
+        if (const CodeField* f = codeField(code); f && !amount.isZero())
+            codes[f] += amount;
+
+    // Social Security tips leave box 3 once, before the wage base caps it, as on the W-2 itself.
+    Decimal box3 = y.ssWages - y.ssTips;
+    Decimal box5 = y.mcWages;
+    if (d_.INCLUDEADDRESS == 0)
+        box3 += y.nonSS;
+    if (d_.INCLUDEPERSONALDATA == 0)
+        box5 += y.nonMC;
+    if (limitApplies(ssLimit_) && box3 > ssLimit_)
+        box3 = ssLimit_;
+    if (limitApplies(mcLimit_) && box5 > mcLimit_)
+        box5 = mcLimit_;
+
+    std::string ssn = std::to_string(e.ssn < 0 ? 0 : e.ssn);
+    ssn = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
+    EmployeeBlock block;
+    block.ssn = ssn.substr(ssn.size() - 9);
+    block.first = nameText(e.first).substr(0, 15);
+    block.middle = nameText(e.middle).substr(0, 15);
+    block.last = nameText(e.last).substr(0, 20);
+    block.suffix = nameText(e.suffix).substr(0, 4);
+    if (auto dot = block.suffix.find('.'); dot != std::string::npos)
+        block.suffix.erase(dot);
+    block.location = upperText(trim(e.address2));
+    block.delivery = upperText(trim(e.address1));
+    block.city = upperText(e.city);
+    block.state = upperText(e.state);
+    std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
+
+    Record rw("RW");
+    rw.text(3, 187, block.text());
+    const std::pair<Field, Decimal> amounts[] = {
+        {kWages, box1},
+        {kFederal, y.fedTax},
+        {kSsWages, box3},
+        {kSsTax, y.ssTax},
+        {kMcWages, box5},
+        {kMcTax, y.mcTax},
+        {kSsTips, y.ssTips},
+        {kDependentCare, y.box10},
+        // Box 11 as one amount: the year figures do not tell a section 457 plan's part from the rest.
+        {k457, Decimal()},
+        {kNot457, y.box11},
+    };
+    Record ro("RO");
+    bool any = false, anyOptional = !y.box8.isZero();
+    for (const auto& [f, v] : amounts) {
+        rw.money(f.from, f.to, toCents(v), f.name);
+        any = any || !v.isZero();
+    }
+    ro.money(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
+    for (const CodeField& f : codeFields()) {
+        if (f.code == "B")   // shares A's field: A's total holds both
+            continue;
+        Decimal total;
+        for (const auto& [field, amount] : codes)
+            if (field->from == f.from && field->record == f.record)
+                total += amount;
+        (f.record == 'W' ? rw : ro).money(f.from, f.to, toCents(total), f.name);
+        if (!total.isZero())
+            (f.record == 'W' ? any : anyOptional) = true;
+    }
+    rw.text(486, 486, e.statutory ? "1" : "0").text(488, 488, e.retirement ? "1" : "0");
+    rw.text(489, 489, e.sickPay ? "1" : "0");
+    if (!any && !anyOptional)
+        return;   // nothing to report for the employee
+    // The uncollected Medicare tax on group-term life (the suite's "N" means no code) and the territories'
+    // amounts are none.
+    ro.zeros(78, 88);
+    for (int from = 275; from <= 341; from += 11)
+        ro.zeros(from, from + 10);
+    ro.zeros(363, 373).zeros(374, 384);
+
+    add(rw, block.ssn);
+    ++rw_;
+    for (const auto& [f, v] : amounts)
+        rt_[f.totalFrom] += rw.cents(f.from, f.to);
+    for (const CodeField& f : codeFields())
+        if (f.record == 'W')
+            rt_[f.totalFrom] += rw.cents(f.from, f.to);
+    if (anyOptional) {
+        add(ro, block.ssn);
+        ++ro_;
+        ru_[kAllocatedTips.totalFrom] += ro.cents(kAllocatedTips.from, kAllocatedTips.to);
+        for (const CodeField& f : codeFields())
+            if (f.record == 'O' && f.code != "B")
+                ru_[f.totalFrom] += ro.cents(f.from, f.to);
+    }
+    if (d_.INCLUDEOTHER != 0)
+        writeStates(e, block, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
+
+    // The employee's checks, after all of his records.
+    if (block.first.empty())
+        error(block.ssn, "Employee First Name [Position 12 through 26]", std::string(15, ' '), kMandatory, "RW");
+    if (block.last.empty())
+        error(block.ssn, "Employee Last Name [Position 42 through 61]", std::string(20, ' '), kMandatory, "RW");
+    if (block.city.empty())
+        error(block.ssn, "City [Position 110 through 131]", std::string(22, ' '), kMandatory, "RW");
+    if (block.state.empty())
+        error(block.ssn, "State [Position 132 through 133]", "  ", kMandatory, "RW");
+    if (!zipPasses(e.zip))
+        error(block.ssn, "Zip Code [Position 134 through 138]", block.zip, kNumericOrBlank, "RW");
+    const long long ssAndTips = rw.cents(kSsWages.from, kSsWages.to) + rw.cents(kSsTips.from, kSsTips.to);
+    if (ssAndTips > rw.cents(kMcWages.from, kMcWages.to))
+        error(block.ssn, "Medicare Wages & Tips [Position 232 through 242]", rw.str().substr(231, 11),
+              "The amount in Medicare Wages & Tips must be greater than or equal to the sum of the amount in Social "
+              "Security Wages (Position 210 through 220) and the amount in Social Security Tips (Position 254 "
+              "through 264).",
+              "RW");
+    if (ssAndTips > toCents(ssLimit_))
+        error(block.ssn, "Current Year Entry", std::to_string(ssAndTips),
+              "Social Security Wages and Social Security Tips are greater than current year maximum.  Check current "
+              "year FICA Maximum.",
+              "RW");
+}
+
+void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2)
+{
+    const std::string only = upperText(d_.StateID.view());
+    auto states = employeeStates_.find(e.id);
+    if (states == employeeStates_.end())
+        return;
+    for (const std::string& state : states->second) {
+        if (!only.empty() && state != only)
+            continue;
+        auto fig = states_.find({e.id, state});
+        if (fig == states_.end())
+            continue;
+        const StateFigures& sf = fig->second;
+        Decimal localWages, localTax, box14Wages, box14Tax;
+        std::string localityId;
+        int taxType = -1;
+        for (const PRLOCAL& lo : localities_[state]) {
+            auto l = locals_.find({e.id, upperText(lo.LocalID.view())});
+            if (l == locals_.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
+                continue;
+            // A later locality replaces an earlier one: the record has room for one.
+            localWages = localTax = box14Wages = box14Tax = Decimal();
+            (lo.W2BOX14 == 0 ? localWages : box14Wages) = l->second.wages;
+            (lo.W2BOX14 == 0 ? localTax : box14Tax) = l->second.tax;
+            localityId = std::string(lo.TaxID.view()).substr(0, 2);
+            taxType = lo.TAXTYPE;
+        }
+        if (sf.wages.isZero() && sf.tax.isZero() && localWages.isZero())
+            continue;
+        const PRSTATE& setup = stateSetup_[state];
+        const std::string account = std::string(setup.TaxID.view());
+        const bool local = taxType >= 0;
+
+        Record rs("RS");
+        rs.text(10, 194, block.text()).text(248, 267, account);
+        rs.money(276, 286, toCents(sf.wages), "State Taxable Wages");
+        rs.money(287, 297, toCents(sf.tax), "State Income Tax Withheld");
+        const int q = d_.QUARTER;
+        auto quarter = [&] {
+            if (q < 1 || q > 4)
+                return;
+            rs.text(197, 202, std::string(q < 4 ? "0" : "") + std::to_string(3 * q) + fourDigits(year_));
+            rs.money(203, 213, toCents(sf.q[q - 1][0]), "State Quarterly Unemployment Insurance Total Wages");
+            rs.money(214, 224, toCents(sf.q[q - 1][1]), "State Quarterly Unemployment Insurance Taxable Wages");
+        };
+        if (state == "MD") {
+            quarter();
+            rs.text(274, 275, "24").zeros(298, 307).text(328, 336, company_.ein);
+            rs.money(346, 356, box1, "Federal Wages").money(357, 367, box2, "Federal Income Tax Withheld");
+            rs.count(368, 369, e.stateExempt);
+            rs.text(497, 510, createdStamp(s_)).text(511, 512, "00");
+        } else if (state == "OK") {
+            oklahoma_ = true;
+            rs.text(3, 4, "40").text(274, 275, "40");
+            rs.text(308, 308, taxType == 1 ? "C" : taxType == 2 ? "D" : taxType == 3 ? "E" : "");
+            rs.money(309, 319, toCents(localWages), "Local Taxable Wages");
+            rs.money(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            rs.text(338, 352, account.substr(0, 15));
+        } else if (state == "OR") {
+            rs.text(3, 4, "41").text(274, 275, "41");
+            rs.money(348, 358, toCents(box14Wages), "Box 14 Local Wages");
+            rs.money(359, 369, toCents(box14Tax), "Box 14 Local Tax");
+        } else {
+            const std::string_view code = stateCode(state);
+            // A postal code the table does not know gets no code, and the clerk hears of it.
+            rs.text(3, 4, code).text(274, 275, code);
+            quarter();
+            rs.text(307, 308, localityId);
+            rs.money(309, 319, toCents(localWages), "Local Taxable Wages");
+            rs.money(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            if (local)
+                rs.text(331, 340, account.substr(0, 10)).text(341, 343, "001");
+        }
+        add(rs, block.ssn);
+        if (state != "MD" && stateCode(state).empty())
+            error(block.ssn, "State Code [Position 3 through 4]", state,
+                  "The state's postal code has no state code in the file's table.", "RS");
+
+        auto total = std::find_if(stateTotals_.begin(), stateTotals_.end(),
+                                  [&](const StateTotal& t) { return t.state == state; });
+        if (total == stateTotals_.end())
+            total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state});
+        ++total->records;
+        total->wages += rs.cents(276, 286);
+        total->tax += rs.cents(287, 297);
+        total->localWages += rs.cents(309, 319);
+        total->localTax += rs.cents(320, 330);
+        total->box14Wages += rs.cents(348, 358);
+        total->box14Tax += rs.cents(359, 369);
+    }
+}
+
+void Writer::writeTotals()
+{
+    Record rt("RT");
+    rt.count(3, 9, rw_);
+    for (const auto& [from, cents] : rt_)
+        rt.money(from, from + 14, cents, "Total");
+    rt.zeros(325, 339);   // income tax withheld by a third-party payer: none
+    add(rt, company_.ein);
+    if (ro_ > 0) {
+        Record ru("RU");
+        ru.count(3, 9, ro_);
+        for (int from = 10; from <= 115; from += 15)
+            ru.zeros(from, from + 14);
+        for (const auto& [from, cents] : ru_)
+            ru.money(from, from + 14, cents, "Total");
+        for (int from = 355; from <= 475; from += 15)
+            ru.zeros(from, from + 14);
+        add(ru, company_.ein);
+    }
+    for (const StateTotal& t : stateTotals_) {
+        Record rv("RV");
+        if (t.state == "MD") {
+            rv.text(1, 9, "RV24MW508").text(10, 13, fourDigits(year_)).text(14, 22, company_.ein);
+            rv.text(23, 30, W2Limits(d_).stateIdNumber().substr(0, 8)).text(31, 87, company_.name);
+            rv.text(88, 109, company_.location).text(110, 131, company_.city).text(132, 133, company_.state);
+            rv.text(134, 138, company_.zip).text(139, 142, company_.zipExtension).count(143, 148, t.records);
+            for (int from : {149, 161, 173})
+                rv.money(from, from + 11, t.tax, "Maryland Tax Withheld");
+            for (int from = 185; from <= 233; from += 12)
+                rv.zeros(from, from + 11);
+            rv.money(245, 256, t.wages, "Maryland Wages").zeros(257, 268);
+            rv.text(269, 295, company_.contactName).text(297, 311, upperText(W2Limits(d_).contactTitle().substr(0, 15)));
+            rv.text(312, 319, format(s_.clock().today(), "@d12")).text(320, 329, company_.phone);
+            rv.text(330, 332, "YNN").text(333, 338, sys_.NAICS.view());
+            rv.text(497, 510, createdStamp(s_)).text(511, 512, "00");
+        } else if (t.state == "OK") {
+            rv.text(3, 4, "40").count(5, 11, t.records).text(12, 20, company_.ein);
+            rv.money(42, 56, t.wages, "State Wages").money(57, 71, t.tax, "State Income Tax");
+            rv.money(72, 86, t.localWages, "Local Wages").money(87, 101, t.localTax, "Local Income Tax");
+        } else if (t.state == "OR") {
+            rv.count(3, 9, t.records).money(10, 24, t.wages, "State Wages").money(25, 39, t.tax, "State Income Tax");
+            rv.money(40, 54, t.box14Wages, "Box 14 Local Wages").money(55, 69, t.box14Tax, "Box 14 Local Tax");
+        } else {
+            rv.count(3, 9, t.records).money(10, 24, t.wages, "State Wages").money(25, 39, t.tax, "State Income Tax");
+            rv.zeros(40, 512);
+        }
+        add(rv, company_.ein);
+    }
+    Record rf("RF");
+    rf.count(8, 16, rw_);
+    add(rf, company_.ein);
+    listing_.recordsTested = static_cast<std::uint32_t>(rw_ + 4);
+}
+
+// One file written whole with the run's records; false (the clerk told) when it could not be.
+bool Writer::writeFile(const fs::path& path)
+{
+    if (const int failed = writeTextFile(path, records_)) {
+        message(s_, std::string(std::strerror(failed)) + " creating upload file " + path.string() + ".", "NOTE...",
+                Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// The faults shown and the clerk asked; the file through a private temporary file to the target the
+// definition names (a file there replaced only on the clerk's word); the Oklahoma copy; the folder shown.
+bool Writer::deliver()
+{
+    struct WorkFile {
+        fs::path path = uniqueTempFile("w2file", ".txt");
+        ~WorkFile()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } work;
+    if (const int failed = writeTextFile(work.path, records_)) {
+        message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
+        return false;
+    }
+    if (!listing_.errors.empty()) {
+        message(s_, "Electronic Reporting found " + std::to_string(listing_.errors.size()) + " Error(s).", "NOTE...",
+                Icon::Exclamation);
+        listing_.generatedFrom = folder_ + (folder_.empty() ? "" : "\\") + fileName_;
+        const std::string filter = s_.REPORTFILTER;
+        s_.REPORTFILTER = std::to_string(d_.LimitID);
+        callProcedure(s_, "BROWSEW2ERRORS@F");
+        s_.REPORTFILTER = filter;
+        if (message(s_, "Do you wish to continue creating the |disk file at this time?", "Question", Icon::Question,
+                    "&Yes|&No") != 1) {
+            message(s_, "The electronic file creation process was halted |due to errors. Please make the necessary "
+                        "corrections |before reporting again.",
+                    "NOTE...", Icon::Exclamation);
+            return false;
+        }
+    }
+    const std::string named = folder_ + "\\" + fileName_;
+    const ClerkPath target = resolveClerkPath(s_, named);
+    if (fileName_.empty() || !target) {
+        message(s_, fileName_.empty() ? "The definition names no file for the electronic W-2 file.|No file was written."
+                                      : target.refusal,
+                "File Not Allowed", Icon::Exclamation);
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(target.path, ec) &&
+        message(s_, "The file " + target.path.string() + " already exists.|Do you want to replace it?", "Replace File?",
+                Icon::Question, "&Yes|&No", 2) != 1)
+        return false;
+    if (!writeFile(target.path))
+        return false;
+    s_.ui().fileWritten(target.path.string());
+    message(s_, "Electronic file was saved as: " + target.path.string() +
+                    ".|This file can now be uploaded to the Social Security Administration.",
+            "Reminder", Icon::Information);
+    if (oklahoma_) {
+        const fs::path copy = target.path.parent_path() / ("W2_001_" + fourDigits(year_) + "_" + company_.ein + ".txt");
+        if (fs::exists(copy, ec) &&
+            message(s_, "The file " + copy.string() + " already exists.|Do you want to replace it?", "Replace File?",
+                    Icon::Question, "&Yes|&No", 2) != 1)
+            return false;
+        if (!writeFile(copy))
+            return false;
+        s_.ui().fileWritten(copy.string());
+        message(s_, "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
+                    "following filename:|" + copy.string() + ".|This file can now be uploaded to the Oklahoma Tax "
+                    "Commission.",
+                "Oklahoma Reporting", Icon::Information);
+    }
+    message(s_, "Electronic file creation is now complete. Before submitting|your file, you may want to test your file "
+                "report using the |AccuWage program.",
+            "Electronic File Creation");
+    w_.window().control("?Close").enable();
+    s_.shell().open(target.path.parent_path().string());
+    return true;
+}
+
+bool Writer::run()
+{
+    if (!load())
+        return false;
+    readYearRecords();
+
+    // The range's ends by name; a missing employee has a blank name (a missing last one ends the walk).
+    NameKey from, to;
+    if (d_.SELECTEDEMPLOYEES == 1)
+        for (auto [id, key] : {std::pair{d_.EMPLOYEEFROM, &from}, {d_.EMPLOYEETO, &to}}) {
+            Alias<PREMP> e(s_);
+            e.EmployeeID = id;
+            if (get(e, PRE::KEYEMPLOYEEID) == err::None)
+                *key = person(e).nameKey();
+        }
+
+    // A government file cannot leave an executive out: a user who may not see executives' pay writes none.
+    const bool seesExecutives = userRights(s_).EXECPR != 0;
+    std::vector<Person> employees;
+    const long long all = records<PREMP>(s_);
+    {
+        Alias<PREMP> e(s_);
+        e.fileBuffer().columns = columnsOf(
+            &PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle, &PREMP::Suffix, &PREMP::SSN,
+            &PREMP::Address1, &PREMP::Address2, &PREMP::City, &PREMP::State, &PREMP::Zip, &PREMP::StateExempt,
+            &PREMP::Executive, &PREMP::W213a, &PREMP::W213b, &PREMP::W213c);
+        set(e, PRE::KEYEMPLOYEENAME);
+        expectRows(e.fileBuffer(), 512);
+        bool past = false;
+        while (!past && next(e) == err::None)
+            if (Person p = person(e); selected(p, from, to, past))
+                employees.push_back(std::move(p));
+    }
+    for (const Person& e : employees)
+        if (e.executive && !seesExecutives) {
+            message(s_, "This file would report executive payroll records, which you are not allowed to see.|No "
+                        "file was written.",
+                    "Executive Payroll", Icon::Exclamation);
+            return false;
+        }
+
+    writeCompanyRecords();
+    long long done = 0;
+    for (const Person& e : employees) {
+        writeEmployee(e, years_[e.id]);
+        const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
+        if (pct != percent_) {
+            percent_ = pct;
+            percentText_ = std::to_string(pct) + "% Complete";
+        }
+    }
+    if (rw_ == 0) {
+        message(s_, "No records were found within W2 Printing Limits.", "No File Created", Icon::Information);
+        return false;
+    }
+    writeTotals();
+    return deliver();
+}
+
+} // namespace
+} // namespace efw2
+
+void PrintW2Mag(Session& s)
+{
+    int percent = 0;
+    std::string percentText = "0% Complete";
+    WindowManager w(s, "PrintW2Mag", "Creating Export File");
+    w.progress("?Progress").value = bind(percent);
+    w.text("?PercentText", percentText);
+    w.button("?Close", "Close", [&w] { w.close(RequestCompleted); }).disable();
+    bool written = false;
+    // The whole job runs while the window opens; the window then closes itself.
+    w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
+        written = efw2::Writer(s, w, percent, percentText).run();
+        w.close(written ? RequestCompleted : RequestCancelled);
+        return Proceed;
+    });
+    w.run();
+    s.GLOBALRESPONSE = written ? RequestCompleted : RequestCancelled;
+}
+
+} // namespace tespr
