@@ -91,15 +91,15 @@ const std::vector<MenuItem>& menu()
              {"PRINTEARNINGSDETAILQL@F", "Earnings Detail (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTEARNINGSDETAILQL@F"); }},
              {"UPDATEHEALTHCOVERAGEREPORTING@F", "Health Coverage Reporting"},
              {"TRANSMITHEALTHCOVERAGE@F", "Health Coverage Transmission"},
-             {"BROWSEPRWEEKLYUNIONREPORTLIMITS@F", "Weekly Union Reports"},
-             {"BROWSEPRUNTRANSLISTLIMITS@F", "Union Transaction Listing"},
-             {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
-             {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
          }},
         {"Union reports",
          {
              {"BROWSEPRUNTRAN@F", "Union Transactions"},
              {"BROWSEPRUNIONREPORTLIMITS@F", "Month-End Union Reports"},
+             {"BROWSEPRWEEKLYUNIONREPORTLIMITS@F", "Weekly Union Reports"},
+             {"BROWSEPRUNTRANSLISTLIMITS@F", "Union Transaction Listing"},
+             {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
+             {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
          }},
     });
     return items;

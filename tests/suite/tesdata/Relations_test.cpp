@@ -13,6 +13,7 @@
 
 #include "platform/data/Relations.h"
 #include "platform/session/testing/TestCompany.h"
+#include "suite/tesdata/APLIMITS.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/IMAGES.h"
@@ -102,6 +103,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
         files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
         files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),   files<PRLIMITS, PRTIMX>(),
+        files<PRLIMITS, APLIMITS>(),
         files<GLLIMITS, LIMLIST>(),  files<GLLIMITS, MEMLIMIT>(),
     };
     return all;
