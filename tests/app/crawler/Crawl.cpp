@@ -218,6 +218,11 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdateAatrix", "UpdateTimeImport", "UpdateCheckImport"}, "PRLIMITS",
                     "a saved definition or import device saved or deleted");
         listAndForm({"UpdateTranslateTable"}, "PRTIMX", "a translation saved or deleted");
+        listAndForm({"BrowseCertifiedLimits", "UpdateCertifiedLimits"}, "PRLIMITS",
+                    "a saved certified payroll definition saved or deleted");
+        listAndForm({"BrowseBenefitPrograms", "UpdateBenefitProgram"}, "APLIMITS",
+                    "a benefit program of a certified definition saved or deleted");
+        listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
         return w;
     }();
     return writes;
