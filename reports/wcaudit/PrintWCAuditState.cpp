@@ -206,8 +206,11 @@ void AuditByState::gather(AuditRun& run)
             continue;
         Alias<PREMP> e(s_);
         e.EmployeeID = line.EmployeeID;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-            clear(e);   // a line without its employee is judged and named as nobody's, never by another's row
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None) {
+            // A line without its employee is judged and named as nobody's, never by another's row.
+            clear(e);
+            e.EmployeeID = line.EmployeeID;
+        }
         if (!selection.employee(e))
             continue;
         // The state of the line; one not on file (or none) is a group of its own.

@@ -186,7 +186,8 @@ struct LineSelection {
     bool lineFields(const PRDETAIL& line);
     // The employee: executive right, range, list, user-defined selections. `e` must be the line's employee.
     bool employee(const PREMP& e);
-    // Both, reading the employee by key; a line whose employee cannot be read is left out.
+    // Both, reading the employee by key; a line whose employee cannot be read is judged as an employee of
+    // its number with no record (not an executive), never by another employee's row.
     bool passes(const PRDETAIL& line);
     // The check read for the last line tested (when it was read).
     const PRTRANS* check() const;
