@@ -206,6 +206,10 @@ private:
     std::shared_ptr<CheckCache> check_;
 };
 
+// The posted lines in line-date order (PRDET:KEYDATEJOB), from the definition's first date when its dates
+// are selected up to its last: each read moves the run's progress; the walk stops when the clerk cancels.
+void walkLinesByDate(AuditRun& run, const WcLimits& d, const std::function<void(const PRDETAIL&)>& line);
+
 // The first COSTCODELEN characters of a line's cost code (trailing blanks removed), and its type letter
 // (the character after them; blank when there is none).
 std::string lineCostCode(Session& s, const PRDETAIL& line);
