@@ -137,5 +137,32 @@ TEST_F(AuditByJob, SelectionsKeepTheLinesTheySay)
     }
 }
 
+// Readability bars: of the bands the report prints, counted over the whole run, the first three of every
+// six have the definition's colour behind them.
+TEST_F(AuditByJob, ReadabilityBarsShadeThreeBandsOfEverySix)
+{
+    const long green = 0x00C0FFC0;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "bars on" : "bars off");
+        printer->jobs.clear();
+        const Rows rows = run(definition(1, [&](PRLIMITS& d) {
+            d.COLORBARS = on ? 1 : 0;
+            d.BarColor = green;
+        }));
+        const std::size_t bands = rows.size() - 5;   // every band after the headings adds one export line
+        std::size_t expected = 0;
+        for (std::size_t k = 0; on && k < bands; ++k)
+            expected += k % 6 < 3;
+        std::size_t shaded = 0;
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        for (auto& page : printer->jobs[0].pages)
+            for (auto& item : page.items)
+                if (auto* box = std::get_if<report::BoxItem>(&item); box && box->fill == report::Color::fromRef(std::uint32_t(green)))
+                    ++shaded;
+        EXPECT_EQ(shaded, expected);
+        EXPECT_GT(bands, 6u);
+    }
+}
+
 } // namespace
 } // namespace tespr::wcaudittests
