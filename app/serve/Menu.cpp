@@ -78,6 +78,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
+             {"BROWSEWCAUDITLIMITS@F", "Workers Compensation Audit"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},
              {"BROWSEUNEMPLIMITS@F", "Unemployment Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},

@@ -26,6 +26,7 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
+#include "reports/wcaudit/WcAudit.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/health_coverage/HealthCoverage.h"
@@ -87,6 +88,7 @@ void registerExports()
         registerW2Exports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
+        registerWcAuditExports(t);
         registerUnionExports(t);
     });
 }
