@@ -68,6 +68,7 @@ declare -A public=(
   [reports/w2]=W2.h
   [reports/health_coverage]=HealthCoverage.h
   [reports/certified]=Certified.h
+  [reports/eeo]=Eeo.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -26,6 +26,7 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
+#include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/health_coverage/HealthCoverage.h"
@@ -85,6 +86,7 @@ void registerExports()
         registerW2ErrorExports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
+        registerEeoExports(t);
     });
 }
 

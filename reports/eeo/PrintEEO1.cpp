@@ -1,0 +1,4 @@
+#include "reports/eeo/Eeo.h"
+namespace tespr {
+void PrintEEO1(Session&) {}
+}

@@ -1,0 +1,4 @@
+#include "reports/eeo/Eeo.h"
+namespace tespr {
+void PrintEEOE(Session&) {}
+}
