@@ -201,8 +201,8 @@ void Report::buildCombined()
 {
     eeo::utilizationHeader(r_, company_, kTitle, headings_, runDate_, runTime_);
     auto& detail = r_.addBand("DETAIL", BandKind::Detail, L);
-    detail.text("?WCQ:CERTID", Rect{UtilizationColumns::kCode, 0, 600, L}, code_, "@s8");
-    detail.text("?DESCRIPTION", Rect{UtilizationColumns::kDescription, 0, 1160, L}, description_, "@s30").fit = true;
+    detail.text("?WCQ:CERTID", Rect{UtilizationColumns::kCode, 0, 600, L}, [this] { return code_; });
+    detail.text("?DESCRIPTION", Rect{UtilizationColumns::kDescription, 0, 1160, L}, [this] { return description_; }).fit = true;
     eeo::figureControls(detail, line_[All], 0, false);
     auto& total = r_.addBand("TOTAL", BandKind::Detail, L + 60);
     total.line(UtilizationColumns::figureX(0), 20, 10000, 20);
@@ -301,19 +301,19 @@ void Report::buildForm()
     // The heading values, in the boxes of the page form.
     auto& head = r_.addBand("CC257HEADING", BandKind::PageHeader, grid + 4 * L + 40);
     head.multiLine("?LOCATION", Rect{30, boxes + 10 + L, 2940, 3 * L}, [this] { return location_; });
-    head.text("?COVEREDAREA", Rect{3030, boxes + 10 + L, 1740, L}, coveredArea_, "@s24").fit = true;
-    head.text("?FEDTAXID", Rect{4830, boxes + 10 + L, 1440, L}, ein_, "@s12");
+    head.text("?COVEREDAREA", Rect{3030, boxes + 10 + L, 1740, L}, [this] { return coveredArea_; }).fit = true;
+    head.text("?FEDTAXID", Rect{4830, boxes + 10 + L, 1440, L}, [this] { return ein_; });
     head.text("?MINORITYGOAL", Rect{6950, boxes + 10 + L, 900, L}, [this] { return percentText(d_.REFFROM.value()); },
               Align::Right);
     head.text("?FEMALEGOAL", Rect{6950, boxes + 10 + 2 * L, 900, L}, [this] { return percentText(d_.REFTO.value()); },
               Align::Right);
     head.text("?DATEFROM", Rect{8350, boxes + 10 + L, 1600, L}, d_.DATEFROM, "@d1b");
     head.text("?DATETO", Rect{8350, boxes + 10 + 2 * L, 1600, L}, d_.DATETO, "@d1b");
-    head.text("?FUNDINGAGENCY", Rect{3030, boxes + 10 + 4 * L, 1740, L}, agency_, "@s20").fit = true;
+    head.text("?FUNDINGAGENCY", Rect{3030, boxes + 10 + 4 * L, 1740, L}, [this] { return agency_; }).fit = true;
 
     const char* rows[] = {"Journey Worker", "Apprentice", "Trainee", "Sub-Total"};
     auto& detail = r_.addBand("CC257DETAIL", BandKind::Detail, 4 * L + 40);
-    detail.text("?WCQ:CERTID", Rect{0, 0, 600, L}, code_, "@s8");
+    detail.text("?WCQ:CERTID", Rect{0, 0, 600, L}, [this] { return code_; });
     detail.multiLine("?DESCRIPTION", Rect{0, L, 900, 2 * L}, [this] { return description_; });
     for (int i = 0; i < 4; ++i) {
         detail.text("Row:" + std::to_string(i), Rect{C::kDescription + 300, i * L, 850, L}, std::string(rows[i]));

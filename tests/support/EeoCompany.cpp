@@ -64,10 +64,10 @@ int employeeData(Session& s, const CrewMember& m, std::ostream& out, std::ostrea
 int jobCrew(Session& s, std::ostream& out, std::ostream& err)
 {
     const CrewMember crew[] = {
-        {carpenter, "", "", "", "", "", "Female", "Hispanic or Latino", "Craft Worker", "Journeyman Carpenter", true},
+        {carpenter, "", "", "", "", "", "Female", "Hispanic or Latino", "Craft Worker", "Journeyman Carp", true},
         {laborer, "", "", "", "", "", "Male", "White", "Laborer or Helper", "Laborer", false},
         {apprentice, "", "", "", "", "", "Male", "American Indian or Alaska Native", "Craft Worker",
-         "Apprentice Carpenter", false},
+         "Apprentice Carp", false},
     };
     for (const CrewMember& m : crew)
         if (employeeData(s, m, out, err) != 0)

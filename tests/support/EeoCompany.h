@@ -6,8 +6,8 @@
 // What it holds beyond the job company (clerk DEM):
 // - through the employee form's Personal tab: sex, ethnicity, veteran mark, EEO-1 job category and
 //   classification of the job company's crew: the carpenter (101) Female, Hispanic, veteran, Craft Worker,
-//   "Journeyman Carpenter"; the laborer (103) Male, White, Laborer or Helper, "Laborer"; the apprentice (106)
-//   Male, American Indian, Craft Worker, "Apprentice Carpenter";
+//   "Journeyman Carp"; the laborer (103) Male, White, Laborer or Helper, "Laborer"; the apprentice (106)
+//   Male, American Indian, Craft Worker, "Apprentice Carp";
 // - eight hourly employees hired through the employee form (107 to 114, in California, 22.00 an hour) with
 //   their crafts, fringe tables and codes on the Rates tab and their EEO data on the Personal tab (see
 //   kCrew below): every ethnic code, both sexes, one with no sex (112) and one with no ethnicity (113), the
@@ -49,13 +49,13 @@ struct CrewMember {
 inline constexpr CrewMember kCrew[] = {
     {107, "Tanya", "Brooks", "LABR", "2", "5606", "Female", "Black or African American", "Laborer or Helper",
      "Trainee Laborer", false},
-    {108, "Kenji", "Sato", "CARP", "1", "5403", "Male", "Asian", "Craft Worker", "Journeyman Carpenter", true},
+    {108, "Kenji", "Sato", "CARP", "1", "5403", "Male", "Asian", "Craft Worker", "Journeyman Carp", true},
     {109, "Leilani", "Kahale", "LABR", "2", "5606", "Female", "Native Hawaiian or Other Pacific Islander",
      "First/Mid-Level Official or Manager", "Trainee Foreman", false},
     {110, "Marcus", "Reyes-Lee", "CARP", "1", "5403", "Male", "Two or More Races",
      "Executive/Senior Level Official or Manager", "Journeyman Lead", false},
     {111, "Hannah", "Olsen", "CARPAP", "3", "5403", "Female", "White", "Administrative Support Worker",
-     "Apprentice 2nd year", false},
+     "Apprentice 2nd", false},
     {112, "Jordan", "Vega", "LABR", "2", "5606", "", "Hispanic or Latino", "Laborer or Helper", "Laborer", false},
     {113, "Sam", "Novak", "LABR", "2", "5606", "Male", "", "Operative", "Trainee", false},
     {114, "Ruth", "Ames", "CARP", "1", "5403", "Female", "Other", "Service Worker", "Journeyman", false},
