@@ -122,14 +122,14 @@ void Report::prepare()
     v_.exportFile = d_.INCLUDEOTHER != 0;
     auto digits = [](Date day) {
         std::string out;
-        for (char c : format(day, "@d2"))
+        for (char c : format(day, "@d02"))
             if (c != '/')
                 out += c;
         return padTo(clip(out), 8);
     };
     v_.periodDigits = digits(d_.DATEFROM) + digits(d_.DATETO);
-    dateRange_ = d_.DATEFROM == d_.DATETO ? clip(format(d_.DATEFROM, "@d1"))
-                                          : clip(format(d_.DATEFROM, "@d1")) + " through " + clip(format(d_.DATETO, "@d1"));
+    dateRange_ = d_.DATEFROM == d_.DATETO ? clip(format(d_.DATEFROM, "@d01"))
+                                          : clip(format(d_.DATEFROM, "@d01")) + " through " + clip(format(d_.DATETO, "@d01"));
     contactCityState_ = clip(sys.CITY.view()).empty() ? sys.STATE.str() : clip(sys.CITY.view()) + ", " + sys.STATE.str();
     countEmployees(s_, d_, v_);
     exceptions_ = v_.counts.exceptions.empty() ? std::string() : exceptionText(s_, v_.counts.exceptions);

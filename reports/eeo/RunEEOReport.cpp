@@ -68,7 +68,7 @@ void RunEEOReport(Session& s)
         lines.push_back("Jobs:" + listed(run.jobs));
     }
     if (d.SELECTEDDATES == 1)
-        lines.push_back("Dates: " + clip(format(d.DATEFROM, "@d1b")) + " TO " + clip(format(d.DATETO, "@d1b")));
+        lines.push_back("Dates: " + clip(format(d.DATEFROM, "@d01b")) + " TO " + clip(format(d.DATETO, "@d01b")));
     if (d.SELECTEDFP == 1) {
         if (d.FPFROM == d.FPTO)
             lines.push_back("Fiscal Period (" + std::to_string(d.FPFROM) + ")" + periodLabel(s, d.FPFROM));
