@@ -51,6 +51,7 @@ int employeeData(Session& s, const CrewMember& m, std::ostream& out, std::ostrea
     if (*m.ethnicity)
         form.choose("?LOC:ETHNICCODE", m.ethnicity);
     form.choose("?LOC:EEOCATEGORY", m.category).type("?PRE:CLASSIFICATION", m.classification);
+    form.type("?PRE:SSN", "600-12-0" + std::to_string(m.id));
     if (m.veteran)
         form.choose("?PRE:VETERAN", "1");
     form.press("?OK");

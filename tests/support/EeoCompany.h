@@ -4,12 +4,12 @@
 // over the posted rows and the employee records.
 //
 // What it holds beyond the job company (clerk DEM):
-// - through the employee form's Personal tab: sex, ethnicity, veteran mark, EEO-1 job category and
-//   classification of the job company's crew: the carpenter (101) Female, Hispanic, veteran, Craft Worker,
+// - through the employee form's Personal tab: sex, ethnicity, veteran mark, EEO-1 job category,
+//   classification and SSN (600-12-0 and the employee's number) of the job company's crew: the carpenter (101) Female, Hispanic, veteran, Craft Worker,
 //   "Journeyman Carp"; the laborer (103) Male, White, Laborer or Helper, "Laborer"; the apprentice (106)
 //   Male, American Indian, Craft Worker, "Apprentice Carp";
 // - eight hourly employees hired through the employee form (107 to 114, in California, 22.00 an hour) with
-//   their crafts, fringe tables and codes on the Rates tab and their EEO data on the Personal tab (see
+//   their crafts, fringe tables and codes on the Rates tab and their EEO data and SSN on the Personal tab (see
 //   kCrew below): every ethnic code, both sexes, one with no sex (112) and one with no ethnicity (113), the
 //   classifications of the CC-257 rows (journey worker, apprentice, trainee, none), a veteran;
 // - batch "EEO week 2/15/25" (period end Saturday 15 February 2025): the eight new employees' timesheets by
