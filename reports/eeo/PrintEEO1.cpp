@@ -32,6 +32,17 @@ using report::ReportFrame;
 
 constexpr int L = 150;
 
+// A line of the form's fixed text at `y`, which moves on to the next line.
+report::Control* formLine(report::Band& p, int& y, const std::string& t, int x, double size, bool bold)
+{
+    auto& c = p.text("", Rect{x, y, 9800 - x, L}, t);
+    c.font.size = size;
+    c.font.bold = bold;
+    c.fit = true;
+    y += L;
+    return &c;
+}
+
 // Counts the employees of the definition's lines into `v.counts`.
 void countEmployees(Session& s, const PRLIMITS& d, Eeo1Values& v)
 {
@@ -165,12 +176,7 @@ void Report::buildPage1()
     auto& p = r_.addBand("PAGE1", BandKind::Detail, 7900);
     int y = 0;
     auto line = [&p, &y](const std::string& t, int x = 0, double size = 7, bool bold = false) {
-        auto& c = p.text("", Rect{x, y, 9800 - x, L}, t);
-        c.font.size = size;
-        c.font.bold = bold;
-        c.fit = true;
-        y += L;
-        return &c;
+        return formLine(p, y, t, x, size, bold);
     };
     auto box = [&p](const std::string& name, int x, int yy, std::function<bool()> marked) {
         p.checkBox(name, Rect{x, yy, 120, 120}, std::move(marked));
@@ -272,12 +278,7 @@ void Report::buildPage2()
     auto& p = r_.addBand("PAGE2", BandKind::Detail, 7900);
     int y = 0;
     auto line = [&p, &y](const std::string& t, int x = 0, double size = 7, bool bold = false) {
-        auto& c = p.text("", Rect{x, y, 9800 - x, L}, t);
-        c.font.size = size;
-        c.font.bold = bold;
-        c.fit = true;
-        y += L;
-        return &c;
+        return formLine(p, y, t, x, size, bold);
     };
     p.text("", Rect{8000, 0, 1800, L}, std::string("SF 100 - Page 2"), Align::Right);
     line("Section D\u2013EMPLOYMENT DATA", 0, 8, true);
