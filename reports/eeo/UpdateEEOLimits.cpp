@@ -12,6 +12,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Messages.h"
 #include "reports/eeo/Eeo.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -89,6 +90,7 @@ void UpdateEEOLimits(Session& s)
                  "?CoveredArea", "?FundingAgency", "?PRLIM:JobFrom", "?PRLIM:JobTo", "?PRLIM:WCIDFrom",
                  "?PRLIM:WCIDTo", "?PRLIM:CertIDFrom", "?PRLIM:CertIDTo", "?DunsNumber", "?PRLIM:Groups",
                  "?PRLIM:Filename", "?PRLIM:W2Filename"});
+    FieldCasePopup(f, "?PRLIM:ReportTitle", "ReportTitle");
     f.before(EventKind::AlertKey, {}, [&f](const UiEvent& e) {
         if (e.key != Key::MouseRight)
             return Proceed;
