@@ -68,6 +68,7 @@ declare -A public=(
   [reports/w2]=W2.h
   [reports/health_coverage]=HealthCoverage.h
   [reports/certified]=Certified.h
+  [reports/eeo]=Eeo.h
   [reports/wcaudit]=WcAudit.h
   [reports/unions]=Unions.h
 )

@@ -27,6 +27,7 @@
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/health_coverage/HealthCoverage.h"
@@ -88,6 +89,7 @@ void registerExports()
         registerW2Exports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
+        registerEeoExports(t);
         registerWcAuditExports(t);
         registerUnionExports(t);
     });

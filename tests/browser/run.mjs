@@ -35,6 +35,7 @@ import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
+import { eeoScenario } from "./eeo_scenario.mjs";
 import { wcauditScenario } from "./wcaudit_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
 import { unemploymentScenario } from "./unemployment_scenario.mjs";
@@ -146,6 +147,7 @@ try {
       unionsScenario,
       unionListingsScenario,
       wcauditScenario,
+      eeoScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {

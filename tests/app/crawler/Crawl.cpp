@@ -236,6 +236,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
         listAndForm({"BrowseWCAuditLimits", "UpdateWCAuditLimits"}, "PRLIMITS",
                     "a saved workers' compensation audit definition saved or deleted");
+        listAndForm({"BrowseEEOLimits", "UpdateEEOLimits"}, "PRLIMITS", "a saved EEO definition saved or deleted");
         return w;
     }();
     return writes;
