@@ -2,6 +2,7 @@
 // date, one entry per code, state and employee (an employee working one code in two states shows under
 // each state with that state's lines), then the code groups in code order with their employees by name.
 #include "reports/wcaudit/EmployeeAudit.h"
+#include "reports/wcaudit/OvertimeLines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -224,7 +225,7 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
             later_.v[Regular][0] += reg;
             later_.v[Overtime][0] += ovt;
             later_.v[Hours][0] += reg + ovt;
-            later_.v[Gross][0] += line.Amount;
+            later_.v[Gross][0] += wcovertime::linePay(line);
             later_.v[WcGross][0] += line.WCGross;
             ++laterLines_;
             continue;
@@ -233,7 +234,7 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
         f[Regular][std::size_t(k)] += reg;
         f[Overtime][std::size_t(k)] += ovt;
         f[Hours][std::size_t(k)] += reg + ovt;
-        f[Gross][std::size_t(k)] += line.Amount;
+        f[Gross][std::size_t(k)] += wcovertime::linePay(line);
         f[WcGross][std::size_t(k)] += line.WCGross;
     }
 }

@@ -23,6 +23,11 @@ bool Amounts::zero() const
     return true;
 }
 
+Decimal linePay(const PRDETAIL& line)
+{
+    return Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings + line.Amount;
+}
+
 Amounts valueLine(const PRDETAIL& line)
 {
     Amounts a;
@@ -41,7 +46,7 @@ Amounts valueLine(const PRDETAIL& line)
         a.v[RegEarnings] = line.Amount;
         a.v[Straight] = line.Amount;
     }
-    a.v[LineAmount] = line.Amount;
+    a.v[LineAmount] = linePay(line);
     return a;
 }
 
