@@ -22,10 +22,6 @@ struct Amounts {
     bool zero() const;
 };
 
-// A line's whole pay: the posting keeps an hours line's pay in its three earnings (and piecework or tips in
-// its amount), an other-pay or salary line's pay in its amount.
-Decimal linePay(const PRDETAIL& line);
-
 // The line's seven figures: split earnings (unless taxable other pay) give the regular and the overtime
 // plus premium earnings and all hours at the regular rate; otherwise the amount is regular and straight.
 Amounts valueLine(const PRDETAIL& line);
