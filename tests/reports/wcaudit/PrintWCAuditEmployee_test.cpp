@@ -1,13 +1,15 @@
-// The WC audits by employee (weekly and monthly columns) on a copy of the job company: every employee's
-// five rows, the subtotals of each code and state and the grand totals checked column by column against
-// the posted lines read with SQL; an employee working one code in two states appears under each state
-// with that state's lines; the monthly columns end on the months' last days, leap years included.
+// The WC audits by employee (weekly and monthly columns) on a copy of the audit company (fourteen months of
+// posted pay, two states, a void): every employee's five rows, the subtotals of each code and state and the
+// grand totals checked column by column against the posted lines read with SQL; an employee working one
+// code in two states appears under each state with that state's lines; the monthly report's lines after
+// its twelfth month are told under the grand totals; the monthly columns end on the months' last days.
 #include <map>
 #include <tuple>
 
 #include "reports/wcaudit/EmployeeAudit.h"
+#include "suite/tesdata/PRWC.h"
 #include "tests/reports/wcaudit/EmployeeAuditFixture.h"
-#include "tests/support/JobCompany.h"
+#include "tests/support/AuditCompany.h"
 
 namespace tespr::wcaudittest {
 namespace {
@@ -72,7 +74,7 @@ struct AuditExport {
 };
 
 struct EmployeeAudit : AuditClerk {
-    EmployeeAudit() : AuditClerk(testing::jobs::copyOfJobCompany()) {}
+    EmployeeAudit() : AuditClerk(testing::audit::copyOfAuditCompany()) {}
 
     // What the posted lines give per code, state and employee, filed by the report's columns.
     struct Expected {
@@ -136,7 +138,7 @@ struct EmployeeAudit : AuditClerk {
 
     void checkReport(bool monthly)
     {
-        const Date from = Date::fromYmd(2025, 1, 1), to = Date::fromYmd(2025, 12, 31);
+        const Date from = Date::fromYmd(2025, 1, 1), to = Date::fromYmd(2026, 2, 28);
         const ULong id = definition(2, [&](PRLIMITS& d) {
             d.SELECTEDDATES = 1;
             d.DATEFROM = from;
@@ -144,8 +146,29 @@ struct EmployeeAudit : AuditClerk {
             d.DEFERREDCOMPENSATION = 1;
             d.INCLUDEEQUIPMENT = monthly ? 1 : 0;
         });
-        const AuditExport x(print(id), monthly ? 12 : 13);
+        const auto rows = print(id);
+        const AuditExport x(rows, monthly ? 12 : 13);
         const auto want = expected(from, to, monthly ? 0 : 6, x.columns, monthly);
+        if (monthly) {
+            // Fourteen months of lines: those of January and February 2026 are in no column, and are told.
+            EXPECT_EQ(x.columns.back(), Date::fromYmd(2025, 12, 31));
+            Decimal hours, pay, wc;
+            long count = 0;
+            for (const Line& l : postedWageLines(c.folder()))
+                if (l.periodEnd.dayNumber() >= from.dayNumber() && l.periodEnd.dayNumber() <= to.dayNumber() &&
+                    l.checkPeriodEnd.dayNumber() > x.columns.back().dayNumber() && !(l.executive && executivesExcluded(s))) {
+                    ++count;
+                    hours += l.reg + l.ovt + l.prem;
+                    pay += l.regEarnings + l.ovtEarnings + l.premEarnings + l.amount;
+                    wc += l.wcGross;
+                }
+            ASSERT_GT(count, 0);
+            const std::string note = std::to_string(count) + " lines after 12/31/25 not in the columns: Total Hours " +
+                                     auditAmount(hours) + ", Total Gross " + auditAmount(pay) + ", W Comp Gross " +
+                                     auditAmount(wc);
+            EXPECT_EQ(rows.back(), std::vector<std::string>{note});
+            EXPECT_TRUE(printed(note));
+        }
         ASSERT_FALSE(want.employees.empty());
         // The groups the posted lines make, in code and state order; a group none of whose employees has
         // hours or pay prints nothing.
@@ -196,6 +219,44 @@ struct EmployeeAudit : AuditClerk {
 TEST_F(EmployeeAudit, WeeklyColumnsSubtotalsAndGrandTotalsAreThePostedLines) { checkReport(false); }
 
 TEST_F(EmployeeAudit, MonthlyColumnsSubtotalsAndGrandTotalsAreThePostedLines) { checkReport(true); }
+
+TEST_F(EmployeeAudit, LinesWhoseEmployeeOrCodeIsGoneShowUnknownNeverUnderAnother)
+{
+    const ULong id = definition(2, [](PRLIMITS& d) { d.DEFERREDCOMPENSATION = 1; });
+    const AuditExport before(print(id), 13);
+    // The laborer's employee row and the code 5606 are deleted after their pay was posted.
+    Alias<PREMP> e(s);
+    e.EmployeeID = testing::jobs::laborer;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    const std::string name = clip(e.FullName.view()) + " (" + std::to_string(testing::jobs::laborer) + ")";
+    ASSERT_EQ(del(e), err::None);
+    Alias<PRWC> code(s);
+    code.WCID = "5606";
+    ASSERT_EQ(get(code, PRWC_::KEYWCID), err::None);
+    ASSERT_EQ(del(code), err::None);
+    const AuditExport after(print(id), 13);
+    ASSERT_EQ(after.groups.size(), before.groups.size());
+    int laborerBlocks = 0;
+    for (std::size_t g = 0; g < before.groups.size(); ++g) {
+        const auto& was = before.groups[g];
+        const auto& now = after.groups[g];
+        if (was.heading.rfind("'5606'", 0) == 0)
+            EXPECT_EQ(now.heading.rfind("'5606' ( ---No Name--- )", 0), 0u) << now.heading;
+        else
+            EXPECT_EQ(now.heading, was.heading);
+        EXPECT_EQ(now.subtotals, was.subtotals) << was.heading;
+        EXPECT_EQ(now.employees.size(), was.employees.size()) << was.heading;
+        for (const auto& [who, figures] : was.employees) {
+            const std::string shown = who == name ? "Unknown Employee (" + std::to_string(testing::jobs::laborer) + ")" : who;
+            laborerBlocks += who == name;
+            const auto it = now.employees.find(shown);
+            ASSERT_NE(it, now.employees.end()) << shown << " under " << now.heading;
+            EXPECT_EQ(it->second, figures) << shown;
+        }
+    }
+    EXPECT_GT(laborerBlocks, 0);
+    EXPECT_EQ(after.grand, before.grand);
+}
 
 TEST_F(EmployeeAudit, WeeklyColumnsStartOnTheStartDateWhenNoCheckFollowsIt)
 {

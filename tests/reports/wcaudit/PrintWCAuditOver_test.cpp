@@ -1,4 +1,4 @@
-// The overtime reports by job and by employee on a copy of the job company: every job line, every
+// The overtime reports by job and by employee on a copy of the audit company: every job line, every
 // employee's cost-category lines with their subtotal, the job totals and the grand totals checked against
 // the posted lines read with SQL, the straight-time value being all hours at the line's regular rate.
 #include <cmath>
@@ -6,8 +6,9 @@
 #include <tuple>
 
 #include "tests/reports/wcaudit/EmployeeAuditFixture.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PayrollGlobals.h"
-#include "tests/support/JobCompany.h"
+#include "tests/support/AuditCompany.h"
 
 namespace tespr::wcaudittest {
 namespace {
@@ -48,7 +49,7 @@ Seven cellsFrom(const std::vector<std::string>& r, std::size_t first)
 }
 
 struct Overtime : AuditClerk {
-    Overtime() : AuditClerk(testing::jobs::copyOfJobCompany()) {}
+    Overtime() : AuditClerk(testing::audit::copyOfAuditCompany()) {}
 
     std::vector<Line> selected()
     {
@@ -192,6 +193,28 @@ TEST_F(Overtime, AJobRangeWithAnOpenUpperBoundAndAnEmployeeRangeSelectOnlyTheirL
     EXPECT_EQ(cellsFrom(rows.back(), 2), want);
     for (const auto& r : rows)
         EXPECT_FALSE(r.size() > 1 && r[1] == std::string("Job (") + testing::jobs::californiaJob + ") Totals:");
+}
+
+TEST_F(Overtime, ACostCodeWithoutItsRowIsUntitledNeverAnotherCodesDescription)
+{
+    // CIVIC's cost row of code 3000 is deleted after the laborer's pay on it was posted.
+    Alias<JCCOST> cost(s);
+    cost.JOBID = testing::jobs::californiaJob;
+    cost.COSTCODE = "3000000000L";
+    ASSERT_EQ(get(cost, JCC::KEYJOBCODETYPE), err::None);
+    ASSERT_EQ(del(cost), err::None);
+    const auto rows = print(definition(4));
+    std::string job;
+    bool seen = false;
+    for (const auto& r : rows) {
+        if (r.size() == 1 && !r[0].empty())
+            job = r[0].substr(0, r[0].find(' '));
+        if (r.size() == 11 && job == testing::jobs::californiaJob && r[2] == "3000000000") {
+            EXPECT_EQ(r[3], "Untitled");
+            seen = true;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
