@@ -139,6 +139,17 @@ private:
     std::unordered_map<Long, CheckDates> checks_;
     std::unordered_map<int, Employee> employees_;
     Figures later_;                                  // lines dated after the last column (monthly)
+    // The code, state and employee of the line filed last, its entry and its check.
+    struct {
+        int employee = -1;
+        Str<8> code;
+        Str<2> state;
+        bool passes = false;
+        Entry* entry = nullptr;
+        Long transId = 0;
+        const CheckDates* check = nullptr;
+    } last_;
+    Entry rejected_;
     long laterLines_ = 0;
 };
 
@@ -214,25 +225,44 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
 
 void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
 {
-    const Employee& e = employee(sel, line);
-    if (!e.passes)
-        return;
-    std::string code = clip(line.WCID.view());
-    if (code.empty())
-        code = "'  '";
-    const std::string state = clip(line.WCState.view());
-    groups_.emplace(code, state);
-    auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
-    Entry& entry = it->second;
-    if (added) {
-        entry.code = code;
-        entry.state = state;
-        entry.employee = line.EmployeeID;
-        entry.sortName = e.sortName;
-        entry.known = e.known;
+    // Lines of one check follow each other: the entry of the line before is taken again without a search.
+    if (!last_.entry || line.EmployeeID != last_.employee || line.WCID.view() != last_.code.view() ||
+        line.WCState.view() != last_.state.view()) {
+        const Employee& e = employee(sel, line);
+        last_.employee = line.EmployeeID;
+        last_.code = line.WCID;
+        last_.state = line.WCState;
+        last_.passes = e.passes;
+        last_.entry = nullptr;
+        if (e.passes) {
+            std::string code = clip(line.WCID.view());
+            if (code.empty())
+                code = "'  '";
+            const std::string state = clip(line.WCState.view());
+            groups_.emplace(code, state);
+            auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
+            Entry& entry = it->second;
+            if (added) {
+                entry.code = code;
+                entry.state = state;
+                entry.employee = line.EmployeeID;
+                entry.sortName = e.sortName;
+                entry.known = e.known;
+            }
+            last_.entry = &entry;
+        } else {
+            last_.entry = &rejected_;
+        }
     }
+    if (!last_.passes)
+        return;
+    Entry& entry = *last_.entry;
     // The line goes into the column of its check's pay-period end, whatever the date basis.
-    const CheckDates& c = check(line.TransID);
+    if (!last_.check || last_.transId != line.TransID) {
+        last_.check = &check(line.TransID);
+        last_.transId = line.TransID;
+    }
+    const CheckDates& c = *last_.check;
     Date at = c.periodEnd;
     if (!c.found) {
         if (l_.columns == 12)

@@ -79,7 +79,8 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
             if (e.passes)
                 take(line, e);
             return true;
-        });
+        },
+        true);
 }
 
 std::vector<std::string> amountCells(const Amounts& a)
