@@ -2,6 +2,8 @@
 // employee's cost-category lines with their subtotal, the job totals and the grand totals checked against
 // the posted lines read with SQL, the straight-time value being all hours at the line's regular rate.
 #include <cmath>
+#include <latch>
+#include <thread>
 #include <map>
 #include <tuple>
 
@@ -9,6 +11,7 @@
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "tests/support/AuditCompany.h"
+#include "tests/support/ScriptedClerk.h"
 
 namespace tespr::wcaudittest {
 namespace {
@@ -215,6 +218,54 @@ TEST_F(Overtime, ACostCodeWithoutItsRowIsUntitledNeverAnotherCodesDescription)
         }
     }
     EXPECT_TRUE(seen);
+}
+
+TEST_F(Overtime, TwoClerksPrintingTheAuditsByEmployeeAtOnceGetThePagesEachGetsAlone)
+{
+    testing::ScriptedClerk other(c.folder(), "DEM");
+    auto otherPrinter = std::make_shared<report::RecordingPrinter>();
+    report::setPrinter(other.s, otherPrinter);
+    other.s.currentFolder = c.folder();
+    suiteSettings(other.s).INIPATH = c.folder().string();
+    definitionPrinting(other.s).PRINTPREVIEW = 0;
+    userRights(other.s).EXECPR = userRights(s).EXECPR;
+    const Date today = Date::fromYmd(2026, 2, 20);
+    c.clock().set(today);
+    other.company.clock().set(today);
+    const ULong weekly = definition(2, [](PRLIMITS& d) { d.DEFERREDCOMPENSATION = 1; d.COLORBARS = 1; d.BarColor = 14155735; });
+    const ULong monthly = definition(2, [](PRLIMITS& d) { d.INCLUDEEQUIPMENT = 1; });
+    const ULong byEmployee = definition(4), byJob = definition(5);
+    auto run = [](Session& x, ULong id) {
+        x.REPORTFILTER = std::to_string(id);
+        callProcedure(x, "PRINTWCSERVER@F");
+    };
+    auto pages = [](const report::RecordingPrinter& p) {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& job : p.jobs)
+            for (const auto& page : job.pages)
+                out.push_back(report::encodeMetafile(page));
+        return out;
+    };
+    for (ULong id : {weekly, monthly, byEmployee, byJob})
+        run(s, id);
+    const auto alone = pages(*printer);
+    ASSERT_EQ(printer->jobs.size(), 4u);
+    printer->jobs.clear();
+    std::latch start(2);
+    std::thread a([&] {
+        start.arrive_and_wait();
+        for (ULong id : {weekly, monthly, byEmployee, byJob})
+            run(s, id);
+    });
+    std::thread b([&] {
+        start.arrive_and_wait();
+        for (ULong id : {weekly, monthly, byEmployee, byJob})
+            run(other.s, id);
+    });
+    a.join();
+    b.join();
+    EXPECT_EQ(pages(*printer), alone);
+    EXPECT_EQ(pages(*otherPrinter), alone);
 }
 
 } // namespace
