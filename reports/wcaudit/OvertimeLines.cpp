@@ -83,9 +83,9 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
         true);
 }
 
-std::vector<std::string> amountCells(const Amounts& a)
+std::vector<std::string> amountCells(const Amounts& a, std::vector<std::string> leading)
 {
-    std::vector<std::string> cells;
+    std::vector<std::string> cells = std::move(leading);
     for (const auto& x : a.v)
         cells.push_back(auditAmount(x));
     return cells;

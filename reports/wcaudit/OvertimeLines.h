@@ -38,7 +38,7 @@ struct LineEmployee {
 void eachSelectedLine(Session& s, AuditRun& run,
                       const std::function<void(const PRDETAIL&, const LineEmployee&)>& take);
 
-// The seven amounts as export cells ("n-19.2").
-std::vector<std::string> amountCells(const Amounts& a);
+// An export line: the leading cells, then the seven amounts ("n-19.2").
+std::vector<std::string> amountCells(const Amounts& a, std::vector<std::string> leading = {});
 
 } // namespace tespr::wcovertime

@@ -205,25 +205,19 @@ void OvertimeByEmployee::print(AuditRun& run)
                 grand_.add(row_);
             }
             if (subtotalDue && !job.id.empty()) {
-                std::vector<std::string> cells{"", "", "", "Subtotals:"};
-                for (auto& c : amountCells(subtotal_))
-                    cells.push_back(c);
+                const auto cells = amountCells(subtotal_, {"", "", "", "Subtotals:"});
                 run.print(r_["SUBTOTAL"], cells);
                 run.exportLine({""});
             }
         }
         if (jobTotalDue) {
             jobTotalLabel_ = job.id.empty() ? std::string("Non-Job Total:") : cutTo("Job (" + job.id + ") Total:", 23);
-            std::vector<std::string> cells{"", "", "", jobTotalLabel_};
-            for (auto& c : amountCells(jobTotal_))
-                cells.push_back(c);
+            const auto cells = amountCells(jobTotal_, {"", "", "", jobTotalLabel_});
             run.print(r_["JOBTOTAL"], cells);
             run.exportLine({""});
         }
     }
-    std::vector<std::string> cells{"", "", "", "Grand Totals:"};
-    for (auto& c : amountCells(grand_))
-        cells.push_back(c);
+    const auto cells = amountCells(grand_, {"", "", "", "Grand Totals:"});
     run.print(r_["GRANDTOTAL"], cells);
 }
 

@@ -134,15 +134,11 @@ void OvertimeByJob::run()
                      jobName_ = job.name;
                      jobNumber_ = job.id.empty() ? std::string("Non-Job Timesheet Totals:") : "Job (" + job.id + ") Totals:";
                      row_ = job.amounts;
-                     std::vector<std::string> cells{clip(jobName_), clip(jobNumber_)};
-                     for (auto& c : amountCells(row_))
-                         cells.push_back(c);
+                     const auto cells = amountCells(row_, {clip(jobName_), clip(jobNumber_)});
                      run.print(r_["DETAILBAND"], cells);
                      grand_.add(row_);
                  }
-                 std::vector<std::string> cells{"", "Grand Totals:"};
-                 for (auto& c : amountCells(grand_))
-                     cells.push_back(c);
+                 const auto cells = amountCells(grand_, {"", "Grand Totals:"});
                  run.print(r_["TOTAL"], cells);
              });
 }
