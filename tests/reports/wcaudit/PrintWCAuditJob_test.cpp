@@ -20,13 +20,7 @@ const char* const kColumns =
     "SUM(CASE WHEN RecordType = 3 OR (RegEarnings = 0 AND OvtEarnings = 0) THEN Amount "
     "ELSE CAST(ROUND((RegHours + OvtHours + PremiumHours) * RegRate) AS INTEGER) END)";
 
-Seven seven(const std::vector<std::string>& row, std::size_t from)
-{
-    Seven out;
-    for (std::size_t i = 0; i < 7; ++i)
-        out[i] = Decimal::fromParts(row.at(from + i).empty() ? 0 : std::stoll(row.at(from + i)), 2);
-    return out;
-}
+Seven seven(const std::vector<std::string>& row, std::size_t from) { return centColumns<7>(row, from); }
 Seven seven(const Rows& rows, std::size_t from) { return rows.empty() ? Seven{} : seven(rows[0], from); }
 
 // The export read back: per job and per job and code (over its states) the totals, and the grand totals.
@@ -140,6 +134,33 @@ TEST_F(AuditByJob, SelectionsKeepTheLinesTheySay)
         const Seven expected = seven(sqlTable(std::string("SELECT ") + kColumns + where), 0);
         EXPECT_EQ(r.grand, expected);
         EXPECT_FALSE(expected[0].isZero()) << "the case keeps some lines";
+    }
+}
+
+// Readability bars: of the bands the report prints, counted over the whole run, the first three of every
+// six have the definition's colour behind them.
+TEST_F(AuditByJob, ReadabilityBarsShadeThreeBandsOfEverySix)
+{
+    const long green = 0x00C0FFC0;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "bars on" : "bars off");
+        printer->jobs.clear();
+        const Rows rows = run(definition(1, [&](PRLIMITS& d) {
+            d.COLORBARS = on ? 1 : 0;
+            d.BarColor = green;
+        }));
+        const std::size_t bands = rows.size() - 5;   // every band after the headings adds one export line
+        std::size_t expected = 0;
+        for (std::size_t k = 0; on && k < bands; ++k)
+            expected += k % 6 < 3;
+        std::size_t shaded = 0;
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        for (auto& page : printer->jobs[0].pages)
+            for (auto& item : page.items)
+                if (auto* box = std::get_if<report::BoxItem>(&item); box && box->fill == report::Color::fromRef(std::uint32_t(green)))
+                    ++shaded;
+        EXPECT_EQ(shaded, expected);
+        EXPECT_GT(bands, 6u);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/data/Records.h"
 #include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
 
 namespace tespr::wcaudittests {
@@ -21,13 +22,7 @@ const char* const kTwelve =
     "ELSE RegEarnings + OvtEarnings + PremiumEarnings END), "
     "SUM(TaxableFRTotal), SUM(WCGross), SUM(WCEmplr), SUM(WCEmple)";
 
-Twelve twelve(const std::vector<std::string>& row, std::size_t from)
-{
-    Twelve out;
-    for (std::size_t i = 0; i < 12; ++i)
-        out[i] = Decimal::fromParts(row.at(from + i).empty() ? 0 : std::stoll(row.at(from + i)), 2);
-    return out;
-}
+Twelve twelve(const std::vector<std::string>& row, std::size_t from) { return centColumns<12>(row, from); }
 
 // The twelve amounts of an export line: ten, then the employer amount after its rate, the employee amount
 // after its rate.
@@ -143,6 +138,25 @@ TEST_F(AuditByStateTest, ALineOfAStateNotOnFileIsFiledUnderUnknown)
     EXPECT_EQ(r.codes.at({"Nevada", "5403"}),
               twelve(sqlTable(std::string("SELECT ") + kTwelve + lines + " AND d.WCState = 'NV' AND d.WCID = '5403'")[0], 0));
     EXPECT_EQ(r.grand, twelve(sqlTable(std::string("SELECT ") + kTwelve + lines)[0], 0));
+}
+
+// An employee removed after his pay was posted (by hand: the employee list refuses to delete an employee
+// with posted pay): his lines still count under his number, judged by no other employee's record.
+TEST_F(AuditByStateTest, LinesOfAnEmployeeNoLongerOnFileCountUnderHisNumber)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = laborer;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    ASSERT_EQ(del(e), err::None);
+    const ByState r = readExport(run(definition(3, [](PRLIMITS& d) { d.PRINTINACTIVE = 1; })), true);
+    EXPECT_EQ(r.grand, twelve(sqlTable(std::string("SELECT ") + kTwelve + lines)[0], 0));
+    Twelve his{};
+    for (auto& [key, amounts] : r.employees)
+        if (std::get<2>(key).starts_with("(" + std::to_string(laborer) + ")"))
+            for (std::size_t k = 0; k < 12; ++k)
+                his[k] += amounts[k];
+    EXPECT_EQ(his, twelve(sqlTable(std::string("SELECT ") + kTwelve + lines + " AND d.EmployeeID = " +
+                                   std::to_string(laborer))[0], 0));
 }
 
 } // namespace
