@@ -110,7 +110,7 @@ class EmployeeAuditRun {
 public:
     EmployeeAuditRun(Session& s, const Layout& layout) : s_(s), l_(layout) {}
 
-    void build(report::Report& r, const report::Report* = nullptr);
+    void build(report::Report& r);
     void work(AuditRun& run);
 
 private:
@@ -310,7 +310,7 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
     return b;
 }
 
-void EmployeeAuditRun::build(report::Report& r, const report::Report*)
+void EmployeeAuditRun::build(report::Report& r)
 {
     r_ = &r;
     titles_ = auditTitles(s_, "Workers Compensation Audit by Employee");
