@@ -237,4 +237,10 @@ void PRINTWCSERVER(Session& s);
 void PrintWCAuditJob(Session& s);
 void PrintWCAuditState(Session& s);
 
+// The audits by employee (weekly and monthly columns) and the two overtime reports.
+void PrintWCAuditEmployee(Session& s);
+void PrintWCAuditEmployee6(Session& s);
+void PrintWCAuditOverEmployee(Session& s);
+void PrintWCAuditOverJob(Session& s);
+
 } // namespace tespr

@@ -14,6 +14,10 @@ void registerWcAuditExports(ExportTable& table)
     // The reports.
     table.add("PRINTWCAUDITJOB@F", noArguments(PrintWCAuditJob));
     table.add("PRINTWCAUDITSTATE@F", noArguments(PrintWCAuditState));
+    table.add("PRINTWCAUDITEMPLOYEE@F", noArguments(PrintWCAuditEmployee));
+    table.add("PRINTWCAUDITEMPLOYEE6@F", noArguments(PrintWCAuditEmployee6));
+    table.add("PRINTWCAUDITOVEREMPLOYEE@F", noArguments(PrintWCAuditOverEmployee));
+    table.add("PRINTWCAUDITOVERJOB@F", noArguments(PrintWCAuditOverJob));
 }
 
 } // namespace tespr
