@@ -2,6 +2,8 @@
 // cases a definition selects (an employee range, or dates of injury newest first, or all in file order),
 // or once as a blank form. Letter paper for 'N', legal otherwise.
 #include "core/definitions/Definitions.h"
+#include "employees/subrecords/SubRecords.h"
+#include "platform/runtime/Clock.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -42,6 +44,19 @@ void PrintOSHAForm301(Session& s)
     using report::Align;
     using report::Rect;
     using oshaform301::Page;
+    // The history form's print of the row on screen: a definition of this call alone, never stored, and
+    // no user-defined selections.
+    if (auto& hand = oshaForm301Hand(s)) {
+        PRLIMITS held{};
+        held.USERID = s.USERID;
+        held.Report = std::string(kOshaFamily);
+        held.ReportTitle = "Temp";
+        held.MODIFYDATE = s.clock().today();
+        held.REPORTTYPE = "301";
+        held.ORIENTATION = hand->orientation;
+        oshaPrintRequest(s) = OshaPrintRequest{.definition = held, .userDefined = false, .historyRecord = hand->historyRecord};
+        hand.reset();
+    }
     const auto pending = osha::pendingDefinition(s);
     const bool letter = pending && OshaLimits(*pending).letter();
     const report::Paper paper = letter ? report::Paper::letter() : report::Paper::legal();
@@ -147,9 +162,11 @@ void PrintOSHAForm301(Session& s)
                           return;
                       }
                       // The one row a caller names: by the integer it hands over, or by DECIMALVARIABLE.
-                      const long long one = request.historyRecord != 0 ? request.historyRecord
-                                            : request.definition          ? 0
-                                                                          : s.DECIMALVARIABLE.toInt();
+                      // (A definition that was never stored is the history form's: its one row only.)
+                      const bool single = request.historyRecord != 0 || (request.definition && request.definition->LimitID == 0);
+                      const long long one = single ? request.historyRecord
+                                            : request.definition ? 0
+                                                                 : s.DECIMALVARIABLE.toInt();
                       auto take = [&](const PREMPHST& h) {
                           f.record();
                           if (d.employeeSelector() == 2 && !inDefinitionList(s, d.id(), "EmployeeID", long(h.EMPLOYEEID)))
@@ -174,9 +191,9 @@ void PrintOSHAForm301(Session& s)
                           f.print(b);
                       };
                       Alias<PREMPHST> h(s);
-                      if (one > 0) {
+                      if (single || one > 0) {
                           h.RECORDID = static_cast<ULong>(one);
-                          if (one <= 0xFFFFFFFFll && get(h, PREH::KEYRECORDID) == err::None)
+                          if (one > 0 && one <= 0xFFFFFFFFll && get(h, PREH::KEYRECORDID) == err::None)
                               take(h);
                       } else if (d.employeeSelector() == 1) {
                           h.EMPLOYEEID = static_cast<UShort>(d.employeeFrom());
