@@ -59,7 +59,7 @@ report::FrameResult runForm(Session& s, report::Report& r, const std::string& pr
         fo.colors = report::ReportColors{.title = 0, .shading = 0, .footer = 0};
         report::PrimaryFile once{
             .name = "PRLimits",
-            .count = [] { return 1ll; },
+            .count = [] { return 0ll; },   // no stored definition: the work runs once, on the held one
             .next = [] { return int(err::RecordNotAvailable); },
             .blank = [] {},
         };
