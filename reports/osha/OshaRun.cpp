@@ -9,6 +9,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "reports/osha/OshaLayout.h"
 #include "reports/osha/OshaRun.h"
 #include "reports/wcaudit/WcAudit.h"
 
@@ -111,6 +112,26 @@ void captionBox(report::Band& b, report::Rect r, std::string caption)
     b.box(r);
     auto& c = b.text("", report::Rect{r.x + 30, r.y + 10, r.width - 60, 120}, std::move(caption));
     c.font.size = 6;
+}
+
+void formHeading(report::Band& b, int width, const std::string& form, const std::string& title, bool revision)
+{
+    using report::Align;
+    using report::Rect;
+    drawMark(b, Rect{0, 0, 500, 400});
+    b.text("", Rect{600, 0, 5000, 260}, "OSHA\u2019s Form " + form).font = report::Font{.family = "Arial", .size = 11, .bold = true};
+    b.text("", Rect{600, 260, 7000, 300}, title).font = report::Font{.family = "Arial", .size = 12, .bold = true};
+    if (revision)
+        b.text("", Rect{600, 560, 2000, 160}, std::string("(Rev. 01/2004)"));
+    const char* agency[] = {"U.S. Department of Labor", "Occupational Safety and Health Administration",
+                            "Form approved OMB no. 1218-0176"};
+    for (int i = 0; i < 3; ++i)
+        b.text("", Rect{width - 3800, i * 160, 3800, 160}, std::string(agency[i]), Align::Right);
+}
+
+void smallPrint(report::Band& b, report::Rect r, std::string text, double size)
+{
+    b.multiLine("", r, [t = std::move(text)] { return t; }).font.size = size;
 }
 
 report::Control& tick(report::Band& b, std::string name, report::Rect r, std::function<bool()> on)

@@ -31,6 +31,11 @@ report::Control& field(report::Band& b, std::string name, report::Rect r, std::f
                        report::Align a = report::Align::Left);
 // A caption in small print at the top-left of a box, the box drawn round it.
 void captionBox(report::Band& b, report::Rect r, std::string caption);
+// The form's heading: the agency's mark, "OSHA's Form <form>" over its title, and the agency's lines at the
+// right of a page `width` wide; the log and the summary name their revision below the title.
+void formHeading(report::Band& b, int width, const std::string& form, const std::string& title, bool revision);
+// A block of the form's fixed small print.
+void smallPrint(report::Band& b, report::Rect r, std::string text, double size);
 // A check box of the form, drawn centred in `r`.
 report::Control& tick(report::Band& b, std::string name, report::Rect r, std::function<bool()> on);
 

@@ -43,26 +43,14 @@ void print(Session& s, bool legal, const char* procedure)
     std::string yearString;
 
     auto& b = r.addBand("FORMBAND", report::BandKind::Detail, paper.width - 2 * osha::kMargin);
-    osha::drawMark(b, Rect{0, 0, 500, 400});
-    auto& title = b.text("", Rect{600, 0, 6000, 260}, std::string("OSHA\u2019s Form 300"));
-    title.font = report::Font{.family = "Arial", .size = 11, .bold = true};
-    auto& heading = b.text("", Rect{600, 260, 7000, 300}, std::string("Log of Work-Related Injuries and Illnesses"));
-    heading.font = report::Font{.family = "Arial", .size = 12, .bold = true};
-    b.text("", Rect{600, 560, 2000, 160}, std::string("(Rev. 01/2004)"));
-    b.text("", Rect{width - 3800, 0, 3800, 160}, std::string("U.S. Department of Labor"), Align::Right);
-    b.text("", Rect{width - 3800, 160, 3800, 160}, std::string("Occupational Safety and Health Administration"), Align::Right);
-    b.text("", Rect{width - 3800, 320, 3800, 160}, std::string("Form approved OMB no. 1218-0176"), Align::Right);
-    b.multiLine("", Rect{0, 760, width / 2, 420},
-                [] {
-                    return std::string("You must record information about every work-related death and about every "
+    osha::formHeading(b, width, "300", "Log of Work-Related Injuries and Illnesses", true);
+    osha::smallPrint(b, Rect{0, 760, width / 2, 420}, std::string("You must record information about every work-related death and about every "
                                        "work-related injury or illness that involves loss of consciousness, restricted "
                                        "work activity or job transfer, days away from work, or medical treatment beyond "
                                        "first aid. Attention: This form contains information relating to employee health "
                                        "and must be used in a manner that protects the confidentiality of employees to "
                                        "the extent possible while the information is being used for occupational safety "
-                                       "and health purposes.");
-                })
-        .font.size = 6;
+                                       "and health purposes."), 6);
     for (auto& [use, caption] : {std::pair{"?SYS:COMPANYNAME", "Establishment name"}, {"?SYS:CITY", "City"},
                                  {"?SYS:STATE", "State"}}) {
         const Rect box = osha::logHeaderBox(width, use);
@@ -110,14 +98,10 @@ void print(Session& s, bool legal, const char* procedure)
     }
     b.text("", Rect{cols[6].x, totalsY + osha::kLogLine + 40, width - cols[6].x, 160},
            std::string("Be sure to transfer these totals to the Summary page (Form 300A) before you post it."));
-    b.multiLine("", Rect{0, osha::kLogFooterTop, width / 2, 500},
-                [] {
-                    return std::string("Public reporting burden for this collection of information is estimated to "
+    osha::smallPrint(b, Rect{0, osha::kLogFooterTop, width / 2, 500}, std::string("Public reporting burden for this collection of information is estimated to "
                                        "average 14 minutes per response, including time to review the instructions, "
                                        "search and gather the data needed, and complete and review the collection of "
-                                       "information.");
-                })
-        .font.size = 5.5;
+                                       "information."), 5.5);
     b.text("?REPORTFOOTERMESSAGE", Rect{0, osha::kLogFooterTop + 700, width - 1600, 160},
            std::string());
 

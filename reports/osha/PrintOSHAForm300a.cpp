@@ -29,24 +29,13 @@ void PrintOSHAForm300a(Session& s)
     SYSTEMS sys{};
     std::string yearString;
 
-    osha::drawMark(b, Rect{0, 0, 500, 400});
-    b.text("", Rect{600, 0, 5000, 260}, std::string("OSHA\u2019s Form 300A")).font = report::Font{.family = "Arial", .size = 11, .bold = true};
-    b.text("", Rect{600, 260, 6000, 300}, std::string("Summary of Work-Related Injuries and Illnesses"))
-        .font = report::Font{.family = "Arial", .size = 12, .bold = true};
-    b.text("", Rect{600, 560, 2000, 160}, std::string("(Rev. 01/2004)"));
-    b.text("", Rect{4500, 0, 3500, 160}, std::string("U.S. Department of Labor"), Align::Right);
-    b.text("", Rect{4500, 160, 3500, 160}, std::string("Occupational Safety and Health Administration"), Align::Right);
-    b.text("", Rect{4500, 320, 3500, 160}, std::string("Form approved OMB no. 1218-0176"), Align::Right);
-    b.multiLine("", Rect{0, 1200, 4800, 900},
-                [] {
-                    return std::string("All establishments covered by Part 1904 must complete this Summary page, even "
+    osha::formHeading(b, 8000, "300A", "Summary of Work-Related Injuries and Illnesses", true);
+    osha::smallPrint(b, Rect{0, 1200, 4800, 900}, std::string("All establishments covered by Part 1904 must complete this Summary page, even "
                                        "if no work-related injuries or illnesses occurred during the year. Remember to "
                                        "review the Log to verify that the entries are complete and accurate before "
                                        "completing this summary. Using the Log, count the individual entries you made "
                                        "for each category. Then write the totals below, making sure you've added the "
-                                       "entries from every page of the Log. If you had no cases, write \"0.\"");
-                })
-        .font.size = 6.5;
+                                       "entries from every page of the Log. If you had no cases, write \"0.\""), 6.5);
     const int blocks[][2] = {{2600, 0}, {3600, 0}, {4600, 0}};
     const char* blockTitles[] = {"Number of Cases", "Number of Days", "Injury and Illness Types"};
     for (int i = 0; i < 3; ++i)
@@ -54,25 +43,15 @@ void PrintOSHAForm300a(Session& s)
     b.text("", Rect{5000, 2000, 3000, 200}, std::string("Establishment Information")).font.bold = true;
     b.text("", Rect{5000, 5400, 3000, 200}, std::string("Employment Information")).font.bold = true;
     b.text("", Rect{5000, 6900, 3000, 200}, std::string("Sign Here")).font.bold = true;
-    b.multiLine("", Rect{5000, 7150, 3000, 900},
-                [] {
-                    return std::string("Knowingly falsifying this document may result in a fine. I certify that I have "
+    osha::smallPrint(b, Rect{5000, 7150, 3000, 900}, std::string("Knowingly falsifying this document may result in a fine. I certify that I have "
                                        "examined this document and that to the best of my knowledge the entries are "
                                        "true, accurate, and complete.\nCompany executive ________  Title ________\n"
-                                       "Phone ________  Date ________");
-                })
-        .font.size = 6.5;
-    b.multiLine("", Rect{0, 6900, 4800, 600},
-                [] { return std::string("Post this Summary page from February 1 to April 30 of the year following the year covered by the form."); })
-        .font.size = 7;
-    b.multiLine("", Rect{0, 8300, 8000, 700},
-                [] {
-                    return std::string("Public reporting burden for this collection of information is estimated to "
+                                       "Phone ________  Date ________"), 6.5);
+    osha::smallPrint(b, Rect{0, 6900, 4800, 600}, std::string("Post this Summary page from February 1 to April 30 of the year following the year covered by the form."), 7);
+    osha::smallPrint(b, Rect{0, 8300, 8000, 700}, std::string("Public reporting burden for this collection of information is estimated to "
                                        "average 58 minutes per response, including time to review the instructions, "
                                        "search and gather the data needed, and complete and review the collection of "
-                                       "information.");
-                })
-        .font.size = 6;
+                                       "information."), 6);
     b.text("?REPORTFOOTERMESSAGE", Rect{0, 9200, 8000, 160}, std::string(),
            Align::Center);
 

@@ -65,35 +65,21 @@ void PrintOSHAForm301(Session& s)
     auto& b = r.addBand(letter ? "LETTERFORM" : "LEGALFORM", report::BandKind::Detail, paper.height - 2 * osha::kMargin);
     Page page;
 
-    osha::drawMark(b, Rect{0, 0, 500, 400});
-    b.text("", Rect{600, 0, 4000, 260}, std::string("OSHA\u2019s Form 301")).font = report::Font{.family = "Arial", .size = 11, .bold = true};
-    b.text("", Rect{600, 260, 5000, 300}, std::string("Injury and Illness Incident Report"))
-        .font = report::Font{.family = "Arial", .size = 12, .bold = true};
-    b.text("", Rect{4500, 0, 3500, 160}, std::string("U.S. Department of Labor"), Align::Right);
-    b.text("", Rect{4500, 160, 3500, 160}, std::string("Occupational Safety and Health Administration"), Align::Right);
-    b.text("", Rect{4500, 320, 3500, 160}, std::string("Form approved OMB no. 1218-0176"), Align::Right);
-    b.multiLine("", Rect{0, 650, 8000, 800},
-                [] {
-                    return std::string("Attention: This form contains information relating to employee health and must "
+    osha::formHeading(b, 8000, "301", "Injury and Illness Incident Report", false);
+    osha::smallPrint(b, Rect{0, 650, 8000, 800}, std::string("Attention: This form contains information relating to employee health and must "
                                        "be used in a manner that protects the confidentiality of employees to the extent "
                                        "possible while the information is being used for occupational safety and health "
                                        "purposes. This Injury and Illness Incident Report is one of the first forms you "
-                                       "must fill out when a recordable work-related injury or illness has occurred.");
-                })
-        .font.size = 6.5;
+                                       "must fill out when a recordable work-related injury or illness has occurred."), 6.5);
     b.text("", Rect{0, 1700, 3800, 200}, std::string("Information about the employee")).font.bold = true;
     b.text("", Rect{0, 4500, 3800, 200}, std::string("Information about the physician or other health care")).font.bold = true;
     b.text("", Rect{0, 4700, 3800, 200}, std::string("professional")).font.bold = true;
     b.text("", Rect{4100, 1700, 3900, 200}, std::string("Information about the case")).font.bold = true;
     b.text("", Rect{0, 8150, 3800, 200}, std::string("Completed by")).font.bold = true;
-    b.multiLine("", Rect{4100, 8400, 3900, 800},
-                [] {
-                    return std::string("Public reporting burden for this collection of information is estimated to "
+    osha::smallPrint(b, Rect{4100, 8400, 3900, 800}, std::string("Public reporting burden for this collection of information is estimated to "
                                        "average 22 minutes per response, including time for reviewing instructions, "
                                        "searching existing data sources, gathering and maintaining the data needed, and "
-                                       "completing and reviewing the collection of information.");
-                })
-        .font.size = 6;
+                                       "completing and reviewing the collection of information."), 6);
     b.text("?REPORTFOOTERMESSAGE", Rect{0, 9800, 8000, 160}, std::string(),
            Align::Center);
 
