@@ -94,11 +94,11 @@ const std::map<std::string, Rect>& summaryBoxes()
         // Number of cases, number of days and injury and illness types, in the left-hand column.
         const char* cases[] = {"?GRANDG", "?GRANDH", "?GRANDI", "?GRANDJ"};
         for (int i = 0; i < 4; ++i)
-            b[cases[i]] = {i * 1200, 3000, 1100, 450};
-        b["?GRANDK"] = {0, 4000, 1700, 450};
-        b["?GRANDL"] = {1900, 4000, 1700, 450};
+            b[cases[i]] = {(i % 2) * 2400, 2850 + (i / 2) * 550, 2200, 450};
+        b["?GRANDK"] = {0, 4250, 2200, 450};
+        b["?GRANDL"] = {2400, 4250, 2200, 450};
         for (int i = 0; i < 6; ++i)
-            b["?GRAND" + std::to_string(i + 1)] = {(i % 2) * 2400, 5000 + (i / 2) * 550, 2200, 450};
+            b["?GRAND" + std::to_string(i + 1)] = {(i % 2) * 2400, 5100 + (i / 2) * 550, 2200, 450};
         // Establishment and employment information, in the right-hand column.
         const char* place[] = {"?SYS:COMPANYNAME", "?SYS:ADDRESS1", "?SYS:CITY", "?SYS:INDUSTRYDESCRIPTION",
                                "?SYS:SIC", "?SYS:NAICS"};

@@ -36,7 +36,7 @@ void PrintOSHAForm300a(Session& s)
                                        "completing this summary. Using the Log, count the individual entries you made "
                                        "for each category. Then write the totals below, making sure you've added the "
                                        "entries from every page of the Log. If you had no cases, write \"0.\""), 6.5);
-    const int blocks[][2] = {{2600, 0}, {3600, 0}, {4600, 0}};
+    const int blocks[][2] = {{2600, 0}, {4000, 0}, {4850, 0}};
     const char* blockTitles[] = {"Number of Cases", "Number of Days", "Injury and Illness Types"};
     for (int i = 0; i < 3; ++i)
         b.text("", Rect{blocks[i][1], blocks[i][0], 4500, 200}, std::string(blockTitles[i])).font.bold = true;
@@ -47,7 +47,7 @@ void PrintOSHAForm300a(Session& s)
                                        "examined this document and that to the best of my knowledge the entries are "
                                        "true, accurate, and complete.\nCompany executive ________  Title ________\n"
                                        "Phone ________  Date ________"), 6.5);
-    osha::smallPrint(b, Rect{0, 6900, 4800, 600}, std::string("Post this Summary page from February 1 to April 30 of the year following the year covered by the form."), 7);
+    osha::smallPrint(b, Rect{0, 7000, 4800, 600}, std::string("Post this Summary page from February 1 to April 30 of the year following the year covered by the form."), 7);
     osha::smallPrint(b, Rect{0, 8300, 8000, 700}, std::string("Public reporting burden for this collection of information is estimated to "
                                        "average 58 minutes per response, including time to review the instructions, "
                                        "search and gather the data needed, and complete and review the collection of "

@@ -47,14 +47,14 @@ const std::map<std::string, Box>& summaryBox()
     static const std::map<std::string, Box> b = [] {
         std::map<std::string, Box> m;
         auto at = [](int x, int y, int w, int h) { return Box{kArea + x, kArea + y + 120, w, h - 120}; };   // below the caption
-        m["G"] = at(0, 3000, 1100, 450);
-        m["H"] = at(1200, 3000, 1100, 450);
-        m["I"] = at(2400, 3000, 1100, 450);
-        m["J"] = at(3600, 3000, 1100, 450);
-        m["K"] = at(0, 4000, 1700, 450);
-        m["L"] = at(1900, 4000, 1700, 450);
+        m["G"] = at(0, 2850, 2200, 450);
+        m["H"] = at(2400, 2850, 2200, 450);
+        m["I"] = at(0, 3400, 2200, 450);
+        m["J"] = at(2400, 3400, 2200, 450);
+        m["K"] = at(0, 4250, 2200, 450);
+        m["L"] = at(2400, 4250, 2200, 450);
         for (int i = 0; i < 6; ++i)
-            m[std::to_string(i + 1)] = at((i % 2) * 2400, 5000 + (i / 2) * 550, 2200, 450);
+            m[std::to_string(i + 1)] = at((i % 2) * 2400, 5100 + (i / 2) * 550, 2200, 450);
         m["name"] = at(5000, 2300, 3000, 450);
         m["average"] = at(5000, 5700, 3000, 450);
         m["hours"] = at(5000, 6200, 3000, 450);
