@@ -6,6 +6,7 @@
 
 #include "OshaCompany.h"
 #include "core/library/Library.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "platform/runtime/Picture.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 
@@ -275,6 +276,50 @@ TEST_F(OshaForms, TheIncidentReportTicksWhatTheCaseSays)
     EXPECT_EQ(blank[0].pages[0].height, 11000);
     EXPECT_EQ(inBox(blank[0].words, 1, b.at("10 case")), "");
     EXPECT_FALSE(ticked(blank[0].pages[0], b.at("female")));
+}
+
+TEST_F(OshaForms, TheIncidentReportWalksTheSelectedCases)
+{
+    // The case numbers of the pages, in print order, for each selection.
+    struct Selection {
+        int employees;        // 0 all, 1 range, 2 list
+        bool dates;
+        std::vector<std::string> pages;
+    };
+    const Selection selections[] = {
+        // A range takes the employees' cases whatever their dates, in employee order.
+        {1, true, {}},
+        // Dates alone: newest first, both ends included.
+        {0, true, {"2025-05", "2025-04", "2025-03", "2025-02"}},
+        // A list with dates: the listed employee's cases within the dates.
+        {2, true, {"2025-02"}},
+    };
+    const std::string carpenterCases = "SELECT CaseNo FROM PREMPHST WHERE EMPLOYEEID = " + std::to_string(carpenter) +
+                                       " AND TRIM(CaseNo) <> '' ORDER BY RECORDID";
+    for (const auto& sel : selections) {
+        auto d = definition("301", 'N');
+        Alias<PRLIMITS> row(s);
+        row.LimitID = d.LimitID;
+        ASSERT_EQ(get(row, PRLIM::KEYLIMITID), err::None);
+        row.SELECTEDEMPLOYEES = static_cast<Byte>(sel.employees);
+        row.EMPLOYEEFROM = row.EMPLOYEETO = carpenter;
+        row.SELECTEDDATES = sel.dates ? 1 : 0;
+        row.DATEFROM = Date::fromYmd(2025, 2, 11);
+        row.DATETO = Date::fromYmd(2025, 5, 2);
+        ASSERT_EQ(put(row), err::None);
+        if (sel.employees == 2)
+            company.add(LIMLIST{.RecordID = 990001, .LimitFile = "PRLimits", .LimitID = d.LimitID, .ListName = "EmployeeID", .NumericValue = laborer});
+        std::vector<std::string> expected = sel.pages;
+        if (sel.employees == 1)
+            for (auto& r : sql(carpenterCases))
+                expected.push_back(r[0]);
+        const auto jobs = print([&] { printOshaDefinition(s, static_cast<PRLIMITS&>(row)); });
+        ASSERT_EQ(jobs.size(), 1u);
+        std::vector<std::string> printed;
+        for (std::size_t p = 0; p < jobs[0].pages.size(); ++p)
+            printed.push_back(inBox(jobs[0].words, int(p + 1), incidentBox().at("10 case")));
+        EXPECT_EQ(printed, expected) << sel.employees;
+    }
 }
 
 TEST_F(OshaForms, TheHistoryFormPrintsItsCaseWithoutStoringADefinition)
