@@ -70,6 +70,7 @@ declare -A public=(
   [reports/certified]=Certified.h
   [reports/eeo]=Eeo.h
   [reports/wcaudit]=WcAudit.h
+  [reports/osha]=Osha.h
   [reports/unions]=Unions.h
 )
 # The data dictionary has one header per file by design: any of them may be included.

@@ -78,6 +78,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
+             {"BROWSEOSHALIMITS@F", "OSHA Reporting"},
              {"BROWSEEEOLIMITS@F", "Employment Utilization and EEO Reports"},
              {"BROWSEWCAUDITLIMITS@F", "Workers Compensation Audit"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},

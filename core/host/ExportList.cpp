@@ -27,6 +27,7 @@
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "reports/osha/Osha.h"
 #include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
@@ -91,6 +92,7 @@ void registerExports()
         registerCertifiedExports(t);
         registerEeoExports(t);
         registerWcAuditExports(t);
+        registerOshaExports(t);
         registerUnionExports(t);
     });
 }

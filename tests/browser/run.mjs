@@ -35,6 +35,7 @@ import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
+import { oshaScenario } from "./osha_scenario.mjs";
 import { eeoScenario } from "./eeo_scenario.mjs";
 import { wcauditScenario } from "./wcaudit_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
@@ -148,6 +149,7 @@ try {
       unionListingsScenario,
       wcauditScenario,
       eeoScenario,
+      oshaScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {

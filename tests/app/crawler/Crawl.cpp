@@ -234,6 +234,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseBenefitPrograms", "UpdateBenefitProgram"}, "APLIMITS",
                     "a benefit program of a certified definition saved or deleted");
         listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
+        listAndForm({"BrowseOSHALimits", "UpdateOshaLimits"}, "PRLIMITS", "a saved OSHA definition saved or deleted");
         listAndForm({"BrowseWCAuditLimits", "UpdateWCAuditLimits"}, "PRLIMITS",
                     "a saved workers' compensation audit definition saved or deleted");
         listAndForm({"BrowseEEOLimits", "UpdateEEOLimits"}, "PRLIMITS", "a saved EEO definition saved or deleted");
