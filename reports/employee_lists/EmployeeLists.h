@@ -8,7 +8,7 @@ class ExportTable;
 class Session;
 
 // Every procedure of the folder, entered under its export name (the definition form as an internal one).
-void registerEmployeeListExports(ExportTable& table);
+void registerEmployeeListReportExports(ExportTable& table);
 
 // ---- Definitions, their dispatch and the lists ----
 

@@ -3,7 +3,7 @@
 
 namespace tespr {
 
-void registerEmployeeListExports(ExportTable& table)
+void registerEmployeeListReportExports(ExportTable& table)
 {
     // The definitions, their dispatch and the lists.
     table.add("BROWSEEMPLOYEELISTLIMITS@F", noArguments(BrowseEmployeeListLimits));
