@@ -19,11 +19,16 @@ void PRINTEMPLOYEELISTSERVER(Session& s)
     if (!d.printLabels())
         report::reportState(s).PdfRequested = false;
     // A stock without a layout (the form's "4143" for a blank one) would print nothing without a word.
-    if (run.procedure.empty() || (d.printLabels() && !procedureExists(s, run.procedure))) {
+    if (run.procedure.empty()) {
         const std::string code = d.stock().empty() ? std::string("(none)") : d.stock();
         message(s, "There is no label layout for the label format " + code +
                     ".|Choose a label format with \"Select Label Format\".",
                 "Label Format", Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
+    if (!procedureExists(s, run.procedure)) {
+        message(s, "This report is not installed.", "Employee Listings", Icon::Exclamation);
         s.GLOBALRESPONSE = 2;
         return;
     }

@@ -2,6 +2,7 @@
 // four lists, each with its PDF file under the data path; a stock without a layout is told to the clerk.
 #include <gtest/gtest.h>
 
+#include "platform/window/Window.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
 namespace tespr::employeelisttests {
@@ -96,6 +97,36 @@ TEST_F(Dispatch, AStockWithoutALayoutIsToldAndPrintsNothing)
         EXPECT_EQ(s.GLOBALRESPONSE, 2);
         ui.done();
     }
+}
+
+TEST_F(Dispatch, AReportNotInTheProcedureTableIsTold)
+{
+    restoreProcedure(s, "PRINTEMPLOYEELIST@F");
+    ASSERT_FALSE(procedureExists(s, "PRINTEMPLOYEELIST@F"));
+    ui.expectMessage("Employee Listings", "This report is not installed.");
+    EXPECT_EQ(dispatch([](PRLIMITS&) {}), "");
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
+}
+
+// The list of definitions shows this family's alone and prints the highlighted one through the dispatcher.
+TEST_F(Dispatch, TheBrowsePrintsTheHighlightedDefinition)
+{
+    const ULong id = definition([](PRLIMITS& d) { noBoxes(d), d.ReportTitle = "Names only"; });
+    PRLIMITS other{};
+    other.Report = "Earnings Detail", other.ReportTitle = "Not an employee list";
+    c.add(other);
+    ui.on("BrowseEmployeeListLimits")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Employee Listings");
+            ASSERT_EQ(w.control("?Browse:1").rows.size(), 1u);
+        })
+        .press("?Print")
+        .press("?Close");
+    BrowseEmployeeListLimits(s);
+    ui.done();
+    EXPECT_EQ(ran, (std::vector<std::string>{"PRINTEMPLOYEELISTNAMEANDNUMBER@F"}));
+    EXPECT_EQ(filter, std::to_string(id));
 }
 
 } // namespace
