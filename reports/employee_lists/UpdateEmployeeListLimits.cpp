@@ -63,6 +63,8 @@ void UpdateEmployeeListLimits(Session& s)
     DefinitionForm f(s, employeeListFamily());
     Window& w = f.window();
     f.remembers({"?PRLIM:NameFrom", "?PRLIM:NameTo", "?PRLIM:ReportTitle"});
+    // Ctrl+' puts back a field's value from the last definition saved through the form.
+    f.history();
 
     // The boxes as the form ticks them; "Documents" and "Dependents" are stored as characters.
     std::vector<Byte> ticked(dataBoxes().size(), 0);

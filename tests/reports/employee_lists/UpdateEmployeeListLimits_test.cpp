@@ -70,6 +70,24 @@ TEST_F(Form, ANewDefinitionHasTheFamilysDefaultsAndTheRangeGroupsFollowTheChoice
     EXPECT_EQ(d.MODIFYDATE, c.clock().today());
 }
 
+TEST_F(Form, CtrlQuotePutsBackAFieldFromTheLastDefinitionSaved)
+{
+    ui.on("UpdateEmployeeListLimits").type("?PRLIM:ReportTitle", "Crew phones").choose("?PRLIM:PRINTINACTIVE", "1").press("?OK");
+    s.GLOBALREQUEST = InsertRecord;
+    UpdateEmployeeListLimits(s);
+    ui.on("UpdateEmployeeListLimits")
+        .focus("?PRLIM:PRINTINACTIVE")
+        .key(Key::CtrlQuote)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRLIM:PRINTINACTIVE").value.get(), "1");
+            EXPECT_EQ(w.control("?PRLIM:ReportTitle").value.get(), "") << "only the focused field";
+        })
+        .press("?Cancel");
+    s.GLOBALREQUEST = InsertRecord;
+    UpdateEmployeeListLimits(s);
+    ui.done();
+}
+
 TEST_F(Form, PrintLabelsClosesTheDataBoxesAndTheStockShowsItsOwnControls)
 {
     const ULong id = definition([](PRLIMITS& d) { d.INCLUDEDEDUCTIONSUMMARY = 1, d.WCREPORTTYPE = 1; });
