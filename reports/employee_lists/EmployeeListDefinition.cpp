@@ -22,7 +22,7 @@ void setDefaults(PRLIMITS& d, int year, int month)
     d.REPORTBASEDON = "N";
     d.LABOR = d.MATERIAL = d.SUBCONTRACT = 1;
     d.W2YEAR = static_cast<UShort>(year);
-    d.QUARTER = static_cast<Byte>(quarterOfMonth(month));
+    d.QUARTER = static_cast<Byte>(month == 0 ? 0 : quarterOfMonth(month));
     d.ORIENTATION = "P";
 }
 
@@ -44,11 +44,8 @@ const DefinitionFamily& employeeListFamily()
         f.print = "PRINTEMPLOYEELISTSERVER@F";
         f.form = UpdateEmployeeListLimits;
         f.fullHeight = true;
-        // The year and quarter come from the form, which knows the session's date.
-        f.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS& d) {
-            const int year = d.W2YEAR, quarter = d.QUARTER;
-            setDefaults(d, year, quarter * 3);
-        });
+        // The year and quarter are left to the form, which knows the session's date.
+        f.defaults = std::function<void(PRLIMITS&)>([](PRLIMITS& d) { setDefaults(d, 0, 0); });
         return f;
     }();
     return family;

@@ -29,7 +29,7 @@ const DefinitionFamily& employeeListFamily();
 // The quarter of a month (1 to 12): 1 to 4.
 int quarterOfMonth(int month);
 // What a new definition and "Load Defaults" set besides the frame's own: the family's column of the form,
-// with the year and quarter of `today`.
+// with this year and the quarter of this month (year and month 0: none yet).
 void setDefaults(PRLIMITS& d, int year, int month);
 
 // The seventeen data boxes of the form, in the order the form shows them.

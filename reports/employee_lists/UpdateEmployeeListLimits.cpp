@@ -197,8 +197,7 @@ void UpdateEmployeeListLimits(Session& s)
         if (PRLIM.W2YEAR == 0 || adding) {
             const Date today = s.clock().today();
             PRLIM.W2YEAR = static_cast<UShort>(today.year());
-            if (adding || PRLIM.QUARTER == 0)
-                PRLIM.QUARTER = static_cast<Byte>(quarterOfMonth(today.month()));
+            PRLIM.QUARTER = static_cast<Byte>(quarterOfMonth(today.month()));
         }
         if (clip(PRLIM.LABELFORMAT.view()).empty())
             PRLIM.LABELFORMAT = std::string(kNoStock);

@@ -88,6 +88,31 @@ TEST_F(Form, CtrlQuotePutsBackAFieldFromTheLastDefinitionSaved)
     ui.done();
 }
 
+TEST_F(Form, LoadDefaultsKeepsTheWholeTitleAndTakesThisQuarterAndTheListsGoWithTheSave)
+{
+    const std::string title(40, 'T');
+    const ULong id = definition([&](PRLIMITS& d) {
+        d.ReportTitle = title, d.SELECTEDEMPLOYEES = 2, d.INCLUDEDEDUCTIONSUMMARY = 1, d.W2YEAR = 2020, d.QUARTER = 4;
+    });
+    member(id, carpenter);
+    c.clock().set(Date::fromYmd(2025, 5, 2));
+    ui.expectMessage("Confirm Loading Default Limits",
+                     "Are you sure you want to replace the displayed|limits with default limits?", 1);
+    ui.on("UpdateEmployeeListLimits").press("?LoadDefaults").press("?OK");
+    load(id);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdateEmployeeListLimits(s);
+    ui.done();
+    const PRLIMITS& d = load(id);
+    EXPECT_EQ(std::string(d.ReportTitle.view()), title);
+    EXPECT_EQ(d.SELECTEDEMPLOYEES, 0);
+    EXPECT_EQ(d.INCLUDEDEDUCTIONSUMMARY, 0);
+    EXPECT_EQ(d.INCLUDEPERSONALDATA, 1);
+    EXPECT_EQ(d.W2YEAR, 2025);
+    EXPECT_EQ(d.QUARTER, 2);
+    EXPECT_EQ(sql("SELECT count(*) FROM LIMLIST WHERE LimitID = " + std::to_string(id)).at(0).at(0), "0");
+}
+
 TEST_F(Form, PrintLabelsClosesTheDataBoxesAndTheStockShowsItsOwnControls)
 {
     const ULong id = definition([](PRLIMITS& d) { d.INCLUDEDEDUCTIONSUMMARY = 1, d.WCREPORTTYPE = 1; });
