@@ -199,6 +199,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
                      "UpdatePRUnTransListLimits", "BrowseFringeBenefitListingLimits", "UpdateFringeBenefitListingLimits",
                      "BrowseVacationReportLimits", "UpdateVacationReportLimits"},
                     "PRLIMITS", "a saved weekly union, union listing, fringe listing or time-off definition saved or deleted");
+        listAndForm({"BrowseEmployeeListLimits", "UpdateEmployeeListLimits"}, "PRLIMITS",
+                    "a saved employee-list definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         listAndForm({"BrowsePRInsure", "UpdatePRInsure"}, "PRINSURE",
