@@ -8,6 +8,7 @@
 #include "platform/report/Frame.h"
 #include "platform/report/Walk.h"
 #include "platform/session/Session.h"
+#include "platform/window/Ui.h"
 #include "reports/employee_lists/EmployeeLists.h"
 #include "suite/tesdata/PRLIMITS.h"
 
@@ -87,8 +88,25 @@ void printBlankTimecard(Session& s)
 
     // The definitions walked only drive the progress; one empty band opens the one page, also when there
     // are no definitions at all.
+    // Unlike the other reports this one asks whether to preview, with a Cancel that ends the run.
+    const char* question = "Do you wish to PREVIEW this Report?";
+    const char* caption = "Preview";
+    const report::FrameServices services = report::frameServices();
+    report::FrameTexts own;
+    own.AskPrvwDialogText = question;
+    own.AskPrvwDialogTitle = caption;
+    const report::FrameTexts& t = services.loadTexts ? services.loadTexts(s, question, caption, "", "CPCSRPTS.INI") : own;
+    const int answer = s.ui().message({.text = t.AskPrvwDialogText, .caption = t.AskPrvwDialogTitle, .icon = Icon::Question,
+                                       .buttons = t.ButtonYesNoCancel, .defaultButton = 1});
+    if (answer != 1 && answer != 2) {
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
+
     bool printed = false;
-    report::runReport(s, r, {.title = "PrintTimecard", .keepDesignFont = true, .designFont = "Arial Narrow", .designSize = 10},
+    report::runReport(s, r,
+                      {.title = "PrintTimecard", .askPreview = false, .preview = answer == 1, .keepDesignFont = true,
+                       .designFont = "Arial Narrow", .designSize = 10},
                       report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, {}, true),
                       [&](report::ReportFrame& f) {
                           if (!printed)
