@@ -89,7 +89,7 @@ void registerExports()
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
         registerUnionExports(t);
-        registerEmployeeListExports(t);
+        registerEmployeeListReportExports(t);
     });
 }
 

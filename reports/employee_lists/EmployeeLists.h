@@ -8,7 +8,7 @@ class ExportTable;
 class Session;
 
 // Every procedure of the folder, entered under its export name (the definition form as an internal one).
-void registerEmployeeListExports(ExportTable& table);
+void registerEmployeeListReportExports(ExportTable& table);
 
 // ---- Definitions, their dispatch and the lists ----
 
@@ -22,5 +22,18 @@ void PrintEmployeeListPhone(Session& s);
 void PrintEmployeeListAddressOnly(Session& s);
 
 // ---- Labels, ID cards, the blank timecard and the designed list ----
+
+// Mailing labels of the definition whose id is in REPORTFILTER, on sheets 5160, 5161 and 5366 (name only).
+void PRAvery5160(Session& s);
+void PRAvery5161(Session& s);
+void PRAvery5366(Session& s);
+// Rotary cards with contact data and the photograph on sheet 5385.
+void PRAvery5385(Session& s);
+// An empty weekly timecard to fill in by hand.
+void PrintTimecard(Session& s);
+// ID cards on sheet 8371 as the definition's card design lays them out, and that design's window, which
+// edits the PRLIMITS buffer and stores the logo on OK.
+void PrintIDCards(Session& s);
+void DesignIDCards(Session& s);
 
 } // namespace tespr

@@ -13,6 +13,9 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "reports/employee_lists/EmployeeListPages.h"
+#include "reports/employee_lists/EmployeeSelection.h"
+#include "platform/report/Walk.h"
 
 namespace tespr::employeelists {
 
@@ -28,33 +31,6 @@ std::string firstMiddleLast(const PREMP& e)
 
 bool blank(const std::string& s) { return clip(s).empty(); }
 
-// Last, first and middle names of 20 characters each, joined: the order of a name-ordered range.
-std::string rangeName(const PREMP& e)
-{
-    return e.LastName.padded() + e.FirstName.padded() + e.Middle.padded();
-}
-
-std::optional<PREMP> employee(Session& s, unsigned id)
-{
-    Alias<PREMP> a(s);
-    a.EmployeeID = static_cast<UShort>(id);
-    if (get(a, PRE::KEYEMPLOYEEID) != err::None)
-        return std::nullopt;
-    return static_cast<PREMP&>(a);
-}
-
-bool hasExpiredDocument(Session& s, unsigned id)
-{
-    const Date today = s.clock().today();
-    Alias<EXPIRE> x(s);
-    x.EMPLOYEEID = static_cast<UShort>(id);
-    set(x, EXP::KEYEMPLOYEEID);
-    while (next(x) == err::None && x.EMPLOYEEID == id)
-        if (!x.EXPIREDATE.isNull() && x.EXPIREDATE < today)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::string labelName(const PREMP& e, bool legal)
@@ -62,15 +38,7 @@ std::string labelName(const PREMP& e, bool legal)
     return cutTo(legal ? firstMiddleLast(e) : clip(e.FullName.view()), 50);
 }
 
-std::string legalNameWithSuffix(const PREMP& e)
-{
-    std::string name = firstMiddleLast(e);
-    if (!clip(e.Suffix.view()).empty())
-        name += ", " + clip(e.Suffix.view());
-    return cutTo(name, 50);
-}
-
-std::array<std::string, 5> addressLines(const PREMP& e, bool streets)
+std::array<std::string, 5> labelAddressLines(const PREMP& e, bool streets)
 {
     std::array<std::string, 5> l;
     if (streets) {
@@ -94,56 +62,34 @@ std::array<std::string, 5> addressLines(const PREMP& e, bool streets)
     return out;
 }
 
-void eachLabelEmployee(Session& s, const PRLIMITS& d, bool expiredDocuments, const std::function<void(const PREMP&)>& f)
+void eachLabelEmployee(Session& s, report::ReportFrame& f, const PRLIMITS& d, bool expiredDocuments,
+                       const std::function<void(const PREMP&)>& print)
 {
-    const bool range = d.SELECTEDEMPLOYEES == 1, list = d.SELECTEDEMPLOYEES == 2;
-    const bool executives = !executivesExcluded(s) && d.OTHERINCOME != 0;
-    const bool userDefined = hasUserDefinedSelections(s, d.LimitID);
-    auto& PRE = s.buffer<PREMP>();
-    auto passes = [&] {
-        if (list && !inDefinitionList(s, d.LimitID, "EmployeeID", long(PRE.EmployeeID)))
-            return false;
-        if (d.LOCALTAX == 1 && PRE.MAILINGLABEL == 0)
-            return false;
-        if (PRE.Status == 0 && d.PRINTINACTIVE == 0)
-            return false;
-        if (PRE.Executive == 1 && !executives)
-            return false;
-        if (userDefined && !USERDEFTEST(s, "PREmpUD", d.LimitID))
-            return false;
-        return !expiredDocuments || d.PAIDEARNINGS != 1 || hasExpiredDocument(s, PRE.EmployeeID);
-    };
+    const auto chosen = chooseEmployees(s, d, {.expiredDocuments = expiredDocuments, .tick = [&f] {
+                                                   f.record();
+                                                   return !f.cancelled();
+                                               }});
+    for (const PREMP& e : chosen) {
+        if (f.cancelled())
+            return;
+        print(e);
+    }
+}
 
-    clear(On<PREMP>(s), ClearTo::Lowest);
-    std::function<bool()> past = [] { return false; };
-    if (clip(d.PRINTORDER.view()) == "N") {
-        if (range) {
-            PRE.EmployeeID = d.EMPLOYEEFROM;
-            past = [&PRE, to = d.EMPLOYEETO] { return PRE.EmployeeID > to; };
-        }
-        setAt(s, PRE::KEYEMPLOYEEID);
-    } else {
-        if (range) {
-            const auto from = employee(s, d.EMPLOYEEFROM);
-            const auto to = employee(s, d.EMPLOYEETO);
-            clear(On<PREMP>(s), ClearTo::Lowest);
-            if (from) {
-                PRE.FirstName = from->FirstName;
-                PRE.Middle = from->Middle;
-                PRE.LastName = from->LastName;
-            }
-            // An end employee who is gone leaves the walk to run to the end of the file.
-            if (to)
-                past = [&PRE, end = rangeName(*to)] { return rangeName(PRE) > end; };
-        }
-        setAt(s, PRE::KEYEMPLOYEENAME);
-    }
-    while (next<PREMP>(s) == err::None) {
-        if (past())
-            break;
-        if (passes())
-            f(PRE);
-    }
+report::FrameResult runCards(Session& s, report::Report& r, std::string procedure, const std::function<void(report::ReportFrame&)>& work)
+{
+    const std::uint32_t wanted = wantedDefinition(s);
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    report::FrameOptions options;
+    options.title = std::move(procedure);
+    options.askPreview = false;
+    options.preview = definitionPrinting(s).PRINTPREVIEW != 0;
+    options.emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); };
+    options.keepDesignFont = true;
+    return report::runReport(
+        s, r, std::move(options),
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+        work);
 }
 
 std::vector<int> fittedTops(int nameTop, const std::array<int, 5>& lineTops, int lines, int height, int lineHeight)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 
 namespace tespr {
@@ -24,17 +25,19 @@ namespace tespr::employeelists {
 // The name line of a label: with `legal`, the first name, the middle initial and the last name (no
 // suffix); otherwise the display name; 50 characters at most.
 std::string labelName(const PREMP& e, bool legal);
-// The legal name as the lists and cards show it: as labelName, with ", " and the suffix when there is one.
-std::string legalNameWithSuffix(const PREMP& e);
 
 // The five address lines with the blank ones squeezed out (street lines, town line, province, country).
 // Without `streets` the two street lines count as blank.
-std::array<std::string, 5> addressLines(const PREMP& e, bool streets = true);
+std::array<std::string, 5> labelAddressLines(const PREMP& e, bool streets = true);
 
-// The employees a definition chooses for its labels and cards, one at a time in the order of the key
-// walked (by name for order 'A', by id for order 'N'): Range, List, user-defined fields, mailing list,
-// inactive and executive; the expired-documents test only when `expiredDocuments` says so.
-void eachLabelEmployee(Session& s, const PRLIMITS& d, bool expiredDocuments, const std::function<void(const PREMP&)>& f);
+// The employees the definition chooses, printed one at a time in its order; the expired-documents test
+// only when `expiredDocuments` says so. Stops at a confirmed cancel.
+void eachLabelEmployee(Session& s, report::ReportFrame& f, const PRLIMITS& d, bool expiredDocuments,
+                       const std::function<void(const PREMP&)>& print);
+// A label or card run on the frame for the definition REPORTFILTER names: no preview question (the
+// definitions' preview setting decides), the design's fonts kept, the note when empty counting PREMP.
+report::FrameResult runCards(Session& s, report::Report& r, std::string procedure,
+                             const std::function<void(report::ReportFrame&)>& work);
 
 // The tops of the name line and of the address lines actually printed on a label of `height`: the design
 // places when the last line ends inside the label, otherwise the lines closed up so that none reaches the

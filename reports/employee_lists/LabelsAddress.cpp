@@ -6,7 +6,6 @@
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
-#include "platform/report/Walk.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/employee_lists/LabelLines.h"
@@ -61,20 +60,13 @@ void printAddressLabels(Session& s, const AddressStock& stock)
         }
     const int lineHeight = report::lineHeight(r.defaultFont);
 
-    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
     auto& PRLIM = s.buffer<PRLIMITS>();
-    report::runReport(
-        s, r,
-        {.title = stock.procedure, .askPreview = false, .preview = definitionPrinting(s).PRINTPREVIEW != 0,
-         .emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); }, .keepDesignFont = true},
-        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+    runCards(s, r, stock.procedure,
         [&](report::ReportFrame& f) {
             const PRLIMITS d = PRLIM;
-            eachLabelEmployee(s, d, false, [&](const PREMP& e) {
-                if (f.cancelled())
-                    return;
+            eachLabelEmployee(s, f, d, false, [&](const PREMP& e) {
                 FULLNAME = labelName(e, d.GENERAL != 0);
-                ALINE = addressLines(e);
+                ALINE = labelAddressLines(e);
                 int filled = 0;
                 while (stock.address && filled < 5 && !ALINE[std::size_t(filled)].empty())
                     ++filled;

@@ -7,7 +7,6 @@
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
-#include "platform/report/Walk.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -20,7 +19,7 @@ namespace tespr {
 
 namespace employeelists {
 
-namespace {
+namespace rotary {
 
 using report::Rect;
 
@@ -33,8 +32,6 @@ struct Card {
     std::string FULLNAME, PHONE2, PHONE, EMAIL, HIRED, CONTACT, CONTACTPHONE;
     std::array<std::string, 5> ALINE;
 };
-
-} // namespace
 
 void printPhotoCards(Session& s)
 {
@@ -65,18 +62,11 @@ void printPhotoCards(Session& s)
     placeholder.place(kPhotoRight, kPhotoTop);
 
     RunPictures pictures;
-    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
     auto& PRLIM = s.buffer<PRLIMITS>();
-    report::runReport(
-        s, r,
-        {.title = "PRAvery5385", .askPreview = false, .preview = definitionPrinting(s).PRINTPREVIEW != 0,
-         .emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); }, .keepDesignFont = true},
-        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+    runCards(s, r, "PRAvery5385",
         [&](report::ReportFrame& f) {
             const PRLIMITS d = PRLIM;
-            eachLabelEmployee(s, d, false, [&](const PREMP& e) {
-                if (f.cancelled())
-                    return;
+            eachLabelEmployee(s, f, d, false, [&](const PREMP& e) {
                 auto prefixed = [](std::string_view label, const auto& value, std::size_t keep) {
                     return clip(value.view()).empty() ? std::string() : cutTo(std::string(label) + value.padded(), keep);
                 };
@@ -103,14 +93,16 @@ void printPhotoCards(Session& s)
                     }
                 }
                 c.FULLNAME = labelName(e, d.GENERAL != 0);
-                c.ALINE = addressLines(e);
+                c.ALINE = labelAddressLines(e);
                 f.print(band);
             });
         });
 }
 
+} // namespace rotary
+
 } // namespace employeelists
 
-void PRAvery5385(Session& s) { employeelists::printPhotoCards(s); }
+void PRAvery5385(Session& s) { employeelists::rotary::printPhotoCards(s); }
 
 } // namespace tespr

@@ -88,12 +88,12 @@ TEST(LabelLines, AddressLinesAndNames)
     PREMP e{};
     e.State = "TX";
     e.Zip = "75001";
-    EXPECT_EQ(employeelists::addressLines(e)[0], "TX 75001");
+    EXPECT_EQ(employeelists::labelAddressLines(e)[0], "TX 75001");
     e = PREMP{};
     e.City = "Plano";
-    EXPECT_EQ(employeelists::addressLines(e)[0], "Plano,");
+    EXPECT_EQ(employeelists::labelAddressLines(e)[0], "Plano,");
     e = PREMP{};
-    EXPECT_EQ(employeelists::addressLines(e)[0], "");
+    EXPECT_EQ(employeelists::labelAddressLines(e)[0], "");
     e.FirstName = "";
     e.Middle = "  Quinn";
     e.LastName = "Doe";
@@ -101,7 +101,6 @@ TEST(LabelLines, AddressLinesAndNames)
     e.FullName = "Shown Name";
     EXPECT_EQ(employeelists::labelName(e, true), " Q. Doe");
     EXPECT_EQ(employeelists::labelName(e, false), "Shown Name");
-    EXPECT_EQ(employeelists::legalNameWithSuffix(e), " Q. Doe, Jr");
 }
 
 // Without the executive right no executive gets a label, even when the definition prints executives; no
