@@ -35,5 +35,11 @@ void PrintTimecard(Session& s);
 // edits the PRLIMITS buffer and stores the logo on OK.
 void PrintIDCards(Session& s);
 void DesignIDCards(Session& s);
+// The employees with their notes through the form the clerk designed ("PrintEmployeeListQL" forms), or that
+// form opened in the designer, as the designer settings of the session say.
+void PrintEmployeeListQL(Session& s);
+// The designed list as the menu opens it: the company's "Employee List.frm" printed, or, while the company
+// has none, the form designer on a new one.
+void OpenDesignedEmployeeList(Session& s);
 
 } // namespace tespr

@@ -21,6 +21,7 @@ void registerEmployeeListReportExports(ExportTable& table)
     table.add("PRINTTIMECARD@F", noArguments(PrintTimecard));
     table.add("PRINTIDCARDS@F", noArguments(PrintIDCards));
     table.addInternal("DESIGNIDCARDS", noArguments(DesignIDCards));
+    table.add("PRINTEMPLOYEELISTQL@F", noArguments(PrintEmployeeListQL));
 }
 
 } // namespace tespr
