@@ -76,6 +76,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"BROWSEEMPLOYEELISTLIMITS@F", "Employee Lists"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},

@@ -1,6 +1,7 @@
 // What the employee lists share (EmployeeListPages.h).
 #include "reports/employee_lists/EmployeeListPages.h"
 
+#include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
@@ -32,6 +33,9 @@ report::FrameResult runDefinition(Session& s, report::Report& r, std::string pro
     auto& PRLIM = s.buffer<PRLIMITS>();
     report::FrameOptions options;
     options.title = std::move(procedure);
+    // The lists ask nothing: the print-preview switch of the browse's right click decides.
+    options.askPreview = false;
+    options.preview = definitionPrinting(s).PRINTPREVIEW != 0;
     options.emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); };
     return report::runReport(
         s, r, std::move(options),

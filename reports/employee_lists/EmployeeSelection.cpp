@@ -93,9 +93,9 @@ std::vector<PREMP> chooseEmployees(Session& s, const PRLIMITS& d, const Choosing
     if (!byName) {
         if (range)
             e.EmployeeID = d.EMPLOYEEFROM;
-        set(e, PRE::KEYEMPLOYEEID);
+        setAt(e, PRE::KEYEMPLOYEEID);
     } else {
-        set(e, PRE::KEYEMPLOYEENAME);
+        setAt(e, PRE::KEYEMPLOYEENAME);
     }
 
     std::vector<PREMP> chosen;

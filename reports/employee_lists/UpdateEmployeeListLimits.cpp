@@ -227,6 +227,11 @@ void UpdateEmployeeListLimits(Session& s)
             storeBoxes();
             return Proceed;
         });
+    // The rotary cards' photo box edits the listing's Photograph field itself.
+    f.after(EventKind::Accepted, "?PRLIM:NONTAXDEDUCTIONS:Rotary", [&](const UiEvent&) {
+        loadBoxes();
+        return Proceed;
+    });
     f.onAccepted("?SelectLabelFormat", [&] {
         s.FULLNAME = "EL" + std::string(PRLIM.LABELFORMAT.padded());
         callProcedure(s, "SELECTCHECKFORMAT@F");
