@@ -47,14 +47,10 @@ struct CardText {
 void printIdCards(Session& s)
 {
     report::Report r(report::Paper::letter(), kArea);
-    r.defaultFont = report::Font{"Arial", 10};
-    report::Band& band = r.addBand("DETAIL", report::BandKind::Detail, kCardHeight);
-    band.width = kCardWidth;
+    report::Band& band = labelBand(r, kCardWidth, kCardHeight);
     CardText c;
-    auto field = [&](std::string name, Rect at, std::string* value, Align a = Align::Left) -> report::Control& {
-        auto& t = band.text(std::move(name), at, std::function<std::string()>([value] { return *value; }), a);
-        t.fit = true;
-        return t;
+    auto field = [&](std::string name, Rect at, const std::string* value, Align a = Align::Left) -> report::Control& {
+        return labelText(band, std::move(name), at, value, a);
     };
     auto& logo = band.image("?LOGO", kLogo, "");
     logo.hidden = true;

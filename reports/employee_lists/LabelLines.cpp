@@ -108,6 +108,21 @@ std::vector<int> fittedTops(int nameTop, const std::array<int, 5>& lineTops, int
     return tops;
 }
 
+report::Band& labelBand(report::Report& r, int width, int height)
+{
+    r.defaultFont = report::Font{"Arial", 10};
+    report::Band& band = r.addBand("DETAIL", report::BandKind::Detail, height);
+    band.width = width;
+    return band;
+}
+
+report::Control& labelText(report::Band& band, std::string name, report::Rect at, const std::string* value, report::Align a)
+{
+    auto& t = band.text(std::move(name), at, std::function<std::string()>([value] { return *value; }), a);
+    t.fit = true;
+    return t;
+}
+
 report::Rect fitPicture(int width, int height, int maxWidth, int maxHeight)
 {
     double w = width, h = height;

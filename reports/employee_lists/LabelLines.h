@@ -44,6 +44,13 @@ report::FrameResult runCards(Session& s, report::Report& r, std::string procedur
 // next label. `lines` counts the non-blank address lines.
 std::vector<int> fittedTops(int nameTop, const std::array<int, 5>& lineTops, int lines, int height, int lineHeight);
 
+// A label or card sheet: Arial 10 on letter paper, the labels placed side by side from `area`'s corner,
+// `width` by `height` each; answers the label's band.
+report::Band& labelBand(report::Report& r, int width, int height);
+// A text of a label showing `*value` as it is when the label prints, set smaller to keep inside its box.
+report::Control& labelText(report::Band& band, std::string name, report::Rect at, const std::string* value,
+                           report::Align a = report::Align::Left);
+
 // A picture frame's size fitted into a square of `limit`: the height first, then the width, keeping the
 // proportion; nothing is enlarged.
 report::Rect fitPicture(int width, int height, int limit);

@@ -43,21 +43,15 @@ constexpr AddressStock kStocks[] = {
 void printAddressLabels(Session& s, const AddressStock& stock)
 {
     report::Report r(report::Paper::letter(), stock.area);
-    r.defaultFont = report::Font{"Arial", 10};
-    report::Band& band = r.addBand("DETAIL", report::BandKind::Detail, stock.height);
-    band.width = stock.width;
+    report::Band& band = labelBand(r, stock.width, stock.height);
     std::string FULLNAME;
     std::array<std::string, 5> ALINE;
-    auto& name = band.text("?MOD:FULLNAME", Rect{stock.left, stock.nameTop, stock.textWidth, 170},
-                           std::function<std::string()>([&] { return FULLNAME; }));
-    name.fit = true;
+    auto& name = labelText(band, "?MOD:FULLNAME", Rect{stock.left, stock.nameTop, stock.textWidth, 170}, &FULLNAME);
     std::array<report::Control*, 5> lines{};
     if (stock.address)
-        for (std::size_t i = 0; i < 5; ++i) {
-            lines[i] = &band.text("?ALINE" + std::to_string(i + 1), Rect{stock.left, stock.lineTops[i], stock.textWidth, 170},
-                                  std::function<std::string()>([&ALINE, i] { return ALINE[i]; }));
-            lines[i]->fit = true;
-        }
+        for (std::size_t i = 0; i < 5; ++i)
+            lines[i] = &labelText(band, "?ALINE" + std::to_string(i + 1), Rect{stock.left, stock.lineTops[i], stock.textWidth, 170},
+                                  &ALINE[i]);
     const int lineHeight = report::lineHeight(r.defaultFont);
 
     auto& PRLIM = s.buffer<PRLIMITS>();

@@ -36,14 +36,10 @@ struct Card {
 void printPhotoCards(Session& s)
 {
     report::Report r(report::Paper::letter(), kArea);
-    r.defaultFont = report::Font{"Arial", 10};
-    report::Band& band = r.addBand("DETAIL", report::BandKind::Detail, kCardHeight);
-    band.width = kCardWidth;
+    report::Band& band = labelBand(r, kCardWidth, kCardHeight);
     Card c;
-    auto field = [&](std::string name, Rect at, std::string* value) -> report::Control& {
-        auto& t = band.text(std::move(name), at, std::function<std::string()>([value] { return *value; }));
-        t.fit = true;
-        return t;
+    auto field = [&](std::string name, Rect at, const std::string* value) -> report::Control& {
+        return labelText(band, std::move(name), at, value);
     };
     field("?MOD:FULLNAME", Rect{156, 0, 1800, 170}, &c.FULLNAME);
     field("?LOC:PHONE2", Rect{2000, 0, 1900, 170}, &c.PHONE2);
