@@ -3,6 +3,7 @@
 #include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
 #include "reports/designer/DesignerReports.h"
+#include "reports/employee_lists/EmployeeLists.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
@@ -77,6 +78,8 @@ const std::vector<MenuItem>& menu()
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEEMPLOYEELISTLIMITS@F", "Employee Lists"},
+             {"PRINTEMPLOYEELISTQL@F", "Employee List (Designed)", OpenDesignedEmployeeList},
+             {"PRINTTIMECARD@F", "Blank Timecard"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
              {"BROWSEOSHALIMITS@F", "OSHA Reporting"},

@@ -26,6 +26,7 @@ import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
 import { employeeListsScenario } from "./employee_lists_scenario.mjs";
+import { idCardsScenario } from "./id_cards_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { w2Scenario } from "./w2_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
@@ -149,6 +150,7 @@ try {
       unionsScenario,
       unionListingsScenario,
       employeeListsScenario,
+      idCardsScenario,
       wcauditScenario,
       eeoScenario,
       oshaScenario,
