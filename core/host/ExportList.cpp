@@ -32,6 +32,7 @@
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/unions/Unions.h"
+#include "reports/commission/Commission.h"
 #include "reports/w2/W2.h"
 
 namespace tespr {
@@ -88,6 +89,7 @@ void registerExports()
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
         registerUnionExports(t);
+        registerCommissionExports(t);
     });
 }
 
