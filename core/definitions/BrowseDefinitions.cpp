@@ -7,6 +7,7 @@
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/DefinitionRows.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
@@ -55,10 +56,14 @@ void browse(Session& s, const DefinitionFamily& family)
                                 BrowseColumn("User ID", definition.USERID).as(named + "USERID"),
                                 BrowseColumn("Modify Date", definition.MODIFYDATE, File::modifyPicture)
                                     .as(named + "MODIFYDATE")})
-                     .order(File::byReport)
-                     .range(*std::min_element(kinds.begin(), kinds.end()), *std::max_element(kinds.begin(), kinds.end()))
                      .incrementalLocator("ReportTitle")
                      .form(family.form);
+    // One kind: its rows of the kind key; several (of PRLIMITS): all rows by title, the kinds filtered below.
+    if constexpr (std::is_same_v<R, PRLIMITS>)
+        if (kinds.size() > 1)
+            list.order(PRLIM::KEYREPORTTITLE);
+    if (kinds.size() == 1 || !std::is_same_v<R, PRLIMITS>)
+        list.order(File::byReport).range(family.report, family.report);
     if (only != 0)
         list.filter([&definition, only] { return definition.LimitID == only; });
     else if (kinds.size() > 1)

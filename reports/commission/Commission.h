@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/Decimal.h"
@@ -27,6 +28,10 @@ const DefinitionFamily& profitShareFamily();
 void BrowseCommissionReportLimits(Session& s);
 void UpdateCommissionReportLimits(Session& s);
 void UpdateCommissionProfitShareDetail(Session& s);
+void UpdateCommissionProfitShareReport(Session& s);
+struct JCLIMITS;
+// The managers of a profit-sharing definition, in file order.
+std::vector<JCLIMITS> profitShareManagers(Session& s, std::uint32_t limitId);
 // The report a definition in the PRLIMITS buffer prints, by its kind and report type.
 std::string commissionReportProcedure(Session& s);
 // Runs that report (entered in the procedure table as "PRINTCOMMISSIONDEFINITION").

@@ -28,18 +28,6 @@ void standardDefaults(PRLIMITS& d)
 }
 void profitShareDefaults(PRLIMITS& d) { d.BarColor = kLightGreen; }
 
-// The profit-sharing form, where the host has it; without it the clerk is told and nothing changes.
-void profitShareForm(Session& s)
-{
-    if (procedureExists(s, "UPDATECOMMISSIONPROFITSHAREREPORT@F")) {
-        callProcedure(s, "UPDATECOMMISSIONPROFITSHAREREPORT@F");
-        return;
-    }
-    message(s, "Profit sharing report definitions cannot be edited in this version.", "Profit Sharing Report",
-            Icon::Exclamation);
-    s.GLOBALRESPONSE = RequestCancelled;
-}
-
 // The browse's form: on Add the clerk chooses the kind; otherwise the kind of the row decides.
 void definitionForm(Session& s)
 {
@@ -49,7 +37,7 @@ void definitionForm(Session& s)
         if (answer == 1)
             UpdateCommissionReportLimits(s);
         else if (answer == 2)
-            profitShareForm(s);
+            UpdateCommissionProfitShareReport(s);
         else
             s.GLOBALRESPONSE = RequestCancelled;
         return;
@@ -57,7 +45,7 @@ void definitionForm(Session& s)
     if (isKind(s.buffer<PRLIMITS>(), kCommissionReport))
         UpdateCommissionReportLimits(s);
     else
-        profitShareForm(s);
+        UpdateCommissionProfitShareReport(s);
 }
 
 
@@ -114,7 +102,15 @@ const DefinitionFamily& profitShareFamily()
     return f;
 }
 
-void printCommissionDefinition(Session& s) { callProcedure(s, commissionReportProcedure(s)); }
+void printCommissionDefinition(Session& s)
+{
+    const std::string report = commissionReportProcedure(s);
+    if (!procedureExists(s, report)) {
+        message(s, "This report cannot be printed in this version.", "Commission Report", Icon::Exclamation);
+        return;
+    }
+    callProcedure(s, report);
+}
 
 void BrowseCommissionReportLimits(Session& s) { BrowseDefinitions(s, commissionFamily()); }
 

@@ -8,6 +8,7 @@ void registerCommissionExports(ExportTable& table)
     table.add("BROWSECOMMISSIONREPORTLIMITS@F", noArguments(BrowseCommissionReportLimits));
     table.addInternal("UPDATECOMMISSIONREPORTLIMITS@F", noArguments(UpdateCommissionReportLimits));
     table.add("UPDATECOMMISSIONPROFITSHAREDETAIL@F", noArguments(UpdateCommissionProfitShareDetail));
+    table.addInternal("UPDATECOMMISSIONPROFITSHAREREPORT@F", noArguments(UpdateCommissionProfitShareReport));
     table.addInternal("PRINTCOMMISSIONDEFINITION", noArguments(printCommissionDefinition));
 }
 

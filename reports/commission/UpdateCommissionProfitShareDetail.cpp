@@ -40,8 +40,9 @@ std::optional<std::string> writeShareRates(const ShareRates& rates, int* bad)
                 *bad = int(i);
             return std::nullopt;
         }
-        std::string group = rates[i].rescale(2).toString();
-        out += std::string(4 - std::min<std::size_t>(4, group.size()), '0') + group;
+        // Whole cents, written as d.dd.
+        const long long cents = (rates[i] * Decimal(100)).rescale(0).toInt();
+        out += std::to_string(cents / 100) + "." + char('0' + cents % 100 / 10) + char('0' + cents % 10);
     }
     return out;
 }
@@ -137,7 +138,7 @@ void UpdateCommissionProfitShareDetail(Session& s)
         if (*b.jobType)
             w.prompt(b.jobType, std::string(b.use) + ":JobType");
         w.prompt(b.band, std::string(b.use) + ":Band");
-        w.entry(b.use, fields[i], "@n5.2~%~b").disable(request == ViewRecord);
+        w.entry(b.use, fields[i], "@n6.2~%~b").disable(request == ViewRecord);
     }
     if (request == ViewRecord)
         for (const char* u : {"?JCL:MANAGERID", "?CALLLOOKUP:MANAGERID"})
