@@ -25,6 +25,7 @@ import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
+import { commissionScenario } from "./commission_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { w2Scenario } from "./w2_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
@@ -144,6 +145,7 @@ try {
       unemploymentScenario,
       unionsScenario,
       unionListingsScenario,
+      commissionScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {
