@@ -12,6 +12,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "reports/commission/Commission.h"
+#include "reports/commission/CommissionForms.h"
 #include "suite/tesdata/JCLIMITS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERDEF.h"
@@ -58,18 +59,7 @@ void UpdateCommissionProfitShareReport(Session& s)
     auto& options = f.group("Report Options", "?OptionsGroup");
     w.inside(&options);
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
-    auto& swatch = f.add(ControlType::Text, "?COLORBOX");
-    auto showColour = [&] { swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1; };
-    f.button("?COLORREGION", "Bar Color...", [&] {
-        if (procedureExists(s, "READABILITYBARS@F")) {
-            s.DECIMALVARIABLE = Decimal(static_cast<long long>(PRLIM.BarColor));
-            callProcedure(s, "READABILITYBARS@F");
-            PRLIM.BarColor = static_cast<Long>(s.DECIMALVARIABLE.toInt());
-        } else if (auto chosen = s.ui().colourDialog("Readability Bar Color", PRLIM.BarColor)) {
-            PRLIM.BarColor = static_cast<Long>(*chosen);
-        }
-        showColour();
-    });
+    const auto showColour = barColourBox(f, PRLIM);
     f.check("?PRLIM:INCLUDEFRINGES", "Include Unpaid", PRLIM.INCLUDEFRINGES);
     f.check("?PRLIM:INCLUDEOTHER", "Include Paid", PRLIM.INCLUDEOTHER);
     w.inside(nullptr);

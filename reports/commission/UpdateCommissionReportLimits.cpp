@@ -11,6 +11,7 @@
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
 #include "reports/commission/Commission.h"
+#include "reports/commission/CommissionForms.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "time/lines/TimesheetLines.h"
@@ -34,11 +35,8 @@ void UpdateCommissionReportLimits(Session& s)
     DefinitionForm f(s, commissionFamily());
     Window& w = f.window();
     f.remembers({"?PRLIM:ReportTitle", "?PRLIM:NameFrom", "?PRLIM:NameTo"});
+    // The family's defaults are the frame's; a new definition also includes every commission.
     f.onPrime([&] {
-        PRLIM.PRINTORDER = "A";
-        PRLIM.PRINTINACTIVE = 1;
-        PRLIM.REPORTTYPE = "C";
-        PRLIM.OTHERINCOME = 1;
         PRLIM.INCLUDEOTHER = 1;
         PRLIM.INCLUDETAXDEFERRED = 1;
         PRLIM.INCLUDEUNIONFRINGES = 1;
@@ -134,18 +132,7 @@ void UpdateCommissionReportLimits(Session& s)
     f.check("?PRLIM:INCLUDEUNIONFRINGES", "Include Paid", PRLIM.INCLUDEUNIONFRINGES);
     f.check("?PRLIM:INCLUDEFRINGES", "Print Payment Detail", PRLIM.INCLUDEFRINGES);
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
-    auto& swatch = f.add(ControlType::Text, "?COLORBOX");
-    auto showColour = [&] { swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1; };
-    f.button("?COLORREGION", "Bar Color...", [&] {
-        if (procedureExists(s, "READABILITYBARS@F")) {
-            s.DECIMALVARIABLE = Decimal(static_cast<long long>(PRLIM.BarColor));
-            callProcedure(s, "READABILITYBARS@F");
-            PRLIM.BarColor = static_cast<Long>(s.DECIMALVARIABLE.toInt());
-        } else if (auto chosen = s.ui().colourDialog("Readability Bar Color", PRLIM.BarColor)) {
-            PRLIM.BarColor = static_cast<Long>(*chosen);
-        }
-        showColour();
-    });
+    const auto showColour = barColourBox(f, PRLIM);
     w.inside(nullptr);
     f.option("?PRLIM:ORIENTATION", "Orientation", PRLIM.ORIENTATION, {{"Portrait", "P"}, {"Landscape", "L"}});
     f.option("?PRLIM:REPORTTYPE", "Report Type", PRLIM.REPORTTYPE,
