@@ -72,6 +72,7 @@ declare -A public=(
   [reports/wcaudit]=WcAudit.h
   [reports/osha]=Osha.h
   [reports/unions]=Unions.h
+  [reports/commission]=Commission.h
   [reports/employee_lists]=EmployeeLists.h
 )
 # The data dictionary has one header per file by design: any of them may be included.

@@ -108,6 +108,10 @@ const std::vector<MenuItem>& menu()
              {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
              {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
          }},
+        {"Commission reports",
+         {
+             {"BROWSECOMMISSIONREPORTLIMITS@F", "Commission Reports"},
+         }},
     });
     return items;
 }

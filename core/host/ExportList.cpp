@@ -35,6 +35,7 @@
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/unions/Unions.h"
+#include "reports/commission/Commission.h"
 #include "reports/employee_lists/EmployeeLists.h"
 #include "reports/w2/W2.h"
 
@@ -95,6 +96,7 @@ void registerExports()
         registerWcAuditExports(t);
         registerOshaExports(t);
         registerUnionExports(t);
+        registerCommissionExports(t);
         registerEmployeeListReportExports(t);
     });
 }

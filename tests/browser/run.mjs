@@ -25,6 +25,7 @@ import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
+import { commissionScenario } from "./commission_scenario.mjs";
 import { employeeListsScenario } from "./employee_lists_scenario.mjs";
 import { idCardsScenario } from "./id_cards_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
@@ -149,6 +150,7 @@ try {
       unemploymentScenario,
       unionsScenario,
       unionListingsScenario,
+      commissionScenario,
       employeeListsScenario,
       idCardsScenario,
       wcauditScenario,

@@ -233,6 +233,10 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdateTranslateTable"}, "PRTIMX", "a translation saved or deleted");
         listAndForm({"BrowseCertifiedLimits", "UpdateCertifiedLimits"}, "PRLIMITS",
                     "a saved certified payroll definition saved or deleted");
+        listAndForm({"BrowseCommissionReportLimits", "UpdateCommissionReportLimits"}, "PRLIMITS",
+                    "a saved commission definition saved or deleted");
+        listAndForm({"BrowseCommissionReportLimits", "UpdateCommissionProfitShareDetail"}, "JCLIMITS",
+                    "a manager's profit-share rates saved or deleted with their definition");
         listAndForm({"BrowseBenefitPrograms", "UpdateBenefitProgram"}, "APLIMITS",
                     "a benefit program of a certified definition saved or deleted");
         listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
