@@ -357,4 +357,17 @@ void DefinitionForm::editUserDefined(const std::string& kind)
     run(tableProcedure("BROWSELIMLISTUD@F"), ChangeRecord);
 }
 
+std::function<void()> barColourBox(DefinitionForm& f, Long& barColour)
+{
+    Session& s = f.session();
+    auto& swatch = f.add(ControlType::Text, "?COLORBOX");
+    auto show = [&swatch, &barColour] { swatch.colours.background = barColour > 0 ? barColour : -1; };
+    f.button("?COLORREGION", "Bar Color...", [&s, &barColour, show] {
+        if (auto chosen = s.ui().colourDialog("Readability Bar Color", barColour))
+            barColour = static_cast<Long>(*chosen);
+        show();
+    });
+    return show;
+}
+
 } // namespace tespr

@@ -238,4 +238,8 @@ private:
 // to a total; for every other check `t` itself.
 PRTRANS selectionCheck(Session& s, const PRTRANS& t);
 
+// The colour box beside a form's "Readability Bars" (?COLORBOX) and its region (?COLORREGION): a click asks
+// the colour dialog; a colour below 1 shows no fill. Answers the box's repaint, for the form's opening.
+std::function<void()> barColourBox(DefinitionForm& f, Long& barColour);
+
 } // namespace tespr

@@ -12,7 +12,6 @@
 #include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "reports/commission/Commission.h"
-#include "reports/commission/CommissionForms.h"
 #include "suite/tesdata/JCLIMITS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERDEF.h"
@@ -59,7 +58,7 @@ void UpdateCommissionProfitShareReport(Session& s)
     auto& options = f.group("Report Options", "?OptionsGroup");
     w.inside(&options);
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
-    const auto showColour = barColourBox(f, PRLIM);
+    const auto showColour = barColourBox(f, PRLIM.BarColor);
     f.check("?PRLIM:INCLUDEFRINGES", "Include Unpaid", PRLIM.INCLUDEFRINGES);
     f.check("?PRLIM:INCLUDEOTHER", "Include Paid", PRLIM.INCLUDEOTHER);
     w.inside(nullptr);

@@ -11,7 +11,6 @@
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
 #include "reports/commission/Commission.h"
-#include "reports/commission/CommissionForms.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "time/lines/TimesheetLines.h"
@@ -132,7 +131,7 @@ void UpdateCommissionReportLimits(Session& s)
     f.check("?PRLIM:INCLUDEUNIONFRINGES", "Include Paid", PRLIM.INCLUDEUNIONFRINGES);
     f.check("?PRLIM:INCLUDEFRINGES", "Print Payment Detail", PRLIM.INCLUDEFRINGES);
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
-    const auto showColour = barColourBox(f, PRLIM);
+    const auto showColour = barColourBox(f, PRLIM.BarColor);
     w.inside(nullptr);
     f.option("?PRLIM:ORIENTATION", "Orientation", PRLIM.ORIENTATION, {{"Portrait", "P"}, {"Landscape", "L"}});
     f.option("?PRLIM:REPORTTYPE", "Report Type", PRLIM.REPORTTYPE,

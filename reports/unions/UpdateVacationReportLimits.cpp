@@ -37,13 +37,7 @@ void UpdateVacationReportLimits(Session& s)
     auto& options = f.group("Options", "?GROUP1");
     w.inside(&options);
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
-    auto& swatch = f.add(ControlType::Text, "?COLORBOX");
-    auto showColour = [&] { swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1; };
-    f.button("?COLORREGION", "Bar Color...", [&] {
-        if (auto chosen = s.ui().colourDialog("Readability Bar Color", PRLIM.BarColor))
-            PRLIM.BarColor = static_cast<Long>(*chosen);
-        showColour();
-    });
+    const auto showColour = barColourBox(f, PRLIM.BarColor);
     f.check("?PRLIM:INCLUDEUNIONFRINGES", "Include Accrual Settings", PRLIM.INCLUDEUNIONFRINGES);
 
     auto& dates = f.group("Timesheet Dates", "?GROUP2");

@@ -17,6 +17,7 @@
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/JCLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/NOTES.h"
@@ -103,7 +104,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
         files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
         files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),   files<PRLIMITS, PRTIMX>(),
-        files<PRLIMITS, APLIMITS>(),
+        files<PRLIMITS, APLIMITS>(), files<PRLIMITS, JCLIMITS>(),
         files<GLLIMITS, LIMLIST>(),  files<GLLIMITS, MEMLIMIT>(),
     };
     return all;
