@@ -13,6 +13,7 @@ void registerWcAuditExports(ExportTable& table)
     table.add("PRINTWCSERVER@F", noArguments(PRINTWCSERVER));
     // The reports.
     table.add("PRINTWCAUDITJOB@F", noArguments(PrintWCAuditJob));
+    table.add("PRINTWCAUDITSTATE@F", noArguments(PrintWCAuditState));
     table.add("PRINTWCAUDITEMPLOYEE@F", noArguments(PrintWCAuditEmployee));
     table.add("PRINTWCAUDITEMPLOYEE6@F", noArguments(PrintWCAuditEmployee6));
     table.add("PRINTWCAUDITOVEREMPLOYEE@F", noArguments(PrintWCAuditOverEmployee));
