@@ -27,6 +27,7 @@
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "reports/liability/Liability.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/health_coverage/HealthCoverage.h"
@@ -87,6 +88,7 @@ void registerExports()
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
         registerWcAuditExports(t);
+        registerLiabilityExports(t);
     });
 }
 

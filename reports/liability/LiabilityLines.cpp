@@ -1,0 +1,73 @@
+// The selection walk of the liability reports.
+#include "reports/liability/LiabilityLines.h"
+
+#include <unordered_map>
+
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTRANS.h"
+
+namespace tespr::lbaudit {
+
+std::string keyOf(std::string_view v) { return upper(clip(v)); }
+std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-18.2")); }
+
+void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take)
+{
+    const WcLimits d = lbLimits(run.definition);
+    LineSelection sel = lbSelection(s, run);
+    const bool byPeriodEnd = d.type() == 2;
+    struct Employee {
+        bool known = false, passes = false;
+        PREMP row{};
+    };
+    std::unordered_map<int, Employee> employees;
+    std::unordered_map<std::int32_t, bool> checks;   // salary checks found, per transaction
+    auto lines = walk(s, byPeriodEnd ? PRDET::KEYPERIODENDDATEJOB : PRDET::KEYDATEJOB);
+    if (d.datesSelected()) {
+        auto field = byPeriodEnd ? &PRDETAIL::PeriodEndDate : &PRDETAIL::Date_;
+        lines.where(field, Condition::Ge, d.row.DATEFROM).where(field, Condition::Le, d.row.DATETO);
+    }
+    long n = 0;
+    for (auto& line : lines) {
+        run.record();
+        if ((++n & 255) == 0 && run.cancelled())
+            return;
+        if (clip(line.LiabID.view()).empty())
+            continue;
+        if (line.RecordType == 6) {
+            auto [it, added] = checks.try_emplace(line.TransID);
+            if (added) {
+                Alias<PRTRANS> t(s);
+                t.TransID = line.TransID;
+                it->second = get(t, PRTR::KEYTRANSID) == err::None;
+                if (!it->second)
+                    message(s, errorText(s) + " getting PRTrans Record", "Record Not Available", Icon::Exclamation);
+            }
+        }
+        if (!sel.lineFields(line))
+            continue;
+        auto [it, added] = employees.try_emplace(int(line.EmployeeID));
+        Employee& e = it->second;
+        if (added) {
+            Alias<PREMP> emp(s);
+            emp.EmployeeID = line.EmployeeID;
+            e.known = get(emp, PRE::KEYEMPLOYEEID) == err::None;
+            if (!e.known) {
+                clear(emp);
+                emp.EmployeeID = line.EmployeeID;
+            }
+            e.row = emp;
+            e.passes = sel.employee(e.row);
+        }
+        if (e.passes)
+            take(line, LineEmployee{e.known, &e.row});
+    }
+}
+
+} // namespace tespr::lbaudit
