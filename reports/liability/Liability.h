@@ -25,8 +25,9 @@ const DefinitionFamily& lbAuditFamily();
 AuditModule& lbAuditModule(Session& s);
 
 // A liability definition as its reports read it: the WC reading of the shared fields, with jobs and cost
-// codes selected by range only (any value but 1 is no selection: the form offers no lists).
-WcLimits lbLimits(const PRLIMITS& row);
+// codes selected by range only (any value but 1 is no selection: the form offers no lists); selected dates
+// without an end run to `today` + 1000 days, selected fiscal periods without an end to the last one.
+WcLimits lbLimits(const PRLIMITS& row, Date today = Date());
 // The selection of a liability definition over posted lines: liability code and state, dates of the line
 // (type 2: the pay-period end), fiscal periods of posting.
 LineSelection lbSelection(Session& s, const AuditRun& run);
@@ -41,5 +42,6 @@ void UpdateLBAuditLimits(Session& s);
 void PRINTLBSERVER(Session& s);
 void PrintLBAuditJob(Session& s);
 void PrintLBAuditState(Session& s);
+void PrintLBAuditEmployee(Session& s);
 
 } // namespace tespr

@@ -1,6 +1,7 @@
 // The "LB Audit" definition family, its list on the shared definitions frame, the family's module data and
 // the selection its reports apply (the audit frame's, on the liability fields of the lines).
 #include "core/definitions/Definitions.h"
+#include "platform/runtime/Clock.h"
 #include "platform/session/Session.h"
 #include "reports/liability/Liability.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -18,9 +19,13 @@ struct Module {
 
 AuditModule& lbAuditModule(Session& s) { return s.slot<lbdefinitions::Module>().audit; }
 
-WcLimits lbLimits(const PRLIMITS& row)
+WcLimits lbLimits(const PRLIMITS& row, Date today)
 {
     WcLimits d(row);
+    if (d.row.SELECTEDDATES == 1 && d.row.DATETO.dayNumber() == 0 && today.dayNumber() != 0)
+        d.row.DATETO = today + 1000;
+    if (d.row.SELECTEDFP == 1 && d.row.FPTO == 0)
+        d.row.FPTO = 57599;
     // Ranges only; the switches of the WC family the liability form does not offer stay off.
     if (d.row.SELECTEDJOBS != 1)
         d.row.SELECTEDJOBS = 0;
@@ -33,7 +38,7 @@ WcLimits lbLimits(const PRLIMITS& row)
 
 LineSelection lbSelection(Session& s, const AuditRun& run)
 {
-    const WcLimits d = lbLimits(run.definition);
+    const WcLimits d = lbLimits(run.definition, s.clock().today());
     return LineSelection(s, d, {&PRDETAIL::LiabID, &PRDETAIL::LBState},
                          d.type() == 2 ? AuditDates::PeriodEnd : AuditDates::LineDate, AuditPeriods::Posted,
                          run.module.EmployeeUDActive);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/data/Records.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -17,9 +18,10 @@ namespace tespr::lbaudit {
 std::string keyOf(std::string_view v) { return upper(clip(v)); }
 std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-18.2")); }
 
-void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take)
+void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take,
+                      std::optional<DateRange> window)
 {
-    const WcLimits d = lbLimits(run.definition);
+    const WcLimits d = lbLimits(run.definition, s.clock().today());
     LineSelection sel = lbSelection(s, run);
     const bool byPeriodEnd = d.type() == 2;
     struct Employee {
@@ -29,9 +31,11 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
     std::unordered_map<int, Employee> employees;
     std::unordered_map<std::int32_t, bool> checks;   // salary checks found, per transaction
     auto lines = walk(s, byPeriodEnd ? PRDET::KEYPERIODENDDATEJOB : PRDET::KEYDATEJOB);
-    if (d.datesSelected()) {
+    if (!window && d.datesSelected())
+        window = DateRange{d.row.DATEFROM, d.row.DATETO};
+    if (window) {
         auto field = byPeriodEnd ? &PRDETAIL::PeriodEndDate : &PRDETAIL::Date_;
-        lines.where(field, Condition::Ge, d.row.DATEFROM).where(field, Condition::Le, d.row.DATETO);
+        lines.where(field, Condition::Ge, window->from).where(field, Condition::Le, window->to);
     }
     long n = 0;
     for (auto& line : lines) {

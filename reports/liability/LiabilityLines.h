@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "reports/liability/Liability.h"
@@ -20,8 +21,13 @@ struct LineEmployee {
 };
 
 // Walks by line date (by pay-period end date for the report by employee), from the definition's first
-// date when dates are selected, to its last; `take` gets each line that passes.
-void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take);
+// date when dates are selected, to its last, or over `window` when one is given; `take` gets each line
+// that passes.
+struct DateRange {
+    Date from, to;
+};
+void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take,
+                      std::optional<DateRange> window = std::nullopt);
 
 // The stored, blank-filled text of a key field, letter case aside (as the keys compare).
 std::string keyOf(std::string_view v);
