@@ -82,13 +82,6 @@ report::FrameResult runAudit(Session& s, report::Report& r, const AuditFrameOpti
             totals = std::move(run.totals);
         });
     module.lastTotals = std::move(totals);
-    // A name taken for this run's PDF that got no PDF is given back.
-    if (!module.reservedPdf.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(module.reservedPdf, ec) && std::filesystem::file_size(module.reservedPdf, ec) == 0)
-            std::filesystem::remove(module.reservedPdf, ec);
-        module.reservedPdf.clear();
-    }
     return result;
 }
 
@@ -135,6 +128,16 @@ report::Band& addAuditFooter(Session& s, report::Report& r, int width)
             .fit = true;
     footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + 5 * kAuditLine, width, kAuditLine}, std::string(), Align::Center);
     return footer;
+}
+
+void releaseUnusedPdf(AuditModule& module)
+{
+    if (module.reservedPdf.empty())
+        return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(module.reservedPdf, ec) && std::filesystem::file_size(module.reservedPdf, ec) == 0)
+        std::filesystem::remove(module.reservedPdf, ec);
+    module.reservedPdf.clear();
 }
 
 std::string reservePdfName(Session& s, std::string_view base)

@@ -2,10 +2,12 @@
 // date, one entry per code, state and employee (an employee working one code in two states shows under
 // each state with that state's lines), then the code groups in code order with their employees by name.
 #include "reports/wcaudit/EmployeeAudit.h"
+#include "reports/wcaudit/AuditLines.h"
 
 #include <algorithm>
 #include <chrono>
 
+#include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -113,6 +115,7 @@ public:
 
 private:
     void gather(AuditRun& run, const WcLimits& d, const DateWindow& w);
+    void file(LineSelection& sel, const PRDETAIL& line);
     const CheckDates& check(Long transId);
     const Employee& employee(LineSelection& sel, const PRDETAIL& line);
     void printGroups(AuditRun& run, const WcLimits& d);
@@ -183,59 +186,78 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
     LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
                       d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
                       d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
-    long n = 0;
-    for (auto& line : walk(s_, PRDET::KEYPERIODENDDATEJOB)
-                          .where(&PRDETAIL::PeriodEndDate, Condition::Ge, w.start + (-l_.walkLead))
-                          .where(&PRDETAIL::PeriodEndDate, Condition::Le, w.end)) {
-        run.record();
-        if ((++n & 255) == 0 && run.cancelled())
-            return;
-        if (!sel.lineFields(line))
-            continue;
-        const Employee& e = employee(sel, line);
-        if (!e.passes)
-            continue;
-        std::string code = clip(line.WCID.view());
-        if (code.empty())
-            code = "'  '";
-        const std::string state = clip(line.WCState.view());
-        groups_.emplace(code, state);
-        auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
-        Entry& entry = it->second;
-        if (added) {
-            entry.code = code;
-            entry.state = state;
-            entry.employee = line.EmployeeID;
-            entry.sortName = e.sortName;
-            entry.known = e.known;
-        }
-        // The line goes into the column of its check's pay-period end, whatever the date basis.
-        const CheckDates& c = check(line.TransID);
-        Date at = c.periodEnd;
-        if (!c.found) {
-            if (l_.columns == 12)
-                message(s_, errorText(s_) + " getting PRTrans record", "Record Not Available", Icon::Exclamation);
-            at = line.PeriodEndDate;
-        }
-        const int k = l_.column(wk_, at);
-        const Decimal reg = line.RegHours, ovt = Decimal(line.OvtHours) + line.PremiumHours;
-        if (k < 0) {
-            // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
-            later_.v[Regular][0] += reg;
-            later_.v[Overtime][0] += ovt;
-            later_.v[Hours][0] += reg + ovt;
-            later_.v[Gross][0] += line.Amount;
-            later_.v[WcGross][0] += line.WCGross;
-            ++laterLines_;
-            continue;
-        }
-        auto& f = entry.figures.v;
-        f[Regular][std::size_t(k)] += reg;
-        f[Overtime][std::size_t(k)] += ovt;
-        f[Hours][std::size_t(k)] += reg + ovt;
-        f[Gross][std::size_t(k)] += line.Amount;
-        f[WcGross][std::size_t(k)] += line.WCGross;
+    // The checks of the window in one narrow walk, so that filing a line costs no read of its own; a line
+    // whose check lies outside it is read by its key.
+    {
+        Alias<PRTRANS> t(s_);
+        FileBuffer& b = t.fileBuffer();
+        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate));
+        b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Ge,
+                           Value(std::int64_t(w.start.dayNumber() - l_.walkLead - 31))});
+        b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Le, Value(std::int64_t(w.end.dayNumber() + 31))});
+        set(b, PRTR::KEYTRANSID.index);
+        expectRows(b, 512);
+        while (next(t) == err::None)
+            checks_[t.TransID] = CheckDates{t.PeriodEndDate, t.CheckDate, true};
     }
+    long n = 0;
+    wcaudit::walkAuditLines(s_, PRDET::KEYPERIODENDDATEJOB, &PRDETAIL::PeriodEndDate, w.start + (-l_.walkLead), w.end,
+                            [&](const PRDETAIL& line) {
+                                run.record();
+                                if ((++n & 255) == 0 && run.cancelled())
+                                    return false;
+                                if (sel.lineFields(line))
+                                    file(sel, line);
+                                return true;
+                            });
+}
+
+void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
+{
+    const Employee& e = employee(sel, line);
+    if (!e.passes)
+        return;
+    std::string code = clip(line.WCID.view());
+    if (code.empty())
+        code = "'  '";
+    const std::string state = clip(line.WCState.view());
+    groups_.emplace(code, state);
+    auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
+    Entry& entry = it->second;
+    if (added) {
+        entry.code = code;
+        entry.state = state;
+        entry.employee = line.EmployeeID;
+        entry.sortName = e.sortName;
+        entry.known = e.known;
+    }
+    // The line goes into the column of its check's pay-period end, whatever the date basis.
+    const CheckDates& c = check(line.TransID);
+    Date at = c.periodEnd;
+    if (!c.found) {
+        if (l_.columns == 12)
+            message(s_, errorText(s_) + " getting PRTrans record", "Record Not Available", Icon::Exclamation);
+        at = line.PeriodEndDate;
+    }
+    const int k = l_.column(wk_, at);
+    const Decimal reg = line.RegHours, ovt = Decimal(line.OvtHours) + line.PremiumHours;
+    const Decimal pay = wcaudit::linePay(line);
+    if (k < 0) {
+        // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
+        later_.v[Regular][0] += reg;
+        later_.v[Overtime][0] += ovt;
+        later_.v[Hours][0] += reg + ovt;
+        later_.v[Gross][0] += pay;
+        later_.v[WcGross][0] += line.WCGross;
+        ++laterLines_;
+        return;
+    }
+    auto& f = entry.figures.v;
+    f[Regular][std::size_t(k)] += reg;
+    f[Overtime][std::size_t(k)] += ovt;
+    f[Hours][std::size_t(k)] += reg + ovt;
+    f[Gross][std::size_t(k)] += pay;
+    f[WcGross][std::size_t(k)] += line.WCGross;
 }
 
 report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,

@@ -1,6 +1,8 @@
 // The selection and valuation the overtime reports by job and by employee share.
 #include "reports/wcaudit/OvertimeLines.h"
 
+#include "reports/wcaudit/AuditLines.h"
+
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -41,7 +43,7 @@ Amounts valueLine(const PRDETAIL& line)
         a.v[RegEarnings] = line.Amount;
         a.v[Straight] = line.Amount;
     }
-    a.v[LineAmount] = line.Amount;
+    a.v[LineAmount] = wcaudit::linePay(line);
     return a;
 }
 
@@ -51,32 +53,33 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
     LineSelection sel(s, d, {&PRDETAIL::WCID, &PRDETAIL::WCState}, AuditDates::LineDate, AuditPeriods::Posted,
                       run.module.EmployeeUDActive);
     std::unordered_map<int, LineEmployee> employees;
-    auto lines = walk(s, PRDET::KEYDATEJOB);
-    if (d.datesSelected())
-        lines.where(&PRDETAIL::Date_, Condition::Ge, d.row.DATEFROM).where(&PRDETAIL::Date_, Condition::Le, d.row.DATETO);
     long n = 0;
-    for (auto& line : lines) {
-        run.record();
-        if ((++n & 255) == 0 && run.cancelled())
-            return;
-        if (!sel.lineFields(line))
-            continue;
-        auto [it, added] = employees.try_emplace(int(line.EmployeeID));
-        LineEmployee& e = it->second;
-        if (added) {
-            Alias<PREMP> emp(s);
-            emp.EmployeeID = line.EmployeeID;
-            e.known = get(emp, PRE::KEYEMPLOYEEID) == err::None;
-            if (!e.known) {
-                clear(emp);
+    wcaudit::walkAuditLines(
+        s, PRDET::KEYDATEJOB, &PRDETAIL::Date_, d.datesSelected() ? std::optional(d.row.DATEFROM) : std::nullopt,
+        d.datesSelected() ? std::optional(d.row.DATETO) : std::nullopt, [&](const PRDETAIL& line) {
+            run.record();
+            if ((++n & 255) == 0 && run.cancelled())
+                return false;
+            if (!sel.lineFields(line))
+                return true;
+            auto [it, added] = employees.try_emplace(int(line.EmployeeID));
+            LineEmployee& e = it->second;
+            if (added) {
+                // Never the employee a previous read left: a missing row is tested as a blank one.
+                Alias<PREMP> emp(s);
                 emp.EmployeeID = line.EmployeeID;
+                e.known = get(emp, PRE::KEYEMPLOYEEID) == err::None;
+                if (!e.known) {
+                    clear(emp);
+                    emp.EmployeeID = line.EmployeeID;
+                }
+                e.passes = sel.employee(emp);
+                e.fullName = e.known ? clip(emp.FullName.view()) : std::string("Unknown Employee");
             }
-            e.passes = sel.employee(emp);
-            e.fullName = e.known ? clip(emp.FullName.view()) : std::string("Unknown Employee");
-        }
-        if (e.passes)
-            take(line, e);
-    }
+            if (e.passes)
+                take(line, e);
+            return true;
+        });
 }
 
 std::vector<std::string> amountCells(const Amounts& a)

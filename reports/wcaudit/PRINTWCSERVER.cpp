@@ -1,8 +1,6 @@
 // The WC audit dispatcher: the definition REPORTFILTER names is read by its id first, its parameter lines
 // and user-defined switch go to the family's module for the run, the PDF gets a name of its own in the
 // clerk's folder, and the report of the definition's type is called through the procedure table.
-#include <filesystem>
-
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -150,13 +148,12 @@ void PRINTWCSERVER(Session& s)
     module.reservedPdf = s.PDFFILENAME;
     if (!procedureExists(s, procedure)) {
         message(s, "This report is not installed.", "Workers Compensation Audit", Icon::Exclamation);
-        std::error_code ec;
-        std::filesystem::remove(module.reservedPdf, ec);
-        module.reservedPdf.clear();
+        releaseUnusedPdf(module);
         s.GLOBALRESPONSE = 2;
         return;
     }
     callProcedure(s, procedure);
+    releaseUnusedPdf(wcAuditModule(s));
 }
 
 } // namespace tespr

@@ -170,7 +170,9 @@ void AuditByJob::file(const PRDETAIL& line)
         a.v[4] = ovt;
         a.v[6] = ((a.v[0] + a.v[1] + a.v[2]) * Decimal::fromDouble(line.RegRate, 6)).round(2);
     }
-    a.v[5] = amount;
+    // The posting keeps an hours line's earnings in its three classes and leaves its amount 0: the total is
+    // then their sum.
+    a.v[5] = amount.isZero() ? reg + ovt + Decimal(line.PremiumEarnings) : amount;
     job.codes[{code, keyOf(line.WCState.view())}][keyOf(category)] += a;
 }
 

@@ -219,9 +219,11 @@ std::vector<std::string> wcParameterLines(Session& s, const WcLimits& d, bool* u
 // A list line longer than 99 characters ends at the first blank in positions 90 to 100 with "...".
 std::string shortenListLine(std::string line);
 // The PDF name of a run in the clerk's PDF folder: `base`, or "base (2).pdf" and so on, the first name no
-// file has yet; the name is taken (an empty file made exclusively) so that no other run gets it. The run
-// removes it again when no PDF was written to it.
+// file has yet; the name is taken (an empty file made exclusively) so that no other run gets it. The
+// dispatcher keeps it in its module and, once the report returned, gives it back when no PDF was written
+// to it (releaseUnusedPdf).
 std::string reservePdfName(Session& s, std::string_view base);
+void releaseUnusedPdf(AuditModule& module);
 
 // The procedures (export names in upper case with "@F").
 void BrowseWCAuditLimits(Session& s);
