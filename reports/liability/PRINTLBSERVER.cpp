@@ -1,8 +1,6 @@
 // The general-liability dispatcher: the definition REPORTFILTER names is read by its id first, its
 // parameter lines and user-defined switch go to the liability module for the run, the PDF gets a name of
 // its own in the clerk's folder, and the report of the definition's type is called.
-#include <filesystem>
-
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
@@ -64,13 +62,12 @@ void PRINTLBSERVER(Session& s)
     module.reservedPdf = s.PDFFILENAME;
     if (!procedureExists(s, procedure)) {
         message(s, "This report is not installed.", "General Liability Audit", Icon::Exclamation);
-        std::error_code ec;
-        std::filesystem::remove(module.reservedPdf, ec);
-        module.reservedPdf.clear();
+        releaseUnusedPdf(module);
         s.GLOBALRESPONSE = 2;
         return;
     }
     callProcedure(s, procedure);
+    releaseUnusedPdf(lbAuditModule(s));
 }
 
 } // namespace tespr

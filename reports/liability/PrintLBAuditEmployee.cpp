@@ -179,7 +179,7 @@ void AuditByEmployee::run()
                          const std::size_t k = std::size_t(columnOf(at->second));
                          auto& v = entry.figures.v;
                          v[Hours][k] += Decimal(line.RegHours) + Decimal(line.OvtHours) + Decimal(line.PremiumHours);
-                         v[Gross][k] += Decimal(line.Amount);
+                         v[Gross][k] += lbaudit::lineGross(line);
                          v[LiabilityGross][k] += Decimal(line.LBGross);
                      },
                      lbaudit::DateRange{start_, end_});

@@ -40,7 +40,7 @@ struct Job {
 };
 
 // A line's seven amounts: split earnings when the line has regular or overtime earnings (its record type
-// plays no part), else its amount as regular earnings and straight time; the amount is always the total.
+// plays no part), else its amount as regular earnings and straight time; the total is the line's whole pay.
 Amounts valueOf(const PRDETAIL& line)
 {
     Amounts a;
@@ -56,7 +56,7 @@ Amounts valueOf(const PRDETAIL& line)
         a.v[4] = ovt;
         a.v[6] = ((a.v[0] + a.v[1] + a.v[2]) * Decimal::fromDouble(line.RegRate, 6)).round(2);
     }
-    a.v[5] = amount;
+    a.v[5] = lbaudit::lineGross(line);
     return a;
 }
 

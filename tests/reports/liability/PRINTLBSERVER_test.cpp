@@ -71,15 +71,18 @@ TEST_F(Dispatcher, EachTypeCallsItsReportWithTheFamilysLinesAndPdfName)
     EXPECT_TRUE(wcAuditModule(s).LimitLines[0].empty());
 }
 
-TEST_F(Dispatcher, ThePdfNameOfEachRunIsOneNoOtherRunHas)
+TEST_F(Dispatcher, ThePdfNameOfARunIsOneNoOtherFileHasAndAnUnusedOneIsGivenBack)
 {
+    const auto taken = c.folder() / "General Liability Audit Report.pdf";
+    std::ofstream(taken) << "another run's PDF";
     const ULong id = definition();
     dispatch(id);
-    dispatch(id);
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_NE(calls[0].pdf, calls[1].pdf);
-    EXPECT_EQ(std::filesystem::path(calls[0].pdf), c.folder() / "General Liability Audit Report.pdf");
-    EXPECT_EQ(std::filesystem::path(calls[1].pdf), c.folder() / "General Liability Audit Report (2).pdf");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(calls[0].pdf), c.folder() / "General Liability Audit Report (2).pdf");
+    // The report wrote no PDF: the name is free again, and the other file is untouched.
+    EXPECT_FALSE(std::filesystem::exists(calls[0].pdf));
+    EXPECT_TRUE(std::filesystem::exists(taken));
+    EXPECT_TRUE(lbAuditModule(s).reservedPdf.empty());
 }
 
 TEST_F(Dispatcher, TheStoredDefinitionDecidesAndAMissingOneRunsNothing)

@@ -9,11 +9,13 @@ namespace tespr {
 namespace {
 
 // The seven figures of the report as SQL makes them from a line: the three hours, regular earnings (the
-// amount for lines without regular and overtime earnings), overtime earnings, the amount, straight time.
+// amount for lines without regular and overtime earnings), overtime earnings, the whole pay (the posting
+// leaves an hours line's amount 0), straight time.
 const char* const kJobFigures =
     "sum(RegHours), sum(OvtHours), sum(PremiumHours),"
     " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN Amount ELSE RegEarnings END),"
-    " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN 0 ELSE OvtEarnings END), sum(Amount),"
+    " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN 0 ELSE OvtEarnings END),"
+    " sum(RegEarnings + OvtEarnings + PremiumEarnings + Amount),"
     " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN Amount"
     "     ELSE CAST(round((RegHours + OvtHours + PremiumHours) * RegRate) AS INTEGER) END)";
 
