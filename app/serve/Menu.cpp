@@ -78,6 +78,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
+             {"BROWSEWCAUDITLIMITS@F", "Workers Compensation Audit"},
              {"BROWSELBAUDITLIMITS@F", "General Liability Audit"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
              {"UPDATE940LIMITS@F", "Form 940 Setup"},

@@ -15,6 +15,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -83,6 +84,26 @@ report::FrameResult runAudit(Session& s, report::Report& r, const AuditFrameOpti
         });
     module.lastTotals = std::move(totals);
     return result;
+}
+
+void walkLinesByDate(AuditRun& run, const WcLimits& d, const std::function<void(const PRDETAIL&)>& each)
+{
+    Alias<PRDETAIL> line(run.s);
+    clear(line);
+    if (d.datesSelected()) {
+        line.Date_ = d.row.DATEFROM;
+        setAt(line, PRDET::KEYDATEJOB);
+    } else {
+        set(line, PRDET::KEYDATEJOB);
+    }
+    while (next(line) == err::None) {
+        run.record();
+        if (run.cancelled())
+            return;
+        if (d.datesSelected() && line.Date_.dayNumber() > d.row.DATETO.dayNumber())
+            return;
+        each(line);
+    }
 }
 
 AuditTitles auditTitles(Session& s, std::string title)

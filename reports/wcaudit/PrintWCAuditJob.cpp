@@ -120,20 +120,7 @@ void AuditByJob::gather(AuditRun& run)
     const WcLimits d(run.definition);
     LineSelection selection(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState}, AuditDates::LineDate,
                             AuditPeriods::Posted, run.module.EmployeeUDActive);
-    Alias<PRDETAIL> line(s_);
-    clear(line);
-    if (d.datesSelected()) {
-        line.Date_ = d.row.DATEFROM;
-        setAt(line, PRDET::KEYDATEJOB);
-    } else {
-        set(line, PRDET::KEYDATEJOB);
-    }
-    while (next(line) == err::None) {
-        run.record();
-        if (run.cancelled())
-            return;
-        if (d.datesSelected() && line.Date_.dayNumber() > d.row.DATETO.dayNumber())
-            break;
+    walkLinesByDate(run, d, [&](const PRDETAIL& line) {
         if (line.RecordType == 6) {
             Alias<PRTRANS> t(s_);
             t.TransID = line.TransID;
@@ -142,7 +129,7 @@ void AuditByJob::gather(AuditRun& run)
         }
         if (selection.passes(line))
             file(line);
-    }
+    });
 }
 
 void AuditByJob::file(const PRDETAIL& line)

@@ -188,28 +188,18 @@ void AuditByState::gather(AuditRun& run)
         states_[upper(clip(st.StateID.view()))] = {clip(st.StateID.view()), clip(st.StateName.view())};
     LineSelection selection(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState}, AuditDates::LineDate, AuditPeriods::Posted,
                             run.module.EmployeeUDActive);
-    Alias<PRDETAIL> line(s_);
-    clear(line);
-    if (d.datesSelected()) {
-        line.Date_ = d.row.DATEFROM;
-        setAt(line, PRDET::KEYDATEJOB);
-    } else {
-        set(line, PRDET::KEYDATEJOB);
-    }
-    while (next(line) == err::None) {
-        run.record();
-        if (run.cancelled())
-            return;
-        if (d.datesSelected() && line.Date_.dayNumber() > d.row.DATETO.dayNumber())
-            break;
+    walkLinesByDate(run, d, [&](const PRDETAIL& line) {
         if (!selection.lineFields(line))
-            continue;
+            return;
         Alias<PREMP> e(s_);
         e.EmployeeID = line.EmployeeID;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-            clear(e);   // a line without its employee is judged and named as nobody's, never by another's row
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None) {
+            // A line without its employee is judged and named as nobody's, never by another's row.
+            clear(e);
+            e.EmployeeID = line.EmployeeID;
+        }
         if (!selection.employee(e))
-            continue;
+            return;
         // The state of the line; one not on file (or none) is a group of its own.
         const std::string stateKey = upper(clip(line.WCState.view()));
         std::string stateName = kUnknownState;
@@ -242,7 +232,7 @@ void AuditByState::gather(AuditRun& run)
             }
             row.amounts += a;
         }
-    }
+    });
 }
 
 std::vector<std::string> AuditByState::amountCells(const Amounts& a, bool rates) const

@@ -186,7 +186,8 @@ struct LineSelection {
     bool lineFields(const PRDETAIL& line);
     // The employee: executive right, range, list, user-defined selections. `e` must be the line's employee.
     bool employee(const PREMP& e);
-    // Both, reading the employee by key; a line whose employee cannot be read is left out.
+    // Both, reading the employee by key; a line whose employee cannot be read is judged as an employee of
+    // its number with no record (not an executive), never by another employee's row.
     bool passes(const PRDETAIL& line);
     // The check read for the last line tested (when it was read).
     const PRTRANS* check() const;
@@ -204,6 +205,10 @@ private:
     struct CheckCache;
     std::shared_ptr<CheckCache> check_;
 };
+
+// The posted lines in line-date order (PRDET:KEYDATEJOB), from the definition's first date when its dates
+// are selected up to its last: each read moves the run's progress; the walk stops when the clerk cancels.
+void walkLinesByDate(AuditRun& run, const WcLimits& d, const std::function<void(const PRDETAIL&)>& line);
 
 // The first COSTCODELEN characters of a line's cost code (trailing blanks removed), and its type letter
 // (the character after them; blank when there is none).

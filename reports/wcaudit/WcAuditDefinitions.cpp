@@ -198,8 +198,11 @@ bool LineSelection::passes(const PRDETAIL& line)
         return false;
     Alias<PREMP> e(s_);
     e.EmployeeID = line.EmployeeID;
-    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-        return false;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None) {
+        // Judged as an employee of that number with no record, never by the row read before.
+        clear(e);
+        e.EmployeeID = line.EmployeeID;
+    }
     return employee(e);
 }
 

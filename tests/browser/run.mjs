@@ -33,6 +33,7 @@ import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
+import { wcauditScenario } from "./wcaudit_scenario.mjs";
 import { liabilityScenario } from "./liability_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -119,7 +120,7 @@ try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, quarterEndScenario, payPeriodScenario,
-                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, certifiedScenario, liabilityScenario,
+                            stateWageFileScenario, healthCoverageScenario, federalReturnsScenario, certifiedScenario, wcauditScenario, liabilityScenario,
                             sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);

@@ -223,6 +223,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseBenefitPrograms", "UpdateBenefitProgram"}, "APLIMITS",
                     "a benefit program of a certified definition saved or deleted");
         listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
+        listAndForm({"BrowseWCAuditLimits", "UpdateWCAuditLimits"}, "PRLIMITS",
+                    "a saved workers' compensation audit definition saved or deleted");
         listAndForm({"BrowseLBAuditLimits", "UpdateLBAuditLimits"}, "PRLIMITS",
                     "a saved general-liability audit definition saved or deleted");
         return w;

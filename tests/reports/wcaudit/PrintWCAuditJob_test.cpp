@@ -20,13 +20,7 @@ const char* const kColumns =
     "SUM(CASE WHEN RecordType = 3 OR (RegEarnings = 0 AND OvtEarnings = 0) THEN Amount "
     "ELSE CAST(ROUND((RegHours + OvtHours + PremiumHours) * RegRate) AS INTEGER) END)";
 
-Seven seven(const std::vector<std::string>& row, std::size_t from)
-{
-    Seven out;
-    for (std::size_t i = 0; i < 7; ++i)
-        out[i] = Decimal::fromParts(row.at(from + i).empty() ? 0 : std::stoll(row.at(from + i)), 2);
-    return out;
-}
+Seven seven(const std::vector<std::string>& row, std::size_t from) { return centColumns<7>(row, from); }
 Seven seven(const Rows& rows, std::size_t from) { return rows.empty() ? Seven{} : seven(rows[0], from); }
 
 // The export read back: per job and per job and code (over its states) the totals, and the grand totals.

@@ -21,13 +21,7 @@ const char* const kTwelve =
     "ELSE RegEarnings + OvtEarnings + PremiumEarnings END), "
     "SUM(TaxableFRTotal), SUM(WCGross), SUM(WCEmplr), SUM(WCEmple)";
 
-Twelve twelve(const std::vector<std::string>& row, std::size_t from)
-{
-    Twelve out;
-    for (std::size_t i = 0; i < 12; ++i)
-        out[i] = Decimal::fromParts(row.at(from + i).empty() ? 0 : std::stoll(row.at(from + i)), 2);
-    return out;
-}
+Twelve twelve(const std::vector<std::string>& row, std::size_t from) { return centColumns<12>(row, from); }
 
 // The twelve amounts of an export line: ten, then the employer amount after its rate, the employee amount
 // after its rate.

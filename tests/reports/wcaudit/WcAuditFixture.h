@@ -5,6 +5,7 @@
 // lines made here, beside the report's reading.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ inline Decimal amount(std::string cell)
 {
     std::erase(cell, ',');
     return cell.empty() ? Decimal() : Decimal(cell);
+}
+
+// N amounts of an SQL row from column `from` on: sums of DECIMAL(.., 2) columns, stored in cents.
+template <std::size_t N>
+std::array<Decimal, N> centColumns(const std::vector<std::string>& row, std::size_t from)
+{
+    std::array<Decimal, N> out;
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = Decimal::fromParts(row.at(from + i).empty() ? 0 : std::stoll(row.at(from + i)), 2);
+    return out;
 }
 
 struct AuditCompany : testing::posted::PostedClerk {
