@@ -35,20 +35,9 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
     };
     std::unordered_map<int, Employee> employees;
     std::unordered_map<std::int32_t, bool> checks;   // salary checks found, per transaction
-    auto lines = walk(s, byPeriodEnd ? PRDET::KEYPERIODENDDATEJOB : PRDET::KEYDATEJOB);
-    if (!window && d.datesSelected())
-        window = DateRange{d.row.DATEFROM, d.row.DATETO};
-    if (window) {
-        auto field = byPeriodEnd ? &PRDETAIL::PeriodEndDate : &PRDETAIL::Date_;
-        lines.where(field, Condition::Ge, window->from).where(field, Condition::Le, window->to);
-    }
-    long n = 0;
-    for (auto& line : lines) {
-        run.record();
-        if ((++n & 255) == 0 && run.cancelled())
-            return;
+    auto consider = [&](const PRDETAIL& line) {
         if (clip(line.LiabID.view()).empty())
-            continue;
+            return;
         if (line.RecordType == 6) {
             auto [it, added] = checks.try_emplace(line.TransID);
             if (added) {
@@ -60,7 +49,7 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
             }
         }
         if (!sel.lineFields(line))
-            continue;
+            return;
         auto [it, added] = employees.try_emplace(int(line.EmployeeID));
         Employee& e = it->second;
         if (added) {
@@ -76,6 +65,23 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
         }
         if (e.passes)
             take(line, LineEmployee{e.known, &e.row});
+    };
+    if (!byPeriodEnd) {
+        walkLinesByDate(run, d, consider);
+        return;
+    }
+    // The audit by employee reads by pay-period end over its columns' window.
+    auto lines = walk(s, PRDET::KEYPERIODENDDATEJOB);
+    if (!window && d.datesSelected())
+        window = DateRange{d.row.DATEFROM, d.row.DATETO};
+    if (window)
+        lines.where(&PRDETAIL::PeriodEndDate, Condition::Ge, window->from)
+            .where(&PRDETAIL::PeriodEndDate, Condition::Le, window->to);
+    for (auto& line : lines) {
+        run.record();
+        if (run.cancelled())
+            return;
+        consider(line);
     }
 }
 
