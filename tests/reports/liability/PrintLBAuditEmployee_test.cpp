@@ -3,6 +3,7 @@
 // (the first column from the first date on, lines after the twelfth week in the last), and the grand rows.
 #include <map>
 
+#include "suite/tesdata/PREMP.h"
 #include "tests/reports/liability/LiabilityFixture.h"
 
 namespace tespr {
@@ -92,6 +93,34 @@ TEST_F(AuditByEmployee, EachEmployeesWeeksAreTheSumsOfTheLinesOfTheirChecks)
     EXPECT_TRUE(lastColumn) << "the later months gather in the last column";
     EXPECT_EQ(blocks, expected);
     EXPECT_EQ(grand, expectedGrand);
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(AuditByEmployee, AnEmployeeWithoutARecordIsListedAsUnknownNeverAsTheEmployeeReadBefore)
+{
+    // No window deletes an employee who has posted pay; the laborer's record is removed here so that the
+    // report meets lines whose employee is gone.
+    Alias<PREMP> e(s);
+    e.EmployeeID = laborer;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    ASSERT_EQ(del(e), err::None);
+    std::vector<std::vector<Decimal>> grand;
+    const Blocks blocks = blocksOf(exported(definition({}, 2)), &grand);
+    const std::string unknown = "Unknown Employee (" + std::to_string(laborer) + ")";
+    bool listed = false;
+    for (auto& [key, rows] : blocks)
+        if (key.second == unknown) {
+            listed = true;
+            EXPECT_EQ(rows[2][13], sqlAmount(c.folder(), "SELECT sum(LBGross) FROM PRDETAIL WHERE EmployeeID = " +
+                                                             std::to_string(laborer) + " AND trim(LiabID) = '" + key.first.substr(1, key.first.find('\'', 1) - 1) + "'"));
+        }
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(grand[2][13], Decimal::fromParts(std::stoll(sums("sum(LBGross)").at(0).at(0)), 2));
 }
 
 } // namespace
