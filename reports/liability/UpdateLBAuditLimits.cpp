@@ -1,0 +1,248 @@
+// The form of one general-liability audit definition on the shared definitions frame: state, fiscal
+// periods, dates, liability codes, employees, the report type with "30 Day Version", which lines count,
+// job and cost-code ranges, cost types and orientation. Title, owner, lock, "Load Defaults" and "Save and
+// &Print" are the frame's. Without job cost the job reports, the include choice and the job group go.
+#include "core/definitions/Definitions.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/CalendarButton.h"
+#include "platform/window/CodeLookup.h"
+#include "platform/window/Messages.h"
+#include "reports/liability/Liability.h"
+#include "setup/paytables/PayTables.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/JCCODE.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIAB.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+namespace lbform {
+
+std::string periodDescription(Session& s, long period)
+{
+    Alias<GLFISCAL> f(s);
+    f.FiscalPeriod = static_cast<UShort>(period);
+    return period > 0 && get(f, GLF::KEYFISCALPERIODUP) == err::None ? clip(f.Description.view()) : std::string();
+}
+
+const char* const kCostTypes[] = {"?PRLIM:LABOR",     "?PRLIM:MATERIAL", "?PRLIM:SUBCONTRACT",
+                                  "?PRLIM:EQUIPMENT", "?PRLIM:GENERAL",  "?PRLIM:BURDEN"};
+const char* const kCostTypeTexts[] = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+
+} // namespace lbform
+
+void UpdateLBAuditLimits(Session& s)
+{
+    using namespace lbform;
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    DefinitionForm f(s, lbAuditFamily());
+    Window& w = f.window();
+    f.keepsPlace();
+    const bool jobCost = s.slot<ProductVariant>().GENERIC == 0;
+    auto inside = [&w](Control& group) {
+        group.parent = 0;
+        w.inside(&group);
+    };
+    auto toTakesFrom = [&f](const std::string& to, std::function<void()> take) {
+        f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
+            take();
+            return Proceed;
+        });
+    };
+    std::string fromDescription, toDescription;
+
+    // ---- State ----
+    inside(f.group("State", "?StateGroup"));
+    f.switchBox("?PRLIM:SELECTEDSTATE", "Select State:", PRLIM.SELECTEDSTATE, {"?PRLIM:StateID", "?PRLIM:StateID:Lookup"});
+    f.prompt("State ID:");
+    f.entry("?PRLIM:StateID", PRLIM.StateID, "@s2").upper();
+    f.lookup(codeLookup(PRLIM.StateID, &PRSTATE::StateID, PRS::KEYSTATEID, tableProcedure("BROWSEPRSTATE@F")).on("?PRLIM:StateID"));
+
+    // ---- Fiscal periods (no F2 on these) ----
+    inside(f.group("Fiscal Periods", "?FiscalPeriodsGroup"));
+    f.switchBox("?PRLIM:SELECTEDFP", "Select Fiscal Periods:", PRLIM.SELECTEDFP,
+                {"?PRLIM:FPFROM", "?PRLIM:FPFROM:Lookup", "?PRLIM:FPTO", "?PRLIM:FPTO:Lookup"});
+    auto periodEntry = [&](const char* prompt, const std::string& use, UShort& field, std::string& desc) {
+        f.prompt(prompt);
+        f.spin(use, field, "@n5");
+        f.text(use + ":Description", desc);
+        f.button(use + ":Lookup", "...", [&s, &f, &field, &desc] {
+            s.buffer<GLFISCAL>().FiscalPeriod = field;
+            if (!f.pick("BROWSEGLFISCAL@F"))
+                return;
+            field = s.buffer<GLFISCAL>().FiscalPeriod;
+            desc = periodDescription(s, field);
+        });
+        f.onAccepted(use, [&s, &field, &desc] {
+            desc = periodDescription(s, field);
+            return Proceed;
+        });
+    };
+    periodEntry("From:", "?PRLIM:FPFROM", PRLIM.FPFROM, fromDescription);
+    periodEntry("To:", "?PRLIM:FPTO", PRLIM.FPTO, toDescription);
+
+    // ---- Dates ----
+    inside(f.group("Timesheet Dates", "?DatesGroup"));
+    auto& periodEndNote = f.add(ControlType::Text, "?PeriodEndNote");
+    periodEndNote.text = "Period End Dates";
+    f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
+                {"?PRLIM:DATEFROM", "?PRLIM:DATEFROM:Calendar", "?PRLIM:DATETO", "?PRLIM:DATETO:Calendar"});
+    for (auto [prompt, use, date] : {std::tuple{"From:", "?PRLIM:DATEFROM", &PRLIM.DATEFROM},
+                                     std::tuple{"To:", "?PRLIM:DATETO", &PRLIM.DATETO}}) {
+        f.prompt(prompt);
+        f.entry(use, *date, "@d1b");
+        calendarButton(f, use);
+        lineDateKeys(f, use, *date);
+    }
+    toTakesFrom("?PRLIM:DATETO", [&PRLIM] {
+        if (PRLIM.DATETO.dayNumber() == 0)
+            PRLIM.DATETO = PRLIM.DATEFROM;
+    });
+
+    // ---- Liability codes ----
+    inside(f.group("General Liability Codes", "?CodesGroup"));
+    f.switchBox("?PRLIM:SELECTEDWCID", "Select Liab Codes:", PRLIM.SELECTEDWCID,
+                {"?PRLIM:WCIDFrom", "?PRLIM:WCIDFrom:Lookup", "?PRLIM:WCIDTo", "?PRLIM:WCIDTo:Lookup"});
+    for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:WCIDFrom", &PRLIM.WCIDFrom},
+                                      std::tuple{"To:", "?PRLIM:WCIDTo", &PRLIM.WCIDTo}}) {
+        f.prompt(prompt);
+        f.entry(use, *field, "@s8").upper();
+        f.lookup(codeLookup(*field, &PRLIAB::LBID, PRL::KEYLBID, tableProcedure("BROWSEPRLIAB@F")).on(use));
+    }
+    toTakesFrom("?PRLIM:WCIDTo", [&PRLIM] {
+        if (clip(PRLIM.WCIDTo.view()).empty())
+            PRLIM.WCIDTo = PRLIM.WCIDFrom;
+    });
+
+    // ---- Employees ----
+    inside(f.group("Employees", "?EmployeesGroup"));
+    f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID",
+               {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEEFROM:Lookup", "?PRLIM:EMPLOYEETO", "?PRLIM:EMPLOYEETO:Lookup"},
+               "Edit Employee List");
+    for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:EMPLOYEEFROM", &PRLIM.EMPLOYEEFROM},
+                                      std::tuple{"To:", "?PRLIM:EMPLOYEETO", &PRLIM.EMPLOYEETO}}) {
+        f.prompt(prompt);
+        f.entry(use, *field, "@n_5b");
+        f.lookup(codeLookup(*field, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, tableProcedure("BROWSEPREMP@F")).on(use));
+    }
+    toTakesFrom("?PRLIM:EMPLOYEETO", [&PRLIM] {
+        if (PRLIM.EMPLOYEETO == 0)
+            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+    });
+    f.userDefinedButton("PREmpUD");
+
+    // ---- Report type ----
+    w.inside(nullptr);
+    std::vector<std::pair<std::string, std::string>> types{{"Liab Audit by Job", "1"}, {"Liab Audit by Employee", "2"},
+                                                           {"Liab Audit by State", "3"}, {"Overtime by Employee", "4"},
+                                                           {"Overtime by Job", "5"}};
+    if (!jobCost)
+        std::erase_if(types, [](const auto& t) { return t.second == "1" || t.second == "5"; });
+    f.option("?PRLIM:WCREPORTTYPE", "Report Type", PRLIM.WCREPORTTYPE, types);
+    f.check("?PRLIM:INCLUDEEQUIPMENT", "30 Day Version", PRLIM.INCLUDEEQUIPMENT);
+    auto& include = f.option("?PRLIM:QUARTER", "Include", PRLIM.QUARTER,
+                             {{"All Timesheets", "1"}, {"Job Timesheets", "2"}, {"Non-Job Timesheets", "3"}});
+
+    // ---- Jobs and cost codes: ranges only ----
+    auto& jobs = f.group("Job && Cost Code", "?JobCostGroup");
+    inside(jobs);
+    auto rangeEnd = [&]<class R, std::size_t N>(const char* prompt, const std::string& use, Str<N>& field,
+                                                Str<N> R::*code, KeyRef<R> key, const char* picker) {
+        f.prompt(prompt);
+        f.entry(use, field, "@s" + std::to_string(N));
+        f.lookup(pickerLookup(
+            use,
+            [&field, code, picker](Session& x) {
+                x.buffer<R>().*code = field;
+                callProcedure(x, picker);
+            },
+            [&field, key](Session& x) { return clip(field.view()).empty() || exists(x, key, field); },
+            [&field, code](Session& x) { field = x.buffer<R>().*code; }));
+    };
+    f.switchBox("?PRLIM:SELECTEDJOBS", "Select Jobs:", PRLIM.SELECTEDJOBS,
+                {"?PRLIM:JobFrom", "?PRLIM:JobFrom:Lookup", "?PRLIM:JobTo", "?PRLIM:JobTo:Lookup"});
+    rangeEnd("From:", "?PRLIM:JobFrom", PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    rangeEnd("To:", "?PRLIM:JobTo", PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    toTakesFrom("?PRLIM:JobTo", [&PRLIM] {
+        if (clip(PRLIM.JobTo.view()).empty())
+            PRLIM.JobTo = PRLIM.JobFrom;
+    });
+    f.switchBox("?PRLIM:SELECTEDCOSTCODES", "Select Cost Codes:", PRLIM.SELECTEDCOSTCODES,
+                {"?PRLIM:CostCodeFrom", "?PRLIM:CostCodeFrom:Lookup", "?PRLIM:CostCodeTo", "?PRLIM:CostCodeTo:Lookup"});
+    rangeEnd("From:", "?PRLIM:CostCodeFrom", PRLIM.CostCodeFrom, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
+    rangeEnd("To:", "?PRLIM:CostCodeTo", PRLIM.CostCodeTo, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
+    toTakesFrom("?PRLIM:CostCodeTo", [&PRLIM] {
+        if (clip(PRLIM.CostCodeTo.view()).empty())
+            PRLIM.CostCodeTo = PRLIM.CostCodeFrom;
+    });
+    Byte* typeFields[] = {&PRLIM.LABOR, &PRLIM.MATERIAL, &PRLIM.SUBCONTRACT, &PRLIM.EQUIPMENT, &PRLIM.GENERAL, &PRLIM.BURDEN};
+    for (int i = 0; i < 6; ++i)
+        f.check(kCostTypes[i], kCostTypeTexts[i], *typeFields[i]);
+    w.inside(nullptr);
+    f.option("?PRLIM:ORIENTATION", "Orientation", PRLIM.ORIENTATION, {{"Portrait", "P"}, {"Landscape", "L"}});
+
+    // ---- What the values show ----
+    auto applyType = [&] {
+        const bool byEmployee = PRLIM.WCREPORTTYPE == 2;
+        periodEndNote.hide(!byEmployee);
+        w.control("?PRLIM:INCLUDEEQUIPMENT").disable(!byEmployee || f.locked());
+    };
+    auto applyInclude = [&] {
+        const bool nonJob = PRLIM.QUARTER == 3;
+        if (nonJob) {
+            PRLIM.SELECTEDJOBS = 0;
+            PRLIM.SELECTEDCOSTCODES = 0;
+            for (Byte* t : typeFields)
+                *t = 0;
+        }
+        jobs.disable(nonJob || f.locked());
+    };
+    f.onApply([&] {
+        if (PRLIM.QUARTER == 0)
+            PRLIM.QUARTER = 1;
+        if (clip(PRLIM.ORIENTATION.view()).empty())
+            PRLIM.ORIENTATION = "P";
+        if (PRLIM.WCREPORTTYPE == 0)
+            PRLIM.WCREPORTTYPE = 1;
+        fromDescription = periodDescription(s, PRLIM.FPFROM);
+        toDescription = periodDescription(s, PRLIM.FPTO);
+        if (!jobCost) {
+            include.hide(true);
+            jobs.hide(true);
+        }
+        applyType();
+        applyInclude();
+    });
+    f.after(EventKind::Accepted, "?PRLIM:WCREPORTTYPE", [&](const UiEvent&) {
+        applyType();
+        return Proceed;
+    });
+    f.after(EventKind::Accepted, "?PRLIM:QUARTER", [&](const UiEvent&) {
+        applyInclude();
+        return Proceed;
+    });
+
+    // Job timesheets alone need at least one cost type.
+    bool okPass = false;
+    f.completions([&] { okPass = true; });
+    f.beforeWrite([&] {
+        if (okPass) {
+            okPass = false;
+            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
+                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
+                        Icon::Exclamation);
+                return Refuse;
+            }
+        }
+        return Proceed;
+    });
+    f.run();
+}
+
+} // namespace tespr
