@@ -43,5 +43,7 @@ void PRINTLBSERVER(Session& s);
 void PrintLBAuditJob(Session& s);
 void PrintLBAuditState(Session& s);
 void PrintLBAuditEmployee(Session& s);
+void PrintLBAuditOverEmployee(Session& s);
+void PrintLBAuditOverJob(Session& s);
 
 } // namespace tespr

@@ -9,10 +9,12 @@ void registerLiabilityExports(ExportTable& table)
     table.add("BROWSELBAUDITLIMITS@F", noArguments(BrowseLBAuditLimits));
     table.addInternal("UPDATELBAUDITLIMITS@F", noArguments(UpdateLBAuditLimits));
     table.add("PRINTLBSERVER@F", noArguments(PRINTLBSERVER));
-    // The reports by job, state and employee are called by the dispatcher only.
+    // The reports are called by the dispatcher only.
     table.addInternal("PRINTLBAUDITJOB@F", noArguments(PrintLBAuditJob));
     table.addInternal("PRINTLBAUDITSTATE@F", noArguments(PrintLBAuditState));
     table.addInternal("PRINTLBAUDITEMPLOYEE@F", noArguments(PrintLBAuditEmployee));
+    table.addInternal("PRINTLBAUDITOVEREMPLOYEE@F", noArguments(PrintLBAuditOverEmployee));
+    table.addInternal("PRINTLBAUDITOVERJOB@F", noArguments(PrintLBAuditOverJob));
 }
 
 } // namespace tespr

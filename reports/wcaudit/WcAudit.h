@@ -243,4 +243,24 @@ void PrintWCAuditEmployee6(Session& s);
 void PrintWCAuditOverEmployee(Session& s);
 void PrintWCAuditOverJob(Session& s);
 
+// ---- Families of the shared report bodies ----
+
+// What a family's twin of a shared report body departs by (the WC family and the liability one).
+struct AuditFamily {
+    std::string procedure;                    // the print job's name: "PrintLBAuditOverEmployee"
+    AuditModule& (*module)(Session&);         // wcAuditModule, lbAuditModule
+    LineSelection::Fields fields;             // the code and state a line is judged by
+    bool readabilityBars = true;
+    bool skipBlankCode = false;               // lines without the family's code never count
+    // The definition as the family reads it (null: as stored); the liability family selects jobs and
+    // cost codes by range only and closes open date and period ranges.
+    std::function<WcLimits(Session&, const PRLIMITS&)> limits;
+};
+// The WC family for the report named `procedure`.
+AuditFamily wcReportFamily(std::string procedure);
+
+// The overtime reports by employee and by job, run for a family.
+void runOvertimeByEmployee(Session& s, const AuditFamily& family);
+void runOvertimeByJob(Session& s, const AuditFamily& family);
+
 } // namespace tespr
