@@ -263,4 +263,25 @@ AuditFamily wcReportFamily(std::string procedure);
 void runOvertimeByEmployee(Session& s, const AuditFamily& family);
 void runOvertimeByJob(Session& s, const AuditFamily& family);
 
+// The audit by job as a family prints it: lines by job, code and cost category with code, job and grand
+// totals.
+struct AuditByJobFamily {
+    AuditFamily family;
+    std::string title;                           // "Workers Compensation Audit by Job"
+    bool alwaysPreview = false;
+    std::string codeCaption;                     // the printed caption of the code column
+    std::vector<std::string> exportCaptions;     // the export's column-caption line
+    bool codeKeyHasState = true;                 // code groups by code and state, or by code alone
+    // The code group's description (`code` as filed: "'  '" for lines without one when they count).
+    std::function<std::string(Session&, const std::string& code, const std::string& state)> codeName;
+    bool typeThreeByAmount = true;               // taxable other pay is valued by its amount
+    bool wholePayTotal = false;                  // the total is the line's whole pay (not its amount alone)
+    bool costRowOfItsCategory = false;           // a following cost row of another category names nothing
+    bool blankNonJobCosts = true;                // the lines without a job print no cost code or description
+    std::function<std::string(const Decimal&)> exportAmount = auditAmount;
+    std::string exportGrandLabel = "Grand Totals:";
+    bool blankLineAfterTotals = false;           // an empty export line after each code and job total
+};
+void runAuditByJob(Session& s, const AuditByJobFamily& family);
+
 } // namespace tespr
