@@ -6,30 +6,18 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
 #include "platform/window/Messages.h"
 #include "reports/liability/Liability.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
-#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRSTATE.h"
-#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
 namespace lbform {
-
-std::string periodDescription(Session& s, long period)
-{
-    Alias<GLFISCAL> f(s);
-    f.FiscalPeriod = static_cast<UShort>(period);
-    return period > 0 && get(f, GLF::KEYFISCALPERIODUP) == err::None ? clip(f.Description.view()) : std::string();
-}
 
 const char* const kCostTypes[] = {"?PRLIM:LABOR",     "?PRLIM:MATERIAL", "?PRLIM:SUBCONTRACT",
                                   "?PRLIM:EQUIPMENT", "?PRLIM:GENERAL",  "?PRLIM:BURDEN"};
@@ -55,87 +43,20 @@ void UpdateLBAuditLimits(Session& s)
             return Proceed;
         });
     };
-    std::string fromDescription, toDescription;
 
-    // ---- State ----
-    inside(f.group("State", "?StateGroup"));
-    f.switchBox("?PRLIM:SELECTEDSTATE", "Select State:", PRLIM.SELECTEDSTATE, {"?PRLIM:StateID", "?PRLIM:StateID:Lookup"});
-    f.prompt("State ID:");
-    f.entry("?PRLIM:StateID", PRLIM.StateID, "@s2").upper();
-    f.lookup(codeLookup(PRLIM.StateID, &PRSTATE::StateID, PRS::KEYSTATEID, tableProcedure("BROWSEPRSTATE@F")).on("?PRLIM:StateID"));
-
-    // ---- Fiscal periods (no F2 on these) ----
-    inside(f.group("Fiscal Periods", "?FiscalPeriodsGroup"));
-    f.switchBox("?PRLIM:SELECTEDFP", "Select Fiscal Periods:", PRLIM.SELECTEDFP,
-                {"?PRLIM:FPFROM", "?PRLIM:FPFROM:Lookup", "?PRLIM:FPTO", "?PRLIM:FPTO:Lookup"});
-    auto periodEntry = [&](const char* prompt, const std::string& use, UShort& field, std::string& desc) {
-        f.prompt(prompt);
-        f.spin(use, field, "@n5");
-        f.text(use + ":Description", desc);
-        f.button(use + ":Lookup", "...", [&s, &f, &field, &desc] {
-            s.buffer<GLFISCAL>().FiscalPeriod = field;
-            if (!f.pick("BROWSEGLFISCAL@F"))
-                return;
-            field = s.buffer<GLFISCAL>().FiscalPeriod;
-            desc = periodDescription(s, field);
+    AuditFormGroups groups;
+    Control* periodEndNote = nullptr;
+    addAuditFormGroups(
+        f, groups,
+        {.group = "General Liability Codes",
+         .select = "Select Liab Codes:",
+         .lookup = [](DefinitionForm& form, Str<8>& field, const std::string& use) {
+             form.lookup(codeLookup(field, &PRLIAB::LBID, PRL::KEYLBID, tableProcedure("BROWSEPRLIAB@F")).on(use));
+         }},
+        false, [&] {
+            periodEndNote = &f.add(ControlType::Text, "?PeriodEndNote");
+            periodEndNote->text = "Period End Dates";
         });
-        f.onAccepted(use, [&s, &field, &desc] {
-            desc = periodDescription(s, field);
-            return Proceed;
-        });
-    };
-    periodEntry("From:", "?PRLIM:FPFROM", PRLIM.FPFROM, fromDescription);
-    periodEntry("To:", "?PRLIM:FPTO", PRLIM.FPTO, toDescription);
-
-    // ---- Dates ----
-    inside(f.group("Timesheet Dates", "?DatesGroup"));
-    auto& periodEndNote = f.add(ControlType::Text, "?PeriodEndNote");
-    periodEndNote.text = "Period End Dates";
-    f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
-                {"?PRLIM:DATEFROM", "?PRLIM:DATEFROM:Calendar", "?PRLIM:DATETO", "?PRLIM:DATETO:Calendar"});
-    for (auto [prompt, use, date] : {std::tuple{"From:", "?PRLIM:DATEFROM", &PRLIM.DATEFROM},
-                                     std::tuple{"To:", "?PRLIM:DATETO", &PRLIM.DATETO}}) {
-        f.prompt(prompt);
-        f.entry(use, *date, "@d1b");
-        calendarButton(f, use);
-        lineDateKeys(f, use, *date);
-    }
-    toTakesFrom("?PRLIM:DATETO", [&PRLIM] {
-        if (PRLIM.DATETO.dayNumber() == 0)
-            PRLIM.DATETO = PRLIM.DATEFROM;
-    });
-
-    // ---- Liability codes ----
-    inside(f.group("General Liability Codes", "?CodesGroup"));
-    f.switchBox("?PRLIM:SELECTEDWCID", "Select Liab Codes:", PRLIM.SELECTEDWCID,
-                {"?PRLIM:WCIDFrom", "?PRLIM:WCIDFrom:Lookup", "?PRLIM:WCIDTo", "?PRLIM:WCIDTo:Lookup"});
-    for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:WCIDFrom", &PRLIM.WCIDFrom},
-                                      std::tuple{"To:", "?PRLIM:WCIDTo", &PRLIM.WCIDTo}}) {
-        f.prompt(prompt);
-        f.entry(use, *field, "@s8").upper();
-        f.lookup(codeLookup(*field, &PRLIAB::LBID, PRL::KEYLBID, tableProcedure("BROWSEPRLIAB@F")).on(use));
-    }
-    toTakesFrom("?PRLIM:WCIDTo", [&PRLIM] {
-        if (clip(PRLIM.WCIDTo.view()).empty())
-            PRLIM.WCIDTo = PRLIM.WCIDFrom;
-    });
-
-    // ---- Employees ----
-    inside(f.group("Employees", "?EmployeesGroup"));
-    f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID",
-               {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEEFROM:Lookup", "?PRLIM:EMPLOYEETO", "?PRLIM:EMPLOYEETO:Lookup"},
-               "Edit Employee List");
-    for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:EMPLOYEEFROM", &PRLIM.EMPLOYEEFROM},
-                                      std::tuple{"To:", "?PRLIM:EMPLOYEETO", &PRLIM.EMPLOYEETO}}) {
-        f.prompt(prompt);
-        f.entry(use, *field, "@n_5b");
-        f.lookup(codeLookup(*field, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, tableProcedure("BROWSEPREMP@F")).on(use));
-    }
-    toTakesFrom("?PRLIM:EMPLOYEETO", [&PRLIM] {
-        if (PRLIM.EMPLOYEETO == 0)
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-    });
-    f.userDefinedButton("PREmpUD");
 
     // ---- Report type ----
     w.inside(nullptr);
@@ -190,7 +111,7 @@ void UpdateLBAuditLimits(Session& s)
     // ---- What the values show ----
     auto applyType = [&] {
         const bool byEmployee = PRLIM.WCREPORTTYPE == 2;
-        periodEndNote.hide(!byEmployee);
+        periodEndNote->hide(!byEmployee);
         w.control("?PRLIM:INCLUDEEQUIPMENT").disable(!byEmployee || f.locked());
     };
     auto applyInclude = [&] {
@@ -210,8 +131,7 @@ void UpdateLBAuditLimits(Session& s)
             PRLIM.ORIENTATION = "P";
         if (PRLIM.WCREPORTTYPE == 0)
             PRLIM.WCREPORTTYPE = 1;
-        fromDescription = periodDescription(s, PRLIM.FPFROM);
-        toDescription = periodDescription(s, PRLIM.FPTO);
+        groups.showPeriods(s);
         if (!jobCost) {
             include.hide(true);
             jobs.hide(true);

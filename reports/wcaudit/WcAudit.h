@@ -20,6 +20,8 @@
 
 namespace tespr {
 
+class Control;
+class DefinitionForm;
 class ExportTable;
 class Session;
 struct DefinitionFamily;
@@ -283,5 +285,25 @@ struct AuditByJobFamily {
     bool blankLineAfterTotals = false;           // an empty export line after each code and job total
 };
 void runAuditByJob(Session& s, const AuditByJobFamily& family);
+
+// The groups every family's definition form begins with: State, Fiscal Periods, Dates, the family's code
+// range and Employees (with the user-defined selections button). The caller owns `g`, which holds what the
+// groups show, for as long as the form is open; `inDates` adds the family's own controls at the head of the
+// dates group.
+struct AuditFormCodes {
+    std::string group;        // "Workers Comp Codes"
+    std::string select;       // "Select WC Codes:"
+    // The picker of a code entry: the family's code table and its browse procedure.
+    std::function<void(DefinitionForm&, Str<8>& field, const std::string& use)> lookup;
+};
+struct AuditFormGroups {
+    Control* periods = nullptr;   // the groups whose captions a family turns by report type
+    Control* dates = nullptr;
+    std::string periodFrom, periodTo;   // the fiscal periods' descriptions
+    // Reads the descriptions of the definition's fiscal periods again (after a load or "Load Defaults").
+    void showPeriods(Session& s);
+};
+void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCodes& codes, bool employeeListHides,
+                        const std::function<void()>& inDates = {});
 
 } // namespace tespr
