@@ -116,21 +116,12 @@ void UpdateLBAuditLimits(Session& s)
     };
     auto applyInclude = [&] {
         const bool nonJob = PRLIM.QUARTER == 3;
-        if (nonJob) {
-            PRLIM.SELECTEDJOBS = 0;
-            PRLIM.SELECTEDCOSTCODES = 0;
-            for (Byte* t : typeFields)
-                *t = 0;
-        }
+        if (nonJob)
+            clearJobLimits(PRLIM);
         jobs.disable(nonJob || f.locked());
     };
     f.onApply([&] {
-        if (PRLIM.QUARTER == 0)
-            PRLIM.QUARTER = 1;
-        if (clip(PRLIM.ORIENTATION.view()).empty())
-            PRLIM.ORIENTATION = "P";
-        if (PRLIM.WCREPORTTYPE == 0)
-            PRLIM.WCREPORTTYPE = 1;
+        fillAuditFormDefaults(PRLIM);
         groups.showPeriods(s);
         if (!jobCost) {
             include.hide(true);
@@ -148,20 +139,7 @@ void UpdateLBAuditLimits(Session& s)
         return Proceed;
     });
 
-    // Job timesheets alone need at least one cost type.
-    bool okPass = false;
-    f.completions([&] { okPass = true; });
-    f.beforeWrite([&] {
-        if (okPass) {
-            okPass = false;
-            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
-                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
-                        Icon::Exclamation);
-                return Refuse;
-            }
-        }
-        return Proceed;
-    });
+    requireCostTypesForJobLines(f);
     f.run();
 }
 

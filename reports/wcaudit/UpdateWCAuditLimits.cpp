@@ -2,6 +2,7 @@
 // codes, employees, the report type and its options, orientation and readability bars, which lines count,
 // jobs, cost codes and cost types. Title, owner, lock, "Load Defaults" and "Save and &Print" are the
 // frame's; what is shown and enabled follows the report type, the include choice and the selections.
+#include <memory>
 #include <type_traits>
 
 #include "core/definitions/Definitions.h"
@@ -40,6 +41,42 @@ const char* const kCostTypes[] = {"?PRLIM:MATERIAL", "?PRLIM:LABOR",   "?PRLIM:S
                                   "?PRLIM:EQUIPMENT", "?PRLIM:GENERAL", "?PRLIM:BURDEN"};
 
 } // namespace wcform
+
+void fillAuditFormDefaults(PRLIMITS& row)
+{
+    if (row.QUARTER == 0)
+        row.QUARTER = 1;
+    if (clip(row.ORIENTATION.view()).empty())
+        row.ORIENTATION = "P";
+    if (row.WCREPORTTYPE == 0)
+        row.WCREPORTTYPE = 1;
+}
+
+void clearJobLimits(PRLIMITS& row)
+{
+    row.SELECTEDJOBS = 0;
+    row.SELECTEDCOSTCODES = 0;
+    row.LABOR = row.MATERIAL = row.SUBCONTRACT = row.EQUIPMENT = row.GENERAL = row.BURDEN = 0;
+}
+
+void requireCostTypesForJobLines(DefinitionForm& f)
+{
+    auto okPass = std::make_shared<bool>(false);
+    f.completions([okPass] { *okPass = true; });
+    f.beforeWrite([&f, okPass] {
+        if (*okPass) {
+            *okPass = false;
+            Session& s = f.session();
+            const auto& PRLIM = s.buffer<PRLIMITS>();
+            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
+                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
+                        Icon::Exclamation);
+                return Refuse;
+            }
+        }
+        return Proceed;
+    });
+}
 
 void AuditFormGroups::showPeriods(Session& s)
 {
@@ -285,24 +322,15 @@ void UpdateWCAuditLimits(Session& s)
     };
     auto applyInclude = [&] {
         const bool nonJob = PRLIM.QUARTER == 3;
-        if (nonJob) {
-            PRLIM.SELECTEDJOBS = 0;
-            PRLIM.SELECTEDCOSTCODES = 0;
-            for (Byte* t : typeFields)
-                *t = 0;
-        }
+        if (nonJob)
+            clearJobLimits(PRLIM);
         jobs.disable(nonJob || f.locked());
         costs.disable(nonJob || f.locked());
     };
     f.onApply([&] {
-        if (PRLIM.QUARTER == 0)
-            PRLIM.QUARTER = 1;
-        if (clip(PRLIM.ORIENTATION.view()).empty())
-            PRLIM.ORIENTATION = "P";
+        fillAuditFormDefaults(PRLIM);
         if (PRLIM.BarColor == 0)
             PRLIM.BarColor = 14155735;
-        if (PRLIM.WCREPORTTYPE == 0)
-            PRLIM.WCREPORTTYPE = 1;
         swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1;
         groups.showPeriods(s);
         names();
@@ -324,20 +352,7 @@ void UpdateWCAuditLimits(Session& s)
             return Proceed;
         });
 
-    // Job timesheets alone need at least one cost type.
-    bool okPass = false;
-    f.completions([&] { okPass = true; });
-    f.beforeWrite([&] {
-        if (okPass) {
-            okPass = false;
-            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
-                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
-                        Icon::Exclamation);
-                return Refuse;
-            }
-        }
-        return Proceed;
-    });
+    requireCostTypesForJobLines(f);
     f.run();
 }
 

@@ -305,5 +305,11 @@ struct AuditFormGroups {
 };
 void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCodes& codes, bool employeeListHides,
                         const std::function<void()>& inDates = {});
+// What both forms do with the values: the blank include, orientation and report type of an older row get
+// their defaults; non-job timesheets alone clear the job, cost-code and cost-type limits; on OK, job
+// timesheets alone need at least one cost type.
+void fillAuditFormDefaults(PRLIMITS& row);
+void clearJobLimits(PRLIMITS& row);
+void requireCostTypesForJobLines(DefinitionForm& f);
 
 } // namespace tespr
