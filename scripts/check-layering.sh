@@ -70,6 +70,7 @@ declare -A public=(
   [reports/certified]=Certified.h
   [reports/eeo]=Eeo.h
   [reports/wcaudit]=WcAudit.h
+  [reports/liability]=Liability.h
   [reports/osha]=Osha.h
   [reports/unions]=Unions.h
   [reports/commission]=Commission.h

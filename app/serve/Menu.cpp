@@ -85,6 +85,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEOSHALIMITS@F", "OSHA Reporting"},
              {"BROWSEEEOLIMITS@F", "Employment Utilization and EEO Reports"},
              {"BROWSEWCAUDITLIMITS@F", "Workers Compensation Audit"},
+             {"BROWSELBAUDITLIMITS@F", "General Liability Audit"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},
              {"BROWSEUNEMPLIMITS@F", "Unemployment Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},

@@ -27,6 +27,7 @@
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "reports/liability/Liability.h"
 #include "reports/osha/Osha.h"
 #include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
@@ -94,6 +95,7 @@ void registerExports()
         registerCertifiedExports(t);
         registerEeoExports(t);
         registerWcAuditExports(t);
+        registerLiabilityExports(t);
         registerOshaExports(t);
         registerUnionExports(t);
         registerCommissionExports(t);

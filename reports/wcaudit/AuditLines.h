@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
@@ -14,9 +15,11 @@ namespace tespr::wcaudit {
 
 // Calls `f` with each line whose `dateField` lies from `from` to `to` (either bound left out when it is
 // nullopt), in the order of `key`; stops early when `f` answers false. The lines carry the fields of the
-// audits by employee, and with `overtime` also the line date, ledger account and regular rate.
+// audits by employee (the WC code and state among them), with `overtime` also the line date, ledger
+// account and regular rate, and the `extra` columns a family judges its lines by.
 void walkAuditLines(Session& s, KeyRef<PRDETAIL> key, Date PRDETAIL::*dateField, std::optional<Date> from,
-                    std::optional<Date> to, const std::function<bool(const PRDETAIL&)>& f, bool overtime = false);
+                    std::optional<Date> to, const std::function<bool(const PRDETAIL&)>& f, bool overtime = false,
+                    const std::vector<int>& extra = {});
 
 // A line's whole pay: the posting keeps an hours line's pay in its three earnings (and piecework or tips
 // in its amount), an other-pay or salary line's pay in its amount.

@@ -47,11 +47,11 @@ Amounts valueLine(const PRDETAIL& line)
     return a;
 }
 
-void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const PRDETAIL&, const LineEmployee&)>& take)
+void eachSelectedLine(Session& s, AuditRun& run, const AuditFamily& family,
+                      const std::function<void(const PRDETAIL&, const LineEmployee&)>& take)
 {
-    const WcLimits d(run.definition);
-    LineSelection sel(s, d, {&PRDETAIL::WCID, &PRDETAIL::WCState}, AuditDates::LineDate, AuditPeriods::Posted,
-                      run.module.EmployeeUDActive);
+    const WcLimits d = family.limits ? family.limits(s, run.definition) : WcLimits(run.definition);
+    LineSelection sel(s, d, family.fields, AuditDates::LineDate, AuditPeriods::Posted, run.module.EmployeeUDActive);
     std::unordered_map<int, LineEmployee> employees;
     long n = 0;
     wcaudit::walkAuditLines(
@@ -60,6 +60,9 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
             run.record();
             if ((++n & 255) == 0 && run.cancelled())
                 return false;
+            // Lines without the family's code cost no further reads.
+            if (family.skipBlankCode && clip((line.*family.fields.code).view()).empty())
+                return true;
             if (!sel.lineFields(line))
                 return true;
             auto [it, added] = employees.try_emplace(int(line.EmployeeID));
@@ -80,7 +83,7 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
                 take(line, e);
             return true;
         },
-        true);
+        true, columnsOf(family.fields.code, family.fields.state));
 }
 
 std::vector<std::string> amountCells(const Amounts& a, std::vector<std::string> leading)
@@ -92,3 +95,14 @@ std::vector<std::string> amountCells(const Amounts& a, std::vector<std::string> 
 }
 
 } // namespace tespr::wcovertime
+
+namespace tespr {
+
+AuditFamily wcReportFamily(std::string procedure)
+{
+    return AuditFamily{.procedure = std::move(procedure),
+                       .module = wcAuditModule,
+                       .fields = {&PRDETAIL::WCID, &PRDETAIL::WCState}};
+}
+
+} // namespace tespr

@@ -34,8 +34,8 @@ struct LineEmployee {
 };
 
 // Walks the definition's lines in date order (from its first date when dates are selected, to its last),
-// with the family's selection; `take` gets each line that passes and its employee.
-void eachSelectedLine(Session& s, AuditRun& run,
+// with the family's selection (its code and state fields, its reading of the definition); `take` gets each line that passes and its employee.
+void eachSelectedLine(Session& s, AuditRun& run, const AuditFamily& family,
                       const std::function<void(const PRDETAIL&, const LineEmployee&)>& take);
 
 // An export line: the leading cells, then the seven amounts ("n-19.2").

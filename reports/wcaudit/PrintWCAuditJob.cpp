@@ -1,8 +1,10 @@
-// The WC audit by job: the selected posted wage lines filed by job, then by WC code and state, then by
-// cost category, with regular, overtime and premium hours, regular, overtime, total and straight-time
-// earnings, and totals per code ("Craft Total:"), per job and for the report, on the audit frame.
+// The audit by job: the selected posted wage lines filed by job, then by the family's code (and state, for
+// WC), then by cost category, with regular, overtime and premium hours, regular, overtime, total and
+// straight-time earnings, and totals per code ("Craft Total:"), per job and for the report, on the audit
+// frame. The WC family's report and the body the liability family calls with its own departures.
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
@@ -42,13 +44,6 @@ struct Amounts {
                 return false;
         return true;
     }
-    std::vector<std::string> cells() const
-    {
-        std::vector<std::string> out;
-        for (const auto& x : v)
-            out.push_back(auditAmount(x));
-        return out;
-    }
 };
 
 // The group keys compare as the stored, blank-filled texts, letter case aside (as the keys do).
@@ -66,7 +61,7 @@ struct Job {
 
 class AuditByJob {
 public:
-    explicit AuditByJob(Session& s) : s_(s), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
+    AuditByJob(Session& s, const AuditByJobFamily& f) : s_(s), f_(f), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
     {
         r_.defaultFont = report::Font{"Arial Narrow", 8};
     }
@@ -77,15 +72,15 @@ private:
     void file(const PRDETAIL& line);
     void print(AuditRun& run);
     void buildBands();
-    std::vector<std::string> withLabel(const char* label, const Amounts& a) const
+    std::vector<std::string> cells(std::vector<std::string> head, const Amounts& a) const
     {
-        std::vector<std::string> cells{"", "", label};
-        for (auto& c : a.cells())
-            cells.push_back(c);
-        return cells;
+        for (const auto& x : a.v)
+            head.push_back(f_.exportAmount(x));
+        return head;
     }
 
     Session& s_;
+    const AuditByJobFamily& f_;
     report::Report r_;
     AuditTitles titles_;
     std::map<std::string, Job> jobs_;
@@ -96,18 +91,18 @@ private:
 
 void AuditByJob::run()
 {
-    titles_ = auditTitles(s_, "Workers Compensation Audit by Job");
+    titles_ = auditTitles(s_, f_.title);
     buildBands();
     runAudit(s_, r_,
-             {.procedure = "PrintWCAuditJob", .alwaysPreview = true,
-              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
-             wcAuditModule(s_), [this](AuditRun& run) {
+             {.procedure = f_.family.procedure, .alwaysPreview = f_.alwaysPreview,
+              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); },
+              .readabilityBars = f_.family.readabilityBars},
+             f_.family.module(s_), [this](AuditRun& run) {
                  run.exportLine({titles_.company});
                  run.exportLine({titles_.title});
                  run.exportLine({});
                  run.exportLine({"", "", "", "Regular", "Overtime", "Premium", "Gross Earnings"});
-                 run.exportLine({"Workers Comp Code", "Cost Categories", "", "Hours", "Hours", "Hours", "Regular",
-                                 "Overtime", "Total", "Straight"});
+                 run.exportLine(f_.exportCaptions);
                  gather(run);
                  if (run.cancelled())
                      return;
@@ -117,15 +112,24 @@ void AuditByJob::run()
 
 void AuditByJob::gather(AuditRun& run)
 {
-    const WcLimits d(run.definition);
-    LineSelection selection(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState}, AuditDates::LineDate,
-                            AuditPeriods::Posted, run.module.EmployeeUDActive);
+    const auto& family = f_.family;
+    const WcLimits d = family.limits ? family.limits(s_, run.definition) : WcLimits(run.definition);
+    LineSelection selection(s_, d, family.fields, AuditDates::LineDate, AuditPeriods::Posted,
+                            run.module.EmployeeUDActive);
+    std::unordered_map<std::int32_t, bool> checks;   // salary checks found, per transaction
     walkLinesByDate(run, d, [&](const PRDETAIL& line) {
+        if (family.skipBlankCode && clip((line.*family.fields.code).view()).empty())
+            return;
         if (line.RecordType == 6) {
-            Alias<PRTRANS> t(s_);
-            t.TransID = line.TransID;
-            if (get(t, PRTR::KEYTRANSID) != err::None)
-                message(s_, errorText(s_) + " getting PRTrans Record", "Record Not Available", Icon::Exclamation);
+            // One message per missing check, not one per line of it.
+            auto [it, added] = checks.try_emplace(line.TransID);
+            if (added) {
+                Alias<PRTRANS> t(s_);
+                t.TransID = line.TransID;
+                it->second = get(t, PRTR::KEYTRANSID) == err::None;
+                if (!it->second)
+                    message(s_, errorText(s_) + " getting PRTrans Record", "Record Not Available", Icon::Exclamation);
+            }
         }
         if (selection.passes(line))
             file(line);
@@ -138,7 +142,8 @@ void AuditByJob::file(const PRDETAIL& line)
     Job& job = jobs_[jobKey];
     if (job.id.empty())
         job.id = clip(line.JobID.view());
-    const std::string code = clip(line.WCID.view()).empty() ? std::string(kNoCode) : keyOf(line.WCID.view());
+    const auto& codeField = line.*f_.family.fields.code;
+    const std::string code = clip(codeField.view()).empty() ? std::string(kNoCode) : keyOf(codeField.view());
     std::string category;
     if (isJobLine(line))
         category = lineCostCode(s_, line);
@@ -149,7 +154,7 @@ void AuditByJob::file(const PRDETAIL& line)
     a.v[1] = Decimal(line.OvtHours);
     a.v[2] = Decimal(line.PremiumHours);
     const Decimal reg(line.RegEarnings), ovt(line.OvtEarnings), amount(line.Amount);
-    if (line.RecordType == 3 || (reg.isZero() && ovt.isZero())) {
+    if ((f_.typeThreeByAmount && line.RecordType == 3) || (reg.isZero() && ovt.isZero())) {
         a.v[3] = amount;
         a.v[6] = amount;
     } else {
@@ -159,8 +164,10 @@ void AuditByJob::file(const PRDETAIL& line)
     }
     // The posting keeps an hours line's earnings in its three classes and leaves its amount 0: the total is
     // then their sum.
-    a.v[5] = amount.isZero() ? reg + ovt + Decimal(line.PremiumEarnings) : amount;
-    job.codes[{code, keyOf(line.WCState.view())}][keyOf(category)] += a;
+    const Decimal earnings = reg + ovt + Decimal(line.PremiumEarnings);
+    a.v[5] = f_.wholePayTotal ? earnings + amount : amount.isZero() ? earnings : amount;
+    const std::string state = f_.codeKeyHasState ? keyOf((line.*f_.family.fields.state).view()) : std::string();
+    job.codes[{code, state}][keyOf(category)] += a;
 }
 
 void AuditByJob::print(AuditRun& run)
@@ -186,20 +193,7 @@ void AuditByJob::print(AuditRun& run)
         job_ = {};
         for (auto& [codeKey, categories] : job.codes) {
             wcId_ = codeKey.code;
-            if (codeKey.code == kNoCode) {
-                wcDescription_ = "No Name";
-            } else {
-                Alias<PRWC> wc(s_);
-                wc.WCID = codeKey.code;
-                wcDescription_ = get(wc, PRWC_::KEYWCID) == err::None ? clip(wc.Description.view()) : std::string();
-                if (wcDescription_.empty())
-                    wcDescription_ = "Untitled";
-                Alias<PRSTWC> sw(s_);
-                sw.STATEID = codeKey.state;
-                sw.WCID = codeKey.code;
-                if (get(sw, PRSW::KEYSTATEWCID) == err::None && !clip(sw.StateWCCode.view()).empty())
-                    wcDescription_ += "   (State Code: " + clip(sw.StateWCCode.view()) + ")";
-            }
+            wcDescription_ = f_.codeName(s_, codeKey.code, codeKey.state);
             bool codePending = true, codePrinted = false;
             craft_ = {};
             for (auto& [category, amounts] : categories) {
@@ -216,7 +210,8 @@ void AuditByJob::print(AuditRun& run)
                         cost.JOBID = job.id;
                         cost.COSTCODE = category;
                         setAt(cost, JCC::KEYJOBCODETYPE);
-                        if (next(cost) != err::None || keyOf(cost.JOBID.view()) != jobKey)
+                        if (next(cost) != err::None || keyOf(cost.JOBID.view()) != jobKey ||
+                            (f_.costRowOfItsCategory && !upper(clip(cost.COSTCODE.view())).starts_with(category)))
                             clear(cost);
                     }
                     if (!clip(cost.COSTCODE.view()).empty())
@@ -235,26 +230,31 @@ void AuditByJob::print(AuditRun& run)
                     codePending = false;
                     codePrinted = true;
                 }
-                if (job.id.empty()) {
+                if (job.id.empty() && f_.blankNonJobCosts) {
                     costCode_.clear();
                     costDescription_.clear();
                 }
                 row_ = amounts;
-                std::vector<std::string> cells{"", costCode_, costDescription_};
-                for (auto& c : amounts.cells())
-                    cells.push_back(c);
-                run.print(detail, cells);
+                run.print(detail, cells({"", costCode_, costDescription_}, amounts));
                 craft_ += amounts;
                 job_ += amounts;
                 grand_ += amounts;
             }
-            if (codePrinted)
-                run.print(codeFooter, withLabel("Craft Total:", craft_));
+            if (codePrinted) {
+                run.print(codeFooter, cells({"", "", "Craft Total:"}, craft_));
+                if (f_.blankLineAfterTotals)
+                    run.exportLine({});
+            }
         }
-        if (jobPrinted)
-            run.print(jobFooter, withLabel("Job Total:", job_));
+        if (jobPrinted) {
+            run.print(jobFooter, cells({"", "", "Job Total:"}, job_));
+            if (f_.blankLineAfterTotals)
+                run.exportLine({});
+        }
     }
-    run.print(r_["GRANDTOTALS"], withLabel("Grand Totals:", grand_));
+    run.print(r_["GRANDTOTALS"], cells({"", "", f_.exportGrandLabel}, grand_));
+    for (std::size_t i = 0; i < grand_.v.size(); ++i)
+        run.totals["grand" + std::to_string(i)] = grand_.v[i];
 }
 
 void AuditByJob::buildBands()
@@ -265,7 +265,7 @@ void AuditByJob::buildBands()
     auto amountAt = [](int i, int y) { return Rect{kFirst + i * kWidth, y, kWidth - 30, kLine}; };
     auto& header = addAuditHeader(r_, titles_, 3 * kLine);
     const int top = kAuditCaptionTop;
-    header.text("Caption:Code", Rect{0, top + 2 * kLine, 1400, kLine}, std::string("Workers Comp Code"));
+    header.text("Caption:Code", Rect{0, top + 2 * kLine, 1400, kLine}, f_.codeCaption);
     header.text("Caption:Cost", Rect{1450, top + 2 * kLine, 1400, kLine}, std::string("Cost Categories"));
     const char* hours[] = {"Regular", "Overtime", "Premium"};
     for (int i = 0; i < 3; ++i) {
@@ -304,6 +304,32 @@ void AuditByJob::buildBands()
 
 } // namespace wcauditjob
 
-void PrintWCAuditJob(Session& s) { wcauditjob::AuditByJob(s).run(); }
+void runAuditByJob(Session& s, const AuditByJobFamily& family) { wcauditjob::AuditByJob(s, family).run(); }
+
+void PrintWCAuditJob(Session& s)
+{
+    AuditByJobFamily f{.family = wcReportFamily("PrintWCAuditJob"),
+                       .title = "Workers Compensation Audit by Job",
+                       .alwaysPreview = true,
+                       .codeCaption = "Workers Comp Code",
+                       .exportCaptions = {"Workers Comp Code", "Cost Categories", "", "Hours", "Hours", "Hours", "Regular",
+                                          "Overtime", "Total", "Straight"}};
+    f.codeName = [](Session& s, const std::string& code, const std::string& state) {
+        if (code == wcauditjob::kNoCode)
+            return std::string("No Name");
+        Alias<PRWC> wc(s);
+        wc.WCID = code;
+        std::string name = get(wc, PRWC_::KEYWCID) == err::None ? clip(wc.Description.view()) : std::string();
+        if (name.empty())
+            name = "Untitled";
+        Alias<PRSTWC> sw(s);
+        sw.STATEID = state;
+        sw.WCID = code;
+        if (get(sw, PRSW::KEYSTATEWCID) == err::None && !clip(sw.StateWCCode.view()).empty())
+            name += "   (State Code: " + clip(sw.StateWCCode.view()) + ")";
+        return name;
+    };
+    runAuditByJob(s, f);
+}
 
 } // namespace tespr

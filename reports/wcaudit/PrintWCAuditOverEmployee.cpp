@@ -39,7 +39,7 @@ struct JobRows {
 
 class OvertimeByEmployee {
 public:
-    explicit OvertimeByEmployee(Session& s) : s_(s), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
+    OvertimeByEmployee(Session& s, const AuditFamily& family) : s_(s), family_(family), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
     {
         r_.defaultFont = report::Font{"Arial Narrow", 8};
     }
@@ -53,6 +53,7 @@ private:
     void print(AuditRun& run);
 
     Session& s_;
+    const AuditFamily& family_;
     report::Report r_;
     AuditTitles titles_;
     std::map<std::string, JobRows> jobs_;   // by job; lines without one first
@@ -226,16 +227,17 @@ void OvertimeByEmployee::run()
     titles_ = auditTitles(s_, "Overtime Report by Employee");
     buildBands();
     runAudit(s_, r_,
-             {.procedure = "PrintWCAuditOverEmployee",
-              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
-             wcAuditModule(s_), [this](AuditRun& run) {
+             {.procedure = family_.procedure,
+              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); },
+              .readabilityBars = family_.readabilityBars},
+             family_.module(s_), [this](AuditRun& run) {
                  run.exportLine({titles_.company});
                  run.exportLine({titles_.title});
                  run.exportLine({});
                  run.exportLine({"Employee", "", "Cost Category", "", "Hours", "", "", "Gross Earnings"});
                  run.exportLine({"ID", "Name", "Code", "Description", "Regular", "Overtime", "Premium", "Regular",
                                  "Overtime", "Total+Fringes", "Straight"});
-                 eachSelectedLine(s_, run, [this](const PRDETAIL& line, const LineEmployee& e) {
+                 eachSelectedLine(s_, run, family_, [this](const PRDETAIL& line, const LineEmployee& e) {
                      const std::string job = clip(line.JobID.view());
                      std::string cost;
                      if (isJobLine(line))
@@ -257,9 +259,14 @@ void OvertimeByEmployee::run()
 
 } // namespace wcoveremployee
 
+void runOvertimeByEmployee(Session& s, const AuditFamily& family)
+{
+    wcoveremployee::OvertimeByEmployee(s, family).run();
+}
+
 void PrintWCAuditOverEmployee(Session& s)
 {
-    wcoveremployee::OvertimeByEmployee(s).run();
+    runOvertimeByEmployee(s, wcReportFamily("PrintWCAuditOverEmployee"));
 }
 
 } // namespace tespr

@@ -30,7 +30,7 @@ constexpr std::array<int, kAmounts> kW{600, 600, 600, 650, 650, 650, 650};
 
 class OvertimeByJob {
 public:
-    explicit OvertimeByJob(Session& s) : s_(s), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
+    OvertimeByJob(Session& s, const AuditFamily& family) : s_(s), family_(family), r_(report::Paper::letter(), Rect{250, 250, 8000, 10500})
     {
         r_.defaultFont = report::Font{"Arial Narrow", 8};
     }
@@ -42,6 +42,7 @@ private:
                          const std::string& moneyPicture);
 
     Session& s_;
+    const AuditFamily& family_;
     report::Report r_;
     AuditTitles titles_;
     std::map<std::string, JobRow> jobs_;   // by job; the blank job (lines without one) first
@@ -102,16 +103,17 @@ void OvertimeByJob::run()
     titles_ = auditTitles(s_, "Overtime Report by Job");
     buildBands();
     runAudit(s_, r_,
-             {.procedure = "PrintWCAuditOverJob",
-              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
-             wcAuditModule(s_), [this](AuditRun& run) {
+             {.procedure = family_.procedure,
+              .detailCount = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); },
+              .readabilityBars = family_.readabilityBars},
+             family_.module(s_), [this](AuditRun& run) {
                  run.exportLine({titles_.company});
                  run.exportLine({titles_.title});
                  run.exportLine({});
                  run.exportLine({"Job", "", "Hours", "", "", "Gross Earnings"});
                  run.exportLine({"Description", "Job Number", "Regular", "Overtime", "Premium", "Regular", "Overtime",
                                  "Total+Fringes", "Straight"});
-                 eachSelectedLine(s_, run, [this](const PRDETAIL& line, const LineEmployee&) {
+                 eachSelectedLine(s_, run, family_, [this](const PRDETAIL& line, const LineEmployee&) {
                      const std::string job = clip(line.JobID.view());
                      auto [it, added] = jobs_.try_emplace(upper(job));
                      if (added && !job.empty()) {
@@ -145,9 +147,14 @@ void OvertimeByJob::run()
 
 } // namespace wcoverjob
 
+void runOvertimeByJob(Session& s, const AuditFamily& family)
+{
+    wcoverjob::OvertimeByJob(s, family).run();
+}
+
 void PrintWCAuditOverJob(Session& s)
 {
-    wcoverjob::OvertimeByJob(s).run();
+    runOvertimeByJob(s, wcReportFamily("PrintWCAuditOverJob"));
 }
 
 } // namespace tespr

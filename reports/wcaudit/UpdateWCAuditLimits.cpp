@@ -2,6 +2,7 @@
 // codes, employees, the report type and its options, orientation and readability bars, which lines count,
 // jobs, cost codes and cost types. Title, owner, lock, "Load Defaults" and "Save and &Print" are the
 // frame's; what is shown and enabled follows the report type, the include choice and the selections.
+#include <memory>
 #include <type_traits>
 
 #include "core/definitions/Definitions.h"
@@ -41,13 +42,56 @@ const char* const kCostTypes[] = {"?PRLIM:MATERIAL", "?PRLIM:LABOR",   "?PRLIM:S
 
 } // namespace wcform
 
-void UpdateWCAuditLimits(Session& s)
+void fillAuditFormDefaults(PRLIMITS& row)
+{
+    if (row.QUARTER == 0)
+        row.QUARTER = 1;
+    if (clip(row.ORIENTATION.view()).empty())
+        row.ORIENTATION = "P";
+    if (row.WCREPORTTYPE == 0)
+        row.WCREPORTTYPE = 1;
+}
+
+void clearJobLimits(PRLIMITS& row)
+{
+    row.SELECTEDJOBS = 0;
+    row.SELECTEDCOSTCODES = 0;
+    row.LABOR = row.MATERIAL = row.SUBCONTRACT = row.EQUIPMENT = row.GENERAL = row.BURDEN = 0;
+}
+
+void requireCostTypesForJobLines(DefinitionForm& f)
+{
+    auto okPass = std::make_shared<bool>(false);
+    f.completions([okPass] { *okPass = true; });
+    f.beforeWrite([&f, okPass] {
+        if (*okPass) {
+            *okPass = false;
+            Session& s = f.session();
+            const auto& PRLIM = s.buffer<PRLIMITS>();
+            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
+                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
+                        Icon::Exclamation);
+                return Refuse;
+            }
+        }
+        return Proceed;
+    });
+}
+
+void AuditFormGroups::showPeriods(Session& s)
+{
+    const auto& PRLIM = s.buffer<PRLIMITS>();
+    periodFrom = wcform::periodDescription(s, PRLIM.FPFROM);
+    periodTo = wcform::periodDescription(s, PRLIM.FPTO);
+}
+
+void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCodes& codes, bool employeeListHides,
+                        const std::function<void()>& inDates)
 {
     using namespace wcform;
+    Session& s = f.session();
     auto& PRLIM = s.buffer<PRLIMITS>();
-    DefinitionForm f(s, wcAuditFamily());
     Window& w = f.window();
-    f.keepsPlace();
     auto inside = [&w](Control& group) {
         group.parent = 0;
         w.inside(&group);
@@ -58,7 +102,6 @@ void UpdateWCAuditLimits(Session& s)
             return Proceed;
         });
     };
-    std::string fromDescription, toDescription, jobFromName, jobToName, costFromName, costToName;
 
     // ---- State ----
     inside(f.group("State", "?StateGroup"));
@@ -68,8 +111,8 @@ void UpdateWCAuditLimits(Session& s)
     f.lookup(codeLookup(PRLIM.StateID, &PRSTATE::StateID, PRS::KEYSTATEID, tableProcedure("BROWSEPRSTATE@F")).on("?PRLIM:StateID"));
 
     // ---- Fiscal periods ----
-    auto& periods = f.group("Fiscal Periods", "?FiscalPeriodsGroup");
-    inside(periods);
+    g.periods = &f.group("Fiscal Periods", "?FiscalPeriodsGroup");
+    inside(*g.periods);
     f.switchBox("?PRLIM:SELECTEDFP", "Select Fiscal Periods:", PRLIM.SELECTEDFP,
                 {"?PRLIM:FPFROM", "?PRLIM:FPFROM:Lookup", "?PRLIM:FPTO", "?PRLIM:FPTO:Lookup"});
     auto periodEntry = [&](const char* prompt, const std::string& use, UShort& field, std::string& desc) {
@@ -88,12 +131,14 @@ void UpdateWCAuditLimits(Session& s)
             return Proceed;
         });
     };
-    periodEntry("From:", "?PRLIM:FPFROM", PRLIM.FPFROM, fromDescription);
-    periodEntry("To:", "?PRLIM:FPTO", PRLIM.FPTO, toDescription);
+    periodEntry("From:", "?PRLIM:FPFROM", PRLIM.FPFROM, g.periodFrom);
+    periodEntry("To:", "?PRLIM:FPTO", PRLIM.FPTO, g.periodTo);
 
     // ---- Dates ----
-    auto& dates = f.group("Timesheet Dates", "?DatesGroup");
-    inside(dates);
+    g.dates = &f.group("Timesheet Dates", "?DatesGroup");
+    inside(*g.dates);
+    if (inDates)
+        inDates();
     f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
                 {"?PRLIM:DATEFROM", "?PRLIM:DATEFROM:Calendar", "?PRLIM:DATETO", "?PRLIM:DATETO:Calendar"});
     for (auto [prompt, use, date] : {std::tuple{"From:", "?PRLIM:DATEFROM", &PRLIM.DATEFROM},
@@ -108,15 +153,15 @@ void UpdateWCAuditLimits(Session& s)
             PRLIM.DATETO = PRLIM.DATEFROM;
     });
 
-    // ---- WC codes ----
-    inside(f.group("Workers Comp Codes", "?CodesGroup"));
-    f.switchBox("?PRLIM:SELECTEDWCID", "Select WC Codes:", PRLIM.SELECTEDWCID,
+    // ---- The family's codes ----
+    inside(f.group(codes.group, "?CodesGroup"));
+    f.switchBox("?PRLIM:SELECTEDWCID", codes.select, PRLIM.SELECTEDWCID,
                 {"?PRLIM:WCIDFrom", "?PRLIM:WCIDFrom:Lookup", "?PRLIM:WCIDTo", "?PRLIM:WCIDTo:Lookup"});
     for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:WCIDFrom", &PRLIM.WCIDFrom},
                                       std::tuple{"To:", "?PRLIM:WCIDTo", &PRLIM.WCIDTo}}) {
         f.prompt(prompt);
         f.entry(use, *field, "@s8").upper();
-        f.lookup(codeLookup(*field, &PRWC::WCID, PRWC_::KEYWCID, tableProcedure("BROWSEPRWC@F")).on(use));
+        codes.lookup(f, *field, use);
     }
     toTakesFrom("?PRLIM:WCIDTo", [&PRLIM] {
         if (clip(PRLIM.WCIDTo.view()).empty())
@@ -127,7 +172,7 @@ void UpdateWCAuditLimits(Session& s)
     inside(f.group("Employees", "?EmployeesGroup"));
     f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID",
                {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEEFROM:Lookup", "?PRLIM:EMPLOYEETO", "?PRLIM:EMPLOYEETO:Lookup"},
-               "Edit Employee List", true);
+               "Edit Employee List", employeeListHides);
     for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:EMPLOYEEFROM", &PRLIM.EMPLOYEEFROM},
                                       std::tuple{"To:", "?PRLIM:EMPLOYEETO", &PRLIM.EMPLOYEETO}}) {
         f.prompt(prompt);
@@ -139,6 +184,37 @@ void UpdateWCAuditLimits(Session& s)
             PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
     });
     f.userDefinedButton("PREmpUD");
+}
+
+void UpdateWCAuditLimits(Session& s)
+{
+    using namespace wcform;
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    DefinitionForm f(s, wcAuditFamily());
+    Window& w = f.window();
+    f.keepsPlace();
+    auto inside = [&w](Control& group) {
+        group.parent = 0;
+        w.inside(&group);
+    };
+    auto toTakesFrom = [&f](const std::string& to, std::function<void()> take) {
+        f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
+            take();
+            return Proceed;
+        });
+    };
+    std::string jobFromName, jobToName, costFromName, costToName;
+
+    AuditFormGroups groups;
+    addAuditFormGroups(f, groups,
+                       {.group = "Workers Comp Codes",
+                        .select = "Select WC Codes:",
+                        .lookup = [](DefinitionForm& form, Str<8>& field, const std::string& use) {
+                            form.lookup(codeLookup(field, &PRWC::WCID, PRWC_::KEYWCID, tableProcedure("BROWSEPRWC@F")).on(use));
+                        }},
+                       true);
+    auto& periods = *groups.periods;
+    auto& dates = *groups.dates;
 
     // ---- Report type and options ----
     w.inside(nullptr);
@@ -246,27 +322,17 @@ void UpdateWCAuditLimits(Session& s)
     };
     auto applyInclude = [&] {
         const bool nonJob = PRLIM.QUARTER == 3;
-        if (nonJob) {
-            PRLIM.SELECTEDJOBS = 0;
-            PRLIM.SELECTEDCOSTCODES = 0;
-            for (Byte* t : typeFields)
-                *t = 0;
-        }
+        if (nonJob)
+            clearJobLimits(PRLIM);
         jobs.disable(nonJob || f.locked());
         costs.disable(nonJob || f.locked());
     };
     f.onApply([&] {
-        if (PRLIM.QUARTER == 0)
-            PRLIM.QUARTER = 1;
-        if (clip(PRLIM.ORIENTATION.view()).empty())
-            PRLIM.ORIENTATION = "P";
+        fillAuditFormDefaults(PRLIM);
         if (PRLIM.BarColor == 0)
             PRLIM.BarColor = 14155735;
-        if (PRLIM.WCREPORTTYPE == 0)
-            PRLIM.WCREPORTTYPE = 1;
         swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1;
-        fromDescription = periodDescription(s, PRLIM.FPFROM);
-        toDescription = periodDescription(s, PRLIM.FPTO);
+        groups.showPeriods(s);
         names();
         applyType();
         applyInclude();
@@ -286,20 +352,7 @@ void UpdateWCAuditLimits(Session& s)
             return Proceed;
         });
 
-    // Job timesheets alone need at least one cost type.
-    bool okPass = false;
-    f.completions([&] { okPass = true; });
-    f.beforeWrite([&] {
-        if (okPass) {
-            okPass = false;
-            if (PRLIM.QUARTER == 2 && WcLimits(PRLIM).costTypeLetters().empty()) {
-                message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
-                        Icon::Exclamation);
-                return Refuse;
-            }
-        }
-        return Proceed;
-    });
+    requireCostTypesForJobLines(f);
     f.run();
 }
 

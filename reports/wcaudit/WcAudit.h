@@ -20,6 +20,8 @@
 
 namespace tespr {
 
+class Control;
+class DefinitionForm;
 class ExportTable;
 class Session;
 struct DefinitionFamily;
@@ -242,5 +244,72 @@ void PrintWCAuditEmployee(Session& s);
 void PrintWCAuditEmployee6(Session& s);
 void PrintWCAuditOverEmployee(Session& s);
 void PrintWCAuditOverJob(Session& s);
+
+// ---- Families of the shared report bodies ----
+
+// What a family's twin of a shared report body departs by (the WC family and the liability one).
+struct AuditFamily {
+    std::string procedure;                    // the print job's name: "PrintLBAuditOverEmployee"
+    AuditModule& (*module)(Session&);         // wcAuditModule, lbAuditModule
+    LineSelection::Fields fields;             // the code and state a line is judged by
+    bool readabilityBars = true;
+    bool skipBlankCode = false;               // lines without the family's code never count
+    // The definition as the family reads it (null: as stored); the liability family selects jobs and
+    // cost codes by range only and closes open date and period ranges.
+    std::function<WcLimits(Session&, const PRLIMITS&)> limits;
+};
+// The WC family for the report named `procedure`.
+AuditFamily wcReportFamily(std::string procedure);
+
+// The overtime reports by employee and by job, run for a family.
+void runOvertimeByEmployee(Session& s, const AuditFamily& family);
+void runOvertimeByJob(Session& s, const AuditFamily& family);
+
+// The audit by job as a family prints it: lines by job, code and cost category with code, job and grand
+// totals.
+struct AuditByJobFamily {
+    AuditFamily family;
+    std::string title;                           // "Workers Compensation Audit by Job"
+    bool alwaysPreview = false;
+    std::string codeCaption;                     // the printed caption of the code column
+    std::vector<std::string> exportCaptions;     // the export's column-caption line
+    bool codeKeyHasState = true;                 // code groups by code and state, or by code alone
+    // The code group's description (`code` as filed: "'  '" for lines without one when they count).
+    std::function<std::string(Session&, const std::string& code, const std::string& state)> codeName;
+    bool typeThreeByAmount = true;               // taxable other pay is valued by its amount
+    bool wholePayTotal = false;                  // the total is the line's whole pay (not its amount alone)
+    bool costRowOfItsCategory = false;           // a following cost row of another category names nothing
+    bool blankNonJobCosts = true;                // the lines without a job print no cost code or description
+    std::function<std::string(const Decimal&)> exportAmount = auditAmount;
+    std::string exportGrandLabel = "Grand Totals:";
+    bool blankLineAfterTotals = false;           // an empty export line after each code and job total
+};
+void runAuditByJob(Session& s, const AuditByJobFamily& family);
+
+// The groups every family's definition form begins with: State, Fiscal Periods, Dates, the family's code
+// range and Employees (with the user-defined selections button). The caller owns `g`, which holds what the
+// groups show, for as long as the form is open; `inDates` adds the family's own controls at the head of the
+// dates group.
+struct AuditFormCodes {
+    std::string group;        // "Workers Comp Codes"
+    std::string select;       // "Select WC Codes:"
+    // The picker of a code entry: the family's code table and its browse procedure.
+    std::function<void(DefinitionForm&, Str<8>& field, const std::string& use)> lookup;
+};
+struct AuditFormGroups {
+    Control* periods = nullptr;   // the groups whose captions a family turns by report type
+    Control* dates = nullptr;
+    std::string periodFrom, periodTo;   // the fiscal periods' descriptions
+    // Reads the descriptions of the definition's fiscal periods again (after a load or "Load Defaults").
+    void showPeriods(Session& s);
+};
+void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCodes& codes, bool employeeListHides,
+                        const std::function<void()>& inDates = {});
+// What both forms do with the values: the blank include, orientation and report type of an older row get
+// their defaults; non-job timesheets alone clear the job, cost-code and cost-type limits; on OK, job
+// timesheets alone need at least one cost type.
+void fillAuditFormDefaults(PRLIMITS& row);
+void clearJobLimits(PRLIMITS& row);
+void requireCostTypesForJobLines(DefinitionForm& f);
 
 } // namespace tespr

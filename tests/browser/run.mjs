@@ -41,6 +41,7 @@ import { certifiedScenario } from "./certified_scenario.mjs";
 import { oshaScenario } from "./osha_scenario.mjs";
 import { eeoScenario } from "./eeo_scenario.mjs";
 import { wcauditScenario } from "./wcaudit_scenario.mjs";
+import { liabilityScenario } from "./liability_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
 import { unemploymentScenario } from "./unemployment_scenario.mjs";
 
@@ -156,6 +157,7 @@ try {
       wcauditScenario,
       eeoScenario,
       oshaScenario,
+      liabilityScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {

@@ -243,6 +243,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseOSHALimits", "UpdateOshaLimits"}, "PRLIMITS", "a saved OSHA definition saved or deleted");
         listAndForm({"BrowseWCAuditLimits", "UpdateWCAuditLimits"}, "PRLIMITS",
                     "a saved workers' compensation audit definition saved or deleted");
+        listAndForm({"BrowseLBAuditLimits", "UpdateLBAuditLimits"}, "PRLIMITS",
+                    "a saved general-liability audit definition saved or deleted");
         listAndForm({"BrowseEEOLimits", "UpdateEEOLimits"}, "PRLIMITS", "a saved EEO definition saved or deleted");
         return w;
     }();
