@@ -131,14 +131,15 @@ struct FileVerbs {
         const RowPage::Cell* cells = page.row(at);
         StoredCell cell;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            // A narrowed read's other columns cost no look-up of their members.
+            const RowPage::Cell& from = cells[i];
+            if (from.kind == RowPage::Kind::Unread)
+                continue;
             const Column& c = s.columns[i];
             const Field& f = s.fields[c.field];
             void* element = f.element(b.record_, c.element);
             // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
             // schema built without loaders, through its value.
-            const RowPage::Cell& from = cells[i];
-            if (from.kind == RowPage::Kind::Unread)
-                continue;
             if (f.load && from.kind != RowPage::Kind::WideDecimal) {
                 switch (from.kind) {
                 case RowPage::Kind::Real: cell.real = from.real; break;
@@ -214,6 +215,13 @@ struct FileVerbs {
     {
         for (;;) {
             if (b.pageAt_ >= b.page_.size() || b.pageForward_ != forward || b.pageGeneration_ != db.generation()) {
+                // A page shorter than asked for ended the walk (its size is kept negated): while nothing was
+                // written since, the walk ends there without asking for the rows after it again.
+                if (b.pageSize_ < 0) {
+                    if (b.pageAt_ >= b.page_.size() && b.pageForward_ == forward && b.pageGeneration_ == db.generation())
+                        return err::RecordNotAvailable;
+                    b.pageSize_ = -b.pageSize_;
+                }
                 // A page dropped by a write while rows were left starts again at one row and grows as reads
                 // go on: a loop that rewrites each row it reads would otherwise read a whole page per row.
                 if (b.pageAt_ < b.page_.size() && b.pageForward_ == forward)
@@ -250,6 +258,8 @@ struct FileVerbs {
                     b.page_ = RowPage();
                     return err::RecordNotAvailable;
                 }
+                if (b.page_.size() < std::size_t(sc.limit))
+                    b.pageSize_ = -b.pageSize_;
             }
             loadNext(b);
             if (!b.filter || b.filter())

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -114,19 +115,32 @@ public:
     int scan(const Schema& s, const Scan& sc, std::vector<Row>& out) override
     {
         out.clear();
+        if (!sc.columns.empty()) {
+            // Rows of values have every column: a narrowed statement would not select them all.
+            Scan whole = sc;
+            whole.columns.clear();
+            return query(s, whole, [&](sqlite3_stmt* st) { out.push_back(readRow(s, st)); });
+        }
         return query(s, sc, [&](sqlite3_stmt* st) { out.push_back(readRow(s, st)); });
     }
 
     int scanPage(const Schema& s, const Scan& sc, RowPage& out) override
     {
         out.reset(s.columns.size());
-        columnReads(s, reads_, sc.columns);
+        // Worked out once per schema and columns asked for, not on every page (nor every single read).
+        if (&s != readsOf_ || sc.columns != readsColumns_ || readsCount_ != s.columns.size() || readsTable_ != s.table) {
+            columnReads(s, reads_, sc.columns);
+            readsOf_ = &s;
+            readsTable_ = s.table;
+            readsColumns_ = sc.columns;
+            readsCount_ = s.columns.size();
+        }
         // A whole transaction keeps the rows of single reads only: a save that follows a read soon is of a
         // row read alone, while a walk's pages (a batch's lines) are read to be used, not saved over.
         // A narrowed read is kept only there, where nothing journals from it.
         const bool keep = (!whole_ || sc.limit == 1) && (whole_ || sc.columns.empty());
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
-            readCells(reads_, st, out);
+            readCells(reads_, st, out, s.columns.size());
             if (keep)
                 keepRead(s, st, whole_ ? &out : nullptr, sc.columns);
         });
@@ -140,7 +154,8 @@ public:
         writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
-        recoverDeadHolders(s.table);
+        std::optional<Stmt> reading;   // declared first: it ends after the row's statement
+        recoverDeadHolders(s.table, &reading);
         Stmt st(conn_.prepare(plans_.table(s).select + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
@@ -813,7 +828,8 @@ private:
         writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
-        recoverDeadHolders(s.table);
+        std::optional<Stmt> reading;   // declared first: it ends after the walk's statement
+        recoverDeadHolders(s.table, &reading);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
         QueryPlan& plan = plans_.query(s, k, sc, skip);
@@ -1066,12 +1082,19 @@ private:
 
     // Before a read of a table: the work of a dead session that holds it (its transaction's lock, pending
     // work or reserved rows) is undone first, so that no one ever reads a dead session's half-done work.
-    void recoverDeadHolders(const std::string& table)
+    // `reading`: a read that follows at once; the version is asked in SQLite's read transaction that
+    // the read then runs in (one transaction begun and ended instead of two, and the rows read are those
+    // the version tells of). Emptied before any dead session's work is undone.
+    void recoverDeadHolders(const std::string& table, std::optional<Stmt>* reading = nullptr)
     {
         // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
         if (readOnly_ || batch_ || (!writer_.grouping() && !sqlite3_get_autocommit(conn_.handle())))
             return;
-        for (const std::string& o : locks_.othersHolding(table, writer_.dataVersion()))
+        const std::int64_t version = reading ? writer_.dataVersion(*reading) : writer_.dataVersion();
+        const std::vector<std::string> holders = locks_.othersHolding(table, version);
+        if (reading && !holders.empty())
+            reading->reset();
+        for (const std::string& o : holders)
             reclaimIfDead(o);
     }
 
@@ -1165,7 +1188,11 @@ private:
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
     bool lost_ = false;              // the transaction was undone by a session that took this one for dead
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
+    std::vector<ColumnRead> reads_;   // scanPage's, of the schema and columns below
+    const Schema* readsOf_ = nullptr;
+    std::vector<int> readsColumns_;
+    std::size_t readsCount_ = 0;
+    std::string readsTable_;
     SqlPlans plans_;
     std::vector<Stored> insertCells_;    // insert()'s, kept for their memory
     std::string image_;   // a removal's before-image, kept for its memory

@@ -82,6 +82,20 @@ static std::string boundClause(const std::vector<OrderColumn>& terms, const Scan
     return out + ")";
 }
 
+// The bound's first column, where its parts compare as one row value (which SQLite searches an index
+// for); null when the walk has no bound or its parts go in mixed directions.
+static const OrderColumn* boundLead(const std::vector<OrderColumn>& terms, const Scan& sc, std::size_t skip)
+{
+    if (!sc.hasBound || skip >= sc.bound.size() || skip >= terms.size())
+        return nullptr;
+    for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
+        if (terms[i].descending != terms[skip].descending)
+            return nullptr;
+    if (sc.boundId && terms[skip].descending)
+        return nullptr;   // the row id goes up: mixed directions
+    return &terms[skip];
+}
+
 // The columns of a row that names its record, as they are stored; false where one needs the general
 // path (see Field::stored).
 bool recordCells(const Schema& s, const Row& row, std::vector<Stored>& out)
@@ -149,11 +163,12 @@ std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
 }
 
 // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-std::string conditionTerm(const Schema& s, const Condition& c)
+// `unsearched`: the term only filters rows; SQLite never takes it for where an index search starts.
+std::string conditionTerm(const Schema& s, const Condition& c, bool unsearched)
 {
     static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-    const std::string column =
-        sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
+    const std::string column = (unsearched ? "+" : "") + sqlName(s.columns[c.column].name) +
+                               (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
     if (c.op != Condition::In)
         return " AND " + column + ops[c.op] + "?";
     if (c.values.empty())
@@ -290,18 +305,17 @@ TableSql& SqlPlans::table(const Schema& s)
     return q;
 }
 
-// Every column, or those of `only` (ascending) with a blank in the others' places, so that a page
-// has the same cells either way.
+// Every column, or those of `only` (ascending) alone: SQLite then neither decodes nor hands out the
+// others (a wide row read for a few of its fields).
 std::string SqlPlans::selectList(const Schema& s, const std::vector<int>* only) const
 {
     std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < s.columns.size(); ++i) {
-        const bool asked = !only || (next < only->size() && (*only)[next] == int(i));
-        if (asked && only)
-            ++next;
-        sql += ", " + (asked ? sqlName(s.columns[i].name) : std::string("NULL"));
-    }
+    if (only)
+        for (int c : *only)
+            sql += ", " + sqlName(s.columns[std::size_t(c)].name);
+    else
+        for (const Column& c : s.columns)
+            sql += ", " + sqlName(c.name);
     return sql + " FROM " + sqlName(s.table);
 }
 
@@ -347,7 +361,21 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
 
     QueryPlan plan;
     std::string& sql = plan.sql;
-    sql = (sc.columns.empty() ? table(s).select : selectList(s, &sc.columns)) + " WHERE 1" + filterTerms(s, k, sc);
+    const std::vector<OrderColumn> terms = orderTerms(s, k, sc);
+    sql = (sc.columns.empty() ? table(s).select : selectList(s, &sc.columns)) + " WHERE 1";
+    for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+        sql += " AND " + keyColumn(s, *k, i) + "=?";
+    const OrderColumn* lead = boundLead(terms, sc, skip);
+    for (const Condition& c : sc.where) {
+        // A range on the bound's first column that begins where the walk comes from: SQLite would start
+        // each page's search there, before the bound, and step over every row read already (a walk of
+        // a date range read its range again on every page). The bound's row value starts it instead.
+        const bool upward = lead && lead->descending == !sc.forward;
+        const bool behind = lead && c.column == lead->field &&
+                            (upward ? c.op == Condition::Gt || c.op == Condition::Ge
+                                    : c.op == Condition::Lt || c.op == Condition::Le);
+        sql += conditionTerm(s, c, behind);
+    }
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
     for (std::size_t i = 0; i < sc.where.size(); ++i) {
@@ -357,7 +385,6 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
             for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
                 plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
     }
-    const std::vector<OrderColumn> terms = orderTerms(s, k, sc);
     if (sc.hasBound)
         sql += " AND " + boundClause(terms, sc, skip, plan.params);
     sql += " ORDER BY ";
@@ -387,29 +414,27 @@ Row readRow(const Schema& s, sqlite3_stmt* st)
 void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only)
 {
     out.clear();
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < s.columns.size(); ++i) {
-        if (!only.empty()) {
-            if (next >= only.size() || only[next] != int(i)) {
-                out.push_back({CellRead::Unread, 0});
-                continue;
-            }
-            ++next;
-        }
-        const Field& f = fieldOf(s, int(i));
+    auto add = [&](int i) {
+        const Field& f = fieldOf(s, i);
         switch (f.type) {
         case FieldType::Real:
-        case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
+        case FieldType::SReal: out.push_back({CellRead::Real, 0, i}); break;
         case FieldType::String:
         case FieldType::CString:
         case FieldType::PString:
-        case FieldType::Memo: out.push_back({CellRead::Text, 0}); break;
+        case FieldType::Memo: out.push_back({CellRead::Text, 0, i}); break;
         case FieldType::Decimal:
-            out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
+            out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places, i});
             break;
-        default: out.push_back({CellRead::Integer, 0}); break;
+        default: out.push_back({CellRead::Integer, 0, i}); break;
         }
-    }
+    };
+    if (only.empty())
+        for (std::size_t i = 0; i < s.columns.size(); ++i)
+            add(int(i));
+    else
+        for (int c : only)
+            add(c);
 }
 
 static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int col)
@@ -418,11 +443,15 @@ static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int co
     page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
 }
 
-void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
+void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page, std::size_t columns)
 {
-    RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+    RowPage::Cell* row = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+    if (reads.size() != columns)
+        for (std::size_t i = 0; i < columns; ++i)
+            row[i].kind = RowPage::Kind::Unread;
     int col = 2;
     for (const ColumnRead& r : reads) {
+        RowPage::Cell* cell = row + r.column;
         switch (r.how) {
         case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
         case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
@@ -431,7 +460,6 @@ void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& 
         case CellRead::Text: putText(page, *cell, st, col); break;
         case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
         }
-        ++cell;
         ++col;
     }
 }

@@ -49,6 +49,7 @@ enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, 
 struct ColumnRead {
     CellRead how;
     int places;
+    int column;   // the schema's, whose cell it fills
 };
 
 // The SQL of a table and its keys.
@@ -59,7 +60,8 @@ std::string keyColumn(const Schema& s, const KeyDef& k, std::size_t part);
 // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
 std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc);
 // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-std::string conditionTerm(const Schema& s, const Condition& c);
+// `unsearched`: the term only filters rows; SQLite never takes it for where an index search starts.
+std::string conditionTerm(const Schema& s, const Condition& c, bool unsearched = false);
 // Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
 int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c);
 // Binds a scan's key prefix and conditions, as filterTerms placed them, from the first parameter.
@@ -86,10 +88,10 @@ void autoIncValues(const Schema& s, Row& row);
 
 // A row of a select list (row id, version, every column) as values.
 Row readRow(const Schema& s, sqlite3_stmt* st);
-// `only`: the columns a narrowed read asks for (ascending); the others are not read.
+// `only`: the columns a narrowed read asks for (ascending), the only ones its statement selects.
 void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {});
-// The statement's row into a new row of the page.
-void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page);
+// The statement's row into a new row of the page; the cells of columns not read are Unread.
+void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page, std::size_t columns);
 
 // The statements of the tables one connection has used, kept for as long as their schemas stand.
 class SqlPlans {
@@ -102,7 +104,7 @@ public:
     TableSql& table(const Schema& s);
     Insert& insert(const Schema& s);
     QueryPlan& query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip);
-    // Every column, or those of `only` (ascending) with a blank in the others' places.
+    // Every column, or those of `only` (ascending) alone.
     std::string selectList(const Schema& s, const std::vector<int>* only = nullptr) const;
 
     // A table of an older company on a medium it cannot write: its rows have no version.

@@ -106,6 +106,18 @@ std::int64_t Writer::dataVersion()
     return version;
 }
 
+std::int64_t Writer::dataVersion(std::optional<Stmt>& reading)
+{
+    if (group_)
+        return dataVersion();
+    // Its own text: the statement the other form steps and resets must not be this one.
+    reading.emplace(conn_.prepare("PRAGMA main.data_version"));
+    if (reading->get() && reading->step() == SQLITE_ROW)
+        return reading->integer(0);
+    reading.reset();
+    return -1;
+}
+
 std::uint64_t Writer::othersCommits()
 {
     const std::int64_t others = dataVersion();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -125,6 +126,9 @@ public:
     // Changes whenever another connection has committed to the file since this one last asked; -1
     // when unknown.
     std::int64_t dataVersion();
+    // The same, asked by a statement left in `reading` unfinished outside a group: SQLite's read
+    // transaction it began stays open for the reads that follow, until `reading` is emptied.
+    std::int64_t dataVersion(std::optional<Stmt>& reading);
     // Counts the times another connection's commits were seen (each unknown answer counting as one);
     // it only grows.
     std::uint64_t othersCommits();

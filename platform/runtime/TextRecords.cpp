@@ -53,11 +53,6 @@ std::string quotedCsvRecord(const std::vector<std::string>& fields)
 
 int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)
 {
-    std::string text;
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
     // A name of its own beside the target: O_EXCL makes sure no other file, and no link, is written through.
     std::random_device seed;
     std::filesystem::path temp;
@@ -72,13 +67,27 @@ int writeTextFile(const std::filesystem::path& path, const std::vector<std::stri
     if (fd < 0)
         return EEXIST;
     int failed = 0;
-    for (std::size_t at = 0; at < text.size() && !failed;) {
-        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno != EINTR)
-            failed = errno;
-        else if (n > 0)
-            at += std::size_t(n);
+    // The lines go out a megabyte at a time: a file of many megabytes is never held twice in memory.
+    std::string text;
+    auto flush = [&] {
+        for (std::size_t at = 0; at < text.size() && !failed;) {
+            const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+            if (n < 0 && errno != EINTR)
+                failed = errno;
+            else if (n > 0)
+                at += std::size_t(n);
+        }
+        text.clear();
+    };
+    constexpr std::size_t chunk = std::size_t(1) << 20;
+    text.reserve(chunk);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+        if (text.size() >= chunk)
+            flush();
     }
+    flush();
     if (::close(fd) != 0 && !failed)
         failed = errno;
     if (!failed && ::rename(temp.c_str(), path.c_str()) != 0)

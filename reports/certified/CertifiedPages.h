@@ -24,8 +24,10 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -161,6 +163,32 @@ public:
     std::vector<std::pair<std::string, std::string>> BJQ;
     // The checks whose amounts this job and week already added to its totals and to the statement.
     std::set<Long> checksCounted_;
+    // The week's reads kept for its other lines: each employee's master row and each check's row (as
+    // the read left the buffer, with its answer), and whether the check's lines count; the week's day
+    // lines of each employee, check and craft, in JDQ's order.
+    struct EmployeeRead {
+        int rc = 0;
+        PREMP row{};
+    };
+    struct CheckRead {
+        int rc = 0;
+        PRTRANS row{};
+        std::optional<bool> counts;
+    };
+    std::map<UShort, EmployeeRead> employeesRead_;
+    std::map<Long, CheckRead> checksRead_;
+    std::map<std::tuple<UShort, Long, std::string>, std::vector<const DayLine*>> dayLinesOf_;
+    std::map<UShort, std::vector<const CraftKey*>> craftKeysOf_;
+    // A check's deductions (in their key's order), read once a week; a deduction's and a craft's setup,
+    // read once a run (a craft not on file as the craft line shows it).
+    std::map<Long, std::vector<PRTDED>> deductionsRead_;
+    std::map<UShort, std::optional<PRDED>> deductionSetups_;
+    std::map<std::string, PRCERT> craftsRead_;
+    const std::vector<PRTDED>& deductionsOf(Long check);
+    const PRDED* deductionSetup(UShort number);
+    std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
+    int readEmployee(UShort id);
+    CheckRead& readCheck(Long id);
     JobTotals grand_;
     std::string localSdiTitle_ = "SDI";
     std::string localSdiLineTitle_ = "SDI";

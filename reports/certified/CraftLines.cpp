@@ -148,9 +148,13 @@ std::string CertifiedRun::employeeInfo()
 void CertifiedRun::employee(UShort employeeId)
 {
     Alias<PREMP> e(s_);
-    e.EmployeeID = employeeId;
-    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-        clear(e);
+    if (auto kept = employeesRead_.find(employeeId); kept != employeesRead_.end() && kept->second.rc == err::None) {
+        e = kept->second.row;
+    } else {
+        e.EmployeeID = employeeId;
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+            clear(e);
+    }
     emp_ = e;
     const std::string ssn = ssnDigits(emp_.SSN);
     switch (d_.PRIORYEAR) {
@@ -177,10 +181,8 @@ void CertifiedRun::employee(UShort employeeId)
     }
     ++grand_.employees;
 
-    for (const CraftKey& key : CQ) {
-        if (key.EMPID != employeeId)
-            continue;
-        craftLine(key);
+    for (const CraftKey* key : craftKeysOf_[employeeId]) {
+        craftLine(*key);
         if (stop_ != Stop::None)
             return;
     }
@@ -188,9 +190,10 @@ void CertifiedRun::employee(UShort employeeId)
 
 void CertifiedRun::craftLine(const CraftKey& key)
 {
+    const CheckRead& check = readCheck(key.PRTRANSID);
     Alias<PRTRANS> t(s_);
-    t.TransID = key.PRTRANSID;
-    if (get(t, PRTR::KEYTRANSID) != err::None)
+    t = check.row;
+    if (check.rc != err::None)
         clear(t);
     check_ = t;
     static_cast<CraftFigures&>(line_) = CraftFigures{};
@@ -198,9 +201,10 @@ void CertifiedRun::craftLine(const CraftKey& key)
     line_.identification = cutTo(idText_, 15);
 
     CraftFigures& l = line_;
-    for (const auto& [k, row] : JDQ) {
-        if (row.EMPID != key.EMPID || row.DETAILID != key.PRTRANSID || clip(row.CERTID.view()) != key.CRAFTID)
-            continue;
+    static const std::vector<const DayLine*> none;
+    const auto lines = dayLinesOf_.find({key.EMPID, key.PRTRANSID, key.CRAFTID});
+    for (const DayLine* dayLine : lines == dayLinesOf_.end() ? none : lines->second) {
+        const DayLine& row = *dayLine;
         l.CRAFTHOURS += row.REGHOURS;
         if (sep_) {
             l.CRAFTHOURSO += row.OVTHOURS;
@@ -271,13 +275,17 @@ void CertifiedRun::craftLine(const CraftKey& key)
     if (!Decimal(check_.Local).isZero())
         localSdiTitle_ = "Local";
 
-    Alias<PRCERT> c(s_);
-    c.CertifiedID = key.CRAFTID;
-    if (get(c, PRC::KEYCERTIFIEDID) != err::None) {
-        clear(c);
-        c.Description = "Not Found";
+    auto [craft, unread] = craftsRead_.try_emplace(key.CRAFTID);
+    if (unread) {
+        Alias<PRCERT> c(s_);
+        c.CertifiedID = key.CRAFTID;
+        if (get(c, PRC::KEYCERTIFIEDID) != err::None) {
+            clear(c);
+            c.Description = "Not Found";
+        }
+        craft->second = c;
     }
-    craft_ = c;
+    craft_ = craft->second;
     l.TRANSGROSS = check_.GrossPay;
 
     if (withGross) {
@@ -305,8 +313,9 @@ void CertifiedRun::craftLine(const CraftKey& key)
             auto deduction = [&](std::size_t i) {
                 Decimal amount;
                 if (i < MDQ.size())
-                    eachRow(s_, PRTRD::KEYTRANSDED, [&](const PRTDED& d) { amount += d.AMOUNT; }, check_.TransID,
-                            UShort(MDQ[i].deduction));
+                    for (const PRTDED& d : deductionsOf(check_.TransID))
+                        if (d.DedNumber == UShort(MDQ[i].deduction))
+                            amount += d.AMOUNT;
                 return amount;
             };
             l.DEDUCTION3 = deduction(0);
@@ -444,12 +453,11 @@ void CertifiedRun::itemized()
         cells[14] = "----------- DEDUCTIONS -----------";
         frame_->exportLine(cells);
     };
-    eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& t) {
-        Alias<PRDED> ded(s_);
-        ded.DEDNUMBER = t.DedNumber;
-        const bool known = get(ded, PRD::KEYDEDNUMBER) == err::None;
+    for (const PRTDED& t : deductionsOf(check_.TransID)) {
+        const PRDED* setup = deductionSetup(t.DedNumber);
+        const bool known = setup != nullptr;
         if (toStatement) {
-            if (known && ded.CERTPRASSESSMENT == 1) {
+            if (known && setup->CERTPRASSESSMENT == 1) {
                 scq_.DEDUCTIONS += t.AMOUNT;
             } else {
                 auto& dq = statements_.DQ;
@@ -463,13 +471,13 @@ void CertifiedRun::itemized()
             }
         }
         if (!printDeductions)
-            return;
+            continue;
         headingOnce();
-        itemText_ = known ? clip(ded.DESCRIPTION.view()) : "Deduction " + std::to_string(t.DedNumber);
+        itemText_ = known ? clip(setup->DESCRIPTION.view()) : "Deduction " + std::to_string(t.DedNumber);
         itemAmount_ = t.AMOUNT;
         printItem(*bands_.deduction, deductions);
         exportItem(cutTo(itemText_, 20), itemAmount_);
-    }, check_.TransID);
+    }
     if (toStatement)
         checksCounted_.insert(check_.TransID);
 

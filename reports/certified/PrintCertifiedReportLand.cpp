@@ -252,6 +252,11 @@ void CertifiedRun::week(int k)
     CQ.clear();
     FA.clear();
     checksCounted_.clear();
+    employeesRead_.clear();
+    checksRead_.clear();
+    dayLinesOf_.clear();
+    craftKeysOf_.clear();
+    deductionsRead_.clear();
     grand_ = JobTotals{};
 
     int n = 0;
@@ -280,6 +285,63 @@ void CertifiedRun::detailLines()
             continue;
         addLine(PRDET);
     }
+    // The employee buffer as the last line's read of it left it, kept or not.
+    if (employeeKept_) {
+        auto& PRE = s_.buffer<PREMP>();
+        PRE.EmployeeID = *employeeKept_;
+        get(s_, PRE::KEYEMPLOYEEID);
+        employeeKept_.reset();
+    }
+}
+
+// The employee's master row into the employee buffer, read once a week: the week's other lines of him
+// take it as that read left the buffer.
+int CertifiedRun::readEmployee(UShort id)
+{
+    auto& PRE = s_.buffer<PREMP>();
+    if (auto kept = employeesRead_.find(id); kept != employeesRead_.end()) {
+        PRE = kept->second.row;
+        employeeKept_ = id;
+        return kept->second.rc;
+    }
+    PRE.EmployeeID = id;
+    const int rc = get(s_, PRE::KEYEMPLOYEEID);
+    employeesRead_.emplace(id, EmployeeRead{rc, PRE});
+    employeeKept_.reset();
+    return rc;
+}
+
+const std::vector<PRTDED>& CertifiedRun::deductionsOf(Long check)
+{
+    auto [at, added] = deductionsRead_.try_emplace(check);
+    if (added)
+        eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& t) { at->second.push_back(t); }, check);
+    return at->second;
+}
+
+// The deduction's setup; null when it is not on file.
+const PRDED* CertifiedRun::deductionSetup(UShort number)
+{
+    auto [at, added] = deductionSetups_.try_emplace(number);
+    if (added) {
+        Alias<PRDED> ded(s_);
+        ded.DEDNUMBER = number;
+        if (get(ded, PRD::KEYDEDNUMBER) == err::None)
+            at->second = static_cast<const PRDED&>(ded);
+    }
+    return at->second ? &*at->second : nullptr;
+}
+
+// A check's row as a read of it by its id leaves a buffer (cleared but for its id when it is missing),
+// read once a week.
+CertifiedRun::CheckRead& CertifiedRun::readCheck(Long id)
+{
+    if (auto kept = checksRead_.find(id); kept != checksRead_.end())
+        return kept->second;
+    Alias<PRTRANS> t(s_);
+    t.TransID = id;
+    const int rc = get(t, PRTR::KEYTRANSID);
+    return checksRead_.emplace(id, CheckRead{rc, t, std::nullopt}).first->second;
 }
 
 bool CertifiedRun::takesLine(const PRDETAIL& d)
@@ -303,27 +365,26 @@ bool CertifiedRun::takesLine(const PRDETAIL& d)
     if (!selectorPasses(s_, d_.LimitID, d_.SELECTEDEMPLOYEES, "EmployeeID", long(d.EmployeeID), long(d_.EMPLOYEEFROM),
                         long(employeeTo_)))
         return false;
-    auto& PRE = s_.buffer<PREMP>();
-    PRE.EmployeeID = d.EmployeeID;
-    if (get(s_, PRE::KEYEMPLOYEEID) != err::None)
+    const auto& PRE = s_.buffer<PREMP>();
+    if (readEmployee(d.EmployeeID) != err::None)
         return false;
     if (PRE.Executive == 1 && executivesExcluded(s_))
         return false;
     if (employeeUserTests_ && !USERDEFTEST(s_, "PREmpUD", d_.LimitID))
         return false;
-    // Voided checks, the entries that void them, and a check voided by a later entry are left out.
-    Alias<PRTRANS> t(s_);
-    t.TransID = d.TransID;
-    if (get(t, PRTR::KEYTRANSID) != err::None)
-        return false;
-    const std::string number = clip(t.CheckNo.view());
-    if (number.find(':') != std::string::npos || t.Voided != 0)
-        return false;
-    bool voidedLater = false;
-    if (!number.empty())
-        eachRow(s_, PRTR::KEYCHECKNO, [&](const PRTRANS& v) { voidedLater = voidedLater || v.TransID > d.TransID; },
-                number + ":1");
-    return !voidedLater;
+    // Voided checks, the entries that void them, and a check voided by a later entry are left out: the
+    // same for every line of the check.
+    CheckRead& check = readCheck(d.TransID);
+    if (!check.counts) {
+        const PRTRANS& t = check.row;
+        const std::string number = clip(t.CheckNo.view());
+        bool voidedLater = false;
+        if (check.rc == err::None && number.find(':') == std::string::npos && t.Voided == 0 && !number.empty())
+            eachRow(s_, PRTR::KEYCHECKNO, [&](const PRTRANS& v) { voidedLater = voidedLater || v.TransID > d.TransID; },
+                    number + ":1");
+        check.counts = check.rc == err::None && number.find(':') == std::string::npos && t.Voided == 0 && !voidedLater;
+    }
+    return *check.counts;
 }
 
 void CertifiedRun::addLine(const PRDETAIL& line)
@@ -394,9 +455,10 @@ void CertifiedRun::addLine(const PRDETAIL& line)
 // The first line of the job and week opens its statement row.
 void CertifiedRun::openStatement(const PRDETAIL& d)
 {
+    const CheckRead& check = readCheck(d.TransID);
     Alias<PRTRANS> t(s_);
-    t.TransID = d.TransID;
-    if (get(t, PRTR::KEYTRANSID) != err::None)
+    t = check.row;
+    if (check.rc != err::None)
         clear(t);
     scq_.FIRSTDAY = dates_[0];
     scq_.LASTDAY = dates_[6];
@@ -433,13 +495,13 @@ void CertifiedRun::deductionColumns()
     for (const CraftKey& c : CQ)
         checks.insert(c.PRTRANSID);
     for (Long check : checks)
-        eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& t) {
+        for (const PRTDED& t : deductionsOf(check)) {
             auto it = std::find_if(MDQ.begin(), MDQ.end(), [&](const ColumnDeduction& m) { return m.deduction == t.DedNumber; });
             if (it == MDQ.end())
                 MDQ.push_back({t.DedNumber, 1});
             else
                 ++it->frequency;
-        }, check);
+        }
     if (!handPicked_)
         std::stable_sort(MDQ.begin(), MDQ.end(), [](const ColumnDeduction& a, const ColumnDeduction& b) {
             return a.frequency > b.frequency;
@@ -447,9 +509,8 @@ void CertifiedRun::deductionColumns()
     auto abbreviation = [&](std::size_t i) {
         if (i >= MDQ.size())
             return std::string();
-        Alias<PRDED> ded(s_);
-        ded.DEDNUMBER = UShort(MDQ[i].deduction);
-        return get(ded, PRD::KEYDEDNUMBER) == err::None ? cutTo(upper(clip(ded.ABBREVIATION.view())), 6) : std::string();
+        const PRDED* ded = deductionSetup(UShort(MDQ[i].deduction));
+        return ded ? cutTo(upper(clip(ded->ABBREVIATION.view())), 6) : std::string();
     };
     ded3Header_ = abbreviation(0);
     ded4Header_ = abbreviation(1);
@@ -460,6 +521,10 @@ void CertifiedRun::afterScan()
     const bool work = !PQ.empty();
     const bool projectId = !clip(job_.ProjectID.view()).empty();
     const bool weekSteps = writer_ && (work || d_.PRINTINACTIVE == 1) && (!xml_ || projectId);
+    for (const auto& [key, row] : JDQ)
+        dayLinesOf_[{row.EMPID, row.DETAILID, clip(row.CERTID.view())}].push_back(&row);
+    for (const CraftKey& c : CQ)
+        craftKeysOf_[c.EMPID].push_back(&c);
     if (xml_ && (work || d_.PRINTINACTIVE == 1) && !projectId) {
         const std::string id = clip(job_.JOBID.view());
         if (std::none_of(BJQ.begin(), BJQ.end(), [&](const auto& b) { return b.first == id; }))

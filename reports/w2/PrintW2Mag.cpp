@@ -797,7 +797,11 @@ bool Writer::deliver()
         message(s_, "The file " + target.path.string() + " already exists.|Do you want to replace it?", "Replace File?",
                 Icon::Question, "&Yes|&No", 2) != 1)
         return false;
-    if (!writeFile(target.path))
+    // The private file written above becomes the target where both are on one file system (a rename
+    // replaces a file there whole, as the writer does); elsewhere the target is written anew.
+    std::error_code moved;
+    fs::rename(work.path, target.path, moved);
+    if (moved && !writeFile(target.path))
         return false;
     s_.ui().fileWritten(target.path.string());
     message(s_, "Electronic file was saved as: " + target.path.string() +
