@@ -3,6 +3,7 @@
 // without the executive right gets no executive's label.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -166,6 +167,20 @@ TEST_F(LabelTest, RotaryCardContactAndPhoto)
         s.buffer<IMAGES>() = c.add(row);
         ASSERT_TRUE(STOREIMAGEFILE(s));
     }
+    // The copies are counted in a temporary folder of this test's own: tests running beside it extract too.
+    const auto tmp = std::filesystem::path(c.folder()) / "tmp";
+    std::filesystem::create_directories(tmp);
+    struct TmpDir {
+        std::string was;
+        bool had;
+        explicit TmpDir(const std::string& to) : had(std::getenv("TMPDIR") != nullptr)
+        {
+            if (had)
+                was = std::getenv("TMPDIR");
+            ::setenv("TMPDIR", to.c_str(), 1);
+        }
+        ~TmpDir() { had ? (void)::setenv("TMPDIR", was.c_str(), 1) : (void)::unsetenv("TMPDIR"); }
+    } privateTmp(tmp.string());
     auto extracted = [] {
         int n = 0;
         for (auto& f : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
