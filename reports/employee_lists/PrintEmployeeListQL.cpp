@@ -11,6 +11,7 @@
 #include "core/designer/DesignedReport.h"
 #include "core/library/Library.h"
 #include "platform/report/Designer.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -274,7 +275,9 @@ void OpenDesignedEmployeeList(Session& s)
     constexpr const char* kForm = "Employee List.frm";
     const std::string folder = clip(s.DATAPATH);
     std::error_code ec;
-    const bool drawn = std::filesystem::exists(toLocalPath(folder + "\\" + kForm, s.currentFolder), ec);
+    // The form's file as any stored path is resolved: inside the company's folders.
+    const ClerkPath form = resolveClerkPath(s, folder + "\\" + kForm);
+    const bool drawn = form && std::filesystem::exists(form.path, ec);
     if (!drawn && report::desktopThread() != 0) {
         message(s, "The form designer is open for another clerk. Try again once it is closed.", "Designed Form",
                 Icon::Exclamation);

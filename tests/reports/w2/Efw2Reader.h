@@ -1,4 +1,4 @@
-// A reader of the electronic W-2 file written from the SSA's published specification for filing Forms W-2
+// A reader of the electronic W-2 file written from the SSA's published layout for filing Forms W-2
 // electronically (EFW2) and never from our writer: 512-character records each ended by CR LF, the order
 // of the record codes, every field of the RA, RE, RW, RO, RT, RU and RF records with its positions and
 // fill (money and counts right-justified and zero-filled, blanks where the publication reserves them),
