@@ -69,6 +69,7 @@ declare -A public=(
   [reports/health_coverage]=HealthCoverage.h
   [reports/certified]=Certified.h
   [reports/unions]=Unions.h
+  [reports/railroad]=Railroad.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

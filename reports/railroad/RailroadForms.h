@@ -1,0 +1,44 @@
+// The railroad form prints: the frame they run in (the progress window over the saved definitions, the form
+// printed once at the end of that walk, the previewer or the printer, the PDF and its e-mail) and Form
+// CT-1 with page 2 or Form 945-A, printed from the CT-1 setup's figures handed over as a value.
+// Internal to reports/railroad.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/report/Frame.h"
+#include "platform/report/Report.h"
+#include "reports/railroad/CT1Figures.h"
+
+namespace tespr {
+
+class Session;
+
+// A form of the frame: its job name and the PDF name it gives PDFFILENAME under DATAPATH at the end of
+// the walk (the e-mail and PDF requests cleared there too, so only the previewer's buttons make one).
+struct RailroadForm {
+    std::string procedure;   // "PrintCT1"
+    std::string pdfName;     // "Form CT-1.pdf"
+};
+
+// Runs one form print: the walk of PRLIMITS behind the progress window, then `print` once unless the walk
+// was cancelled. GLOBALRESPONSE is 1 when pages went out and 2 otherwise (cancelled, nothing printed);
+// GLO:PREVIEWZOOM is taken for this run and left as it was.
+report::FrameResult printRailroadForm(Session& s, report::Report& report, const RailroadForm& form,
+                                      const std::function<void(report::ReportFrame&)>& print);
+
+// The report area of the railroad forms: 7.5 by 10 inches, 0.75 inch from the left, 0.5 from the top.
+inline constexpr report::Rect kRailroadFormArea{750, 500, 7500, 10000};
+
+// Form CT-1 page 1; page 2, the monthly record of liability; Form 945-A January to June and July to
+// December. Each copies what it prints from the figures before it prints.
+report::FrameResult PrintCT1(Session& s, const CT1Figures& f);
+report::FrameResult PrintCT1_2(Session& s, const CT1Figures& f);
+report::FrameResult Print945A1(Session& s, const CT1Figures& f);
+report::FrameResult Print945A2(Session& s, const CT1Figures& f);
+
+// What the setup's Print runs: Form CT-1, then page 2 for a monthly depositor, else both halves of 945-A.
+void printCT1Return(Session& s, const CT1Figures& f);
+
+} // namespace tespr
