@@ -24,6 +24,7 @@ import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
+import { railroadScenario } from "./railroad_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { w2Scenario } from "./w2_scenario.mjs";
@@ -134,6 +135,7 @@ try {
       reportsScenario,
       earningsDefinitionsScenario,
       deductionReportScenario,
+      railroadScenario,
       quarterEndScenario,
       payPeriodScenario,
       stateWageFileScenario,
