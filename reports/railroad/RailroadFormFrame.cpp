@@ -14,8 +14,12 @@
 
 namespace tespr {
 
-report::FrameResult printRailroadForm(Session& s, report::Report& report, const RailroadForm& form,
-                                      const std::function<void(report::ReportFrame&)>& print)
+namespace {
+
+// The walk of the saved definitions behind the progress window; `row` sees each definition read.
+report::FrameResult walkDefinitions(Session& s, report::Report& report, const RailroadForm& form,
+                                    const std::function<void(report::ReportFrame&, const PRLIMITS&)>& row,
+                                    const std::function<void(report::ReportFrame&)>& atEnd)
 {
     // The previewer's zoom of a stored 2 is 100 for this run; the clerk's setting stays as it is.
     const auto zoom = s.PREVIEWZOOM;
@@ -45,7 +49,7 @@ report::FrameResult printRailroadForm(Session& s, report::Report& report, const 
         }
         const int rc = next(definitions);
         if (rc != err::None) {
-            // A read error ends the walk as its end does: the form is still printed.
+            // A read error ends the walk as its end does.
             if (rc != err::RecordNotAvailable)
                 message(s, "Error: (" + errorText(s) + ") attempting to access a record from the PRLimits file.  "
                                "Returning to previous window.",
@@ -53,14 +57,40 @@ report::FrameResult printRailroadForm(Session& s, report::Report& report, const 
             break;
         }
         frame.record();
+        if (row)
+            row(frame, definitions);
     }
-    if (!cancelled) {
+    if (!cancelled && atEnd)
+        atEnd(frame);
+    return frame.finish();
+}
+
+} // namespace
+
+report::FrameResult printRailroadForm(Session& s, report::Report& report, const RailroadForm& form,
+                                      const std::function<void(report::ReportFrame&)>& print)
+{
+    return walkDefinitions(s, report, form, {}, [&](report::ReportFrame& frame) {
         s.PDFFILENAME = (std::filesystem::path(clip(s.DATAPATH)) / form.pdfName).string();
         s.EMAILME = 0;
         report::reportState(s).PdfRequested = false;
         print(frame);
-    }
-    return frame.finish();
+    });
+}
+
+report::FrameResult printRailroadBoardForm(Session& s, report::Report& report, const RailroadForm& form,
+                                           const std::function<void(report::ReportFrame&, const PRLIMITS&)>& work)
+{
+    // Each Board form's PDF carries its own name, never the one an earlier print left.
+    s.PDFFILENAME = (std::filesystem::path(clip(s.DATAPATH)) / form.pdfName).string();
+    const std::string wanted = clip(s.REPORTFILTER);
+    return walkDefinitions(
+        s, report, form,
+        [&](report::ReportFrame& frame, const PRLIMITS& d) {
+            if (std::to_string(d.LimitID) == wanted)
+                work(frame, d);
+        },
+        {});
 }
 
 } // namespace tespr

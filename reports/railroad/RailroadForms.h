@@ -14,6 +14,7 @@
 namespace tespr {
 
 class Session;
+struct PRLIMITS;
 
 // A form of the frame: its job name and the PDF name it gives PDFFILENAME under DATAPATH at the end of
 // the walk (the e-mail and PDF requests cleared there too, so only the previewer's buttons make one).
@@ -27,6 +28,11 @@ struct RailroadForm {
 // GLO:PREVIEWZOOM is taken for this run and left as it was.
 report::FrameResult printRailroadForm(Session& s, report::Report& report, const RailroadForm& form,
                                       const std::function<void(report::ReportFrame&)>& print);
+// A Board form: the same walk, the form's work done on the one definition whose id REPORTFILTER holds,
+// as the walk reaches it; PDFFILENAME is the form's own name under DATAPATH from the start, the e-mail and
+// PDF requests as the caller left them. No such definition: nothing printed, and the frame says so.
+report::FrameResult printRailroadBoardForm(Session& s, report::Report& report, const RailroadForm& form,
+                                           const std::function<void(report::ReportFrame&, const PRLIMITS&)>& work);
 
 // The report area of the railroad forms: 7.5 by 10 inches, 0.75 inch from the left, 0.5 from the top.
 inline constexpr report::Rect kRailroadFormArea{750, 500, 7500, 10000};
@@ -40,5 +46,8 @@ report::FrameResult Print945A2(Session& s, const CT1Figures& f);
 
 // What the setup's Print runs: Form CT-1, then page 2 for a monthly depositor, else both halves of 945-A.
 void printCT1Return(Session& s, const CT1Figures& f);
+
+// Form DC-1 of the definition whose id REPORTFILTER holds, with its detail listing (PRINTFORMDC1@F).
+void PrintFormDC1(Session& s);
 
 } // namespace tespr
