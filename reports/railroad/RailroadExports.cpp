@@ -19,6 +19,7 @@ void registerRailroadExports(ExportTable& table)
     table.add("PRINTCT1_2@F", noArguments([](Session& s) { PrintCT1_2(s, s.slot<CT1Kept>().last); }));
     table.add("PRINT945A1@F", noArguments([](Session& s) { Print945A1(s, s.slot<CT1Kept>().last); }));
     table.add("PRINTFORMDC1@F", noArguments(PrintFormDC1));
+    table.add("PRINTFORMBA3@F", noArguments(PrintFormBA3));
     table.add("PRINT945A2@F", noArguments([](Session& s) { Print945A2(s, s.slot<CT1Kept>().last); }));
 }
 

@@ -49,5 +49,7 @@ void printCT1Return(Session& s, const CT1Figures& f);
 
 // Form DC-1 of the definition whose id REPORTFILTER holds, with its detail listing (PRINTFORMDC1@F).
 void PrintFormDC1(Session& s);
+// Form BA-3 of the definition whose id REPORTFILTER holds (PRINTFORMBA3@F).
+void PrintFormBA3(Session& s);
 
 } // namespace tespr
