@@ -86,6 +86,7 @@ const std::vector<MenuItem>& menu()
              {"UPDATE941LIMITS@F", "Form 941 (Before April 2020)"},
              {"UPDATE944LIMITS@F", "Form 944"},
              {"BROWSERRLIMITS@F", "Railroad Reports"},
+             {"UPDATECT1LIMITS@F", "Form CT-1 Setup"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

@@ -99,7 +99,8 @@ void ct1Header(Session& s, CT1Figures& f)
     f.date = s.clock().today();
     f.signerName = clip(d.NameFrom.view());
     f.signerTitle = cutTo(clip(d.NameTo.view()), 40);
-    f.year = d.W2YEAR;
+    // Opened without a definition (from the menu), the setup takes this year's return.
+    f.year = d.W2YEAR != 0 ? d.W2YEAR : static_cast<std::uint16_t>(s.clock().today().year());
 }
 
 void addEmployeeCompensation(CT1Figures& f, const Decimal& w, const Decimal& sick)

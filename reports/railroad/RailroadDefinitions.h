@@ -19,6 +19,8 @@ inline constexpr const char* kRailroadFamily = "Railroad";
 struct SpecSheetMarks {
     enum Box { A, A1, A2, A3, B, B1, B2, C, D, E, Count };
     std::array<std::string, Count> box;
+    // Form BA-11 found no employee of the Board's sample: the sheet that follows says so.
+    std::string iam2;
     void only(std::initializer_list<Box> marked)
     {
         for (auto& b : box)

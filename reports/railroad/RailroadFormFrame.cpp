@@ -39,6 +39,8 @@ report::FrameResult walkDefinitions(Session& s, report::Report& report, const Ra
     };
     options.offerExport = false;   // the forms write no text export
     options.opening = opening;
+    if (form.emptyPreviewNote && options.preview)
+        options.emptyNote = form.emptyPreviewNote;
     report::ReportFrame frame(s, report, std::move(options));
 
     bool cancelled = false;

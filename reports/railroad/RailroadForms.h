@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/report/Frame.h"
@@ -21,6 +22,8 @@ struct PRLIMITS;
 struct RailroadForm {
     std::string procedure;   // "PrintCT1"
     std::string pdfName;     // "Form CT-1.pdf"
+    // The form's own text of the previewer's "Nothing to Print..." note, instead of the frame's.
+    std::optional<std::string> emptyPreviewNote{};
 };
 
 // Runs one form print: the walk of PRLIMITS behind the progress window, then `print` once unless the walk
@@ -51,5 +54,7 @@ void printCT1Return(Session& s, const CT1Figures& f);
 void PrintFormDC1(Session& s);
 // Form BA-3 of the definition whose id REPORTFILTER holds (PRINTFORMBA3@F).
 void PrintFormBA3(Session& s);
+// Form BA-11 of the definition whose id REPORTFILTER holds (PRINTFORMBA11@F).
+void PrintFormBA11(Session& s);
 
 } // namespace tespr
