@@ -10,6 +10,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/railroad/RailroadDefinitions.h"
+#include "reports/railroad/BoardDrawing.h"
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -25,27 +26,10 @@ using report::Band;
 using report::BandKind;
 using report::Rect;
 
-report::Control& caption(Band& b, int x, int y, std::string text, double size = 7, bool bold = false)
-{
-    report::Control& c = b.text("", Rect{x, y, 0, 140}, std::move(text));
-    c.font.size = size;
-    c.font.bold = bold;
-    return c;
-}
-report::Control& field(Band& b, std::string name, Rect r, std::function<std::string()> v, Align a = Align::Left)
-{
-    report::Control& c = b.text(std::move(name), r, std::move(v), a);
-    c.fit = true;
-    return c;
-}
-std::string amount(const Decimal& v) { return trim(format(v, "@n-15.2b")); }
-
-std::string ssn(long n)
-{
-    std::string d = std::to_string(n < 0 ? -n : n);
-    d.insert(0, d.size() < 9 ? 9 - d.size() : 0, '0');
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5);
-}
+using board::amount;
+using board::caption;
+using board::field;
+using board::ssn;
 
 struct Line {
     std::string ssn, name;
@@ -147,10 +131,7 @@ void PrintFormBA11(Session& s)
                     continue;
                 Line l;
                 l.ssn = ssn(e.SSN);
-                const std::string middle = std::string(e.Middle.view());
-                l.name = cutTo(clip(e.LastName.view()) + ", " + clip(e.FirstName.view()) + " " +
-                                   (middle.empty() ? std::string(" ") : middle.substr(0, 1)),
-                               50);
+                l.name = cutTo(board::reportName(e.LastName.view(), e.FirstName.view(), e.Middle.view()), 50);
                 if (annual)
                     l.amount[0] = p.YTDFedGrossUser.value();
                 else

@@ -7,6 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/railroad/BA3Figures.h"
+#include "reports/railroad/BoardDrawing.h"
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -101,27 +102,10 @@ using report::Band;
 using report::BandKind;
 using report::Rect;
 
-report::Control& caption(Band& b, int x, int y, std::string text, double size = 7, bool bold = false)
-{
-    report::Control& c = b.text("", Rect{x, y, 0, 140}, std::move(text));
-    c.font.size = size;
-    c.font.bold = bold;
-    return c;
-}
-report::Control& field(Band& b, std::string name, Rect r, std::function<std::string()> v, Align a = Align::Left)
-{
-    report::Control& c = b.text(std::move(name), r, std::move(v), a);
-    c.fit = true;
-    return c;
-}
-std::string amount(const Decimal& v) { return trim(format(v, "@n-15.2b")); }
-
-std::string ssn(long n)
-{
-    std::string d = std::to_string(n < 0 ? -n : n);
-    d.insert(0, d.size() < 9 ? 9 - d.size() : 0, '0');
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5);
-}
+using board::amount;
+using board::caption;
+using board::field;
+using board::ssn;
 
 const char* const kLetters = "JFMAMJJASOND";
 

@@ -21,6 +21,7 @@ void registerRailroadExports(ExportTable& table)
     table.add("PRINTFORMDC1@F", noArguments(PrintFormDC1));
     table.add("PRINTFORMBA3@F", noArguments(PrintFormBA3));
     table.add("PRINTFORMBA11@F", noArguments(PrintFormBA11));
+    table.add("PRINTFORMBA6A@F", noArguments(PrintFormBA6a));
     table.add("PRINT945A2@F", noArguments([](Session& s) { Print945A2(s, s.slot<CT1Kept>().last); }));
 }
 

@@ -56,5 +56,7 @@ void PrintFormDC1(Session& s);
 void PrintFormBA3(Session& s);
 // Form BA-11 of the definition whose id REPORTFILTER holds (PRINTFORMBA11@F).
 void PrintFormBA11(Session& s);
+// Form BA-6a of the definition whose id REPORTFILTER holds (PRINTFORMBA6A@F).
+void PrintFormBA6a(Session& s);
 
 } // namespace tespr
