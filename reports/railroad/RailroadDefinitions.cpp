@@ -27,16 +27,7 @@ void defaults(PRLIMITS& d)
 
 bool boardForm(std::string_view type) { return type == "BA3" || type == "BA6" || type == "BA1"; }
 
-// A form print of the procedure table; a form this release does not print is said so, not thrown.
-void runForm(Session& s, const char* procedure)
-{
-    if (!procedureExists(s, procedure)) {
-        message(s, std::string("The form ") + procedure + " cannot be printed in this release.", "Railroad Reports",
-                Icon::Exclamation);
-        return;
-    }
-    callProcedure(s, procedure);
-}
+void runForm(Session& s, const char* procedure) { callProcedure(s, procedure); }
 
 } // namespace railroadfamily
 

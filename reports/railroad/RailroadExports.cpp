@@ -22,6 +22,7 @@ void registerRailroadExports(ExportTable& table)
     table.add("PRINTFORMBA3@F", noArguments(PrintFormBA3));
     table.add("PRINTFORMBA11@F", noArguments(PrintFormBA11));
     table.add("PRINTFORMBA6A@F", noArguments(PrintFormBA6a));
+    table.add("PRINTFORMG440@F", noArguments(PrintFormG440));
     table.add("PRINT945A2@F", noArguments([](Session& s) { Print945A2(s, s.slot<CT1Kept>().last); }));
 }
 

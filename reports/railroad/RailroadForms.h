@@ -58,5 +58,7 @@ void PrintFormBA3(Session& s);
 void PrintFormBA11(Session& s);
 // Form BA-6a of the definition whose id REPORTFILTER holds (PRINTFORMBA6A@F).
 void PrintFormBA6a(Session& s);
+// Form G-440 of the definition whose id REPORTFILTER holds, with the marks the dispatch set (PRINTFORMG440@F).
+void PrintFormG440(Session& s);
 
 } // namespace tespr
