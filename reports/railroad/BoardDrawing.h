@@ -28,6 +28,19 @@ inline report::Control& field(report::Band& b, std::string name, report::Rect r,
     return c;
 }
 
+// The heading of a landscape Board form: approval and OMB number, the Board, the form's title, its notice
+// and the note that the specifications sheet goes with it.
+inline void landscapeHeading(report::Band& h, const char* omb, const char* title, const char* notice)
+{
+    caption(h, 8500, 0, "FORM APPROVED", 6);
+    caption(h, 8500, 110, omb, 6);
+    caption(h, 3500, 0, "UNITED STATES OF AMERICA", 8, true);
+    caption(h, 3500, 140, "RAILROAD RETIREMENT BOARD", 8, true);
+    caption(h, 3700, 300, title, 11, true);
+    caption(h, 0, 600, notice, 6);
+    caption(h, 0, 720, "FORM G-440, REPORT SPECIFICATIONS SHEET, MUST ACCOMPANY THIS FORM.", 7, true);
+}
+
 inline std::string amount(const Decimal& v) { return trim(format(v, "@n-15.2b")); }
 
 // Nine digits, leading zeros kept.

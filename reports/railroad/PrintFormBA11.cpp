@@ -50,14 +50,9 @@ struct Layout {
     {
         report.defaultFont = report::Font{"Arial", 8};
         Band& h = report.addBand("HEADER", BandKind::PageHeader, 3470);
-        caption(h, 8500, 0, "FORM APPROVED", 6);
-        caption(h, 8500, 110, "OMB NO. 3220-0132", 6);
-        caption(h, 3500, 0, "UNITED STATES OF AMERICA", 8, true);
-        caption(h, 3500, 140, "RAILROAD RETIREMENT BOARD", 8, true);
-        caption(h, 3700, 300, "REPORT OF GROSS EARNINGS", 11, true);
-        caption(h, 0, 600, "The information on this report is used to estimate the gross earnings of railroad "
-                           "employees; the Board's sample is every employee whose social security number ends in 30.", 6);
-        caption(h, 0, 720, "FORM G-440, REPORT SPECIFICATIONS SHEET, MUST ACCOMPANY THIS FORM.", 7, true);
+        board::landscapeHeading(h, "OMB NO. 3220-0132", "REPORT OF GROSS EARNINGS",
+                                "The information on this report is used to estimate the gross earnings of railroad "
+                                "employees; the Board's sample is every employee whose social security number ends in 30.");
         caption(h, 0, 900, "1. YEAR", 6);
         field(h, "?YEAR", Rect{0, 1020, 800, 150}, [this] { return std::to_string(d.W2YEAR); });
         caption(h, 1000, 900, "2. EMPLOYER BA NO.", 6);

@@ -38,14 +38,9 @@ struct Layout {
     {
         report.defaultFont = report::Font{"Arial", 8};
         Band& h = report.addBand("HEADER", BandKind::PageHeader, 3150);
-        caption(h, 8500, 0, "FORM APPROVED", 6);
-        caption(h, 8500, 110, "OMB NO. 3220-0008", 6);
-        caption(h, 3500, 0, "UNITED STATES OF AMERICA", 8, true);
-        caption(h, 3500, 140, "RAILROAD RETIREMENT BOARD", 8, true);
-        caption(h, 3700, 300, "FORM BA-6 ADDRESS REPORT", 11, true);
-        caption(h, 0, 600, "The information on this report is used to mail the yearly certificates of service and "
-                           "compensation to the employees.  Failure to report can result in penalties.", 6);
-        caption(h, 0, 720, "FORM G-440, REPORT SPECIFICATIONS SHEET, MUST ACCOMPANY THIS FORM.", 7, true);
+        board::landscapeHeading(h, "OMB NO. 3220-0008", "FORM BA-6 ADDRESS REPORT",
+                                "The information on this report is used to mail the yearly certificates of service and "
+                                "compensation to the employees.  Failure to report can result in penalties.");
         caption(h, 0, 900, "1a. CORPORATE NAME OF EMPLOYER", 6);
         field(h, "?COMPANYNAME", Rect{0, 1020, 4000, 150}, [this] { return company; });
         caption(h, 4200, 900, "1b. OTHER NAME, IF ANY", 6);
