@@ -113,19 +113,19 @@ void UpdateRRLimits(Session& s)
     f.option("?PRLIM:QUARTER", "Quarter", PRLIM.QUARTER,
              {{"Quarter 1", "1"}, {"Quarter 2", "2"}, {"Quarter 3", "3"}, {"Quarter 4", "4"}});
     f.prompt("Report for Earnings Year");
-    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n4");
+    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@N_4");
     f.prompt("Report Date");
     f.entry("?PRLIM:DATEFROM", PRLIM.DATEFROM, "@d1b");
     calendarButton(f, "?PRLIM:DATEFROM", "?CALENDAR");
     lineDateKeys(f, "?PRLIM:DATEFROM", PRLIM.DATEFROM);
     f.prompt("Payroll Number");
-    f.entry("?PRLIM:FPTO", PRLIM.FPTO, "@n6");
+    f.entry("?PRLIM:FPTO", PRLIM.FPTO, "@n_6");
     f.prompt("Creditable Amount Monthly Limit");
     f.entry("?PRLIM:REFFROM", PRLIM.REFFROM, "@n11");
     f.prompt("Max Benefit Amount Monthly Limit");
     f.entry("?PRLIM:REFTO", PRLIM.REFTO, "@n11");
     f.prompt("Daily Pay Rate Limit");
-    f.entry("?PRLIM:FPFROM", PRLIM.FPFROM, "@n6");
+    f.entry("?PRLIM:FPFROM", PRLIM.FPFROM, "@n_6");
     f.prompt("Employer BA Number");
     f.entry("?PRLIM:JobFrom", PRLIM.JobFrom);
     f.prompt("Contact");

@@ -128,7 +128,7 @@ void UpdateCT1Limits(Session& s)
     w.prompt("City, state, and ZIP code");
     w.entry("?MODCITYSTATEZIP", f.cityStateZip, "@s50");
     w.prompt("Calendar Year");
-    w.entry("?MODYEAR", f.year, "@n4");
+    w.entry("?MODYEAR", f.year, "@N_4");
     w.option("?MODCT1THIRDPARTY", "Third-Party Designee", f.thirdParty, {{"Yes", "1"}, {"No", "0"}});
     w.prompt("Designee's Name");
     w.entry("?MODCT1DESIGNEENAME", f.designeeName, "@s50");

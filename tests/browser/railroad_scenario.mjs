@@ -33,9 +33,9 @@ export const railroadScenario = {
       await control(page, "?PRLIM:ReportTitle").fill(title);
       await control(page, "?PRLIM:ReportTitle").press("Tab");
       await control(page, "?PRLIM:REPORTTYPE:CT1").check();
-      await until(async () => await control(page, "?PRLIM:LOCALTAX:1").isDisabled(), "the sheet group disabled for a CT-1");
       await control(page, "?PRLIM:W2YEAR").fill("2024");
       await control(page, "?PRLIM:W2YEAR").press("Tab");
+      await until(async () => await control(page, "?PRLIM:LOCALTAX:1").isDisabled(), "the sheet group disabled for a CT-1");
       await control(page, "?OK").click();
       await top(page, list).waitFor();
       await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
