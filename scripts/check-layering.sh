@@ -68,7 +68,12 @@ declare -A public=(
   [reports/w2]=W2.h
   [reports/health_coverage]=HealthCoverage.h
   [reports/certified]=Certified.h
+  [reports/eeo]=Eeo.h
+  [reports/wcaudit]=WcAudit.h
+  [reports/osha]=Osha.h
   [reports/unions]=Unions.h
+  [reports/commission]=Commission.h
+  [reports/employee_lists]=EmployeeLists.h
   [reports/railroad]=Railroad.h
 )
 # The data dictionary has one header per file by design: any of them may be included.

@@ -3,6 +3,7 @@
 #include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
 #include "reports/designer/DesignerReports.h"
+#include "reports/employee_lists/EmployeeLists.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
@@ -76,8 +77,14 @@ const std::vector<MenuItem>& menu()
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"BROWSEEMPLOYEELISTLIMITS@F", "Employee Lists"},
+             {"PRINTEMPLOYEELISTQL@F", "Employee List (Designed)", OpenDesignedEmployeeList},
+             {"PRINTTIMECARD@F", "Blank Timecard"},
              {"BROWSEQUARTERENDLIMITS@F", "Quarter End Reports"},
              {"BROWSECERTIFIEDLIMITS@F", "Certified Payroll Reports"},
+             {"BROWSEOSHALIMITS@F", "OSHA Reporting"},
+             {"BROWSEEEOLIMITS@F", "Employment Utilization and EEO Reports"},
+             {"BROWSEWCAUDITLIMITS@F", "Workers Compensation Audit"},
              {"BROWSEW2LIMITS@F", "W-2 Printing"},
              {"BROWSEUNEMPLIMITS@F", "Unemployment Reports"},
              {"UPDATE941LIMITS_2020@F", "Form 941 (2020 Layout)"},
@@ -102,6 +109,10 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRUNTRANSLISTLIMITS@F", "Union Transaction Listing"},
              {"BROWSEFRINGEBENEFITLISTINGLIMITS@F", "Fringe Benefit Listings"},
              {"BROWSEVACATIONREPORTLIMITS@F", "Time Off Report"},
+         }},
+        {"Commission reports",
+         {
+             {"BROWSECOMMISSIONREPORTLIMITS@F", "Commission Reports"},
          }},
     });
     return items;

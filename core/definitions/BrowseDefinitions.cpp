@@ -1,10 +1,13 @@
 // The browse of one family's saved definitions: the family's rows of its file in title order, with add, change and
 // delete through the family's form, duplicate, favourites and print. Another user's locked definition is
 // not deleted while its owner is still a user.
+#include <algorithm>
+
 #include "core/library/Library.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/DefinitionRows.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
@@ -47,16 +50,27 @@ void browse(Session& s, const DefinitionFamily& family)
     w.help(family.help);
 
     const std::string named = File::columns;
+    std::vector<std::string> kinds{family.report};
+    kinds.insert(kinds.end(), family.alsoLists.begin(), family.alsoLists.end());
     auto& list = w.list(definition, {BrowseColumn("Report Title", definition.ReportTitle).as(named + "ReportTitle"),
                                 BrowseColumn("User ID", definition.USERID).as(named + "USERID"),
                                 BrowseColumn("Modify Date", definition.MODIFYDATE, File::modifyPicture)
                                     .as(named + "MODIFYDATE")})
-                     .order(File::byReport)
-                     .range(family.report, family.report)
                      .incrementalLocator("ReportTitle")
                      .form(family.form);
+    // One kind: its rows of the kind key; several (of PRLIMITS): all rows by title, the kinds filtered below.
+    if constexpr (std::is_same_v<R, PRLIMITS>)
+        if (kinds.size() > 1)
+            list.order(PRLIM::KEYREPORTTITLE);
+    if (kinds.size() == 1 || !std::is_same_v<R, PRLIMITS>)
+        list.order(File::byReport).range(family.report, family.report);
     if (only != 0)
         list.filter([&definition, only] { return definition.LimitID == only; });
+    else if (kinds.size() > 1)
+        list.filter([&definition, &kinds] {
+            const std::string kind = upper(clip(definition.Report.view()));
+            return std::any_of(kinds.begin(), kinds.end(), [&kind](const std::string& k) { return upper(k) == kind; });
+        });
     if (family.fullHeight && s.OPENMAX == 1) {
         Alias<R> row(s);
         row.fileBuffer().prefix = {View<R>::fieldValue(family.report)};

@@ -31,6 +31,9 @@ std::string_view ownerKind(DefinitionFile file);
 struct DefinitionFamily {
     DefinitionFile file = DefinitionFile::PRLimits;
     std::string report;             // PRLIM:Report: the rows the family's browse shows ("Earnings Detail")
+    // Further kinds the family's browse lists beside `report`, all in title order (PRLIMITS families
+    // only); the family's form then picks the window by the row's kind.
+    std::vector<std::string> alsoLists;
     std::string favouritesName;     // ML:ReportName of its favourites ("P/R Earnings Detail Report")
     std::string browseProcedure;    // "BrowseEarningsDetailLimits"
     std::string browseCaption;      // "Earnings Detail Report"

@@ -193,6 +193,8 @@ void DesignedReport::designPath()
 
 bool DesignedReport::hidden()
 {
+    if (shape_.conceal)
+        shape_.conceal(session());
     if (!executives_)
         return false;
     // The filter never sees what the user may not: an executive's row is left out, bank fields are blank.

@@ -129,6 +129,8 @@ public:
         // The employee of the row in the buffers. Given, a user without the executive-payroll right gets
         // no executive's rows and no employee's bank fields.
         std::function<std::uint16_t(Session&)> employee{};
+        // Blanks in the row's buffers what the user may not see, before the form's filter reads the row.
+        std::function<void(Session&)> conceal{};
     };
 
     DesignedReport(Session& s, Shape shape, const FieldDictionary& dictionary, DesignedView view);

@@ -26,6 +26,9 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/certified/Certified.h"
+#include "reports/wcaudit/WcAudit.h"
+#include "reports/osha/Osha.h"
+#include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
 #include "reports/railroad/Railroad.h"
@@ -33,6 +36,8 @@
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/unions/Unions.h"
+#include "reports/commission/Commission.h"
+#include "reports/employee_lists/EmployeeLists.h"
 #include "reports/w2/W2.h"
 
 namespace tespr {
@@ -89,7 +94,12 @@ void registerExports()
         registerW2Exports(t);
         registerHealthCoverageExports(t);
         registerCertifiedExports(t);
+        registerEeoExports(t);
+        registerWcAuditExports(t);
+        registerOshaExports(t);
         registerUnionExports(t);
+        registerCommissionExports(t);
+        registerEmployeeListReportExports(t);
     });
 }
 

@@ -16,7 +16,6 @@ void registerDepositAndHistoryExports(ExportTable& table)
     table.addInternal("UpdatePREmpHst", noArguments(UpdatePREmpHst));
     table.addInternal("UpdateDocuments", noArguments(UpdateDocuments));
     table.addInternal("FillBankList", noArguments(FillBankList));
-    table.addInternal("PrintOSHAForm301", noArguments(PrintOSHAForm301));
 }
 
 } // namespace tespr

@@ -190,18 +190,13 @@ void UpdatePREmpHst(Session& s);
 // The employee's documents over the EXP buffer: 1 add, 2 change, 3 delete, 6 view. UPDATEDOCUMENTS@F.
 void UpdateDocuments(Session& s);
 
-// What the stand-in for the OSHA forms' Form 301 print was given, one entry per call: the definition id
-// from REPORTFILTER, the history record from DECIMALVARIABLE, and what the definition said when it ran.
-struct OSHAForm301Call {
-    std::string definition;
-    long long historyRecord = 0;
-    bool definitionFound = false;
-    std::string report, reportType, orientation;
-    bool printed = false;       // the history row has a case number
+// What the history form hands the Form 301 print (PRINTOSHAFORM301@F) for the row on screen, for that one
+// call: the row's id as it is, and the paper ('N' letter, 'W' legal). No report definition is stored for it.
+struct OSHAForm301Hand {
+    std::uint32_t historyRecord = 0;
+    std::string orientation;
 };
-std::vector<OSHAForm301Call>& oshaForm301Calls(Session& s);
-// Entered as "PrintOSHAForm301" until the OSHA forms are built; the history form calls it by that name.
-void PrintOSHAForm301(Session& s);
+std::optional<OSHAForm301Hand>& oshaForm301Hand(Session& s);
 
 // The W-2 view. registerW2ViewExports enters it as UPDATEPRPRIORW2@F, the name the employee form calls.
 void registerW2ViewExports(ExportTable& table);

@@ -1,7 +1,7 @@
 // One history entry of the employee, which may also be an OSHA injury or illness case. Entries the system
 // wrote ("Auto") are shown, never changed or deleted here. Form 301 prints from the stored row, so the
-// print first saves this row (and nothing else), under a temporary report definition that is always
-// removed again.
+// print first saves this row (and nothing else); the row's id and the paper are handed to the print for
+// that call alone, and no report definition is stored for it.
 #include <stdexcept>
 
 #include "core/library/Library.h"
@@ -14,9 +14,10 @@
 #include "platform/window/Form.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"
-#include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
+
+std::optional<OSHAForm301Hand>& oshaForm301Hand(Session& s) { return s.slot<std::optional<OSHAForm301Hand>>(); }
 
 namespace employee_history {
 
@@ -28,54 +29,13 @@ void writeFailed(Session& s, std::string_view action)
     message(s, clip(errorText(s)) + std::string(action), "", Icon::Exclamation);
 }
 
-// The temporary Form 301 definition, removed however the print ends.
-class TemporaryDefinition {
-public:
-    TemporaryDefinition(Session& s, bool legal) : s_(s)
-    {
-        Alias<PRLIMITS> lim(s);
-        clear(lim);
-        lim.USERID = s.USERID;
-        lim.Report = "OSHA";
-        lim.ReportTitle = "Temp";
-        lim.MODIFYDATE = s.clock().today();
-        lim.REPORTTYPE = "301";
-        lim.ORIENTATION = legal ? "W" : "N";
-        if (add(lim) != err::None) {
-            writeFailed(s, " Inserting PRLimits");
-            return;
-        }
-        id_ = lim.LimitID;
-    }
-    ~TemporaryDefinition()
-    {
-        if (!id_)
-            return;
-        Alias<PRLIMITS> lim(s_);
-        lim.LimitID = id_;
-        if (get(lim, PRLIM::KEYLIMITID) != err::None || del(lim) != err::None)
-            writeFailed(s_, " Deleting PRLimits");
-    }
-    TemporaryDefinition(const TemporaryDefinition&) = delete;
-    TemporaryDefinition& operator=(const TemporaryDefinition&) = delete;
-    ULong id() const { return id_; }
-
-private:
-    Session& s_;
-    ULong id_ = 0;
-};
-
-// The session's hand-over values, as they were before the print.
-struct KeptGlobals {
-    explicit KeptGlobals(Session& s) : s(s), filter(s.REPORTFILTER), decimal(s.DECIMALVARIABLE) {}
-    ~KeptGlobals()
-    {
-        s.REPORTFILTER = filter;
-        s.DECIMALVARIABLE = decimal;
-    }
+// The Form 301 hand-over lasts for its one call, however the print ends.
+struct HandForCall {
+    HandForCall(Session& s, OSHAForm301Hand hand) : s(s) { oshaForm301Hand(s) = std::move(hand); }
+    ~HandForCall() { oshaForm301Hand(s).reset(); }
+    HandForCall(const HandForCall&) = delete;
+    HandForCall& operator=(const HandForCall&) = delete;
     Session& s;
-    std::string filter;
-    Decimal decimal;
 };
 
 const std::vector<std::pair<std::string, std::string>> classifications{
@@ -219,14 +179,14 @@ void UpdatePREmpHst(Session& s)
             if (request == ChangeRecord)
                 row->watch();
         }
-        eh::KeptGlobals kept(s);
-        eh::TemporaryDefinition definition(s, paper == 2);
-        if (!definition.id())
+        if (!procedureExists(s, "PRINTOSHAFORM301@F")) {
+            message(s, "OSHA Form 301 is not installed.", "Print OSHA Form 301", Icon::Exclamation);
             return;
-        s.REPORTFILTER = std::to_string(definition.id());
-        s.DECIMALVARIABLE = Decimal(static_cast<long long>(PREH.RECORDID));
+        }
+        // The row's id goes as it is and the paper with it: no definition is stored for this print.
+        eh::HandForCall hand(s, OSHAForm301Hand{.historyRecord = PREH.RECORDID, .orientation = paper == 2 ? "W" : "N"});
         try {
-            callProcedure(s, "PrintOSHAForm301");
+            callProcedure(s, "PRINTOSHAFORM301@F");
         } catch (const std::exception& e) {
             message(s, std::string("OSHA Form 301 could not be printed: ") + e.what(), "Print OSHA Form 301",
                     Icon::Exclamation);

@@ -39,16 +39,9 @@ void UpdateVacationReportLimits(Session& s)
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
     auto& swatch = f.add(ControlType::Text, "?COLORBOX");
     auto showColour = [&] { swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1; };
-    // The colour goes to the suite's colour chooser and comes back in DECIMALVARIABLE; a host without the
-    // chooser asks with the colour dialog.
     f.button("?COLORREGION", "Bar Color...", [&] {
-        if (procedureExists(s, "READABILITYBARS@F")) {
-            s.DECIMALVARIABLE = Decimal(static_cast<long long>(PRLIM.BarColor));
-            callProcedure(s, "READABILITYBARS@F");
-            PRLIM.BarColor = static_cast<Long>(s.DECIMALVARIABLE.toInt());
-        } else if (auto chosen = s.ui().colourDialog("Readability Bar Color", PRLIM.BarColor)) {
+        if (auto chosen = s.ui().colourDialog("Readability Bar Color", PRLIM.BarColor))
             PRLIM.BarColor = static_cast<Long>(*chosen);
-        }
         showColour();
     });
     f.check("?PRLIM:INCLUDEUNIONFRINGES", "Include Accrual Settings", PRLIM.INCLUDEUNIONFRINGES);

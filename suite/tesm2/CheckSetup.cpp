@@ -21,15 +21,28 @@ const std::vector<CheckFormat>& payrollCheckFormats()
     return formats;
 }
 
+const std::vector<CheckFormat>& employeeLabelStocks()
+{
+    static const std::vector<CheckFormat> stocks = {
+        {"5160", "Address Labels, 3 Across, 10 Down"},
+        {"5161", "Address Labels, 2 Across, 10 Down"},
+        {"5366", "File Folder Labels, 2 Across, 15 Down"},
+        {"5385", "Rotary Cards with Photo"},
+        {"8371", "Employee ID Cards"},
+    };
+    return stocks;
+}
+
 void SELECTCHECKFORMAT(Session& s)
 {
-    // Only the payroll formats are offered; the module letters say whose checks are meant.
+    // The module letters say whose formats are meant: "PR" payroll checks, "EL" employee-label stocks.
+    const bool labels = s.FULLNAME.starts_with("EL");
     const std::string current = s.FULLNAME.size() > 2 ? clip(s.FULLNAME.substr(2)) : std::string();
     s.FULLNAME.clear();
 
     WindowManager w(s, "SELECTCHECKFORMAT", "Select Check Format");
     ListRows list(w, "?List", {{.header = "Format", .sortable = false}, {.header = "Description", .sortable = false}});
-    const auto& formats = payrollCheckFormats();
+    const auto& formats = labels ? employeeLabelStocks() : payrollCheckFormats();
     for (auto& f : formats)
         list.add({.values = {std::string(f.code), std::string(f.description)}});
     list.show();

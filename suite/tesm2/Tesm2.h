@@ -22,6 +22,8 @@ struct CheckFormat {
     const char* description;
 };
 const std::vector<CheckFormat>& payrollCheckFormats();
+// The employee-label and ID-card stocks the picker offers for the module letters "EL".
+const std::vector<CheckFormat>& employeeLabelStocks();
 
 // Picks a check format. FULLNAME holds the module's two letters and the current code ("PR9085") when it is
 // called; it leaves the chosen code in FULLNAME, or blanks when nothing was chosen.

@@ -26,6 +26,9 @@ import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { railroadScenario } from "./railroad_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
+import { commissionScenario } from "./commission_scenario.mjs";
+import { employeeListsScenario } from "./employee_lists_scenario.mjs";
+import { idCardsScenario } from "./id_cards_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
 import { w2Scenario } from "./w2_scenario.mjs";
 import { healthCoverageScenario } from "./health_coverage_scenario.mjs";
@@ -36,6 +39,9 @@ import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
+import { oshaScenario } from "./osha_scenario.mjs";
+import { eeoScenario } from "./eeo_scenario.mjs";
+import { wcauditScenario } from "./wcaudit_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
 import { unemploymentScenario } from "./unemployment_scenario.mjs";
 
@@ -146,6 +152,12 @@ try {
       unemploymentScenario,
       unionsScenario,
       unionListingsScenario,
+      commissionScenario,
+      employeeListsScenario,
+      idCardsScenario,
+      wcauditScenario,
+      eeoScenario,
+      oshaScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {

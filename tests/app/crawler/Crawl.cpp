@@ -200,6 +200,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
                      "UpdatePRUnTransListLimits", "BrowseFringeBenefitListingLimits", "UpdateFringeBenefitListingLimits",
                      "BrowseVacationReportLimits", "UpdateVacationReportLimits"},
                     "PRLIMITS", "a saved weekly union, union listing, fringe listing or time-off definition saved or deleted");
+        listAndForm({"BrowseEmployeeListLimits", "UpdateEmployeeListLimits"}, "PRLIMITS",
+                    "a saved employee-list definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         listAndForm({"BrowsePRInsure", "UpdatePRInsure"}, "PRINSURE",
@@ -232,9 +234,17 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdateTranslateTable"}, "PRTIMX", "a translation saved or deleted");
         listAndForm({"BrowseCertifiedLimits", "UpdateCertifiedLimits"}, "PRLIMITS",
                     "a saved certified payroll definition saved or deleted");
+        listAndForm({"BrowseCommissionReportLimits", "UpdateCommissionReportLimits"}, "PRLIMITS",
+                    "a saved commission definition saved or deleted");
+        listAndForm({"BrowseCommissionReportLimits", "UpdateCommissionProfitShareDetail"}, "JCLIMITS",
+                    "a manager's profit-share rates saved or deleted with their definition");
         listAndForm({"BrowseBenefitPrograms", "UpdateBenefitProgram"}, "APLIMITS",
                     "a benefit program of a certified definition saved or deleted");
         listAndForm({"UpdatePayrollNumber"}, "JCHEADER", "the certified jobs' payroll numbers raised");
+        listAndForm({"BrowseOSHALimits", "UpdateOshaLimits"}, "PRLIMITS", "a saved OSHA definition saved or deleted");
+        listAndForm({"BrowseWCAuditLimits", "UpdateWCAuditLimits"}, "PRLIMITS",
+                    "a saved workers' compensation audit definition saved or deleted");
+        listAndForm({"BrowseEEOLimits", "UpdateEEOLimits"}, "PRLIMITS", "a saved EEO definition saved or deleted");
         return w;
     }();
     return writes;

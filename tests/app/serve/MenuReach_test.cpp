@@ -165,7 +165,12 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
         // The crawl posts the batch it tags, so that the windows that open only on an emptied batch (the
         // imports) are reached: the posting's own question is answered Yes.
         ui.answerHook = [](const MessageBox& box) -> std::optional<int> {
-            return box.caption == "Post Tagged Batches" ? std::optional<int>(1) : std::nullopt;
+            if (box.caption == "Post Tagged Batches")
+                return 1;
+            // The commission list's Add reaches the profit-sharing form (and its managers) this way.
+            if (box.caption == "Select Report Type")
+                return 2;
+            return std::nullopt;
         };
         if (nestedSteps.empty())
             ui.plan(NoRequest, std::move(steps), crawlTop);

@@ -1,6 +1,6 @@
 // The history form: automatic entries shown but never changed or deleted, a new entry's defaults, the OSHA
-// tab and its selectors, and Form 301 printed from the stored row under a temporary definition that goes
-// however the print ends, writing only the history row.
+// tab and its selectors, and Form 301 printed from the stored row, handed the row's id and the paper for
+// that call alone, with no report definition stored, writing only the history row.
 #include <stdexcept>
 
 #include "DepositAndHistoryTest.h"
@@ -26,6 +26,20 @@ struct EmploymentHistory : DepositAndHistoryTest {
         auto& PREH = s.buffer<PREMPHST>();
         PREH.RECORDID = id;
         ASSERT_EQ(get(s, PREH::KEYRECORDID), err::None);
+    }
+    // What each Form 301 print was handed, and how many definitions were on file while it ran.
+    struct Form301Call {
+        OSHAForm301Hand hand;
+        std::int64_t definitions = 0;
+    };
+    std::vector<Form301Call> form301Calls;
+    void recordForm301Calls()
+    {
+        overrideProcedure(s, "PRINTOSHAFORM301@F", [this](Session& session, const std::vector<ExportValue>&) -> ExportValue {
+            EXPECT_TRUE(oshaForm301Hand(session).has_value());
+            form301Calls.push_back({oshaForm301Hand(session).value_or(OSHAForm301Hand{}), records<PRLIMITS>(session)});
+            return {};
+        });
     }
     PREMPHST storedEntry(ULong id)
     {
@@ -134,8 +148,9 @@ TEST_F(EmploymentHistory, ACaseOpensOnItsTabAndKeepsItsSelectors)
     EXPECT_EQ(storedEntry(9).Classification, 2);
 }
 
-TEST_F(EmploymentHistory, Form301PrintsTheStoredEntryAndRemovesItsDefinition)
+TEST_F(EmploymentHistory, Form301PrintsTheStoredEntryWithoutADefinition)
 {
+    recordForm301Calls();
     entry(9, "Injury", "2026-004");
     load(9);
     PRE.FullName = "Ann Lee-Marsh";          // pending in the employee form; the print must not store it
@@ -150,32 +165,28 @@ TEST_F(EmploymentHistory, Form301PrintsTheStoredEntryAndRemovesItsDefinition)
     ui.expectMessage("Please Select Paper Size", paperQuestion, 2);
     run(UpdatePREmpHst, ChangeRecord);
 
-    const auto& calls = oshaForm301Calls(s);
-    ASSERT_EQ(calls.size(), 2u);
-    for (auto& call : calls) {
-        EXPECT_TRUE(call.definitionFound);
-        EXPECT_EQ(call.report, "OSHA");
-        EXPECT_EQ(call.reportType, "301");
-        EXPECT_EQ(call.historyRecord, 9);
-        EXPECT_TRUE(call.printed);
+    ASSERT_EQ(form301Calls.size(), 2u);
+    for (auto& call : form301Calls) {
+        EXPECT_EQ(call.hand.historyRecord, 9u);
+        EXPECT_EQ(call.definitions, 0);      // nothing another user could see
     }
-    EXPECT_EQ(calls[0].orientation, "N");
-    EXPECT_EQ(calls[1].orientation, "W");
-    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+    EXPECT_EQ(form301Calls[0].hand.orientation, "N");
+    EXPECT_EQ(form301Calls[1].hand.orientation, "W");
+    EXPECT_FALSE(oshaForm301Hand(s).has_value());
     // Cancel does not undo what the print stored; the employee record was not written.
     EXPECT_EQ(storedEntry(9).Location, "Yard 4");
     EXPECT_EQ(stored().FullName, "Ann Lee");
     EXPECT_EQ(s.DECIMALVARIABLE, Decimal::parse("33.3").value());
 }
 
-TEST_F(EmploymentHistory, Form301CleansUpAfterAFailedPrint)
+TEST_F(EmploymentHistory, Form301HandOverEndsWithAFailedPrint)
 {
     entry(9, "Injury", "2026-004");
     load(9);
     int calls = 0;
-    overrideProcedure(s, "PrintOSHAForm301", [&](Session& session, const std::vector<ExportValue>&) -> ExportValue {
+    overrideProcedure(s, "PRINTOSHAFORM301@F", [&](Session& session, const std::vector<ExportValue>&) -> ExportValue {
         ++calls;
-        EXPECT_EQ(records<PRLIMITS>(session), 1);
+        EXPECT_TRUE(oshaForm301Hand(session).has_value());
         throw std::runtime_error("no printer");
     });
     ui.on("UpdatePREmpHst").press("Print OSHA Form 301").press("OK");
@@ -183,11 +194,13 @@ TEST_F(EmploymentHistory, Form301CleansUpAfterAFailedPrint)
     ui.expectMessage("Print OSHA Form 301", "OSHA Form 301 could not be printed: no printer");
     EXPECT_EQ(run(UpdatePREmpHst, ChangeRecord), RequestCompleted);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(oshaForm301Hand(s).has_value());
     EXPECT_EQ(c.count<PRLIMITS>(), 0);
 }
 
 TEST_F(EmploymentHistory, Form301StopsWhenTheEntryCannotBeSaved)
 {
+    recordForm301Calls();
     entry(9, "Injury", "2026-004");
     load(9);
     ui.on("UpdatePREmpHst")
@@ -202,12 +215,12 @@ TEST_F(EmploymentHistory, Form301StopsWhenTheEntryCannotBeSaved)
     ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
     ui.expectMessage("", "Record Not Available Saving PREmpHst");
     run(UpdatePREmpHst, ChangeRecord);
-    EXPECT_TRUE(oshaForm301Calls(s).empty());
-    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+    EXPECT_TRUE(form301Calls.empty());
 }
 
-TEST_F(EmploymentHistory, Form301WithoutACaseOrPaperPrintsNothing)
+TEST_F(EmploymentHistory, Form301CancelledAtThePaperPrintsNothing)
 {
+    recordForm301Calls();
     entry(9, "Review");
     load(9);
     ui.on("UpdatePREmpHst")
@@ -218,9 +231,8 @@ TEST_F(EmploymentHistory, Form301WithoutACaseOrPaperPrintsNothing)
     ui.expectMessage("Please Select Paper Size", paperQuestion, 3);    // Cancel: nothing written or called
     ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
     run(UpdatePREmpHst, ChangeRecord);
-    ASSERT_EQ(oshaForm301Calls(s).size(), 1u);
-    EXPECT_FALSE(oshaForm301Calls(s)[0].printed);
-    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+    ASSERT_EQ(form301Calls.size(), 1u);
+    EXPECT_EQ(form301Calls[0].hand.historyRecord, 9u);
 }
 
 TEST_F(EmploymentHistory, ChangesNeedTheEmployeeRight)

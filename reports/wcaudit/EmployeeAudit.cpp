@@ -1,0 +1,609 @@
+// The WC audit by employee, weekly and monthly: one walk over the posted lines of the window by period end
+// date, one entry per code, state and employee (an employee working one code in two states shows under
+// each state with that state's lines), then the code groups in code order with their employees by name.
+#include "reports/wcaudit/EmployeeAudit.h"
+#include "reports/wcaudit/AuditLines.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/data/File.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSTWC.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PRWC.h"
+
+namespace tespr::wcemployee {
+
+Decimal Figures::total(int row, int columns) const
+{
+    Decimal t;
+    for (int k = 0; k < columns; ++k)
+        t += v[std::size_t(row)][std::size_t(k)];
+    return t.round(2);
+}
+
+bool Figures::add(const Figures& other, int columns)
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int k = 0; k < columns; ++k)
+            v[std::size_t(r)][std::size_t(k)] += other.v[std::size_t(r)][std::size_t(k)].round(2);
+    return true;
+}
+
+namespace {
+
+using report::Align;
+using report::Rect;
+
+// The first posted check at or after fiscal period `from` in posting-period order, skipping period 0.
+std::optional<PRTRANS> firstCheckFrom(Session& s, UShort from, bool skipUnposted, bool needCheckDate)
+{
+    Alias<PRTRANS> t(s);
+    t.FPPosted = from;
+    setAt(t, PRTR::KEYFPPOSTED);
+    while (next(t) == err::None) {
+        if (skipUnposted && t.FPPosted == 0)
+            continue;
+        if (needCheckDate && !t.CheckDate)
+            continue;
+        return static_cast<PRTRANS&>(t);
+    }
+    return std::nullopt;
+}
+
+// The last posted check at or before fiscal period `upTo`, skipping period 0 when asked.
+std::optional<PRTRANS> lastCheckUpTo(Session& s, long upTo, bool skipUnposted)
+{
+    Alias<PRTRANS> t(s);
+    t.FPPosted = UShort(std::min<long>(upTo, 65535));
+    setAt(t, PRTR::KEYFPPOSTED);
+    while (previous(t) == err::None) {
+        if (t.FPPosted > upTo)
+            continue;
+        if (skipUnposted && t.FPPosted == 0)
+            continue;
+        return static_cast<PRTRANS&>(t);
+    }
+    return std::nullopt;
+}
+
+std::optional<GLFISCAL> fiscalPeriod(Session& s, UShort period)
+{
+    Alias<GLFISCAL> f(s);
+    f.FiscalPeriod = period;
+    if (get(f, GLF::KEYFISCALPERIODDOWN) != err::None)
+        return std::nullopt;
+    return static_cast<GLFISCAL&>(f);
+}
+
+const std::array<std::string, kRows> kRowLabels{"Regular Hours:", "Overtime Hours:", "Total Hours:", "Total Gross:",
+                                                "W.Comp Gross:"};
+const std::array<std::string, kRows> kExportLabels{"Regular Hours:", "Overtime Hours:", "Total Hours:", "Total Gross:",
+                                                   "W Comp Gross:"};
+const std::array<std::string, kRows> kEmployeeBands{"TRANSREG", "TRANSOVT", "TRANSHOURS", "TRANSGROSS", "TRANSWCGROSS"};
+const std::array<std::string, kRows> kPeriodPrefix{"REGHRS", "OVTHRS", "HOURS", "TGROSS", "WGROSS"};
+const std::array<std::string, kRows> kTotalNames{"TOTREG", "TOTOVT", "TOTHOURS", "TOTTGROSS", "TOTWGROSS"};
+const std::array<std::string, kRows> kSubPrefix{"SUBREG", "SUBOVT", "SUBHOURS", "SUBTGROSS", "SUBWGROSS"};
+const std::array<std::string, kRows> kSubTotals{"SUBTOTREG", "SUBTOTOVT", "SUBTOTHOURS", "SUBTOTTGROSS", "SUBTOTWGROSS"};
+const std::array<std::string, kRows> kGrandPrefix{"GRANDREG", "GRANDOVT", "GRANDHOURS", "GRANDTGROSS", "GRANDWGROSS"};
+const std::array<std::string, kRows> kGrandTotals{"GRANDTOTALREG", "GRANDTOTALOVT", "GRANDTOTHOURS", "GRANDTOTTGROSS",
+                                                  "GRANDTOTWGROSS"};
+
+constexpr int kLabelWidth = 1000;
+constexpr int kPageWidth = 8000;
+
+struct Employee {
+    bool passes = false, known = false;
+    std::string sortName, fullName;
+};
+
+// One run of the report: the tables and the values the bands show.
+class EmployeeAuditRun {
+public:
+    EmployeeAuditRun(Session& s, const Layout& layout) : s_(s), l_(layout) {}
+
+    void build(report::Report& r);
+    void work(AuditRun& run);
+
+private:
+    void gather(AuditRun& run, const WcLimits& d, const DateWindow& w);
+    void file(LineSelection& sel, const PRDETAIL& line);
+    const CheckDates& check(Long transId);
+    const Employee& employee(LineSelection& sel, const PRDETAIL& line);
+    void printGroups(AuditRun& run, const WcLimits& d);
+    void printRow(AuditRun& run, report::Band& band, const std::string& label, const Figures& f, int row,
+                  const std::array<Decimal, kRows>* totals);
+    report::Band& rowBand(report::Report& r, const std::string& name, const std::string& label,
+                          const std::string& prefix, const std::string& total, const std::string& cellPicture,
+                          const std::string& totalPicture, double size = 8);
+    int columnX(int k) const { return kLabelWidth + k * ((kPageWidth - kLabelWidth) / (l_.columns + 1)); }
+    int columnWidth() const { return (kPageWidth - kLabelWidth) / (l_.columns + 1) - 20; }
+
+    Session& s_;
+    const Layout& l_;
+    report::Report* r_ = nullptr;
+    AuditTitles titles_;
+    std::vector<Date> wk_;
+    std::string periodString_, heading_, subtotalDesc_, nameNumber_, laterNote_;
+    std::array<Decimal, kMaxColumns + 1> cells_{};   // the row being printed: its columns, then its total
+    std::map<std::tuple<std::string, std::string, int>, Entry> entries_;
+    std::set<std::pair<std::string, std::string>> groups_;
+    std::unordered_map<Long, CheckDates> checks_;
+    std::unordered_map<int, Employee> employees_;
+    Figures later_;                                  // lines dated after the last column (monthly)
+    // The code, state and employee of the line filed last, its entry and its check.
+    struct {
+        int employee = -1;
+        Str<8> code;
+        Str<2> state;
+        bool passes = false;
+        Entry* entry = nullptr;
+        Long transId = 0;
+        const CheckDates* check = nullptr;
+    } last_;
+    Entry rejected_;
+    long laterLines_ = 0;
+};
+
+const CheckDates& EmployeeAuditRun::check(Long transId)
+{
+    auto [it, added] = checks_.try_emplace(transId);
+    if (added) {
+        Alias<PRTRANS> t(s_);
+        t.TransID = transId;
+        if (get(t, PRTR::KEYTRANSID) == err::None)
+            it->second = CheckDates{t.PeriodEndDate, t.CheckDate, true};
+    }
+    return it->second;
+}
+
+const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& line)
+{
+    auto [it, added] = employees_.try_emplace(int(line.EmployeeID));
+    if (added) {
+        // Never the employee a previous read left: a missing row is tested as a blank, non-executive one.
+        Alias<PREMP> e(s_);
+        e.EmployeeID = line.EmployeeID;
+        Employee& out = it->second;
+        out.known = get(e, PRE::KEYEMPLOYEEID) == err::None;
+        if (!out.known) {
+            clear(e);
+            e.EmployeeID = line.EmployeeID;
+        }
+        out.passes = sel.employee(e);
+        if (out.known) {
+            out.sortName = clip(e.PreferredName.view()).empty()
+                               ? padTo(e.LastName.view(), 20) + padTo(e.FirstName.view(), 20) +
+                                     padTo(e.Middle.view(), 20) + padTo(e.Suffix.view(), 8)
+                               : padTo(e.LastName.view(), 20) + padTo(e.PreferredName.view(), 20);
+            out.fullName = clip(e.FullName.view());
+        } else {
+            out.fullName = "Unknown Employee";
+        }
+    }
+    return it->second;
+}
+
+void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow& w)
+{
+    LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
+                      d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
+                      d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
+    // The checks of the window in one narrow walk, so that filing a line costs no read of its own; a line
+    // whose check lies outside it is read by its key.
+    {
+        Alias<PRTRANS> t(s_);
+        FileBuffer& b = t.fileBuffer();
+        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate));
+        b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Ge,
+                           Value(std::int64_t(w.start.dayNumber() - l_.walkLead - 31))});
+        b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Le, Value(std::int64_t(w.end.dayNumber() + 31))});
+        set(b, PRTR::KEYTRANSID.index);
+        expectRows(b, 512);
+        while (next(t) == err::None)
+            checks_[t.TransID] = CheckDates{t.PeriodEndDate, t.CheckDate, true};
+    }
+    long n = 0;
+    wcaudit::walkAuditLines(s_, PRDET::KEYPERIODENDDATEJOB, &PRDETAIL::PeriodEndDate, w.start + (-l_.walkLead), w.end,
+                            [&](const PRDETAIL& line) {
+                                run.record();
+                                if ((++n & 255) == 0 && run.cancelled())
+                                    return false;
+                                if (sel.lineFields(line))
+                                    file(sel, line);
+                                return true;
+                            });
+}
+
+void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
+{
+    // Lines of one check follow each other: the entry of the line before is taken again without a search.
+    if (!last_.entry || line.EmployeeID != last_.employee || line.WCID.view() != last_.code.view() ||
+        line.WCState.view() != last_.state.view()) {
+        const Employee& e = employee(sel, line);
+        last_.employee = line.EmployeeID;
+        last_.code = line.WCID;
+        last_.state = line.WCState;
+        last_.passes = e.passes;
+        last_.entry = nullptr;
+        if (e.passes) {
+            std::string code = clip(line.WCID.view());
+            if (code.empty())
+                code = "'  '";
+            const std::string state = clip(line.WCState.view());
+            groups_.emplace(code, state);
+            auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
+            Entry& entry = it->second;
+            if (added) {
+                entry.code = code;
+                entry.state = state;
+                entry.employee = line.EmployeeID;
+                entry.sortName = e.sortName;
+                entry.known = e.known;
+            }
+            last_.entry = &entry;
+        } else {
+            last_.entry = &rejected_;
+        }
+    }
+    if (!last_.passes)
+        return;
+    Entry& entry = *last_.entry;
+    // The line goes into the column of its check's pay-period end, whatever the date basis.
+    if (!last_.check || last_.transId != line.TransID) {
+        last_.check = &check(line.TransID);
+        last_.transId = line.TransID;
+    }
+    const CheckDates& c = *last_.check;
+    Date at = c.periodEnd;
+    if (!c.found) {
+        if (l_.columns == 12)
+            message(s_, errorText(s_) + " getting PRTrans record", "Record Not Available", Icon::Exclamation);
+        at = line.PeriodEndDate;
+    }
+    const int k = l_.column(wk_, at);
+    const Decimal reg = line.RegHours, ovt = Decimal(line.OvtHours) + line.PremiumHours;
+    const Decimal pay = wcaudit::linePay(line);
+    if (k < 0) {
+        // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
+        later_.v[Regular][0] += reg;
+        later_.v[Overtime][0] += ovt;
+        later_.v[Hours][0] += reg + ovt;
+        later_.v[Gross][0] += pay;
+        later_.v[WcGross][0] += line.WCGross;
+        ++laterLines_;
+        return;
+    }
+    auto& f = entry.figures.v;
+    f[Regular][std::size_t(k)] += reg;
+    f[Overtime][std::size_t(k)] += ovt;
+    f[Hours][std::size_t(k)] += reg + ovt;
+    f[Gross][std::size_t(k)] += pay;
+    f[WcGross][std::size_t(k)] += line.WCGross;
+}
+
+report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,
+                                        const std::string& prefix, const std::string& total,
+                                        const std::string& cellPicture, const std::string& totalPicture, double size)
+{
+    auto& b = r.addBand(name, report::BandKind::Detail, kAuditLine + 10);
+    b.text("?" + name + "LABEL", Rect{0, 0, kLabelWidth - 20, kAuditLine}, label).font.family = "Arial Narrow";
+    for (int k = 0; k <= l_.columns; ++k) {
+        const bool isTotal = k == l_.columns;
+        const std::string picture = isTotal ? totalPicture : cellPicture;
+        auto& c = b.text(isTotal ? "?" + total : "?" + prefix + std::to_string(k + 1),
+                         Rect{columnX(k), 0, columnWidth(), kAuditLine},
+                         std::function<std::string()>([this, k, picture] { return format(cells_[std::size_t(k)], picture); }),
+                         Align::Right);
+        c.font.family = "Arial Narrow";
+        c.font.size = size;
+        c.fit = true;
+    }
+    return b;
+}
+
+void EmployeeAuditRun::build(report::Report& r)
+{
+    r_ = &r;
+    titles_ = auditTitles(s_, "Workers Compensation Audit by Employee");
+    auto& header = addAuditHeader(r, titles_, 2 * kAuditLine + 20);
+    header.text("?EMPLOYEECAPTION", Rect{0, kAuditCaptionTop + kAuditLine, kLabelWidth, kAuditLine},
+                std::string("Employee Name"));
+    header.text("?PERIODSTRING", Rect{columnX(0), kAuditCaptionTop, columnX(l_.columns) - columnX(0), kAuditLine},
+                std::function<std::string()>([this] { return periodString_; }), Align::Center);
+    for (int k = 0; k < l_.columns; ++k)
+        header.text("?WK" + std::to_string(k + 1), Rect{columnX(k), kAuditCaptionTop + kAuditLine, columnWidth(), kAuditLine},
+                    std::function<std::string()>([this, k] {
+                        return std::size_t(k) < wk_.size() ? format(wk_[std::size_t(k)], l_.columns == 12 ? "@d01b" : "@d1b") : std::string();
+                    }),
+                    Align::Right)
+            .fit = true;
+    header.text("?TOTALCAPTION", Rect{columnX(l_.columns), kAuditCaptionTop + kAuditLine, columnWidth(), kAuditLine},
+                std::string("Total"), Align::Right);
+
+    auto& craft = r.addBand("CRAFT", report::BandKind::Detail, kAuditLine + 60);
+    craft.text("?WCIDDESC", Rect{0, 10, kPageWidth, kAuditLine}, std::function<std::string()>([this] { return heading_; }))
+        .font.bold = true;
+    craft.line(0, kAuditLine + 30, kPageWidth, kAuditLine + 30);
+    auto& emp = r.addBand("EMPLOYEE", report::BandKind::Detail, kAuditLine + 10);
+    emp.text("?NAMENUMBER", Rect{0, 0, 4000, kAuditLine}, std::function<std::string()>([this] { return nameNumber_; }))
+        .font.bold = true;
+    for (int row = 0; row < kRows; ++row)
+        rowBand(r, kEmployeeBands[std::size_t(row)], kRowLabels[std::size_t(row)], kPeriodPrefix[std::size_t(row)],
+                kTotalNames[std::size_t(row)], "@n-13.2B", "@n-13.2B");
+    r.addBand("SPACE", report::BandKind::Detail, kAuditLine);
+    auto& sub = r.addBand("SUBHEAD", report::BandKind::Detail, kAuditLine + 10);
+    sub.text("?SUBTOTALDESC", Rect{0, 0, kPageWidth, kAuditLine}, std::function<std::string()>([this] { return subtotalDesc_; }))
+        .font.bold = true;
+    const std::array<std::string, kRows> subBands =
+        l_.columns == 12 ? std::array<std::string, kRows>{"SUBREG", "SUBOVT", "SUBHOURS", "SUBGROSS", "SUBWCGROSS"}
+                         : std::array<std::string, kRows>{"SUBTOTALREG", "SUBTOTALOVT", "SUBTOTALHOURS", "SUBTOTALGROSS",
+                                                          "SUBTOTALWCGROSS"};
+    for (int row = 0; row < kRows; ++row)
+        rowBand(r, subBands[std::size_t(row)], l_.subtotalLabels[std::size_t(row)], kSubPrefix[std::size_t(row)],
+                kSubTotals[std::size_t(row)], "@n-13.2B", "@n-13.2");
+    auto& rule = r.addBand("LINE", report::BandKind::Detail, 60);
+    rule.line(0, 30, kPageWidth, 30, 10);
+    r.addBand("GRANDHEAD", report::BandKind::Detail, kAuditLine + 10)
+        .text("?GRANDHEADTEXT", Rect{0, 0, 3000, kAuditLine}, std::string("Grand Totals"))
+        .font.bold = true;
+    for (int row = 0; row < kRows; ++row)
+        rowBand(r, kGrandPrefix[std::size_t(row)], l_.subtotalLabels[std::size_t(row)], kGrandPrefix[std::size_t(row)],
+                kGrandTotals[std::size_t(row)], "@n-13.2", "@n-13.2");
+    if (l_.expandedGrandRows) {
+        // The same figures in a smaller type, so that seven-digit amounts keep their column.
+        rowBand(r, "GRANDGROSSEXPANDED", l_.subtotalLabels[Gross], "GRANDTGROSSX", "GRANDTOTTGROSSX", "@n-15.2", "@n-15.2", 6.5);
+        rowBand(r, "GRANDWCGROSSEXPANDED", l_.subtotalLabels[WcGross], "GRANDWGROSSX", "GRANDTOTWGROSSX", "@n-15.2", "@n-15.2", 6.5);
+    }
+    r.addBand("LATER", report::BandKind::Detail, kAuditLine + 10)
+        .text("?LATERNOTE", Rect{0, 0, kPageWidth, kAuditLine}, std::function<std::string()>([this] { return laterNote_; }));
+    addAuditFooter(s_, r);
+}
+
+void EmployeeAuditRun::printRow(AuditRun& run, report::Band& band, const std::string& label, const Figures& f, int row,
+                                const std::array<Decimal, kRows>* totals)
+{
+    std::vector<std::string> cells{label};
+    for (int k = 0; k < l_.columns; ++k) {
+        cells_[std::size_t(k)] = f.v[std::size_t(row)][std::size_t(k)].round(2);
+        cells.push_back(auditAmount(cells_[std::size_t(k)]));
+    }
+    cells_[std::size_t(l_.columns)] = totals ? (*totals)[std::size_t(row)] : f.total(row, l_.columns);
+    cells.push_back(auditAmount(cells_[std::size_t(l_.columns)]));
+    run.print(band, cells);
+}
+
+std::string codeHeading(Session& s, const std::string& code, bool* known)
+{
+    if (code == "'  '")
+        return "'" + code + "' ( ---No Name--- )";
+    Alias<PRWC> wc(s);
+    wc.WCID = code;
+    *known = get(wc, PRWC_::KEYWCID) == err::None;
+    // A code without its row is shown untitled, never with the description a previous read left.
+    return "'" + code + "' (" + (*known ? clip(wc.Description.view()) : std::string(" ---No Name--- ")) + ")";
+}
+
+void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
+{
+    report::Report& r = *r_;
+    const bool separate = d.separateRegularAndOvertime();
+    const std::array<std::string, kRows> subBands =
+        l_.columns == 12 ? std::array<std::string, kRows>{"SUBREG", "SUBOVT", "SUBHOURS", "SUBGROSS", "SUBWCGROSS"}
+                         : std::array<std::string, kRows>{"SUBTOTALREG", "SUBTOTALOVT", "SUBTOTALHOURS", "SUBTOTALGROSS",
+                                                          "SUBTOTALWCGROSS"};
+    std::vector<const Entry*> order;
+    order.reserve(entries_.size());
+    for (auto& [key, e] : entries_)
+        order.push_back(&e);
+    std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+        return std::tie(a->code, a->state, a->sortName, a->employee) < std::tie(b->code, b->state, b->sortName, b->employee);
+    });
+    Figures grand;
+    std::array<Decimal, kRows> grandTotals{};
+    run.generating(static_cast<long long>(groups_.size()));
+    auto entry = order.begin();
+    for (const auto& [code, state] : groups_) {
+        run.step();
+        bool known = true;
+        std::string text = codeHeading(s_, code, &known);
+        Alias<PRSTWC> sw(s_);
+        sw.STATEID = state;
+        sw.WCID = code;
+        const std::string stateCode = get(sw, PRSW::KEYSTATEWCID) == err::None ? clip(sw.StateWCCode.view()) : std::string();
+        const std::string withState = stateCode.empty() ? text : clip(text) + " State Code: " + stateCode;
+        heading_ = cutTo(withState, l_.headingWidth);
+        subtotalDesc_ = l_.stateInSubtotal ? cutTo(l_.subtotalPrefix + heading_, 100)
+                                           : cutTo(l_.subtotalPrefix + padTo(cutTo(text, 50), 50), 60);
+        Figures sub;
+        std::array<Decimal, kRows> subTotals{};
+        bool started = false;
+        for (; entry != order.end() && (*entry)->code == code && (*entry)->state == state; ++entry) {
+            const Entry& e = **entry;
+            std::array<Decimal, kRows> totals{};
+            for (int row = 0; row < kRows; ++row)
+                totals[std::size_t(row)] = e.figures.total(row, l_.columns);
+            sub.add(e.figures, l_.columns);
+            grand.add(e.figures, l_.columns);
+            for (int row = 0; row < kRows; ++row) {
+                subTotals[std::size_t(row)] += totals[std::size_t(row)];
+                grandTotals[std::size_t(row)] += totals[std::size_t(row)];
+            }
+            if (totals[Hours].isZero() && totals[Gross].isZero() && totals[WcGross].isZero())
+                continue;
+            if (!started) {
+                run.print(r["CRAFT"], {"", "", "", "", "", "", clip(heading_)});
+                started = true;
+            }
+            const auto it = employees_.find(e.employee);
+            const std::string name = it != employees_.end() ? it->second.fullName : std::string("Unknown Employee");
+            nameNumber_ = cutTo(name + " (" + std::to_string(e.employee) + ")", 40);
+            run.print(r["EMPLOYEE"], {clip(nameNumber_)});
+            for (int row = separate ? 0 : int(Hours); row < kRows; ++row)
+                printRow(run, r[kEmployeeBands[std::size_t(row)]], kExportLabels[std::size_t(row)], e.figures, row, &totals);
+            run.print(r["SPACE"], {""});
+        }
+        if (!started)
+            continue;
+        run.print(r["SPACE"], {""});
+        run.print(r["SUBHEAD"], {"", "", "", "", "", "", "Subtotals"});
+        run.print(r["SPACE"], {""});
+        for (int row = separate ? 0 : int(Hours); row < kRows; ++row)
+            printRow(run, r[subBands[std::size_t(row)]], kExportLabels[std::size_t(row)], sub, row, &subTotals);
+        run.print(r["SPACE"], {""});
+    }
+    run.print(r["LINE"]);
+    run.print(r["GRANDHEAD"], {"", "", "", "", "", "", "Grand Totals"});
+    run.print(r["SPACE"], {""});
+    for (int row = separate ? 0 : int(Hours); row < kRows; ++row) {
+        std::string band = kGrandPrefix[std::size_t(row)];
+        if (l_.expandedGrandRows && (row == Gross || row == WcGross)) {
+            bool large = grandTotals[std::size_t(row)].abs() >= Decimal(1000000);
+            for (int k = 0; k < l_.columns; ++k)
+                large = large || grand.v[std::size_t(row)][std::size_t(k)].abs() >= Decimal(1000000);
+            if (large)
+                band = row == Gross ? "GRANDGROSSEXPANDED" : "GRANDWCGROSSEXPANDED";
+        }
+        printRow(run, r[band], kExportLabels[std::size_t(row)], grand, row, &grandTotals);
+    }
+    if (laterLines_ > 0) {
+        laterNote_ = std::to_string(laterLines_) + (laterLines_ == 1 ? " line" : " lines") + " after " +
+                     format(wk_.back(), "@d1") + " not in the columns: Total Hours " + auditAmount(later_.v[Hours][0]) +
+                     ", Total Gross " + auditAmount(later_.v[Gross][0]) + ", W Comp Gross " +
+                     auditAmount(later_.v[WcGross][0].round(2));
+        run.print(r["SPACE"], {""});
+        run.print(r["LATER"], {laterNote_});
+    }
+}
+
+void EmployeeAuditRun::work(AuditRun& run)
+{
+    const WcLimits d(run.definition);
+    const DateWindow w = auditWindow(s_, d, l_.paymentStart);
+    wk_ = l_.columnDates(s_, d, w);
+    periodString_ = l_.periodCaption;
+    if (l_.columns == 13 && d.paymentDates())
+        periodString_ = "Payment Date";
+    // The export's heading lines: the frame emptied the text lines when the run started.
+    run.exportLine({titles_.company});
+    run.exportLine({titles_.title});
+    run.exportLine({""});
+    run.exportLine({"Employee Name", "", "", "", "", "", "", periodString_});
+    std::vector<std::string> dates{""};
+    for (const Date& day : wk_)
+        dates.push_back(clip(format(day, "@d1b")));
+    dates.emplace_back("Total");
+    run.exportLine(dates);
+    gather(run, d, w);
+    if (run.cancelled())
+        return;
+    printGroups(run, d);
+}
+
+} // namespace
+
+DateWindow auditWindow(Session& s, const WcLimits& d, bool paymentStart)
+{
+    const Date endDefault = s.clock().today() + 10000;
+    DateWindow w{Date(0), endDefault};
+    const PRLIMITS& r = d.row;
+    if (r.SELECTEDFP != 0) {
+        if (auto c = firstCheckFrom(s, r.FPFROM, false, false))
+            w.start = c->PeriodEndDate;
+        else if (auto f = fiscalPeriod(s, r.FPFROM))
+            w.start = f->StartDate;
+        auto c = lastCheckUpTo(s, long(r.FPTO) + 1, false);
+        if (c && c->FPPosted == r.FPTO)
+            w.end = c->PeriodEndDate;
+        else if (auto f = fiscalPeriod(s, r.FPTO))
+            w.end = f->EndDate;
+    }
+    if (r.SELECTEDDATES != 0) {
+        if (!w.start || r.DATEFROM.dayNumber() < w.start.dayNumber())
+            w.start = r.DATEFROM;
+        if (w.end == endDefault || r.DATETO.dayNumber() > w.end.dayNumber())
+            w.end = r.DATETO;
+    }
+    if (!w.start) {
+        const bool checkDate = paymentStart && d.paymentDates();
+        if (auto c = firstCheckFrom(s, 1, true, checkDate))
+            w.start = checkDate ? c->CheckDate : c->PeriodEndDate;
+    }
+    if (!w.end) {
+        auto c = lastCheckUpTo(s, 34463, true);
+        w.end = c ? c->PeriodEndDate : endDefault;
+    }
+    return w;
+}
+
+std::vector<Date> weeklyColumns(Session& s, const WcLimits& d, const DateWindow& w)
+{
+    Date first = w.start;
+    Alias<PRTRANS> t(s);
+    setStored(On<PRTRANS>(t));
+    while (next(t) == err::None) {
+        const Date at = d.paymentDates() ? t.CheckDate : t.PeriodEndDate;
+        if (at.dayNumber() >= w.start.dayNumber()) {
+            first = at;
+            break;
+        }
+    }
+    // No check on or after the start: the columns run from the start date itself.
+    std::vector<Date> wk;
+    for (int k = 0; k < 13; ++k)
+        wk.push_back(first + 7 * k);
+    return wk;
+}
+
+int weeklyColumn(const std::vector<Date>& wk, Date d)
+{
+    if (d.dayNumber() <= wk[0].dayNumber())
+        return 0;
+    for (int k = 1; k < 12; ++k)
+        if (d.dayNumber() <= wk[std::size_t(k)].dayNumber())
+            return k;
+    return 12;
+}
+
+std::vector<Date> monthEnds(Date start)
+{
+    using namespace std::chrono;
+    const year_month_day ymd = start ? start.ymd() : year_month_day{year{1801}, January, day{1}};
+    const year_month first = ymd.year() / ymd.month();
+    std::vector<Date> wk;
+    for (int k = 0; k < 12; ++k)
+        wk.push_back(Date::fromSysDays(sys_days(year_month_day_last((first + months(k)) / std::chrono::last))));
+    return wk;
+}
+
+int monthColumn(const std::vector<Date>& wk, Date d)
+{
+    if (d.dayNumber() <= wk[0].dayNumber())
+        return 0;
+    for (int k = 1; k < 12; ++k)
+        if (d.dayNumber() <= wk[std::size_t(k)].dayNumber())
+            return k;
+    return -1;
+}
+
+void runEmployeeAudit(Session& s, const Layout& layout)
+{
+    report::Report r(report::Paper::letter(), Rect{250, 250, 8000, 10500});
+    r.defaultFont = report::Font{"Arial Narrow", 8};
+    EmployeeAuditRun run(s, layout);
+    run.build(r);
+    AuditFrameOptions o;
+    o.procedure = layout.procedure;
+    o.detailCount = [&s] { return records<PRDETAIL>(s); };
+    runAudit(s, r, o, wcAuditModule(s), [&run](AuditRun& a) { run.work(a); });
+}
+
+} // namespace tespr::wcemployee
