@@ -12,6 +12,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "reports/railroad/BoardDrawing.h"
 #include "reports/railroad/DC1Figures.h"
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -111,21 +112,10 @@ using report::Band;
 using report::BandKind;
 using report::Rect;
 
-report::Control& caption(Band& b, int x, int y, std::string text, double size = 8, bool bold = false)
-{
-    report::Control& c = b.text("", Rect{x, y, 0, 150}, std::move(text));
-    c.font.size = size;
-    c.font.bold = bold;
-    return c;
-}
-report::Control& field(Band& b, std::string name, Rect r, std::function<std::string()> v, Align a = Align::Left)
-{
-    report::Control& c = b.text(std::move(name), r, std::move(v), a);
-    c.fit = true;
-    return c;
-}
+using board::caption;
+using board::field;
+
 std::string shown(const Decimal& v) { return trim(format(v, "@n-15.2")); }
-std::string blankZero(const Decimal& v) { return trim(format(v, "@n-15.2b")); }
 
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
@@ -263,13 +253,13 @@ struct Layout {
         for (int k = 0; k < 4; ++k) {
             const int x = 3000 + 1250 * k;
             field(line, "?GROSS" + std::to_string(k + 1), Rect{x, 0, 600, 150},
-                  [this, k] { return blankZero(this->line->gross[std::size_t(k)]); }, Align::Right);
+                  [this, k] { return board::amount(this->line->gross[std::size_t(k)]); }, Align::Right);
             field(line, "?SUBJECT" + std::to_string(k + 1), Rect{x + 620, 0, 600, 150},
-                  [this, k] { return blankZero(this->line->subject[std::size_t(k)]); }, Align::Right);
+                  [this, k] { return board::amount(this->line->subject[std::size_t(k)]); }, Align::Right);
             field(totals, "?GROSSTOTAL" + std::to_string(k + 1), Rect{x, 80, 600, 150},
-                  [this, k] { return blankZero(f.grossTotal[std::size_t(k)]); }, Align::Right);
+                  [this, k] { return board::amount(f.grossTotal[std::size_t(k)]); }, Align::Right);
             field(totals, "?SUBJECTTOTAL" + std::to_string(k + 1), Rect{x + 620, 80, 600, 150},
-                  [this, k] { return blankZero(f.subjectTotal[std::size_t(k)]); }, Align::Right);
+                  [this, k] { return board::amount(f.subjectTotal[std::size_t(k)]); }, Align::Right);
         }
         Band& footer = report.addBand("FOOTER", BandKind::PageFooter, 0);
         footer.pageNumberText("?PAGE", Rect{7000, 10500, 1000, 150}, [](int n) { return "Page " + std::to_string(n); })
