@@ -16,6 +16,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeLookup.h"
@@ -263,6 +264,18 @@ private:
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };
+
+// ---- The reports of one saved definition ----
+
+// The id of the PRLIMITS definition to print, as REPORTFILTER holds it (0 when it holds no number).
+std::uint32_t wantedDefinition(Session& s);
+// A report's run on the frame for the definition REPORTFILTER names: the frame reads the saved definitions
+// in id order and `work` runs once, with that definition in the PRLIMITS buffer.
+report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
+                                  const std::function<void(report::ReportFrame&)>& work);
+// A list parameter line that reaches 100 characters ends before the first blank at positions 90 to 100,
+// followed by "..."; without such a blank it stays as it is (`keepWhole`) or is cut at 100 characters.
+std::string cutListLine(std::string line, bool keepWhole);
 
 // ---- What every family's reports apply to the posted pay they select ----
 
