@@ -75,6 +75,7 @@ declare -A public=(
   [reports/unions]=Unions.h
   [reports/commission]=Commission.h
   [reports/employee_lists]=EmployeeLists.h
+  [reports/railroad]=Railroad.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -93,6 +93,8 @@ const std::vector<MenuItem>& menu()
              {"TEMP940MENU@F", "Blank Form 940 or 940-EZ"},
              {"UPDATE941LIMITS@F", "Form 941 (Before April 2020)"},
              {"UPDATE944LIMITS@F", "Form 944"},
+             {"BROWSERRLIMITS@F", "Railroad Reports"},
+             {"UPDATECT1LIMITS@F", "Form CT-1 Setup"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

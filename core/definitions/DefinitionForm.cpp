@@ -10,6 +10,7 @@
 #include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesjc/Tesjc.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -237,6 +238,22 @@ Control& DefinitionForm::userDefinedButton(std::string kind)
 bool DefinitionForm::pick(const std::string& picker)
 {
     return run(tableProcedure(picker), SelectRecord) == RequestCompleted;
+}
+
+bool DefinitionForm::jobFromName(const std::string& use, std::string_view typed, std::string& job)
+{
+    const std::string text = clip(typed);
+    if (text.empty())
+        return true;
+    Window& win = window();
+    const auto& c = win.control(use);
+    // The picker of several matching jobs opens just below the field.
+    job = JOBFROMNAME(s_, text, (win.at.x + c.at.x + 5) + (win.at.y + c.at.y + 30) / 1000.0);
+    if (job.empty()) {
+        win.select(use);
+        return false;
+    }
+    return true;
 }
 
 void DefinitionForm::applyAll()

@@ -10,10 +10,18 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/report/Frame.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/Form.h"
+#include "suite/tesdata/JCHEADER.h"
 
 namespace tespr {
 
@@ -202,6 +210,35 @@ public:
     // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
     // not read after a Cancel, whatever it still holds).
     bool pick(const std::string& picker);
+    // A range end (prompt and entry) looked up in its file by `key`: a blank end is accepted, one not on
+    // file opens the picker at the typed code and takes the code picked. A job end may also be typed by
+    // part of the job's name: once accepted, a text that is no job's id becomes the id of the job the
+    // name search finds (a picker when several match); a search that finds none, or a picker left
+    // without a choice, keeps the cursor in the field.
+    template <class R, std::size_t N>
+    void rangeEnd(const char* promptText, const std::string& use, Str<N>& field, Str<N> R::*code, KeyRef<R> key,
+                  const char* picker)
+    {
+        prompt(promptText);
+        entry(use, field, "@s" + std::to_string(N));
+        if constexpr (std::is_same_v<R, JCHEADER>)
+            onAccepted(use, [this, use, &field] {
+                std::string job;
+                if (!jobFromName(use, field.view(), job))
+                    return Refuse;
+                if (!job.empty())
+                    field = job;
+                return Proceed;
+            }, false);
+        lookup(pickerLookup(
+            use,
+            [&field, code, picker](Session& x) {
+                x.buffer<R>().*code = field;
+                callProcedure(x, picker);
+            },
+            [&field, key](Session& x) { return clip(field.view()).empty() || exists(x, key, field); },
+            [&field, code](Session& x) { field = x.buffer<R>().*code; }));
+    }
 
     // The LIMLIST rows "Load Defaults" replaced, deleted once the definition is saved.
     const std::set<std::int32_t>& listsToDelete() const { return listsToDelete_; }
@@ -219,6 +256,8 @@ private:
     void editList(const std::string& listName);
     void editUserDefined(const std::string& kind);
     Reply checkLock();
+    // False when the typed job's name found no job; `job` is the id to take, empty for a blank text.
+    bool jobFromName(const std::string& use, std::string_view typed, std::string& job);
     void deleteReplacedLists();
 
     const DefinitionFamily& family_;
@@ -228,6 +267,18 @@ private:
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };
+
+// ---- The reports of one saved definition ----
+
+// The id of the PRLIMITS definition to print, as REPORTFILTER holds it (0 when it holds no number).
+std::uint32_t wantedDefinition(Session& s);
+// A report's run on the frame for the definition REPORTFILTER names: the frame reads the saved definitions
+// in id order and `work` runs once, with that definition in the PRLIMITS buffer.
+report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
+                                  const std::function<void(report::ReportFrame&)>& work);
+// A list parameter line that reaches 100 characters ends before the first blank at positions 90 to 100,
+// followed by "..."; without such a blank it stays as it is (`keepWhole`) or is cut at 100 characters.
+std::string cutListLine(std::string line, bool keepWhole);
 
 // ---- What every family's reports apply to the posted pay they select ----
 

@@ -32,6 +32,7 @@
 #include "reports/eeo/Eeo.h"
 #include "reports/earnings/Earnings.h"
 #include "reports/federal_returns/FederalReturns.h"
+#include "reports/railroad/Railroad.h"
 #include "reports/health_coverage/HealthCoverage.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/state_quarter_end/StateQuarterEnd.h"
@@ -87,6 +88,7 @@ void registerExports()
         registerLocalQuarterEndExports(t);
         registerStateQuarterEndExports(t);
         registerFederalReturnExports(t);
+        registerRailroadExports(t);
         registerStateFormatExports(t);
         registerStateWageFileExports(t);
         registerW2ErrorExports(t);

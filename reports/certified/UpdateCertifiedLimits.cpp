@@ -4,7 +4,6 @@
 // shown and enabled follows the type and the selections. Title, owner, lock, "Load Defaults" and
 // "Save and &Print" are the frame's.
 #include <array>
-#include <type_traits>
 
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
@@ -21,7 +20,6 @@
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesjc/Tesjc.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
@@ -114,37 +112,6 @@ void UpdateCertifiedLimits(Session& s)
         f.group(title, sel.option + ":Group");
         f.selector(sel.option, var, sel.listName, sel.range(), listText, true);
     };
-    // A range end looked up in its file; a blank one is accepted, one not on file opens the picker. A job
-    // typed by part of its name first becomes that job's id; an empty choice keeps the cursor in the field.
-    auto textEnd = [&]<class R, std::size_t N>(const char* prompt, const std::string& use, Str<N>& field,
-                                               Str<N> R::*code, KeyRef<R> key, const char* picker) {
-        f.prompt(prompt);
-        f.entry(use, field, "@s" + std::to_string(N));
-        if constexpr (std::is_same_v<R, JCHEADER>)
-            f.onAccepted(use, [&s, &f, use, &field] {
-                const std::string typed = clip(field.view());
-                if (typed.empty())
-                    return Proceed;
-                Window& win = f.window();
-                const auto& c = win.control(use);
-                const std::string job =
-                    JOBFROMNAME(s, typed, (win.at.x + c.at.x + 5) + (win.at.y + c.at.y + 30) / 1000.0);
-                if (job.empty()) {
-                    win.select(use);
-                    return Refuse;
-                }
-                field = job;
-                return Proceed;
-            }, false);
-        f.lookup(pickerLookup(
-            use,
-            [&field, code, picker](Session& x) {
-                x.buffer<R>().*code = field;
-                callProcedure(x, picker);
-            },
-            [&field, key](Session& x) { return clip(field.view()).empty() || exists(x, key, field); },
-            [&field, code](Session& x) { field = x.buffer<R>().*code; }));
-    };
     // An empty To takes its From when the clerk enters it.
     auto toTakesFrom = [&f]<class T>(const std::string& to, T& toField, T& fromField) {
         f.before(EventKind::Selected, to, [&toField, &fromField](const UiEvent&) {
@@ -166,21 +133,21 @@ void UpdateCertifiedLimits(Session& s)
     f.userDefinedButton("PREmpUD");
 
     selection("Jobs", kJobs, PRLIM.SELECTEDJOBS, "Edit Job List");
-    textEnd("From:", kJobs.from, PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
-    textEnd("To:", kJobs.to, PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    f.rangeEnd("From:", kJobs.from, PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    f.rangeEnd("To:", kJobs.to, PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
     toTakesFrom(kJobs.to, PRLIM.JobTo, PRLIM.JobFrom);
     f.userDefinedButton("JCHeaderUD");
     f.check("?PRLIM:LOCALTAX", "Include Inactive Jobs", PRLIM.LOCALTAX);
     f.check("?PRLIM:COLORBARS", "Include Closed Jobs", PRLIM.COLORBARS);
 
     selection("Certified Crafts", kCrafts, PRLIM.SELECTEDCERTID, "Edit Certified Craft List");
-    textEnd("From:", kCrafts.from, PRLIM.CertIDFrom, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
-    textEnd("To:", kCrafts.to, PRLIM.CertIDTo, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
+    f.rangeEnd("From:", kCrafts.from, PRLIM.CertIDFrom, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
+    f.rangeEnd("To:", kCrafts.to, PRLIM.CertIDTo, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
     toTakesFrom(kCrafts.to, PRLIM.CertIDTo, PRLIM.CertIDFrom);
 
     selection("Cost Codes", kCostCodes, PRLIM.SELECTEDCOSTCODES, "Edit Cost Code List");
-    textEnd("From:", kCostCodes.from, PRLIM.CostCodeFrom, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
-    textEnd("To:", kCostCodes.to, PRLIM.CostCodeTo, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
+    f.rangeEnd("From:", kCostCodes.from, PRLIM.CostCodeFrom, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
+    f.rangeEnd("To:", kCostCodes.to, PRLIM.CostCodeTo, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
     toTakesFrom(kCostCodes.to, PRLIM.CostCodeTo, PRLIM.CostCodeFrom);
 
     // ---- Print options ----

@@ -3,7 +3,6 @@
 // class field, the CC-257 goals and areas and the EEO-1 filing information. Title, owner, lock,
 // "Load Defaults" and "Save and &Print" are the frame's.
 #include <array>
-#include <type_traits>
 
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
@@ -21,7 +20,6 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERDEF.h"
-#include "suite/tesjc/Tesjc.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
@@ -177,37 +175,6 @@ void UpdateEEOLimits(Session& s)
     f.entry("?CountyName", packed.county, "@s18");
 
     // ---- Selections ----
-    // A range end looked up in its file: blank is accepted, a code not on file opens the picker; a job may
-    // be typed by part of its name.
-    auto rangeEnd = [&]<class R, std::size_t N>(const char* prompt, const std::string& use, Str<N>& field,
-                                                Str<N> R::*code, KeyRef<R> key, const char* picker) {
-        f.prompt(prompt);
-        f.entry(use, field, "@s" + std::to_string(N));
-        if constexpr (std::is_same_v<R, JCHEADER>)
-            f.onAccepted(use, [&s, &f, use, &field, key] {
-                const std::string typed = clip(field.view());
-                if (typed.empty() || exists(s, key, field))
-                    return Proceed;
-                Window& win = f.window();
-                const auto& c = win.control(use);
-                const std::string job =
-                    JOBFROMNAME(s, typed, (win.at.x + c.at.x + 5) + (win.at.y + c.at.y + 30) / 1000.0);
-                if (job.empty()) {
-                    win.select(use);
-                    return Refuse;
-                }
-                field = job;
-                return Proceed;
-            }, false);
-        f.lookup(pickerLookup(
-            use,
-            [&field, code, picker](Session& x) {
-                x.buffer<R>().*code = field;
-                callProcedure(x, picker);
-            },
-            [&field, key](Session& x) { return clip(field.view()).empty() || exists(x, key, field); },
-            [&field, code](Session& x) { field = x.buffer<R>().*code; }));
-    };
     auto toTakesFrom = [&f]<class T>(const std::string& to, T& toField, T& fromField) {
         f.before(EventKind::Selected, to, [&toField, &fromField](const UiEvent&) {
             if (clip(toField.view()).empty())
@@ -221,8 +188,8 @@ void UpdateEEOLimits(Session& s)
     };
 
     selection("Workers Comp Codes", kWc, PRLIM.SELECTEDWCID);
-    rangeEnd("From", kWc.from, PRLIM.WCIDFrom, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F");
-    rangeEnd("To", kWc.to, PRLIM.WCIDTo, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F");
+    f.rangeEnd("From", kWc.from, PRLIM.WCIDFrom, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F");
+    f.rangeEnd("To", kWc.to, PRLIM.WCIDTo, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F");
     toTakesFrom(kWc.to, PRLIM.WCIDTo, PRLIM.WCIDFrom);
 
     f.group("Fiscal Periods", "?FPGroup");
@@ -263,16 +230,16 @@ void UpdateEEOLimits(Session& s)
              {{"Include Full SSN", "0"}, {"Mask SSN", "1"}, {"Last 4 Digits", "2"}});
 
     selection("Jobs", kJobs, PRLIM.SELECTEDJOBS);
-    rangeEnd("From", kJobs.from, PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
-    rangeEnd("To", kJobs.to, PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    f.rangeEnd("From", kJobs.from, PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
+    f.rangeEnd("To", kJobs.to, PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
     toTakesFrom(kJobs.to, PRLIM.JobTo, PRLIM.JobFrom);
 
     f.option("?PRLIM:REPORTBASEDON", "Base Report On...", PRLIM.REPORTBASEDON,
              {{"Certified Codes", "C"}, {"Workers Comp Codes", "W"}});
 
     selection("Certified Codes", kCert, PRLIM.SELECTEDCERTID);
-    rangeEnd("From", kCert.from, PRLIM.CertIDFrom, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
-    rangeEnd("To", kCert.to, PRLIM.CertIDTo, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
+    f.rangeEnd("From", kCert.from, PRLIM.CertIDFrom, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
+    f.rangeEnd("To", kCert.to, PRLIM.CertIDTo, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F");
     toTakesFrom(kCert.to, PRLIM.CertIDTo, PRLIM.CertIDFrom);
 
     f.group("Current Goals", "?GoalsGroup");

@@ -3,7 +3,7 @@
 
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
-#include "platform/report/Walk.h"
+#include "platform/report/LimitLines.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -20,26 +20,17 @@ namespace tespr::employeelists {
 using report::Align;
 using report::Rect;
 
-std::uint32_t wantedDefinition(Session& s)
-{
-    const auto n = wholeNumber(trim(s.REPORTFILTER));
-    return n && *n > 0 ? static_cast<std::uint32_t>(*n) : 0;
-}
-
 report::FrameResult runDefinition(Session& s, report::Report& r, std::string procedure,
                                   const std::function<void(report::ReportFrame&)>& work)
 {
-    const std::uint32_t wanted = wantedDefinition(s);
-    auto& PRLIM = s.buffer<PRLIMITS>();
     report::FrameOptions options;
     options.title = std::move(procedure);
     // The lists ask nothing: the print-preview switch of the browse's right click decides.
     options.askPreview = false;
     options.preview = definitionPrinting(s).PRINTPREVIEW != 0;
     options.emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); };
-    return report::runReport(
+    return tespr::runDefinition(
         s, r, std::move(options),
-        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [&s, &work](report::ReportFrame& f) {
             s.EXPORTME = 0;
             report::reportState(s).RXQUEUE.clear();
@@ -59,9 +50,7 @@ void setListLimitLines(Session& s, const PRLIMITS& d)
     std::vector<std::string> lines{"Payroll > Reports > Employee Lists", "Report Title: " + clip(d.ReportTitle.view())};
     for (std::string& line : selectionLimitLines(s, d))
         lines.push_back(std::move(line));
-    auto& limit = report::reportState(s).LIMIT;
-    for (std::size_t i = 0; i < limit.size(); ++i)
-        limit[i] = i < lines.size() ? cutTo(lines[i], 100) : std::string();
+    report::setLimitLines(s, lines);
 }
 
 int headerTitles(Session& s, report::Band& header, int width, const std::string& company, const std::string& title)
@@ -77,20 +66,7 @@ int headerTitles(Session& s, report::Band& header, int width, const std::string&
 
 report::Band& pageFooter(Session& s, report::Report& r, int width)
 {
-    constexpr int limits = 12, rows = 4;
-    auto& footer = r.addBand("FOOTER", report::BandKind::PageFooter, (rows + 2) * kLine + 40);
-    footer.line(0, 20, width, 20);
-    footer.text("?PAGEPROMPT", Rect{width - 1100, 40, 450, kLine}, std::string("Page:"), Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{width - 600, 40, 600, kLine},
-                          [](int page) { return format(page, "@n4"); });
-    const int column = width / 3;
-    for (int i = 0; i < limits; ++i)
-        footer.text("?LIMIT" + std::to_string(i + 1),
-                    Rect{(i / rows) * column, 40 + kLine + (i % rows) * kLine, column - 40, kLine},
-                    [&s, i] { return report::reportState(s).LIMIT[std::size_t(i)]; })
-            .fit = true;
-    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + (rows + 1) * kLine, width, kLine}, std::string(), Align::Center);
-    return footer;
+    return report::limitLinesFooter(s, r, width, 12, kLine);
 }
 
 std::vector<std::size_t> columnOrder(std::size_t n, int across, int rows)

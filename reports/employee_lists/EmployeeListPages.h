@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/definitions/Definitions.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 
@@ -21,8 +22,7 @@ namespace tespr::employeelists {
 
 inline constexpr int kLine = 167;
 
-// The id of the definition to print, as REPORTFILTER holds it (0 when it holds no number).
-std::uint32_t wantedDefinition(Session& s);
+using tespr::wantedDefinition;
 // A list's run on the frame: the saved definitions are read in id order and `work` runs once, with the
 // definition REPORTFILTER names in the PRLIMITS buffer; the note when nothing printed counts PREMP.
 report::FrameResult runDefinition(Session& s, report::Report& r, std::string procedure,

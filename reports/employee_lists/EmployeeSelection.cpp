@@ -137,13 +137,7 @@ std::string shownName(const PRLIMITS& d, const PREMP& e, std::size_t width)
 
 std::string cutListLine(std::string line)
 {
-    line = clip(line);
-    if (utf8Length(line) < 100)
-        return line;
-    const std::string head(utf8Left(line, 100));
-    const std::size_t from = utf8Left(head, 89).size();
-    const std::size_t blank = head.find(' ', from);
-    return blank != std::string::npos ? head.substr(0, blank) + "..." : line;
+    return tespr::cutListLine(std::move(line), true);
 }
 
 std::vector<std::string> selectionLimitLines(Session& s, const PRLIMITS& d)

@@ -20,23 +20,6 @@ namespace tespr::unionlistings {
 using report::Align;
 using report::Rect;
 
-std::uint32_t wantedDefinition(Session& s)
-{
-    const auto n = wholeNumber(trim(s.REPORTFILTER));
-    return n && *n > 0 ? static_cast<std::uint32_t>(*n) : 0;
-}
-
-report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
-                                  const std::function<void(report::ReportFrame&)>& work)
-{
-    const std::uint32_t wanted = wantedDefinition(s);
-    auto& PRLIM = s.buffer<PRLIMITS>();
-    return report::runReport(
-        s, r, std::move(options),
-        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
-        work);
-}
-
 LetterReport::LetterReport(Session& s) : s_(s), r_(report::Paper::letter(), report::Rect{500, 500, 7500, 10000})
 {
     r_.defaultFont = report::Font{"Arial Narrow", 8};
@@ -80,26 +63,6 @@ SYSTEMS companyRecord(Session& s)
 std::string cell(const Decimal& value, std::string_view picture) { return trim(format(value, picture)); }
 std::string cell(double value, std::string_view picture) { return trim(format(value, picture)); }
 
-std::string cutListLine(std::string line, bool keepWhole)
-{
-    line = clip(line);
-    if (utf8Length(line) < 100)
-        return line;
-    const std::string head(utf8Left(line, 100));
-    const std::size_t from = utf8Left(head, 89).size();
-    const std::size_t blank = head.find(' ', from);
-    if (blank != std::string::npos)
-        return head.substr(0, blank) + "...";
-    return keepWhole ? line : head;
-}
-
-void setLimitLines(Session& s, const std::vector<std::string>& lines)
-{
-    auto& limit = report::reportState(s).LIMIT;
-    for (std::size_t i = 0; i < limit.size(); ++i)
-        limit[i] = i < lines.size() ? cutTo(lines[i], 100) : std::string();
-}
-
 int headerTitles(report::Band& header, int width, const std::string& company, const std::string& title, Date runDate,
                  Time runTime)
 {
@@ -114,20 +77,7 @@ int headerTitles(report::Band& header, int width, const std::string& company, co
 
 report::Band& pageFooter(Session& s, report::Report& r, int width, int limits)
 {
-    const int rows = (limits + 2) / 3;
-    auto& footer = r.addBand("FOOTER", report::BandKind::PageFooter, (rows + 2) * kLine + 40);
-    footer.line(0, 20, width, 20);
-    footer.text("?PAGEPROMPT", Rect{width - 1100, 40, 450, kLine}, std::string("Page:"), Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{width - 600, 40, 600, kLine},
-                          [](int page) { return format(page, "@n4"); });
-    const int column = width / 3;
-    for (int i = 0; i < limits; ++i)
-        footer.text("?LIMIT" + std::to_string(i + 1),
-                    Rect{(i / rows) * column, 40 + kLine + (i % rows) * kLine, column - 40, kLine},
-                    [&s, i] { return report::reportState(s).LIMIT[std::size_t(i)]; })
-            .fit = true;
-    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + (rows + 1) * kLine, width, kLine}, std::string(), Align::Center);
-    return footer;
+    return report::limitLinesFooter(s, r, width, limits, kLine);
 }
 
 } // namespace tespr::unionlistings

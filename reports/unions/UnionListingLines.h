@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/definitions/Definitions.h"
 #include "platform/report/Frame.h"
+#include "platform/report/LimitLines.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
@@ -23,12 +25,12 @@ namespace tespr::unionlistings {
 
 inline constexpr int kLine = 167;
 
-// The id of the definition to print, as REPORTFILTER holds it (0 when it holds no number).
-std::uint32_t wantedDefinition(Session& s);
-// A report's run on the frame for the definition REPORTFILTER names: the frame reads the saved definitions
-// in id order and `work` runs once, with that definition in the PRLIMITS buffer.
-report::FrameResult runDefinition(Session& s, report::Report& r, report::FrameOptions options,
-                                  const std::function<void(report::ReportFrame&)>& work);
+// The definition REPORTFILTER names and the run over it, the list-line cut and the LIMIT lines are the
+// definitions frame's and the report frame's.
+using tespr::cutListLine;
+using tespr::runDefinition;
+using tespr::wantedDefinition;
+using report::setLimitLines;
 // What each of these reports holds: its session and its report on a letter page in portrait, in the
 // design font; its bands follow.
 struct LetterReport {
@@ -43,10 +45,6 @@ SYSTEMS companyRecord(Session& s);
 std::string cell(const Decimal& value, std::string_view picture);
 std::string cell(double value, std::string_view picture);
 
-// A list parameter line that reaches 100 characters ends before the first blank at positions 90 to 100,
-// followed by "..."; without such a blank it stays as it is (`keepWhole`) or is cut at 100 characters.
-std::string cutListLine(std::string line, bool keepWhole);
-
 // A list parameter line: `head` ("Unions:"), then " (" number ") " and the member's description for each
 // member of the definition's list `kind` in key order, cut as cutListLine says.
 std::string listLine(Session& s, std::uint32_t limitId, const std::string& kind, const std::string& head,
@@ -55,9 +53,6 @@ std::string listLine(Session& s, std::uint32_t limitId, const std::string& kind,
 // one not on file).
 std::string employeeFirstLast(Session& s, long number);
 std::string unionDescription(Session& s, long number);
-
-// Fills the session's twelve LIMIT lines with the report's parameter lines, each cut to 100 characters.
-void setLimitLines(Session& s, const std::vector<std::string>& lines);
 
 // The page header's common part (company name, title, run date and time, a rule) on a band `width` wide;
 // answers the height it takes.

@@ -24,6 +24,7 @@ import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
+import { railroadScenario } from "./railroad_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
 import { commissionScenario } from "./commission_scenario.mjs";
 import { employeeListsScenario } from "./employee_lists_scenario.mjs";
@@ -141,6 +142,7 @@ try {
       reportsScenario,
       earningsDefinitionsScenario,
       deductionReportScenario,
+      railroadScenario,
       quarterEndScenario,
       payPeriodScenario,
       stateWageFileScenario,

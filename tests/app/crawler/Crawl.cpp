@@ -195,6 +195,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseQuarterEndLimits", "UpdateQuarterEndLimits"}, "PRLIMITS",
                     "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowseW2Limits", "UpdateW2Limits"}, "PRLIMITS", "a saved W-2 definition saved or deleted");
+        listAndForm({"BrowseRRLimits", "UpdateRRLimits"}, "PRLIMITS", "a saved railroad definition saved or deleted");
         listAndForm({"BrowsePRWeeklyUnionReportLimits", "UpdatePRWeeklyUnionReportLimits", "BrowsePRUnTransListLimits",
                      "UpdatePRUnTransListLimits", "BrowseFringeBenefitListingLimits", "UpdateFringeBenefitListingLimits",
                      "BrowseVacationReportLimits", "UpdateVacationReportLimits"},

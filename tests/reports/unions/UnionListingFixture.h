@@ -26,26 +26,9 @@ using uniontests::Rows;
 
 // The job company (tests/support/JobCompany.h: two unions, four fringe tables, weekly pay across a month's
 // end and a void, all posted by the real posting) with clerk DEM.
-struct JobUnionCompany : PostedClerk {
-    TestCompany& c = company;
-
-    JobUnionCompany() : PostedClerk(testing::jobs::copyOfJobCompany())
-    {
-        report::reportState(s).pdfWriter = pagesAsPdf();
-    }
-    ULong definition(UnionFamily family, const std::string& title, std::function<void(PRLIMITS&)> limits = {})
-    {
-        PRLIMITS d{};
-        const DefinitionFamily& f = unionFamily(family);
-        d.Report = f.report;
-        d.ReportTitle = title;
-        d.USERID = clerkUser;
-        std::get<std::function<void(PRLIMITS&)>>(f.defaults)(d);
-        if (limits)
-            limits(d);
-        return c.add(d).LimitID;
-    }
-    void member(ULong id, const char* list, long number) { addListMember(c, id, list, number); }
+// Its definitions and list members are made as on the union company's.
+struct JobUnionCompany : uniontests::UnionCompany {
+    JobUnionCompany() : UnionCompany(testing::jobs::copyOfJobCompany()) {}
     Decimal sql(const std::string& statement, int places = 2)
     {
         const auto rows = sqlRows(c.folder(), statement);
