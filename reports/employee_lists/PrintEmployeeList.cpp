@@ -107,6 +107,24 @@ std::string cityLine(const PREMP& e)
     return city.empty() ? trim(stateZip) : city + ", " + stateZip;
 }
 
+// Whether the listing prints a section: most switches are on at 1; the user fields, history and notes at
+// any other value than 0; documents and dependents at the character '1'.
+bool listed(const PRLIMITS& d, ListSection k)
+{
+    switch (k) {
+    case ListSection::PersonalData: return d.INCLUDEPERSONALDATA == 1;
+    case ListSection::EarningsAndTax: return d.INCLUDEEARNINGSSUMMARY == 1;
+    case ListSection::Deductions: return d.INCLUDEDEDUCTIONSUMMARY == 1;
+    case ListSection::States: return d.INCLUDESTATESSUMMARY == 1;
+    case ListSection::Localities: return d.INCLUDELOCALITYSUMMARY == 1;
+    case ListSection::EarningsHistory: return d.COLORCODING == 1;
+    case ListSection::TimeOff: return d.INCLUDEOTHER == 1;
+    case ListSection::Tenure: return d.DEFERREDCOMPENSATION == 1;
+    case ListSection::DirectDeposit: return d.INCLUDEUNIONFRINGES == 1;
+    default: return EmployeeListDefinition(d).section(k);
+    }
+}
+
 struct Shown {
     PREMP e{};
     std::string nameNumber, longAddress, cityLine, workStatus, maritalStatus, fedTaxTable, payFica, ethnic, ssn;
@@ -243,12 +261,11 @@ void Listing::personalData()
 
 void Listing::limitLines(const PRLIMITS& d)
 {
-    const EmployeeListDefinition def(d);
     std::vector<std::string> lines{"Payroll > Reports > Employee Lists", "Report Title: " + clip(d.ReportTitle.view())};
     if (d.PRINTINACTIVE == 1)
         lines.emplace_back("Print Inactive Employees");
-    const bool money = def.section(ListSection::EarningsAndTax) || def.section(ListSection::Deductions) ||
-                       def.section(ListSection::States) || def.section(ListSection::Localities);
+    const bool money = listed(d, ListSection::EarningsAndTax) || listed(d, ListSection::Deductions) ||
+                       listed(d, ListSection::States) || listed(d, ListSection::Localities);
     if (money && d.QUARTER >= 1 && d.QUARTER <= 4)
         lines.push_back("Print Quarter to Date fields for Quarter " + std::to_string(d.QUARTER));
     // The selection's lines, with the executive and expired-documents lines ahead of the sort line here.
@@ -317,17 +334,17 @@ void Listing::work(report::ReportFrame& f)
     limitLines(d);
     companyTexts();
 
-    const bool photo = def.section(ListSection::Photograph);
+    const bool photo = listed(d, ListSection::Photograph);
     for (auto* c : photoPhones_)
-        c->hidden = !def.section(ListSection::Phone);
+        c->hidden = !listed(d, ListSection::Phone);
     for (auto* c : photoAddress_)
-        c->hidden = !def.section(ListSection::Address);
+        c->hidden = !listed(d, ListSection::Address);
     photoOnly_ = photo;
     for (ListSection k : {ListSection::PersonalData, ListSection::UserFields, ListSection::EarningsAndTax,
                           ListSection::Deductions, ListSection::States, ListSection::Localities,
                           ListSection::EmploymentHistory, ListSection::Notes, ListSection::TimeOff, ListSection::Tenure,
                           ListSection::Documents, ListSection::Dependents})
-        if (def.section(k))
+        if (listed(d, k))
             photoOnly_ = false;
 
     const std::vector<PREMP> chosen = chooseEmployees(s_, d, {.tick = [&f] { f.record(); return !f.cancelled(); }});
@@ -343,7 +360,6 @@ void Listing::work(report::ReportFrame& f)
 void Listing::printEmployee(PREMP e)
 {
     const PRLIMITS& d = run_.definition;
-    const EmployeeListDefinition def(d);
     if (!run_.viewWageRates) {
         e.RegularRate = 0;
         e.OvertimeRate = 0;
@@ -366,7 +382,7 @@ void Listing::printEmployee(PREMP e)
     x_.nameNumber = nameNumber(d, e);
     x_.cityLine = cityLine(e);
     x_.longAddress.clear();
-    if (def.section(ListSection::Address)) {
+    if (listed(d, ListSection::Address)) {
         std::string line = clip(e.Address1.view()) + " " + clip(e.Address2.view()) + " ";
         if (!clip(e.City.view()).empty())
             line += clip(e.City.view()) + ", ";
@@ -374,10 +390,10 @@ void Listing::printEmployee(PREMP e)
                 std::string(e.Country.view());
         x_.longAddress = cutTo(trim(line), 120);
     }
-    if (d.SELECTEDCERTID == 1 && !def.section(ListSection::PersonalData))
+    if (d.SELECTEDCERTID == 1 && !listed(d, ListSection::PersonalData))
         x_.longAddress = cutTo(clip(x_.longAddress) + "  " + clip(e.Phone.view()), 120);
 
-    if (def.section(ListSection::Photograph)) {
+    if (listed(d, ListSection::Photograph)) {
         photo_->hidden = true;
         noPhoto_.show(true);
         if (const auto p = pictures_.employeePhoto(s_, e.EmployeeID); p && !p->path.empty()) {
@@ -395,7 +411,7 @@ void Listing::printEmployee(PREMP e)
         run_.exportLine({clip(x_.nameNumber), "", "", clip(x_.longAddress)});
     }
 
-    if (def.section(ListSection::PersonalData)) {
+    if (listed(d, ListSection::PersonalData)) {
         run_.print("DETAILDATA");
         run_.exportLine({"_______________________ Personal Data ______________________"});
         run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", dateText(e.BirthDate), "Gender:",
@@ -415,31 +431,31 @@ void Listing::printEmployee(PREMP e)
                          "", "", "Premium Rate:", rateExported(e.PremiumRate)});
     }
 
-    if (def.section(ListSection::UserFields))
+    if (listed(d, ListSection::UserFields))
         printListingUserFields(run_, e);
-    if (def.section(ListSection::EarningsAndTax))
+    if (listed(d, ListSection::EarningsAndTax))
         money_->earnings(e);
-    if (def.section(ListSection::Deductions))
+    if (listed(d, ListSection::Deductions))
         money_->deductions(e);
-    if (def.section(ListSection::States))
+    if (listed(d, ListSection::States))
         money_->states(e);
-    if (def.section(ListSection::Localities))
+    if (listed(d, ListSection::Localities))
         money_->localities(e);
-    if (def.section(ListSection::EmploymentHistory))
+    if (listed(d, ListSection::EmploymentHistory))
         printListingEmploymentHistory(run_, e);
-    if (def.section(ListSection::Notes))
+    if (listed(d, ListSection::Notes))
         printListingNotes(run_, e);
-    if (def.section(ListSection::TimeOff))
+    if (listed(d, ListSection::TimeOff))
         printListingAccruals(run_, e);
-    if (def.section(ListSection::Tenure))
+    if (listed(d, ListSection::Tenure))
         printListingTenure(run_, e);
-    if (def.section(ListSection::Documents))
+    if (listed(d, ListSection::Documents))
         printListingDocuments(run_, e);
-    if (def.section(ListSection::Dependents))
+    if (listed(d, ListSection::Dependents))
         printListingDependants(run_, e);
-    if (def.section(ListSection::EarningsHistory))
+    if (listed(d, ListSection::EarningsHistory))
         money_->earningsHistory(e);
-    if (def.section(ListSection::DirectDeposit))
+    if (listed(d, ListSection::DirectDeposit))
         printListingDirectDeposit(run_, e);
 
     // Photo blocks alone stand two to a row: the separator follows every second one.
