@@ -137,7 +137,21 @@ struct Shown {
 
 Shown& shown(ListingRun& run) { return run.s.slot<Shown>(); }
 
-std::string dateText(Date d) { return d ? format(d, "@d1") : std::string(); }
+std::string dateText(Date d) { return d ? trim(format(d, "@d1")) : std::string(); }
+
+// A text of many lines as one export cell: its line breaks and tabs become blanks, so that the line
+// neither splits into two records nor grows cells.
+std::string oneLine(std::string_view text)
+{
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
+            continue;
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return clip(out);
+}
 std::string amountText(const Decimal& v) { return trim(format(v, "@n-15.2")); }
 std::string yesNo(bool on) { return on ? "Yes" : "No"; }
 
@@ -429,7 +443,7 @@ void printListingEmploymentHistory(ListingRun& run, const PREMP& e)
         emit(run, "EMPHISTORY",
              {{"Date:", dateText(h.Date_), "Title:", clip(h.Description.view()), "Type:", clip(h.Type.view()), "New Wage:",
                amountText(h.NEWWAGE), "Entered By:", clip(h.USERID.view())},
-              {"", "", "", clip(h.MEMO.view())}});
+              {"", "", "", oneLine(h.MEMO.view())}});
         spacer(run);
     }, e.EmployeeID);
 }
@@ -446,7 +460,7 @@ void printListingNotes(ListingRun& run, const PREMP& e)
         if (std::exchange(first, false))
             emit(run, "NOTESTITLE", {{"_________________________ Notes ____________________________"}});
         fitToText(band, *band.control("?NOTE:Note"));
-        emit(run, "EMPNOTES", {{"Date:", dateText(n.DATE), "Title:", clip(n.HEADING.view())}, {"", "", "", clip(n.NOTE.view())}});
+        emit(run, "EMPNOTES", {{"Date:", dateText(n.DATE), "Title:", clip(n.HEADING.view())}, {"", "", "", oneLine(n.NOTE.view())}});
         spacer(run);
     }, ULong(e.EmployeeID));
 }
@@ -565,7 +579,7 @@ void printListingDependants(ListingRun& run, const PREMP& e)
         fitToText(band, *band.control("?PREP:COMMENTS"));
         emit(run, "DEPENDENTDETAIL",
              {{clip(d.FirstName.view()), clip(d.MiddleInitial.view()), clip(d.LastName.view()), clip(d.Relationship.view()),
-               dateText(d.BIRTHDATE), st.dependantSsn, clip(d.COMMENTS.view())}});
+               dateText(d.BIRTHDATE), st.dependantSsn, oneLine(d.COMMENTS.view())}});
     }, e.EmployeeID);
 }
 
