@@ -198,9 +198,9 @@ void layoutUserFields(ListingRun& run, const std::shared_ptr<Shown>& st)
     for (int k = 0; k < 15; ++k) {
         const int x = (k / 5) * column, y = top + (k % 5) * kLine;
         const std::string n = std::to_string(k + 1);
-        b.text("?U" + n, Rect{x, y, 1000, kLine}, [&run, k] { return cutTo(run.prompts[std::size_t(k)], 20); });
+        b.text("?U" + n, Rect{x, y, 1000, kLine}, [&run, k] { return cutTo(run.prompts[std::size_t(k)], 20); }).fit = true;
         b.text("?PRE:UD" + n, Rect{x + 1050, y, column - 1100, kLine},
-               [st, field = values[k]] { return cutTo(clip((st->e.*field).view()), 40); });
+               [st, field = values[k]] { return cutTo(clip((st->e.*field).view()), 40); }).fit = true;
     }
     b.height = top + 5 * kLine + kGap;
 }
@@ -215,13 +215,13 @@ void layoutHistoryAndNotes(ListingRun& run, const std::shared_ptr<Shown>& st)
     h.text("?DATE:PROMPT", Rect{0, 0, 350, kLine}, std::string("Date:"));
     h.text("?PREH:Date", Rect{360, 0, 560, kLine}, [st] { return dateText(st->history.Date_); });
     h.text("?DESCRIPTION:PROMPT", Rect{950, 0, 740, kLine}, std::string("Description:"));
-    h.text("?PREH:Description", Rect{1700, 0, 1850, kLine}, [st] { return cutTo(clip(st->history.Description.view()), 30); });
+    h.text("?PREH:Description", Rect{1700, 0, 1850, kLine}, [st] { return cutTo(clip(st->history.Description.view()), 30); }).fit = true;
     h.text("?TYPE:PROMPT", Rect{3580, 0, 330, kLine}, std::string("Type:"));
-    h.text("?PREH:Type", Rect{3920, 0, 1100, kLine}, [st] { return clip(st->history.Type.view()); });
+    h.text("?PREH:Type", Rect{3920, 0, 1100, kLine}, [st] { return clip(st->history.Type.view()); }).fit = true;
     h.text("?NEWWAGE:PROMPT", Rect{5050, 0, 620, kLine}, std::string("New Wage:"));
     h.text("?PREH:NEWWAGE", Rect{5680, 0, 620, kLine}, [st] { return format(st->history.NEWWAGE.value(), "@n-12.2b"); }, Align::Right);
     h.text("?ENTEREDBY:PROMPT", Rect{6350, 0, 680, kLine}, std::string("Entered By:"));
-    h.text("?PREH:USERID", Rect{7040, 0, w - 7040, kLine}, [st] { return clip(st->history.USERID.view()); });
+    h.text("?PREH:USERID", Rect{7040, 0, w - 7040, kLine}, [st] { return clip(st->history.USERID.view()); }).fit = true;
     h.multiLine("?PREH:MEMO", Rect{360, kLine + kGap, w - 360, kLine}, [st] { return clip(st->history.MEMO.view()); });
 
     Band& notesTitle = detail(run, "NOTESTITLE", 0);
@@ -230,7 +230,7 @@ void layoutHistoryAndNotes(ListingRun& run, const std::shared_ptr<Shown>& st)
     n.text("?NOTEDATE:PROMPT", Rect{0, 0, 350, kLine}, std::string("Date:"));
     n.text("?NOTE:Date", Rect{360, 0, 560, kLine}, [st] { return dateText(st->note.DATE); });
     n.text("?TITLE:PROMPT", Rect{950, 0, 400, kLine}, std::string("Title:"));
-    n.text("?NOTE:Heading", Rect{1360, 0, 2500, kLine}, [st] { return clip(st->note.HEADING.view()); });
+    n.text("?NOTE:Heading", Rect{1360, 0, 2500, kLine}, [st] { return clip(st->note.HEADING.view()); }).fit = true;
     n.multiLine("?NOTE:Note", Rect{360, kLine + kGap, w - 360, kLine}, [st] { return clip(st->note.NOTE.view()); });
 
     detail(run, "NOTESPACER", kLine);
@@ -248,8 +248,10 @@ void layoutAccruals(ListingRun& run, const std::shared_ptr<Shown>& st)
         Band& b = detail(run, names[k], 0);
         const std::string n = names[k];
         auto a = [st, k]() -> AccrualShown& { return st->accruals[k]; };
-        b.text("?" + n + ":TITLE", Rect{0, 0, 2400, kLine}, [a] { return a().title; }).font.bold = true;
-        b.text("?" + n + ":DESCRIPTION", Rect{2450, 0, w - 2450, kLine}, [a] { return a().description; });
+        auto& accrualTitle = b.text("?" + n + ":TITLE", Rect{0, 0, 2400, kLine}, [a] { return a().title; });
+        accrualTitle.font.bold = true;
+        accrualTitle.fit = true;
+        b.text("?" + n + ":DESCRIPTION", Rect{2450, 0, w - 2450, kLine}, [a] { return a().description; }).fit = true;
         int y = kLine + kGap;
         b.text("?" + n + ":DATE:PROMPT", Rect{0, y, 1300, kLine}, std::string("Next Accrual Date:"));
         b.text("?" + n + ":DATE", Rect{1350, y, 800, kLine}, [a] { return dateText(a().date); });
@@ -292,7 +294,7 @@ void layoutTenure(ListingRun& run, const std::shared_ptr<Shown>& st)
     b.text("?PAYPERIODS", Rect{5550, y, 900, kLine}, [st] { return std::to_string(st->payPeriods); }, Align::Right);
     y += kLine;
     b.text("?ELAPSED:PROMPT", Rect{0, y, 2100, kLine}, std::string("Time Elapsed Since Hire Date:"));
-    b.text("?ELAPSEDTIME", Rect{2150, y, 2000, kLine}, [st] { return st->elapsed; });
+    b.text("?ELAPSEDTIME", Rect{2150, y, 2000, kLine}, [st] { return st->elapsed; }).fit = true;
     b.text("?MONTHSPAID:PROMPT", Rect{4200, y, 1300, kLine}, std::string("Months Worked:"));
     b.text("?MONTHSPAID", Rect{5550, y, 900, kLine}, [st] { return std::to_string(st->monthsPaid); }, Align::Right);
     y += kLine;
@@ -316,11 +318,11 @@ void layoutDocumentsAndDependants(ListingRun& run, const std::shared_ptr<Shown>&
                   std::string(docCaptions[k]));
     docs.height = y + kLine + kGap;
     Band& doc = detail(run, "EXPIRATIONDETAIL", kLine);
-    doc.text("?EXP:Document", Rect{docX[0], 0, docX[1] - 30, kLine}, [st] { return clip(st->document.Document.view()); });
+    doc.text("?EXP:Document", Rect{docX[0], 0, docX[1] - 30, kLine}, [st] { return clip(st->document.Document.view()); }).fit = true;
     doc.text("?EXP:EFFECTIVEDATE", Rect{docX[1], 0, 850, kLine}, [st] { return dateText(st->document.EFFECTIVEDATE); });
     doc.text("?EXP:EXPIREDATE", Rect{docX[2], 0, 850, kLine}, [st] { return dateText(st->document.EXPIREDATE); });
-    doc.text("?EXP:Carrier", Rect{docX[3], 0, docX[4] - docX[3] - 30, kLine}, [st] { return clip(st->document.Carrier.view()); });
-    doc.text("?EXP:PolicyNumber", Rect{docX[4], 0, docX[5] - docX[4] - 30, kLine}, [st] { return clip(st->document.PolicyNumber.view()); });
+    doc.text("?EXP:Carrier", Rect{docX[3], 0, docX[4] - docX[3] - 30, kLine}, [st] { return clip(st->document.Carrier.view()); }).fit = true;
+    doc.text("?EXP:PolicyNumber", Rect{docX[4], 0, docX[5] - docX[4] - 30, kLine}, [st] { return clip(st->document.PolicyNumber.view()); }).fit = true;
     doc.checkBox("?EXP:CERTIFICATE", Rect{docX[5] + 400, 20, 120, 120}, [st] { return st->document.CERTIFICATE == 1; });
 
     Band& deps = detail(run, "DEPENDENTHEADER", 0);
@@ -332,10 +334,10 @@ void layoutDocumentsAndDependants(ListingRun& run, const std::shared_ptr<Shown>&
                   std::string(depCaptions[k]));
     deps.height = y + kLine + kGap;
     Band& dep = detail(run, "DEPENDENTDETAIL", kLine);
-    dep.text("?PREP:FirstName", Rect{depX[0], 0, depX[1] - 30, kLine}, [st] { return clip(st->dependant.FirstName.view()); });
+    dep.text("?PREP:FirstName", Rect{depX[0], 0, depX[1] - 30, kLine}, [st] { return clip(st->dependant.FirstName.view()); }).fit = true;
     dep.text("?PREP:MiddleInitial", Rect{depX[1], 0, depX[2] - depX[1] - 30, kLine}, [st] { return clip(st->dependant.MiddleInitial.view()); });
-    dep.text("?PREP:LastName", Rect{depX[2], 0, depX[3] - depX[2] - 30, kLine}, [st] { return clip(st->dependant.LastName.view()); });
-    dep.text("?PREP:Relationship", Rect{depX[3], 0, depX[4] - depX[3] - 30, kLine}, [st] { return clip(st->dependant.Relationship.view()); });
+    dep.text("?PREP:LastName", Rect{depX[2], 0, depX[3] - depX[2] - 30, kLine}, [st] { return clip(st->dependant.LastName.view()); }).fit = true;
+    dep.text("?PREP:Relationship", Rect{depX[3], 0, depX[4] - depX[3] - 30, kLine}, [st] { return clip(st->dependant.Relationship.view()); }).fit = true;
     dep.text("?PREP:BIRTHDATE", Rect{depX[4], 0, depX[5] - depX[4] - 30, kLine}, [st] { return dateText(st->dependant.BIRTHDATE); });
     dep.text("?LOC:SSN", Rect{depX[5], 0, depX[6] - depX[5] - 30, kLine}, [st] { return st->dependantSsn; });
     dep.multiLine("?PREP:COMMENTS", Rect{depX[6], 0, w - depX[6], kLine}, [st] { return clip(st->dependant.COMMENTS.view()); });
@@ -368,9 +370,9 @@ void layoutDirectDeposit(ListingRun& run, const std::shared_ptr<Shown>& st)
     accounts.line(0, kLine + 10, w, kLine + 10);
     accounts.height = kLine + 40;
     Band& d = detail(run, "DDDETAIL", kLine);
-    d.text("?PRDD:BankName", Rect{x[1], 0, x[2] - x[1] - 30, kLine}, [st] { return clip(st->account.BankName.view()); });
-    d.text("?PRDD:Routing", Rect{x[2], 0, x[3] - x[2] - 30, kLine}, [st] { return st->routing; });
-    d.text("?PRDD:Account", Rect{x[3], 0, x[4] - x[3] - 30, kLine}, [st] { return st->accountNumber; });
+    d.text("?PRDD:BankName", Rect{x[1], 0, x[2] - x[1] - 30, kLine}, [st] { return clip(st->account.BankName.view()); }).fit = true;
+    d.text("?PRDD:Routing", Rect{x[2], 0, x[3] - x[2] - 30, kLine}, [st] { return st->routing; }).fit = true;
+    d.text("?PRDD:Account", Rect{x[3], 0, x[4] - x[3] - 30, kLine}, [st] { return st->accountNumber; }).fit = true;
     d.text("?LOC:ACCOUNTTYPE", Rect{x[4], 0, x[5] - x[4] - 30, kLine}, [st] { return st->accountType; });
     d.checkBox("?LOC:USETHISACCOUNT", Rect{x[5] + 250, 20, 120, 120}, [st] { return st->netAccount; });
 }

@@ -5,6 +5,7 @@
 // SQL here, the elapsed time at month ends and the leap day, and what a user without the wage-rate right
 // does not see.
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -430,6 +431,60 @@ TEST_F(RecordSections, DirectDepositTicksTheNetAccountAndMasksBankNumbersWithout
     EXPECT_EQ(bandNames(), Lines{"DDHEADER"});
     EXPECT_TRUE(shows("DDHEADER", "[ ]"));
     EXPECT_FALSE(shows("DDHEADER", "********"));
+}
+
+TEST_F(RecordSections, EverySectionPrintedOnPagesLeavesNoTextOverAnother)
+{
+    // Long values in every field of variable width, and memos of many lines.
+    PREMP e = employeeRow(s, carpenter);
+    for (Str<40>* v : {&e.UD1, &e.UD5, &e.UD6, &e.UD10, &e.UD11, &e.UD15})
+        *v = std::string(40, 'W');
+    for (auto& p : run.prompts)
+        p = std::string(19, 'M') + ":";
+    e.HireDate = Date::fromYmd(2020, 3, 2);
+    company.clock().set(Date::fromYmd(2025, 3, 10));
+
+    std::vector<std::string> files;
+    {
+        report::ReportRun pages(report, [&](int page) {
+            files.push_back((company.folder() / ("sections" + std::to_string(page) + ".wmf")).string());
+            std::ofstream{files.back()};   // the page is written into a file that exists
+            return files.back();
+        });
+        run.print = [&pages](std::string_view band) { pages.print(band); };
+        employeelists::printListingUserFields(run, e);
+        employeelists::printListingEmploymentHistory(run, e);
+        employeelists::printListingNotes(run, e);
+        employeelists::printListingAccruals(run, e);
+        employeelists::printListingTenure(run, e);
+        employeelists::printListingDocuments(run, e);
+        employeelists::printListingDependants(run, e);
+        employeelists::printListingDirectDeposit(run, e);
+        ASSERT_TRUE(pages.finish());
+    }
+    const auto read = report::readMetafiles(files);
+    ASSERT_TRUE(read.has_value());
+    struct Extent {
+        int left, right, top, bottom;
+        std::string text;
+    };
+    std::size_t texts = 0;
+    for (const auto& page : *read) {
+        std::vector<Extent> placed;
+        for (const auto* t : page.texts()) {
+            const int w = report::textWidth(t->font, t->text);
+            const int left = t->align == report::Align::Right ? t->x - w : t->align == report::Align::Center ? t->x - w / 2 : t->x;
+            placed.push_back({left, left + w, t->y, t->y + report::lineHeight(t->font) - 1, t->text});
+        }
+        for (std::size_t a = 0; a < placed.size(); ++a)
+            for (std::size_t b = a + 1; b < placed.size(); ++b) {
+                const Extent &x = placed[a], &y = placed[b];
+                EXPECT_FALSE(x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom)
+                    << "'" << x.text << "' and '" << y.text << "'";
+            }
+        texts += placed.size();
+    }
+    EXPECT_GT(texts, 100u);
 }
 
 } // namespace
