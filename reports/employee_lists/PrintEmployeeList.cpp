@@ -59,7 +59,7 @@ using report::BandKind;
 using report::Rect;
 
 
-std::string dateText(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
+std::string shownDate(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
 std::string rateShown(double v) { return v == 0 ? std::string() : trim(format(v, "@n-15.2")); }
 std::string rateExported(double v) { return trim(format(v, "@n-15.2")); }
 
@@ -125,7 +125,7 @@ bool listed(const PRLIMITS& d, ListSection k)
     }
 }
 
-struct Shown {
+struct ListedEmployee {
     PREMP e{};
     std::string nameNumber, longAddress, cityLine, workStatus, maritalStatus, fedTaxTable, payFica, ethnic, ssn;
 };
@@ -159,7 +159,7 @@ private:
     ListingRun run_;
     std::optional<ListingMoney> money_;
     RunPictures pictures_;
-    Shown x_;
+    ListedEmployee x_;
     report::Control* photo_ = nullptr;
     PhotoPlaceholder noPhoto_;
     std::vector<report::Control*> photoAddress_, photoPhones_;
@@ -223,12 +223,12 @@ void Listing::personalData()
           {"Driver's License:", [&e] { return cutTo(clip(e.DriverLicense.view()), 15); }},
           {"Marital Status:", [this] { return x_.maritalStatus; }},
           {"Fed Tax Table:", [this] { return x_.fedTaxTable; }}}},
-        {{{"Birth Date:", [&e] { return dateText(e.BirthDate); }},
-          {"Hired:", [&e] { return dateText(e.HireDate); }},
-          {"Termination:", [&e] { return dateText(e.TerminationDate); }},
+        {{{"Birth Date:", [&e] { return shownDate(e.BirthDate); }},
+          {"Hired:", [&e] { return shownDate(e.HireDate); }},
+          {"Termination:", [&e] { return shownDate(e.TerminationDate); }},
           {"Reason:", [&e] { return cutTo(clip(e.TerminationReason.view()), 20); }},
-          {"ReHired:", [&e] { return dateText(e.ReHireDate); }},
-          {"Last Date Worked:", [&e] { return dateText(e.LASTDATEWORKED); }},
+          {"ReHired:", [&e] { return shownDate(e.ReHireDate); }},
+          {"Last Date Worked:", [&e] { return shownDate(e.LASTDATEWORKED); }},
           {"Pay Periods/Year:", [&e] { return trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")); }},
           {"Pay FICA:", [this] { return x_.payFica; }}}},
         {{{"E-Mail 1:", [&e] { return cutTo(clip(e.Email.view()), 40); }},
@@ -414,18 +414,18 @@ void Listing::printEmployee(PREMP e)
     if (listed(d, ListSection::PersonalData)) {
         run_.print("DETAILDATA");
         run_.exportLine({"_______________________ Personal Data ______________________"});
-        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", dateText(e.BirthDate), "Gender:",
+        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", shownDate(e.BirthDate), "Gender:",
                          clip(e.Sex.view()), "Work Class:", clip(e.Classification.view())});
-        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", dateText(e.HireDate), "Ethnic Group:", x_.ethnic,
+        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", shownDate(e.HireDate), "Ethnic Group:", x_.ethnic,
                          "Craft Code:", clip(e.WComp.view())});
-        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", dateText(e.TerminationDate), "E-Mail:",
+        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", shownDate(e.TerminationDate), "E-Mail:",
                          clip(e.Email.view()), "Union #:", std::to_string(e.DefaultUnion)});
         run_.exportLine({"Social Security #:", x_.ssn, "Reason:", clip(e.TerminationReason.view()), "Emergency Contact:",
                          clip(e.EmergencyCont.view()), "Pay Status:", clip(e.PayType.view())});
-        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", dateText(e.ReHireDate),
+        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", shownDate(e.ReHireDate),
                          "Emergency Contact Phone:", clip(e.EmergencyContPhone.view()), "Regular Rate:",
                          rateExported(e.RegularRate)});
-        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", dateText(e.LASTDATEWORKED), "Pay FICA:",
+        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", shownDate(e.LASTDATEWORKED), "Pay FICA:",
                          x_.payFica, "Overtime Rate:", rateExported(e.OvertimeRate)});
         run_.exportLine({"", "", "Pay Periods per Year:", trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")),
                          "", "", "Premium Rate:", rateExported(e.PremiumRate)});
