@@ -83,21 +83,11 @@ std::string ethnicGroup(std::string_view code)
     return {};
 }
 
-// The listing's name line: the legal name (first, middle initial, last; no suffix) or the full name, and the
-// id in brackets; 40 characters.
+// The listing's name line: the label's name (the legal name has no suffix) and the id in brackets; 40
+// characters.
 std::string nameNumber(const PRLIMITS& d, const PREMP& e)
 {
-    std::string name;
-    if (d.GENERAL != 0) {
-        name = clip(e.FirstName.view());
-        const std::string middle = trim(e.Middle.view());
-        if (!middle.empty())
-            name += " " + std::string(utf8Left(middle, 1)) + ".";
-        name += " " + clip(e.LastName.view());
-    } else {
-        name = clip(e.FullName.view());
-    }
-    return cutTo(name + " (" + std::to_string(e.EmployeeID) + ")", 40);
+    return cutTo(labelName(e, d.GENERAL != 0) + " (" + std::to_string(e.EmployeeID) + ")", 40);
 }
 
 // The town line of the photo block and its export: city, state and zip, or state and zip without a city.

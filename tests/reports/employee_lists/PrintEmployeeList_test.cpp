@@ -419,6 +419,25 @@ TEST_F(Listing, TheSsnPrintsAsTheDefinitionChooses)
     }
 }
 
+TEST_F(Listing, LandscapeWidensThePageAndSpreadsTheColumns)
+{
+    auto page = [&](const char* orientation) {
+        printed(definition([&](PRLIMITS& d) {
+            sections(d, {ListSection::PersonalData});
+            d.ORIENTATION = orientation;
+        }), PrintEmployeeList);
+        return printer->jobs.back().pages.at(0);
+    };
+    const report::PageMetafile portrait = page("P"), landscape = page("L");
+    EXPECT_EQ(landscape.width, portrait.width + 2500);
+    EXPECT_EQ(landscape.height, portrait.height - 2500);
+    const auto* upright = portrait.findText("Work Class:");
+    const auto* wide = landscape.findText("Work Class:");
+    ASSERT_TRUE(upright && wide);
+    const int margin = 500;
+    EXPECT_EQ(wide->x - margin, (upright->x - margin) * 13 / 10);
+}
+
 // One employee with a row of every record section, so that each section has something to show.
 struct FullListing : Listing {
     FullListing()
