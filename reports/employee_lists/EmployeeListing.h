@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct ListingRun {
     std::function<void(const std::vector<std::string>& cells)> exportLine;
 };
 
+// The export line of the separator between employees (DETAILLINE).
+inline constexpr std::string_view kListingSeparator = "____________________________________________________________";
+
 // A Social Security number as the run prints it: "123-45-6789", blank, or "xxx-xx-6789". Zero prints blank.
 std::string listingSsn(const ListingRun& run, std::uint64_t number);
 // The same for a number held as text (a dependant's): its digits read as a number.
@@ -90,5 +94,34 @@ void printListingTenure(ListingRun& run, const PREMP& e);
 void printListingDocuments(ListingRun& run, const PREMP& e);
 void printListingDependants(ListingRun& run, const PREMP& e);
 void printListingDirectDeposit(ListingRun& run, const PREMP& e);
+
+// ---- The money sections (earnings and tax, deductions, states, localities, earnings history) and the
+// grand totals ----
+
+class ListingMoney {
+public:
+    // Adds the sections' bands to run.report.
+    explicit ListingMoney(ListingRun& run);
+    ~ListingMoney();
+    ListingMoney(const ListingMoney&) = delete;
+    ListingMoney& operator=(const ListingMoney&) = delete;
+
+    // Reads the employee's figures of the run's year and quarter (tax state, first locality, the year
+    // row, which run.prior then points to); for every printed employee, before its name band.
+    void readEmployee(const PREMP& e);
+    // Each prints its section when the user has the wage-rate right; the totals grow either way.
+    void earnings(const PREMP& e);
+    void deductions(const PREMP& e);
+    void states(const PREMP& e);
+    void localities(const PREMP& e);
+    void earningsHistory(const PREMP& e);
+    // After the walk: the totals of the switched-on sections, with the right and more than one employee.
+    void grandTotals(std::size_t employeesListed);
+
+private:
+    struct Figures;
+    ListingRun& run_;
+    std::unique_ptr<Figures> f_;
+};
 
 } // namespace tespr::employeelists
