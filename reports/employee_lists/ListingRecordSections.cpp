@@ -30,7 +30,8 @@
 
 namespace tespr::employeelists {
 
-namespace {
+// Named, not anonymous: a unity build joins this file with the listing's others.
+namespace record_sections {
 
 using report::Align;
 using report::Band;
@@ -390,10 +391,11 @@ struct AccrualFields {
     const Decimal &wtdHours, &mtdHours, &wtdDollars, &mtdDollars;
 };
 
-} // namespace
+} // namespace record_sections
 
 void layoutListingRecordSections(ListingRun& run)
 {
+    using namespace record_sections;
     // The bands' values live as long as the bands (the controls hold them) and are fresh for every run.
     auto st = std::make_shared<Shown>();
     run.s.setSlot(st);
@@ -407,6 +409,7 @@ void layoutListingRecordSections(ListingRun& run)
 
 void printListingUserFields(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     auto cell = [&](int k) {
@@ -431,6 +434,7 @@ void printListingUserFields(ListingRun& run, const PREMP& e)
 
 void printListingEmploymentHistory(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     if (!run.viewWageRates)
         return;
     Shown& st = shown(run);
@@ -452,6 +456,7 @@ void printListingEmploymentHistory(ListingRun& run, const PREMP& e)
 
 void printListingNotes(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     if (!run.viewWageRates)
         return;
     Shown& st = shown(run);
@@ -469,6 +474,7 @@ void printListingNotes(ListingRun& run, const PREMP& e)
 
 void printListingAccruals(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     emit(run, "VACSICKPENTITLE", {{"________________________ " + clip(run.accrualsHeading) + " ___________________________"}});
     static const PRPRIOR none{};
@@ -519,6 +525,7 @@ void printListingAccruals(ListingRun& run, const PREMP& e)
 
 void printListingTenure(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     std::set<Date> endDates;
@@ -547,6 +554,7 @@ void printListingTenure(ListingRun& run, const PREMP& e)
 
 void printListingDocuments(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     bool first = true;
     eachRow<EXPIRE>(run.s, EXP::KEYEMPLOYEEID, [&](const EXPIRE& x) {
@@ -566,6 +574,7 @@ void printListingDocuments(ListingRun& run, const PREMP& e)
 
 void printListingDependants(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     Band& band = run.report["DEPENDENTDETAIL"];
     bool first = true;
@@ -587,6 +596,7 @@ void printListingDependants(ListingRun& run, const PREMP& e)
 
 void printListingDirectDeposit(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     st.directDeposit = e.DirectDeposit == 1 || e.DirectDeposit == 2;

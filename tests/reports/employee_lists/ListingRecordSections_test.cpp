@@ -21,6 +21,7 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/USERDEF.h"
+#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
@@ -485,6 +486,69 @@ TEST_F(RecordSections, EverySectionPrintedOnPagesLeavesNoTextOverAnother)
         texts += placed.size();
     }
     EXPECT_GT(texts, 100u);
+}
+
+TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatTheRightGuards)
+{
+    clear(On<NOTES>(s));
+    s.buffer<NOTES>().EmployeeID = carpenter;
+    ui.on("UpdateNotes").type("?NOTE:HEADING", "Tool allowance").press("OK");
+    ASSERT_EQ(form(UPDATENOTES, InsertRecord), RequestCompleted);
+    const ULong id = definition([](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 2;
+        d.INCLUDEPERSONALDATA = 0, d.INCLUDEEARNINGSSUMMARY = 0;
+        d.BURDEN = d.INCLUDEEQUIPMENT = d.WCREPORTTYPE = d.INCLUDEOTHER = d.DEFERREDCOMPENSATION = d.INCLUDEUNIONFRINGES = 1;
+        d.STATEFEDERAL = "1", d.REPORTBASEDON = "1";
+    });
+    member(id, carpenter);
+    const auto titles = sql("SELECT trim(VacationTitle), trim(SickTitle), trim(PensionTitle) FROM SYSTEMS").at(0);
+    const std::string accruals = "________________________ " + titles[0] + ", " + titles[1] + ", and " + titles[2] +
+                                 " Accruals ___________________________";
+    const auto account = sql("SELECT trim(Account) FROM PRDDEP WHERE EMPLOYEEID = " + std::to_string(carpenter)).at(0).at(0);
+    auto wageRight = [&](bool on) {
+        Alias<USERFILE> u(s);
+        u.USERID = clerkUser;
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.ViewWageRates = on ? 1 : 0;   // a set-up right of the user row, as the host's user set-up keeps it
+        ASSERT_EQ(put(u), err::None);
+    };
+    auto headings = [](const TabRows& rows) {
+        Lines out;
+        for (const auto& r : rows)
+            if (r.size() == 1 && r[0].starts_with("___"))
+                out.push_back(r[0]);
+        return out;
+    };
+    auto holds = [](const TabRows& rows, const std::string& text) {
+        for (const auto& r : rows)
+            for (const auto& cell : r)
+                if (cell.find(text) != std::string::npos)
+                    return true;
+        return false;
+    };
+
+    wageRight(true);
+    const TabRows all = exported(id, PrintEmployeeList);
+    EXPECT_EQ(headings(all), (Lines{"___________________ User Defined Fields ____________________",
+                                    "________________________ History ___________________________",
+                                    "_________________________ Notes ____________________________", accruals,
+                                    "______________________ Documents _________________________",
+                                    "______________________ Dependents __________________________",
+                                    "______________________ Direct Deposit Settings _________________________",
+                                    std::string(employeelists::kListingSeparator)}));
+    EXPECT_TRUE(holds(all, "May be inaccurate if pay records have been purged"));
+    EXPECT_TRUE(holds(all, account));
+
+    wageRight(false);
+    const TabRows withheld = exported(id, PrintEmployeeList);
+    EXPECT_EQ(headings(withheld), (Lines{"___________________ User Defined Fields ____________________", accruals,
+                                         "______________________ Documents _________________________",
+                                         "______________________ Dependents __________________________",
+                                         "______________________ Direct Deposit Settings _________________________",
+                                         std::string(employeelists::kListingSeparator)}));
+    EXPECT_FALSE(holds(withheld, account));
+    EXPECT_TRUE(holds(withheld, std::string(account.size() - 4, 'X') + account.substr(account.size() - 4)));
+    EXPECT_FALSE(holds(withheld, "Tool allowance"));
 }
 
 } // namespace
