@@ -105,7 +105,6 @@ std::string listingAccount(const ListingRun& run, std::string_view number)
     return run.viewWageRates ? clip(number) : maskedAccount(number);
 }
 
-
 // One accrual band's values (vacation, sick pay or pension).
 struct AccrualShown {
     std::string title, description;

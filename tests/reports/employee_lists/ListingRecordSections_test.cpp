@@ -213,7 +213,8 @@ TEST_F(RecordSections, HistoryAndNotesPrintEachRowAndNothingWithoutTheWageRight)
 
 TEST_F(RecordSections, AccrualsDescribeEachRuleAndTellAMissingOne)
 {
-    // The carpenter's vacation rule came through the accrual windows: 8 hours a month.
+    // The carpenter's vacation rule came through the accrual windows: 8 hours a month. The other rules are
+    // set on the printed copy of her row: the section only reads them, and the cases are many.
     PREMP e = employeeRow(s, carpenter);
     prior.YTDVacHoursUser = Decimal(16);
     e.PenRate = 2, e.PenType = "D", e.PenFrequency = Decimal(1), e.PenInterval = "Pay Period", e.PENRESET = 1;
@@ -259,7 +260,7 @@ TEST_F(RecordSections, TenureCountsThePostedPayRecordsWithoutTheVoid)
 {
     company.clock().set(Date::fromYmd(2025, 3, 10));
     PREMP e = employeeRow(s, carpenter);
-    e.HireDate = Date::fromYmd(2022, 6, 15);
+    e.HireDate = Date::fromYmd(2022, 6, 15);   // on the printed copy: the elapsed time wants a known date
     employeelists::printListingTenure(run, e);
 
     // The void and its reversal are both marked and together count for nothing.
@@ -387,7 +388,8 @@ TEST_F(RecordSections, DirectDepositTicksTheNetAccountAndMasksBankNumbersWithout
     const auto accounts = sql("SELECT RECORDID, trim(BankName), trim(Routing), trim(Account), TYPE FROM PRDDEP WHERE EMPLOYEEID = " +
                               std::to_string(carpenter) + " ORDER BY RECORDID");
     ASSERT_EQ(accounts.size(), 2u);
-    // The employee names the first one as the account of the net pay.
+    // The employee names the first one as the account of the net pay, with pre-notification: set on the
+    // printed copy, as the settings window changes only the employee form's buffer.
     PREMP e = employeeRow(s, carpenter);
     e.DirectDepAccountNumber = accounts[0][0];
     e.DirectDeposit = 2;
