@@ -496,6 +496,11 @@ TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatT
     s.buffer<NOTES>().EmployeeID = carpenter;
     ui.on("UpdateNotes").type("?NOTE:HEADING", "Tool allowance").press("OK");
     ASSERT_EQ(form(UPDATENOTES, InsertRecord), RequestCompleted);
+    employeeInBuffer();
+    clear(On<PREMPDEP>(s));
+    s.buffer<PREMPDEP>().EMPLOYEEID = carpenter;
+    ui.on("UpdatePREmpDep").type("?PREP:FirstName", "Mateo").type("?PREP:LastName", "Alvarez").type("?PREP:SSN", "123-45-6789").press("?OK");
+    ASSERT_EQ(form(UpdatePREmpDep, InsertRecord), RequestCompleted);
     const ULong id = definition([](PRLIMITS& d) {
         d.SELECTEDEMPLOYEES = 2;
         d.INCLUDEPERSONALDATA = 0, d.INCLUDEEARNINGSSUMMARY = 0;
@@ -506,7 +511,8 @@ TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatT
     const auto titles = sql("SELECT trim(VacationTitle), trim(SickTitle), trim(PensionTitle) FROM SYSTEMS").at(0);
     const std::string accruals = "________________________ " + titles[0] + ", " + titles[1] + ", and " + titles[2] +
                                  " Accruals ___________________________";
-    const auto account = sql("SELECT trim(Account) FROM PRDDEP WHERE EMPLOYEEID = " + std::to_string(carpenter)).at(0).at(0);
+    const auto bank = sql("SELECT trim(Routing), trim(Account) FROM PRDDEP WHERE EMPLOYEEID = " + std::to_string(carpenter)).at(0);
+    const std::string routing = bank[0], account = bank[1];
     auto wageRight = [&](bool on) {
         Alias<USERFILE> u(s);
         u.USERID = clerkUser;
@@ -539,7 +545,9 @@ TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatT
                                     "______________________ Direct Deposit Settings _________________________",
                                     std::string(employeelists::kListingSeparator)}));
     EXPECT_TRUE(holds(all, "May be inaccurate if pay records have been purged"));
+    EXPECT_TRUE(holds(all, routing));
     EXPECT_TRUE(holds(all, account));
+    EXPECT_TRUE(holds(all, "123-45-6789"));
 
     wageRight(false);
     const TabRows withheld = exported(id, PrintEmployeeList);
@@ -548,7 +556,11 @@ TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatT
                                          "______________________ Dependents __________________________",
                                          "______________________ Direct Deposit Settings _________________________",
                                          std::string(employeelists::kListingSeparator)}));
+    EXPECT_FALSE(holds(withheld, routing));
     EXPECT_FALSE(holds(withheld, account));
+    // A full number chosen by the definition shows only its last four digits to this user.
+    EXPECT_FALSE(holds(withheld, "123-45-6789"));
+    EXPECT_TRUE(holds(withheld, "xxx-xx-6789"));
     EXPECT_TRUE(holds(withheld, std::string(account.size() - 4, 'X') + account.substr(account.size() - 4)));
     EXPECT_FALSE(holds(withheld, "Tool allowance"));
 }
