@@ -59,7 +59,7 @@ using report::BandKind;
 using report::Rect;
 
 
-std::string dateText(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
+std::string shownDate(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
 std::string rateShown(double v) { return v == 0 ? std::string() : trim(format(v, "@n-15.2")); }
 std::string rateExported(double v) { return trim(format(v, "@n-15.2")); }
 
@@ -107,7 +107,25 @@ std::string cityLine(const PREMP& e)
     return city.empty() ? trim(stateZip) : city + ", " + stateZip;
 }
 
-struct Shown {
+// Whether the listing prints a section: most switches are on at 1; the user fields, history and notes at
+// any other value than 0; documents and dependents at the character '1'.
+bool listed(const PRLIMITS& d, ListSection k)
+{
+    switch (k) {
+    case ListSection::PersonalData: return d.INCLUDEPERSONALDATA == 1;
+    case ListSection::EarningsAndTax: return d.INCLUDEEARNINGSSUMMARY == 1;
+    case ListSection::Deductions: return d.INCLUDEDEDUCTIONSUMMARY == 1;
+    case ListSection::States: return d.INCLUDESTATESSUMMARY == 1;
+    case ListSection::Localities: return d.INCLUDELOCALITYSUMMARY == 1;
+    case ListSection::EarningsHistory: return d.COLORCODING == 1;
+    case ListSection::TimeOff: return d.INCLUDEOTHER == 1;
+    case ListSection::Tenure: return d.DEFERREDCOMPENSATION == 1;
+    case ListSection::DirectDeposit: return d.INCLUDEUNIONFRINGES == 1;
+    default: return EmployeeListDefinition(d).section(k);
+    }
+}
+
+struct ListedEmployee {
     PREMP e{};
     std::string nameNumber, longAddress, cityLine, workStatus, maritalStatus, fedTaxTable, payFica, ethnic, ssn;
 };
@@ -141,7 +159,7 @@ private:
     ListingRun run_;
     std::optional<ListingMoney> money_;
     RunPictures pictures_;
-    Shown x_;
+    ListedEmployee x_;
     report::Control* photo_ = nullptr;
     PhotoPlaceholder noPhoto_;
     std::vector<report::Control*> photoAddress_, photoPhones_;
@@ -205,12 +223,12 @@ void Listing::personalData()
           {"Driver's License:", [&e] { return cutTo(clip(e.DriverLicense.view()), 15); }},
           {"Marital Status:", [this] { return x_.maritalStatus; }},
           {"Fed Tax Table:", [this] { return x_.fedTaxTable; }}}},
-        {{{"Birth Date:", [&e] { return dateText(e.BirthDate); }},
-          {"Hired:", [&e] { return dateText(e.HireDate); }},
-          {"Termination:", [&e] { return dateText(e.TerminationDate); }},
+        {{{"Birth Date:", [&e] { return shownDate(e.BirthDate); }},
+          {"Hired:", [&e] { return shownDate(e.HireDate); }},
+          {"Termination:", [&e] { return shownDate(e.TerminationDate); }},
           {"Reason:", [&e] { return cutTo(clip(e.TerminationReason.view()), 20); }},
-          {"ReHired:", [&e] { return dateText(e.ReHireDate); }},
-          {"Last Date Worked:", [&e] { return dateText(e.LASTDATEWORKED); }},
+          {"ReHired:", [&e] { return shownDate(e.ReHireDate); }},
+          {"Last Date Worked:", [&e] { return shownDate(e.LASTDATEWORKED); }},
           {"Pay Periods/Year:", [&e] { return trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")); }},
           {"Pay FICA:", [this] { return x_.payFica; }}}},
         {{{"E-Mail 1:", [&e] { return cutTo(clip(e.Email.view()), 40); }},
@@ -243,12 +261,11 @@ void Listing::personalData()
 
 void Listing::limitLines(const PRLIMITS& d)
 {
-    const EmployeeListDefinition def(d);
     std::vector<std::string> lines{"Payroll > Reports > Employee Lists", "Report Title: " + clip(d.ReportTitle.view())};
     if (d.PRINTINACTIVE == 1)
         lines.emplace_back("Print Inactive Employees");
-    const bool money = def.section(ListSection::EarningsAndTax) || def.section(ListSection::Deductions) ||
-                       def.section(ListSection::States) || def.section(ListSection::Localities);
+    const bool money = listed(d, ListSection::EarningsAndTax) || listed(d, ListSection::Deductions) ||
+                       listed(d, ListSection::States) || listed(d, ListSection::Localities);
     if (money && d.QUARTER >= 1 && d.QUARTER <= 4)
         lines.push_back("Print Quarter to Date fields for Quarter " + std::to_string(d.QUARTER));
     // The selection's lines, with the executive and expired-documents lines ahead of the sort line here.
@@ -317,17 +334,17 @@ void Listing::work(report::ReportFrame& f)
     limitLines(d);
     companyTexts();
 
-    const bool photo = def.section(ListSection::Photograph);
+    const bool photo = listed(d, ListSection::Photograph);
     for (auto* c : photoPhones_)
-        c->hidden = !def.section(ListSection::Phone);
+        c->hidden = !listed(d, ListSection::Phone);
     for (auto* c : photoAddress_)
-        c->hidden = !def.section(ListSection::Address);
+        c->hidden = !listed(d, ListSection::Address);
     photoOnly_ = photo;
     for (ListSection k : {ListSection::PersonalData, ListSection::UserFields, ListSection::EarningsAndTax,
                           ListSection::Deductions, ListSection::States, ListSection::Localities,
                           ListSection::EmploymentHistory, ListSection::Notes, ListSection::TimeOff, ListSection::Tenure,
                           ListSection::Documents, ListSection::Dependents})
-        if (def.section(k))
+        if (listed(d, k))
             photoOnly_ = false;
 
     const std::vector<PREMP> chosen = chooseEmployees(s_, d, {.tick = [&f] { f.record(); return !f.cancelled(); }});
@@ -343,7 +360,6 @@ void Listing::work(report::ReportFrame& f)
 void Listing::printEmployee(PREMP e)
 {
     const PRLIMITS& d = run_.definition;
-    const EmployeeListDefinition def(d);
     if (!run_.viewWageRates) {
         e.RegularRate = 0;
         e.OvertimeRate = 0;
@@ -366,7 +382,7 @@ void Listing::printEmployee(PREMP e)
     x_.nameNumber = nameNumber(d, e);
     x_.cityLine = cityLine(e);
     x_.longAddress.clear();
-    if (def.section(ListSection::Address)) {
+    if (listed(d, ListSection::Address)) {
         std::string line = clip(e.Address1.view()) + " " + clip(e.Address2.view()) + " ";
         if (!clip(e.City.view()).empty())
             line += clip(e.City.view()) + ", ";
@@ -374,10 +390,10 @@ void Listing::printEmployee(PREMP e)
                 std::string(e.Country.view());
         x_.longAddress = cutTo(trim(line), 120);
     }
-    if (d.SELECTEDCERTID == 1 && !def.section(ListSection::PersonalData))
+    if (d.SELECTEDCERTID == 1 && !listed(d, ListSection::PersonalData))
         x_.longAddress = cutTo(clip(x_.longAddress) + "  " + clip(e.Phone.view()), 120);
 
-    if (def.section(ListSection::Photograph)) {
+    if (listed(d, ListSection::Photograph)) {
         photo_->hidden = true;
         noPhoto_.show(true);
         if (const auto p = pictures_.employeePhoto(s_, e.EmployeeID); p && !p->path.empty()) {
@@ -395,51 +411,51 @@ void Listing::printEmployee(PREMP e)
         run_.exportLine({clip(x_.nameNumber), "", "", clip(x_.longAddress)});
     }
 
-    if (def.section(ListSection::PersonalData)) {
+    if (listed(d, ListSection::PersonalData)) {
         run_.print("DETAILDATA");
         run_.exportLine({"_______________________ Personal Data ______________________"});
-        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", dateText(e.BirthDate), "Gender:",
+        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", shownDate(e.BirthDate), "Gender:",
                          clip(e.Sex.view()), "Work Class:", clip(e.Classification.view())});
-        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", dateText(e.HireDate), "Ethnic Group:", x_.ethnic,
+        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", shownDate(e.HireDate), "Ethnic Group:", x_.ethnic,
                          "Craft Code:", clip(e.WComp.view())});
-        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", dateText(e.TerminationDate), "E-Mail:",
+        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", shownDate(e.TerminationDate), "E-Mail:",
                          clip(e.Email.view()), "Union #:", std::to_string(e.DefaultUnion)});
         run_.exportLine({"Social Security #:", x_.ssn, "Reason:", clip(e.TerminationReason.view()), "Emergency Contact:",
                          clip(e.EmergencyCont.view()), "Pay Status:", clip(e.PayType.view())});
-        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", dateText(e.ReHireDate),
+        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", shownDate(e.ReHireDate),
                          "Emergency Contact Phone:", clip(e.EmergencyContPhone.view()), "Regular Rate:",
                          rateExported(e.RegularRate)});
-        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", dateText(e.LASTDATEWORKED), "Pay FICA:",
+        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", shownDate(e.LASTDATEWORKED), "Pay FICA:",
                          x_.payFica, "Overtime Rate:", rateExported(e.OvertimeRate)});
         run_.exportLine({"", "", "Pay Periods per Year:", trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")),
                          "", "", "Premium Rate:", rateExported(e.PremiumRate)});
     }
 
-    if (def.section(ListSection::UserFields))
+    if (listed(d, ListSection::UserFields))
         printListingUserFields(run_, e);
-    if (def.section(ListSection::EarningsAndTax))
+    if (listed(d, ListSection::EarningsAndTax))
         money_->earnings(e);
-    if (def.section(ListSection::Deductions))
+    if (listed(d, ListSection::Deductions))
         money_->deductions(e);
-    if (def.section(ListSection::States))
+    if (listed(d, ListSection::States))
         money_->states(e);
-    if (def.section(ListSection::Localities))
+    if (listed(d, ListSection::Localities))
         money_->localities(e);
-    if (def.section(ListSection::EmploymentHistory))
+    if (listed(d, ListSection::EmploymentHistory))
         printListingEmploymentHistory(run_, e);
-    if (def.section(ListSection::Notes))
+    if (listed(d, ListSection::Notes))
         printListingNotes(run_, e);
-    if (def.section(ListSection::TimeOff))
+    if (listed(d, ListSection::TimeOff))
         printListingAccruals(run_, e);
-    if (def.section(ListSection::Tenure))
+    if (listed(d, ListSection::Tenure))
         printListingTenure(run_, e);
-    if (def.section(ListSection::Documents))
+    if (listed(d, ListSection::Documents))
         printListingDocuments(run_, e);
-    if (def.section(ListSection::Dependents))
+    if (listed(d, ListSection::Dependents))
         printListingDependants(run_, e);
-    if (def.section(ListSection::EarningsHistory))
+    if (listed(d, ListSection::EarningsHistory))
         money_->earningsHistory(e);
-    if (def.section(ListSection::DirectDeposit))
+    if (listed(d, ListSection::DirectDeposit))
         printListingDirectDeposit(run_, e);
 
     // Photo blocks alone stand two to a row: the separator follows every second one.
