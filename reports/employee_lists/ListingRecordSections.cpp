@@ -30,7 +30,8 @@
 
 namespace tespr::employeelists {
 
-namespace {
+// Named, not anonymous: a unity build joins this file with the listing's others.
+namespace record_sections {
 
 using report::Align;
 using report::Band;
@@ -103,7 +104,6 @@ std::string listingAccount(const ListingRun& run, std::string_view number)
 {
     return run.viewWageRates ? clip(number) : maskedAccount(number);
 }
-
 
 // One accrual band's values (vacation, sick pay or pension).
 struct AccrualShown {
@@ -181,6 +181,19 @@ void emit(ListingRun& run, std::string_view band, const std::vector<std::vector<
 }
 
 void spacer(ListingRun& run) { emit(run, "NOTESPACER", {{}}); }
+
+// Calls `row` for each of the employee's rows of a file in its key's order, and `before` once ahead of the
+// first: a section prints its heading only for an employee who has rows.
+template <class R, class V, class Before, class Row>
+void employeeRows(ListingRun& run, KeyRef<R> key, V employee, Before before, Row row)
+{
+    bool first = true;
+    eachRow<R>(run.s, key, [&](const R& r) {
+        if (std::exchange(first, false))
+            before();
+        row(r);
+    }, employee);
+}
 
 Band& detail(ListingRun& run, std::string name, int height)
 {
@@ -390,10 +403,11 @@ struct AccrualFields {
     const Decimal &wtdHours, &mtdHours, &wtdDollars, &mtdDollars;
 };
 
-} // namespace
+} // namespace record_sections
 
 void layoutListingRecordSections(ListingRun& run)
 {
+    using namespace record_sections;
     // The bands' values live as long as the bands (the controls hold them) and are fresh for every run.
     auto st = std::make_shared<Shown>();
     run.s.setSlot(st);
@@ -407,6 +421,7 @@ void layoutListingRecordSections(ListingRun& run)
 
 void printListingUserFields(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     auto cell = [&](int k) {
@@ -431,44 +446,43 @@ void printListingUserFields(ListingRun& run, const PREMP& e)
 
 void printListingEmploymentHistory(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     if (!run.viewWageRates)
         return;
     Shown& st = shown(run);
     Band& band = run.report["EMPHISTORY"];
-    bool first = true;
-    eachRow<PREMPHST>(run.s, PREH::KEYEMPLOYEEID, [&](const PREMPHST& h) {
+    auto title = [&] { emit(run, "HISTORYTITLE", {{"________________________ History ___________________________"}}); };
+    employeeRows(run, PREH::KEYEMPLOYEEID, e.EmployeeID, title, [&](const PREMPHST& h) {
         st.history = h;
         band.control("?NEWWAGE:PROMPT")->hidden = h.NEWWAGE.isZero();
-        if (std::exchange(first, false))
-            emit(run, "HISTORYTITLE", {{"________________________ History ___________________________"}});
         fitToText(band, *band.control("?PREH:MEMO"));
         emit(run, "EMPHISTORY",
              {{"Date:", dateText(h.Date_), "Title:", clip(h.Description.view()), "Type:", clip(h.Type.view()), "New Wage:",
                amountText(h.NEWWAGE), "Entered By:", clip(h.USERID.view())},
               {"", "", "", oneLine(h.MEMO.view())}});
         spacer(run);
-    }, e.EmployeeID);
+    });
 }
 
 void printListingNotes(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     if (!run.viewWageRates)
         return;
     Shown& st = shown(run);
     Band& band = run.report["EMPNOTES"];
-    bool first = true;
-    eachRow<NOTES>(run.s, NOTE::KEYEMPLOYEEID, [&](const NOTES& n) {
+    auto title = [&] { emit(run, "NOTESTITLE", {{"_________________________ Notes ____________________________"}}); };
+    employeeRows(run, NOTE::KEYEMPLOYEEID, ULong(e.EmployeeID), title, [&](const NOTES& n) {
         st.note = n;
-        if (std::exchange(first, false))
-            emit(run, "NOTESTITLE", {{"_________________________ Notes ____________________________"}});
         fitToText(band, *band.control("?NOTE:Note"));
         emit(run, "EMPNOTES", {{"Date:", dateText(n.DATE), "Title:", clip(n.HEADING.view())}, {"", "", "", oneLine(n.NOTE.view())}});
         spacer(run);
-    }, ULong(e.EmployeeID));
+    });
 }
 
 void printListingAccruals(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     emit(run, "VACSICKPENTITLE", {{"________________________ " + clip(run.accrualsHeading) + " ___________________________"}});
     static const PRPRIOR none{};
@@ -519,6 +533,7 @@ void printListingAccruals(ListingRun& run, const PREMP& e)
 
 void printListingTenure(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     std::set<Date> endDates;
@@ -547,46 +562,46 @@ void printListingTenure(ListingRun& run, const PREMP& e)
 
 void printListingDocuments(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
-    bool first = true;
-    eachRow<EXPIRE>(run.s, EXP::KEYEMPLOYEEID, [&](const EXPIRE& x) {
+    auto header = [&] {
+        spacer(run);
+        emit(run, "EXPIRATIONHEADER",
+             {{"______________________ Documents _________________________"},
+              {"Document Name", "Effective Date", "Expiration Date", "Administrative Agency", "Document Number", "Document On file"}});
+    };
+    employeeRows(run, EXP::KEYEMPLOYEEID, e.EmployeeID, header, [&](const EXPIRE& x) {
         st.document = x;
-        if (std::exchange(first, false)) {
-            spacer(run);
-            emit(run, "EXPIRATIONHEADER",
-                 {{"______________________ Documents _________________________"},
-                  {"Document Name", "Effective Date", "Expiration Date", "Administrative Agency", "Document Number",
-                   "Document On file"}});
-        }
         emit(run, "EXPIRATIONDETAIL",
              {{clip(x.Document.view()), dateText(x.EFFECTIVEDATE), dateText(x.EXPIREDATE), clip(x.Carrier.view()),
                clip(x.PolicyNumber.view()), x.CERTIFICATE == 1 ? "X" : ""}});
-    }, e.EmployeeID);
+    });
 }
 
 void printListingDependants(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     Band& band = run.report["DEPENDENTDETAIL"];
-    bool first = true;
-    eachRow<PREMPDEP>(run.s, PREP::KEYEMPLOYEEID, [&](const PREMPDEP& d) {
+    auto header = [&] {
+        spacer(run);
+        emit(run, "DEPENDENTHEADER",
+             {{"______________________ Dependents __________________________"},
+              {"First Name", "MI", "Last Name", "Relationship", "Birth Date", "SSN", "Comments"}});
+    };
+    employeeRows(run, PREP::KEYEMPLOYEEID, e.EmployeeID, header, [&](const PREMPDEP& d) {
         st.dependant = d;
         st.dependantSsn = listingSsn(run, d.SSN.view());
-        if (std::exchange(first, false)) {
-            spacer(run);
-            emit(run, "DEPENDENTHEADER",
-                 {{"______________________ Dependents __________________________"},
-                  {"First Name", "MI", "Last Name", "Relationship", "Birth Date", "SSN", "Comments"}});
-        }
         fitToText(band, *band.control("?PREP:COMMENTS"));
         emit(run, "DEPENDENTDETAIL",
              {{clip(d.FirstName.view()), clip(d.MiddleInitial.view()), clip(d.LastName.view()), clip(d.Relationship.view()),
                dateText(d.BIRTHDATE), st.dependantSsn, oneLine(d.COMMENTS.view())}});
-    }, e.EmployeeID);
+    });
 }
 
 void printListingDirectDeposit(ListingRun& run, const PREMP& e)
 {
+    using namespace record_sections;
     Shown& st = shown(run);
     st.e = e;
     st.directDeposit = e.DirectDeposit == 1 || e.DirectDeposit == 2;
@@ -600,21 +615,21 @@ void printListingDirectDeposit(ListingRun& run, const PREMP& e)
            "Pre-Notification:  " + yesNo(st.preNotification), "", "", "Direct Deposit Full Amount:  " + yesNo(full), "", "", "",
            "Password for voucher pdf:  " + st.passwordMask}});
     const unsigned long long netAccount = accountId(e.DirectDepAccountNumber.view());
-    bool first = true;
-    eachRow<PRDDEP>(run.s, PRDD::KEYEMPLOYEEID, [&](const PRDDEP& d) {
+    auto header = [&] {
+        emit(run, "DDACCOUNTHEADER",
+             {{"Bank Account Information:", "", "", "Description", "", "Routing Number", "", "Account Number", "", "Type",
+               "Deposit Net to This Account"}});
+    };
+    employeeRows(run, PRDD::KEYEMPLOYEEID, e.EmployeeID, header, [&](const PRDDEP& d) {
         st.account = d;
         st.netAccount = netAccount != 0 && netAccount == d.RECORDID;
         st.accountType = d.TYPE.view() == "C" ? "Checking" : d.TYPE.view() == "S" ? "Savings" : "";
         st.routing = listingAccount(run, d.Routing.view());
         st.accountNumber = listingAccount(run, d.Account.view());
-        if (std::exchange(first, false))
-            emit(run, "DDACCOUNTHEADER",
-                 {{"Bank Account Information:", "", "", "Description", "", "Routing Number", "", "Account Number", "", "Type",
-                   "Deposit Net to This Account"}});
         emit(run, "DDDETAIL",
              {{"", "", "", clip(d.BankName.view()), "", st.routing, "", st.accountNumber, "", st.accountType, "",
                st.netAccount ? "X" : ""}});
-    }, e.EmployeeID);
+    });
 }
 
 } // namespace tespr::employeelists

@@ -21,6 +21,7 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/USERDEF.h"
+#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
@@ -212,7 +213,8 @@ TEST_F(RecordSections, HistoryAndNotesPrintEachRowAndNothingWithoutTheWageRight)
 
 TEST_F(RecordSections, AccrualsDescribeEachRuleAndTellAMissingOne)
 {
-    // The carpenter's vacation rule came through the accrual windows: 8 hours a month.
+    // The carpenter's vacation rule came through the accrual windows: 8 hours a month. The other rules are
+    // set on the printed copy of her row: the section only reads them, and the cases are many.
     PREMP e = employeeRow(s, carpenter);
     prior.YTDVacHoursUser = Decimal(16);
     e.PenRate = 2, e.PenType = "D", e.PenFrequency = Decimal(1), e.PenInterval = "Pay Period", e.PENRESET = 1;
@@ -258,7 +260,7 @@ TEST_F(RecordSections, TenureCountsThePostedPayRecordsWithoutTheVoid)
 {
     company.clock().set(Date::fromYmd(2025, 3, 10));
     PREMP e = employeeRow(s, carpenter);
-    e.HireDate = Date::fromYmd(2022, 6, 15);
+    e.HireDate = Date::fromYmd(2022, 6, 15);   // on the printed copy: the elapsed time wants a known date
     employeelists::printListingTenure(run, e);
 
     // The void and its reversal are both marked and together count for nothing.
@@ -386,7 +388,8 @@ TEST_F(RecordSections, DirectDepositTicksTheNetAccountAndMasksBankNumbersWithout
     const auto accounts = sql("SELECT RECORDID, trim(BankName), trim(Routing), trim(Account), TYPE FROM PRDDEP WHERE EMPLOYEEID = " +
                               std::to_string(carpenter) + " ORDER BY RECORDID");
     ASSERT_EQ(accounts.size(), 2u);
-    // The employee names the first one as the account of the net pay.
+    // The employee names the first one as the account of the net pay, with pre-notification: set on the
+    // printed copy, as the settings window changes only the employee form's buffer.
     PREMP e = employeeRow(s, carpenter);
     e.DirectDepAccountNumber = accounts[0][0];
     e.DirectDeposit = 2;
@@ -485,6 +488,81 @@ TEST_F(RecordSections, EverySectionPrintedOnPagesLeavesNoTextOverAnother)
         texts += placed.size();
     }
     EXPECT_GT(texts, 100u);
+}
+
+TEST_F(RecordSections, TheWholeListingCarriesTheSectionsInOrderAndWithholdsWhatTheRightGuards)
+{
+    clear(On<NOTES>(s));
+    s.buffer<NOTES>().EmployeeID = carpenter;
+    ui.on("UpdateNotes").type("?NOTE:HEADING", "Tool allowance").press("OK");
+    ASSERT_EQ(form(UPDATENOTES, InsertRecord), RequestCompleted);
+    employeeInBuffer();
+    clear(On<PREMPDEP>(s));
+    s.buffer<PREMPDEP>().EMPLOYEEID = carpenter;
+    ui.on("UpdatePREmpDep").type("?PREP:FirstName", "Mateo").type("?PREP:LastName", "Alvarez").type("?PREP:SSN", "123-45-6789").press("?OK");
+    ASSERT_EQ(form(UpdatePREmpDep, InsertRecord), RequestCompleted);
+    const ULong id = definition([](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 2;
+        d.INCLUDEPERSONALDATA = 0, d.INCLUDEEARNINGSSUMMARY = 0;
+        d.BURDEN = d.INCLUDEEQUIPMENT = d.WCREPORTTYPE = d.INCLUDEOTHER = d.DEFERREDCOMPENSATION = d.INCLUDEUNIONFRINGES = 1;
+        d.STATEFEDERAL = "1", d.REPORTBASEDON = "1";
+    });
+    member(id, carpenter);
+    const auto titles = sql("SELECT trim(VacationTitle), trim(SickTitle), trim(PensionTitle) FROM SYSTEMS").at(0);
+    const std::string accruals = "________________________ " + titles[0] + ", " + titles[1] + ", and " + titles[2] +
+                                 " Accruals ___________________________";
+    const auto bank = sql("SELECT trim(Routing), trim(Account) FROM PRDDEP WHERE EMPLOYEEID = " + std::to_string(carpenter)).at(0);
+    const std::string routing = bank[0], account = bank[1];
+    auto wageRight = [&](bool on) {
+        Alias<USERFILE> u(s);
+        u.USERID = clerkUser;
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.ViewWageRates = on ? 1 : 0;   // a set-up right of the user row, as the host's user set-up keeps it
+        ASSERT_EQ(put(u), err::None);
+    };
+    auto headings = [](const TabRows& rows) {
+        Lines out;
+        for (const auto& r : rows)
+            if (r.size() == 1 && r[0].starts_with("___"))
+                out.push_back(r[0]);
+        return out;
+    };
+    auto holds = [](const TabRows& rows, const std::string& text) {
+        for (const auto& r : rows)
+            for (const auto& cell : r)
+                if (cell.find(text) != std::string::npos)
+                    return true;
+        return false;
+    };
+
+    wageRight(true);
+    const TabRows all = exported(id, PrintEmployeeList);
+    EXPECT_EQ(headings(all), (Lines{"___________________ User Defined Fields ____________________",
+                                    "________________________ History ___________________________",
+                                    "_________________________ Notes ____________________________", accruals,
+                                    "______________________ Documents _________________________",
+                                    "______________________ Dependents __________________________",
+                                    "______________________ Direct Deposit Settings _________________________",
+                                    std::string(employeelists::kListingSeparator)}));
+    EXPECT_TRUE(holds(all, "May be inaccurate if pay records have been purged"));
+    EXPECT_TRUE(holds(all, routing));
+    EXPECT_TRUE(holds(all, account));
+    EXPECT_TRUE(holds(all, "123-45-6789"));
+
+    wageRight(false);
+    const TabRows withheld = exported(id, PrintEmployeeList);
+    EXPECT_EQ(headings(withheld), (Lines{"___________________ User Defined Fields ____________________", accruals,
+                                         "______________________ Documents _________________________",
+                                         "______________________ Dependents __________________________",
+                                         "______________________ Direct Deposit Settings _________________________",
+                                         std::string(employeelists::kListingSeparator)}));
+    EXPECT_FALSE(holds(withheld, routing));
+    EXPECT_FALSE(holds(withheld, account));
+    // A full number chosen by the definition shows only its last four digits to this user.
+    EXPECT_FALSE(holds(withheld, "123-45-6789"));
+    EXPECT_TRUE(holds(withheld, "xxx-xx-6789"));
+    EXPECT_TRUE(holds(withheld, std::string(account.size() - 4, 'X') + account.substr(account.size() - 4)));
+    EXPECT_FALSE(holds(withheld, "Tool allowance"));
 }
 
 } // namespace
