@@ -20,12 +20,14 @@
 #include "reports/employee_lists/EmployeeListDefinition.h"
 
 namespace tespr {
+class Date;
 class Session;
 struct PREMP;
 struct PRPRIOR;
 namespace report {
+class Band;
 class Report;
-}
+} // namespace report
 } // namespace tespr
 
 namespace tespr::employeelists {
@@ -75,6 +77,11 @@ inline constexpr std::string_view kListingSeparator = "_________________________
 std::string listingSsn(const ListingRun& run, std::uint64_t number);
 // The same for a number held as text (a dependant's): its digits read as a number.
 std::string listingSsn(const ListingRun& run, std::string_view digits);
+
+// A date as the sections show and export it: month/day/two-digit year, blank for none.
+std::string listingDate(Date d);
+// A section's heading in bold with its rule under it, across `width`; answers the top of what follows.
+int listingHeading(report::Band& band, const std::string& name, const std::string& text, int width);
 
 // ---- The record sections (user fields, history, notes, accruals, tenure, documents, dependants,
 // direct deposit) ----

@@ -81,14 +81,6 @@ const std::vector<std::string> kStateExportCaptions{"", "", "State Gross", "Stat
                                                     "Non-Taxable Deductions", "Disability", "Workers Comp",
                                                     "Unemployment", "Liability"};
 
-// A section heading with its rule; answers the top of what follows.
-int moneyHeading(Band& b, const std::string& name, const std::string& text, int width)
-{
-    b.text(name, Rect{0, 0, width, 190}, text).font.bold = true;
-    b.line(0, 195, width, 195);
-    return 225;
-}
-
 } // namespace
 
 struct ListingMoney::Figures {
@@ -148,7 +140,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
     };
 
     auto& earnings = r.addBand("DETAILEARNINGS", BandKind::Detail, 960);
-    int y = moneyHeading(earnings, "?EARNINGSHEADING", "Earnings and Tax Summary", width);
+    int y = listingHeading(earnings, "?EARNINGSHEADING", "Earnings and Tax Summary", width);
     tenCaptions(earnings, "?EARNCAPTION", y);
     earnings.text("?QTDCAPTION", Rect{0, y + 190, first, kLine}, std::string("Quarter to Date:"));
     tenValues(earnings, "?QTD", y + 190, f.qtd);
@@ -170,7 +162,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
                                     Rect{6250, 0, 1200, kLine}};
     auto at = [](Rect r0, int y0) { return r0.y = y0, r0; };
     auto& dedHeader = r.addBand("DEDUCTIONHEADER", BandKind::Detail, 420);
-    y = moneyHeading(dedHeader, "?DEDUCTIONHEADING", "Deduction Summary", width);
+    y = listingHeading(dedHeader, "?DEDUCTIONHEADING", "Deduction Summary", width);
     const std::array<const char*, 7> dedCaptions{"Deduction #", "Deduction Description", "Deduction Rate", "Limit",
                                                  "Base", "Quarter to Date", "Year to Date"};
     for (std::size_t k = 0; k < dedCaptions.size(); ++k)
@@ -203,7 +195,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
         }
     };
     auto& sumState = r.addBand("SUMSTATE", BandKind::Detail, 420);
-    y = moneyHeading(sumState, "?STATESHEADING", "Summary of States", width);
+    y = listingHeading(sumState, "?STATESHEADING", "Summary of States", width);
     figureCaptions(sumState, "?STATECAPTION", y, stateColumn, kStateCaptions);
     auto& state = r.addBand("DETAILSTATE", BandKind::Detail, 2 * kLine + 20);
     state.text("?STNAME", Rect{0, 0, 280, kLine}, [&f] { return f.stateId; });
@@ -211,7 +203,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
 
     const std::array<const char*, 4> localCaptions{"Local Gross", "Local Tax", "Other Pay", "Non-Taxable Deductions"};
     auto& sumLocal = r.addBand("SUMLOCAL", BandKind::Detail, 420);
-    y = moneyHeading(sumLocal, "?LOCALHEADING", "Summary of Localities", width);
+    y = listingHeading(sumLocal, "?LOCALHEADING", "Summary of Localities", width);
     figureCaptions(sumLocal, "?LOCALCAPTION", y, localColumn, localCaptions);
     auto& local = r.addBand("DETAILLOCAL", BandKind::Detail, 2 * kLine + 20);
     local.text("?LOCNAME", Rect{0, 0, 300, kLine}, [&f] { return f.localityId; });
@@ -219,7 +211,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
 
     // The earnings history: a row per stored year, newest first, and the employee's totals.
     auto& historyHeader = r.addBand("EARNINGSHISTORYHEADER", BandKind::Detail, 420);
-    y = moneyHeading(historyHeader, "?HISTORYHEADING", "Earnings History by Year", width);
+    y = listingHeading(historyHeader, "?HISTORYHEADING", "Earnings History by Year", width);
     historyHeader.text("?HISTORYYEARCAPTION", Rect{0, y, 600, kLine}, std::string("Year"));
     tenCaptions(historyHeader, "?HISTORYCAPTION", y);
     auto& history = r.addBand("EARNINGSHISTORY", BandKind::Detail, kLine);
@@ -237,7 +229,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
 
     constexpr int totalColumn = 800;
     auto& earningsTotal = r.addBand("EARNINGSTOTAL", BandKind::Detail, 800);
-    y = moneyHeading(earningsTotal, "?EARNINGSTOTALHEADING", "Earnings and Tax Summary", width);
+    y = listingHeading(earningsTotal, "?EARNINGSTOTALHEADING", "Earnings and Tax Summary", width);
     earningsTotal.text("?TOTQCAPTION", Rect{0, y + 190, first, kLine}, std::string("Quarter to Date:"));
     earningsTotal.text("?TOTYCAPTION", Rect{0, y + 360, first, kLine}, std::string("Year to Date:"));
     for (std::size_t k = 0; k < kTotalColumns.size(); ++k) {
@@ -253,7 +245,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
     }
 
     auto& dedTotHeader = r.addBand("DEDTOTHEADER", BandKind::Detail, 420);
-    y = moneyHeading(dedTotHeader, "?DEDTOTHEADING", "Deduction Summary", width);
+    y = listingHeading(dedTotHeader, "?DEDTOTHEADING", "Deduction Summary", width);
     for (std::size_t k : {std::size_t(0), std::size_t(1), std::size_t(5), std::size_t(6)})
         dedTotHeader.text("?DEDTOTCAPTION" + std::to_string(k), at(dedAt[k], y), std::string(dedCaptions[k]),
                           k >= 5 ? Align::Right : Align::Left);
@@ -264,7 +256,7 @@ ListingMoney::ListingMoney(ListingRun& run) : run_(run), f_(std::make_unique<Fig
     dedTotal.text("?DQ:YEAR", dedAt[6], [&f] { return amount(f.shownDed.year); }, Align::Right);
 
     auto& stateTotHeader = r.addBand("TSTATE", BandKind::Detail, 420);
-    y = moneyHeading(stateTotHeader, "?STATETOTHEADING", "Summary of State Totals", width);
+    y = listingHeading(stateTotHeader, "?STATETOTHEADING", "Summary of State Totals", width);
     figureCaptions(stateTotHeader, "?STATETOTCAPTION", y, stateColumn, kStateCaptions);
     auto& stateTotal = r.addBand("TOTALSTATE", BandKind::Detail, 2 * kLine + 20);
     stateTotal.text("?STQ:STID", Rect{0, 0, 280, kLine}, [&f] { return f.shownStateId; });

@@ -41,6 +41,15 @@ std::string listingSsn(const ListingRun& run, std::uint64_t number)
     return text;
 }
 
+std::string listingDate(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
+
+int listingHeading(report::Band& band, const std::string& name, const std::string& text, int width)
+{
+    band.text(name, report::Rect{0, 0, width, kLine}, text).font.bold = true;
+    band.line(0, kLine + 10, width, kLine + 10);
+    return kLine + 40;
+}
+
 std::string listingSsn(const ListingRun& run, std::string_view digits)
 {
     std::uint64_t number = 0;
@@ -59,7 +68,6 @@ using report::BandKind;
 using report::Rect;
 
 
-std::string shownDate(Date d) { return d.isNull() ? std::string() : trim(format(d, "@d1")); }
 std::string rateShown(double v) { return v == 0 ? std::string() : trim(format(v, "@n-15.2")); }
 std::string rateExported(double v) { return trim(format(v, "@n-15.2")); }
 
@@ -199,8 +207,7 @@ void Listing::personalData()
 {
     const int width = run_.width;
     auto& b = r_.addBand("DETAILDATA", BandKind::Detail, 225 + 8 * (kLine + 3) + 40);
-    b.text("?PERSONALHEADING", Rect{0, 0, width, 190}, std::string("Personal Data")).font.bold = true;
-    b.line(0, 195, width, 195);
+    const int top = listingHeading(b, "?PERSONALHEADING", "Personal Data", width);
     const PREMP& e = x_.e;
     using Value = std::function<std::string()>;
     // Eight rows of four caption and value pairs, down the columns.
@@ -213,12 +220,12 @@ void Listing::personalData()
           {"Driver's License:", [&e] { return cutTo(clip(e.DriverLicense.view()), 15); }},
           {"Marital Status:", [this] { return x_.maritalStatus; }},
           {"Fed Tax Table:", [this] { return x_.fedTaxTable; }}}},
-        {{{"Birth Date:", [&e] { return shownDate(e.BirthDate); }},
-          {"Hired:", [&e] { return shownDate(e.HireDate); }},
-          {"Termination:", [&e] { return shownDate(e.TerminationDate); }},
+        {{{"Birth Date:", [&e] { return listingDate(e.BirthDate); }},
+          {"Hired:", [&e] { return listingDate(e.HireDate); }},
+          {"Termination:", [&e] { return listingDate(e.TerminationDate); }},
           {"Reason:", [&e] { return cutTo(clip(e.TerminationReason.view()), 20); }},
-          {"ReHired:", [&e] { return shownDate(e.ReHireDate); }},
-          {"Last Date Worked:", [&e] { return shownDate(e.LASTDATEWORKED); }},
+          {"ReHired:", [&e] { return listingDate(e.ReHireDate); }},
+          {"Last Date Worked:", [&e] { return listingDate(e.LASTDATEWORKED); }},
           {"Pay Periods/Year:", [&e] { return trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")); }},
           {"Pay FICA:", [this] { return x_.payFica; }}}},
         {{{"E-Mail 1:", [&e] { return cutTo(clip(e.Email.view()), 40); }},
@@ -241,7 +248,7 @@ void Listing::personalData()
     constexpr int columnWidth = 1875, caption = 900;
     for (std::size_t c = 0; c < columns.size(); ++c)
         for (std::size_t row = 0; row < 8; ++row) {
-            const int x = int(c) * columnWidth, y = 225 + int(row) * (kLine + 3);
+            const int x = int(c) * columnWidth, y = top + int(row) * (kLine + 3);
             const auto& [text, value] = columns[c][row];
             b.text("?PDCAPTION" + std::to_string(c) + std::to_string(row), Rect{x, y, caption, kLine}, std::string(text)).fit = true;
             b.text("?PDVALUE" + std::to_string(c) + std::to_string(row), Rect{x + caption + 10, y, columnWidth - caption - 40, kLine},
@@ -404,18 +411,18 @@ void Listing::printEmployee(PREMP e)
     if (listed(d, ListSection::PersonalData)) {
         run_.print("DETAILDATA");
         run_.exportLine({"_______________________ Personal Data ______________________"});
-        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", shownDate(e.BirthDate), "Gender:",
+        run_.exportLine({"Mobile Phone:", clip(e.Phone2.view()), "Birth Date:", listingDate(e.BirthDate), "Gender:",
                          clip(e.Sex.view()), "Work Class:", clip(e.Classification.view())});
-        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", shownDate(e.HireDate), "Ethnic Group:", x_.ethnic,
+        run_.exportLine({"Home Phone:", clip(e.Phone.view()), "Hired:", listingDate(e.HireDate), "Ethnic Group:", x_.ethnic,
                          "Craft Code:", clip(e.WComp.view())});
-        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", shownDate(e.TerminationDate), "E-Mail:",
+        run_.exportLine({"Work Status:", x_.workStatus, "Termination:", listingDate(e.TerminationDate), "E-Mail:",
                          clip(e.Email.view()), "Union #:", std::to_string(e.DefaultUnion)});
         run_.exportLine({"Social Security #:", x_.ssn, "Reason:", clip(e.TerminationReason.view()), "Emergency Contact:",
                          clip(e.EmergencyCont.view()), "Pay Status:", clip(e.PayType.view())});
-        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", shownDate(e.ReHireDate),
+        run_.exportLine({"Drivers License:", clip(e.DriverLicense.view()), "ReHired:", listingDate(e.ReHireDate),
                          "Emergency Contact Phone:", clip(e.EmergencyContPhone.view()), "Regular Rate:",
                          rateExported(e.RegularRate)});
-        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", shownDate(e.LASTDATEWORKED), "Pay FICA:",
+        run_.exportLine({"Marital Status:", x_.maritalStatus, "Last Date Worked:", listingDate(e.LASTDATEWORKED), "Pay FICA:",
                          x_.payFica, "Overtime Rate:", rateExported(e.OvertimeRate)});
         run_.exportLine({"", "", "Pay Periods per Year:", trim(format(static_cast<const Decimal&>(e.PayPeriods), "@n3")),
                          "", "", "Premium Rate:", rateExported(e.PremiumRate)});
