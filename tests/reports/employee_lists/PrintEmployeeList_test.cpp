@@ -419,6 +419,23 @@ TEST_F(Listing, TheSsnPrintsAsTheDefinitionChooses)
     }
 }
 
+TEST_F(Listing, NoDefinitionOrNoEmployeeIsNothingToPrint)
+{
+    const std::string note = "Your Limits have excluded all " + sql("SELECT COUNT(*) FROM PREMP").at(0).at(0) + " records!";
+    const ULong nobody = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::PersonalData});
+        d.PRINTORDER = "N", d.SELECTEDEMPLOYEES = 1, d.EMPLOYEEFROM = 900, d.EMPLOYEETO = 999;
+    });
+    for (const std::string& filter : {std::to_string(nobody), std::string("9999")}) {
+        SCOPED_TRACE(filter);
+        s.REPORTFILTER = filter;
+        ui.expectMessage("Nothing to Print...", note);
+        PrintEmployeeList(s);
+        ui.done();
+        EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    }
+}
+
 TEST_F(Listing, LandscapeWidensThePageAndSpreadsTheColumns)
 {
     auto page = [&](const char* orientation) {
