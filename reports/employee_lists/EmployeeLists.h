@@ -20,6 +20,8 @@ void PRINTEMPLOYEELISTSERVER(Session& s);
 void PrintEmployeeListNameandNumber(Session& s);
 void PrintEmployeeListPhone(Session& s);
 void PrintEmployeeListAddressOnly(Session& s);
+// The full listing: name lines or photo blocks, personal data and the sections the definition switches on.
+void PrintEmployeeList(Session& s);
 
 // ---- Labels, ID cards, the blank timecard and the designed list ----
 

@@ -9,6 +9,7 @@ void registerEmployeeListReportExports(ExportTable& table)
     table.add("BROWSEEMPLOYEELISTLIMITS@F", noArguments(BrowseEmployeeListLimits));
     table.addInternal("UPDATEEMPLOYEELISTLIMITS@F", noArguments(UpdateEmployeeListLimits));
     table.add("PRINTEMPLOYEELISTSERVER@F", noArguments(PRINTEMPLOYEELISTSERVER));
+    table.add("PRINTEMPLOYEELIST@F", noArguments(PrintEmployeeList));
     table.add("PRINTEMPLOYEELISTNAMEANDNUMBER@F", noArguments(PrintEmployeeListNameandNumber));
     table.add("PRINTEMPLOYEELISTPHONE@F", noArguments(PrintEmployeeListPhone));
     table.add("PRINTEMPLOYEELISTADDRESSONLY@F", noArguments(PrintEmployeeListAddressOnly));

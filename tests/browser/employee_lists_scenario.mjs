@@ -1,7 +1,8 @@
 // The employee-list definitions at the browser on the demo company: the clerk opens the list from the
 // Reports menu, adds a definition through its form (Print Labels closes the data boxes, and unticking it
-// opens them again), sees it listed, begins another and gives it up (nothing added), and closes the list.
-import { answer, check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+// opens them again), sees it listed, prints it as the full employee listing to the previewer, begins
+// another and gives it up (nothing added), and closes the list.
+import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
 
 export const employeeListsScenario = {
   name: "employee lists: the definitions and their form",
@@ -18,7 +19,7 @@ export const employeeListsScenario = {
     await t.step("UpdateEmployeeListLimits from Add", async () => {
       await control(page, "?Insert").click();
       await top(page, "UpdateEmployeeListLimits").waitFor();
-      await control(page, "?PRLIM:ReportTitle").fill("Crew phone list");
+      await control(page, "?PRLIM:ReportTitle").fill("Crew listing");
       await control(page, "?PRLIM:PRIORYEAR").click();
       await until(async () => await control(page, "?PRLIM:INCLUDEPERSONALDATA").isDisabled(), "the data boxes closed");
       await control(page, "?PRLIM:PRIORYEAR").click();
@@ -26,6 +27,21 @@ export const employeeListsScenario = {
       await control(page, "?OK").click();
       await top(page, "BrowseEmployeeListLimits").waitFor();
       await until(async () => (await rows(page)).length === before + 1, "the definition listed");
+    });
+
+    await t.step("the definition printed as the full listing to the previewer", async () => {
+      await pickRow(page, "Crew listing");
+      await control(page, "?Print").click();
+      const preview = page.locator("dialog.question.preview[open]");
+      await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, "the listing's preview");
+      if (await message(page).count()) {
+        const shown = await messageShown(page);
+        throw new Error(`the print said "${shown.caption}": ${shown.text}`);
+      }
+      await until(async () => (await preview.locator("img").count()) >= 1, "a page of the listing");
+      await preview.locator('[data-use="button:Close"]').click();
+      await preview.waitFor({ state: "detached" });
+      await top(page, "BrowseEmployeeListLimits").waitFor();
     });
 
     await t.step("a second definition given up", async () => {
