@@ -60,23 +60,23 @@ enum {
     ApprovalDate, SharePercent, ShareAmount, SalesCommission, ShareAndCommission, DatePaid, CheckNo
 };
 constexpr Column kColumns[] = {
-    {0, 550, "", "Job ID"},
-    {570, 1200, "", "Job Name"},
-    {1790, 850, "", "Classification"},
-    {2660, 650, "Contract", "Amount", Align::Right},
-    {3330, 650, "Job", "Costs", Align::Right},
-    {4000, 650, "Gross", "Profit", Align::Right},
-    {4670, 330, "%", "Profit", Align::Right},
-    {5020, 460, "Final", "Bill Date"},
-    {5500, 460, "Final Bill", "Rec Date"},
-    {5980, 650, "", "Approval"},
-    {6650, 460, "Approval", "Date"},
-    {7130, 400, "% Profit", "Share", Align::Right},
-    {7550, 620, "Profit Share", "Amount", Align::Right},
-    {8190, 620, "1% Sales", "Commission", Align::Right},
-    {8830, 620, "Profit Share", "& Commission", Align::Right},
-    {9470, 460, "Date", "Paid"},
-    {9950, 550, "", "Check #"},
+    {0, 520, "", "Job ID"},
+    {560, 1000, "", "Job Name"},
+    {1600, 960, "", "Classification"},
+    {2580, 620, "Contract", "Amount", Align::Right},
+    {3220, 620, "Job", "Costs", Align::Right},
+    {3860, 620, "Gross", "Profit", Align::Right},
+    {4500, 340, "%", "Profit", Align::Right},
+    {4940, 460, "Final", "Bill Date"},
+    {5440, 460, "Final Bill", "Rec Date"},
+    {5940, 600, "", "Approval"},
+    {6580, 460, "Approval", "Date"},
+    {7060, 420, "% Profit", "Share", Align::Right},
+    {7500, 580, "Profit Share", "Amount", Align::Right},
+    {8100, 580, "1% Sales", "Commission", Align::Right},
+    {8700, 640, "Profit Share", "& Commission", Align::Right},
+    {9440, 460, "Date", "Paid"},
+    {9940, 560, "", "Check #"},
 };
 Rect at(int column, int y) { return Rect{kColumns[column].x, y, kColumns[column].width, kLine}; }
 
@@ -517,19 +517,19 @@ void ProfitShareReport::buildBands()
     header.line(0, rule, 10500, rule);
 
     auto& manager = r_.addBand("MANAGER", BandKind::Detail, kLine + 40);
-    manager.text("?LJQ:EMPLOYEENAME", Rect{0, 20, 4000, kLine}, managerName_, "@s30").font.bold = true;
+    manager.text("?LJQ:EMPLOYEENAME", Rect{0, 20, 4000, kLine}, [this] { return managerName_; }).font.bold = true;
 
     auto& detail = r_.addBand("DETAIL", BandKind::Detail, kLine);
-    detail.text("?LJQ:JOBID", at(JobId, 0), line_.JOBID, "@s10");
-    detail.text("?LJQ:JOBNAME", at(JobName, 0), line_.JOBNAME, "@s50").fit = true;
-    detail.text("?LJQ:CLASSIFICATION", at(Classification, 0), line_.CLASSIFICATION, "@s20");
+    detail.text("?LJQ:JOBID", at(JobId, 0), [this] { return line_.JOBID; }).fit = true;
+    detail.text("?LJQ:JOBNAME", at(JobName, 0), [this] { return line_.JOBNAME; }).fit = true;
+    detail.text("?LJQ:CLASSIFICATION", at(Classification, 0), [this] { return line_.CLASSIFICATION; }).fit = true;
     detail.text("?LJQ:CONTRACTAMOUNT", at(Contract, 0), line_.CONTRACTAMOUNT, "@n-15.2", Align::Right);
     detail.text("?LJQ:JOBCOSTS", at(Costs, 0), line_.JOBCOSTS, "@n-15.2", Align::Right);
     detail.text("?LJQ:GROSSPROFIT", at(Gross, 0), line_.GROSSPROFIT, "@n-15.2", Align::Right);
     detail.text("?LJQ:PERCENTPROFIT", at(Percent, 0), [this] { return percentText(line_.PERCENTPROFIT); }, Align::Right);
     detail.text("?LJQ:FINALBILLDATE", at(FinalBill, 0), line_.FINALBILLDATE, "@d01b");
     detail.text("?LJQ:FINALBILLRECDATE", at(FinalBillReceived, 0), line_.FINALBILLRECDATE, "@d01b");
-    detail.text("?LJQ:APPROVAL", at(Approval, 0), line_.APPROVAL, "@s20");
+    detail.text("?LJQ:APPROVAL", at(Approval, 0), [this] { return line_.APPROVAL; }).fit = true;
     detail.text("?LJQ:APPROVALDATE", at(ApprovalDate, 0), line_.APPROVALDATE, "@d01b");
     detail.text("?LJQ:PROFITSHAREPERCENT", at(SharePercent, 0), [this] { return sharePercentText(line_.PROFITSHAREPERCENT); },
                 Align::Right);
@@ -537,11 +537,11 @@ void ProfitShareReport::buildBands()
     detail.text("?LJQ:SALESCOMMISSION", at(SalesCommission, 0), line_.SALESCOMMISSION, "@n-15.2", Align::Right);
     detail.text("?LJQ:PROFITSHARECOMMISSION", at(ShareAndCommission, 0), line_.PROFITSHARECOMMISSION, "@n-15.2", Align::Right);
     detail.text("?LJQ:DATEPAID", at(DatePaid, 0), line_.DATEPAID, "@d01b");
-    detail.text("?LJQ:CHECKNO", at(CheckNo, 0), line_.CHECKNO, "@s20");
+    detail.text("?LJQ:CHECKNO", at(CheckNo, 0), [this] { return line_.CHECKNO; }).fit = true;
 
     auto& totals = r_.addBand("TOTALS", BandKind::Detail, 60 + kLine + 20);
     totals.line(kColumns[Contract].x, 30, kColumns[ShareAndCommission].x + kColumns[ShareAndCommission].width, 30);
-    totals.text("?LOC:TOTALSTRING", Rect{0, 60, 2640, kLine}, TOTALSTRING, "@s60").fit = true;
+    totals.text("?LOC:TOTALSTRING", Rect{0, 60, 2500, kLine}, [this] { return TOTALSTRING; }).fit = true;
     totals.text("?LOC:TOTALCONTRACT", at(Contract, 60), TOTALCONTRACT, "@n-15.2", Align::Right);
     totals.text("?LOC:TOTALCOSTS", at(Costs, 60), TOTALCOSTS, "@n-15.2", Align::Right);
     totals.text("?LOC:TOTALGROSS", at(Gross, 60), TOTALGROSS, "@n-15.2", Align::Right);
