@@ -10,6 +10,7 @@
 // field's full width, and a field another clerk changed since the report read it keeps his entry, and the
 // clerk is told.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -196,7 +197,7 @@ void ProfitShareReport::run()
 
 void ProfitShareReport::prepare(ReportFrame& f)
 {
-    s_.PDFFILENAME = clip(s_.DATAPATH) + "\\Profit Sharing Report.pdf";
+    s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / "Profit Sharing Report.pdf").string();
     Alias<SYSTEMS> sys(s_);
     setStored(On<SYSTEMS>(sys));
     companyName_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
@@ -456,14 +457,14 @@ void ProfitShareReport::writeFinalBillDates()
                 kCaption, Icon::Exclamation);
         return;
     }
-    std::vector<std::string> kept;
+    std::vector<std::string> kept, busy;
     for (const auto& [jobId, fields] : writes_) {
         Alias<JCHEADER> j(s_);
         j.JOBID = jobId;
         if (get(j, JCH::KEYJOBID) != err::None)
             continue;   // the job is gone: nothing to date
         if (hold(On<JCHEADER>(j)) == err::RecordHeld) {
-            kept.push_back(jobId);
+            busy.push_back(jobId);
             continue;
         }
         bool changed = false, keptHere = false;
@@ -487,15 +488,20 @@ void ProfitShareReport::writeFinalBillDates()
     }
     if (t.commit() != err::None)
         FileErrorMessage(s_, " Saving JCHeader");
-    if (kept.empty())
-        return;
-    std::string list;
-    for (const std::string& id : kept)
-        list += (list.empty() ? "" : ", ") + id;
-    message(s_,
-            "Another user changed the final bill dates of job " + list +
-                " while this report ran.|Their entries were kept; the report's dates were not written there.",
-            kCaption, Icon::Exclamation);
+    auto listed = [](const std::vector<std::string>& ids) {
+        std::string list;
+        for (const std::string& id : ids)
+            list += (list.empty() ? "" : ", ") + id;
+        return list;
+    };
+    if (!kept.empty())
+        message(s_,
+                "Another user changed the final bill dates of job " + listed(kept) +
+                    " while this report ran.|Their entries were kept; the report's dates were not written there.",
+                kCaption, Icon::Exclamation);
+    if (!busy.empty())
+        message(s_, "Job " + listed(busy) + " is open for another user.|Its final bill dates were not written; print the report again later.",
+                kCaption, Icon::Exclamation);
 }
 
 void ProfitShareReport::buildBands()

@@ -487,6 +487,22 @@ TEST_F(ProfitShareReport, AnotherClerksChangeMeanwhileIsKeptAndTold)
     EXPECT_EQ(clip(ps40.UD4.view()), std::string(40, 'A'));
 }
 
+// A job another clerk has open (held) is left to him, and the clerk is told.
+TEST_F(ProfitShareReport, AJobAnotherClerkHasOpenIsLeftToHim)
+{
+    TestCompany other(company.folder(), false);
+    Alias<JCHEADER> held(other.session());
+    held.JOBID = "PS40";
+    ASSERT_EQ(get(held, JCH::KEYJOBID), err::None);
+    ASSERT_EQ(hold(On<JCHEADER>(held)), err::None);
+    print(s, screen, true,
+          std::pair<std::string, std::string>{"Profit Sharing Report", "Job PS40 is open for another user.|Its final bill "
+                                                                       "dates were not written; print the report again later."});
+    screen.done();
+    release(On<JCHEADER>(held));
+    EXPECT_EQ(clip(jobRow("PS40").UD2.view()), "");
+}
+
 // Two clerks at two desks print the definition at the same moment: both have read the jobs before either
 // writes; the dates land once, nothing else of the job changes, and neither is told of a conflict.
 TEST_F(ProfitShareReport, TwoClerksPrintingAtOnceLoseNothing)
