@@ -20,6 +20,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
+#include "platform/report/LimitLines.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -81,10 +82,6 @@ constexpr Column kColumns[] = {
 };
 Rect at(int column, int y) { return Rect{kColumns[column].x, y, kColumns[column].width, kLine}; }
 
-const char* const kExportHeadings[] = {
-    "Job ID", "Job Name", "Classification", "Contract Amount", "Job Costs", "Gross Profit", "% Profit",
-    "Final Bill Date", "Final Bill Rec Date", "Approval", "Approval Date", "% Profit Share",
-    "Profit Share Amount", "1% Sales Commission", "Profit Share & Commission", "Date Paid", "Check #"};
 
 std::string amount(const Decimal& v) { return trim(format(v, "@n-15.2")); }
 std::string shortDate(Date d) { return trim(format(d, "@d01b")); }
@@ -205,7 +202,10 @@ void ProfitShareReport::prepare(ReportFrame& f)
     f.exportLine({kCaption});
     f.exportLine({});
     f.exportLine({});
-    f.exportLine(std::vector<std::string>(std::begin(kExportHeadings), std::end(kExportHeadings)));
+    std::vector<std::string> headings;   // each column's two heading rows as one
+    for (const Column& c : kColumns)
+        headings.push_back(*c.top ? std::string(c.top) + " " + c.bottom : std::string(c.bottom));
+    f.exportLine(headings);
     managers();
     parameterLines();
 }
@@ -254,9 +254,7 @@ void ProfitShareReport::parameterLines()
         }
         add(line);
     }
-    auto& limit = report::reportState(s_).LIMIT;
-    for (std::size_t i = 0; i < limit.size(); ++i)
-        limit[i] = i < lines.size() ? cutTo(lines[i], 100) : std::string();
+    report::setLimitLines(s_, lines);
 }
 
 void ProfitShareReport::jobs(ReportFrame& f)
@@ -557,16 +555,7 @@ void ProfitShareReport::buildBands()
 
     r_.addBand("BLANK", BandKind::Detail, kLine);
 
-    // The page number, the parameter lines in three columns of four, the site's footer message.
-    auto& footer = r_.addBand("FOOTER", BandKind::PageFooter, 6 * kLine + 40);
-    footer.line(0, 20, 10500, 20);
-    footer.text("?PAGEPROMPT", Rect{9400, 40, 450, kLine}, std::string("Page:"), Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{9900, 40, 600, kLine}, [](int page) { return format(page, "@n4"); });
-    for (int i = 0; i < 12; ++i)
-        footer.text("?LIMIT" + std::to_string(i + 1), Rect{(i / 4) * 3500, 40 + kLine + (i % 4) * kLine, 3450, kLine},
-                    [this, i] { return report::reportState(s_).LIMIT[std::size_t(i)]; })
-            .fit = true;
-    footer.text("?REPORTFOOTERMESSAGE", Rect{0, 40 + 5 * kLine, 10500, kLine}, std::string(), Align::Center);
+    report::limitLinesFooter(s_, r_, 10500, 12, kLine);
 }
 
 } // namespace profitsharereport

@@ -346,7 +346,10 @@ TEST_F(ProfitShareReport, EachManagersSharesAndTotalsAgreeWithTheJobAndCostRows)
     const auto rows = exported();
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[1], std::vector<std::string>{"Profit Sharing Report"});
-    EXPECT_EQ(rows[4].size(), 17u);
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Job ID", "Job Name", "Classification", "Contract Amount", "Job Costs",
+                                                 "Gross Profit", "% Profit", "Final Bill Date", "Final Bill Rec Date",
+                                                 "Approval", "Approval Date", "% Profit Share", "Profit Share Amount",
+                                                 "1% Sales Commission", "Profit Share & Commission", "Date Paid", "Check #"}));
     std::string manager;
     std::map<std::string, std::vector<std::string>> jobsOf;
     std::map<std::string, std::array<long long, 6>> sums;   // contract, costs, gross, share, commission, both
