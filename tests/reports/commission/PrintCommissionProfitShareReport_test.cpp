@@ -120,6 +120,7 @@ struct PreviewHookUi : ScriptUi {
 // User fields the definition names: costs 1, final bill 2, received 3, approval 4, approval date 5, date
 // paid 6, check number 7.
 constexpr Byte kCostField = 1, kFinalBillField = 2, kReceivedField = 3;
+constexpr const char* kLongNote = "Received at the owner's office, see notes";   // 41 characters, kept to 40
 
 struct ProfitShareReport : ::testing::Test, PostedClerk {
     PreviewHookUi screen;
@@ -165,6 +166,15 @@ struct ProfitShareReport : ::testing::Test, PostedClerk {
         receipt(502, 70, Date::fromYmd(2025, 5, 1));                    // on an earlier invoice: not this one's
         // A long approval text beside the dates, which the write must leave whole.
         field("PS40", 4, std::string(40, 'A'));
+        // Fully billed with a received note typed in full: one invoice without receipts dates the final
+        // bill alone; without any invoice nothing is written.
+        job("PSLONG", "CONSULT", "7000.00", "", "10000.00");
+        field("PSLONG", kReceivedField, kLongNote);
+        invoice(80, "PSLONG", Date::fromYmd(2025, 2, 10));
+        managers("PSLONG", {jobs::laborer});
+        job("PSNOINV", "CONSULT", "7000.00", "", "10000.00");
+        field("PSNOINV", kReceivedField, kLongNote);
+        managers("PSNOINV", {jobs::laborer});
 
         definitionId = definition();
         rates(jobs::carpenter, {"1.00", "1.50", "2.00", "0.50", "0.75", "1.25", "0.60", "0.70", "0.80"});
@@ -395,7 +405,7 @@ TEST_F(ProfitShareReport, EachManagersSharesAndTotalsAgreeWithTheJobAndCostRows)
     }
     // By manager number, then job; the types that do not share and the job without managers print nothing.
     EXPECT_EQ(jobsOf[carpenterName], (std::vector<std::string>{"PS35", "PS36", "RP33", "RPLOSS"}));
-    EXPECT_EQ(jobsOf[laborerName], (std::vector<std::string>{"PAID", "PS35", "PS39", "PS40"}));
+    EXPECT_EQ(jobsOf[laborerName], (std::vector<std::string>{"PAID", "PS35", "PS39", "PS40", "PSLONG", "PSNOINV"}));
     EXPECT_EQ(totalsLines, (std::vector<std::string>{"Totals for " + (jobs::carpenter < jobs::laborer ? carpenterName : laborerName),
                                                      "Totals for " + (jobs::carpenter < jobs::laborer ? laborerName : carpenterName)}));
 
@@ -424,6 +434,12 @@ TEST_F(ProfitShareReport, EachManagersSharesAndTotalsAgreeWithTheJobAndCostRows)
     EXPECT_EQ(clip(ps40.UD2.view()), "03/15/2025");
     EXPECT_EQ(clip(ps40.UD3.view()), "04/02/2025");
     EXPECT_EQ(clip(ps40.UD4.view()), std::string(40, 'A'));
+    const JCHEADER longNote = jobRow("PSLONG");
+    EXPECT_EQ(clip(longNote.UD2.view()), "02/10/2025");
+    EXPECT_EQ(clip(longNote.UD3.view()), std::string(kLongNote).substr(0, 40)) << "the note is no date: kept whole";
+    const JCHEADER noInvoice = jobRow("PSNOINV");
+    EXPECT_EQ(clip(noInvoice.UD2.view()), "");
+    EXPECT_EQ(clip(noInvoice.UD3.view()), std::string(kLongNote).substr(0, 40));
     EXPECT_EQ(clip(jobRow("NOMGR").UD2.view()), "");
     EXPECT_EQ(clip(jobRow("PS35").UD2.view()), "") << "not fully billed";
 }
