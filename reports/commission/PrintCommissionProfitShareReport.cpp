@@ -95,10 +95,11 @@ Str<40>* userField(JCHEADER& j, int number)
     return number >= 1 && number <= 15 ? fields[number - 1] : nullptr;
 }
 
-// One manager of the definition, with the employee's names and his nine rates.
+// One manager of the definition: his number, the employee's full name (blank without his record), his
+// nine rates.
 struct Manager {
     ULong EMPLOYEEID = 0;
-    std::string FIRST, MIDDLE, LAST, FULL;
+    std::string FULL;
     ShareRates rates{};
 };
 
@@ -222,9 +223,6 @@ void ProfitShareReport::managers()
             // An executive's share is executive payroll: not for a clerk without the right.
             if (hideExecutives && e.Executive == 1)
                 continue;
-            m.FIRST = clip(e.FirstName.view());
-            m.MIDDLE = clip(e.Middle.view());
-            m.LAST = clip(e.LastName.view());
             m.FULL = clip(e.FullName.view());
         }
         m.rates = readShareRates(row.ShareRates.view());
@@ -375,7 +373,7 @@ void ProfitShareReport::share(const Manager& m, const JCHEADER& j, JobLine line)
     }
     // The salesperson's name as the job spells it, letter case and all.
     if (!m.FULL.empty() && m.FULL == clip(j.Salesman.view()))
-        line.SALESCOMMISSION = (line.GROSSPROFIT * Decimal::parse("0.01").value()).round(2);
+        line.SALESCOMMISSION = (line.GROSSPROFIT * Decimal::fromParts(1, 2)).round(2);
     line.PROFITSHARECOMMISSION = line.PROFITSHAREAMOUNT + line.SALESCOMMISSION;
     lines_.push_back(std::move(line));
 }
