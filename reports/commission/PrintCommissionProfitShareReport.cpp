@@ -21,6 +21,7 @@
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
 #include "platform/report/LimitLines.h"
+#include "platform/report/ReadabilityBars.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -380,10 +381,8 @@ void ProfitShareReport::share(const Manager& m, const JCHEADER& j, JobLine line)
 
 void ProfitShareReport::bar(report::Band& band)
 {
-    if (d_.COLORBARS != 1 || d_.BarColor <= 0)
-        return;
-    bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-    band.background = bar_ <= 3 ? std::optional(report::Color::fromRef(std::uint32_t(d_.BarColor))) : std::nullopt;
+    if (d_.COLORBARS == 1)
+        report::readabilityBar(band, bar_, d_.BarColor);
 }
 
 void ProfitShareReport::print(ReportFrame& f)

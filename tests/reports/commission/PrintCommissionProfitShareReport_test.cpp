@@ -32,6 +32,7 @@
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/JobCompany.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr::profitsharetests {
 namespace {
@@ -40,17 +41,6 @@ using testing::posted::PostedClerk;
 namespace jobs = testing::jobs;
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
-
-std::vector<std::string> cells(const std::string& line)
-{
-    std::vector<std::string> out(1);
-    for (char c : line)
-        if (c == '\t')
-            out.emplace_back();
-        else
-            out.back() += c;
-    return out;
-}
 
 TEST(ProfitShareRules, TheWholePercentIsCutTowardZeroAndDecidesTheBand)
 {
@@ -120,6 +110,7 @@ struct PreviewHookUi : ScriptUi {
 // User fields the definition names: costs 1, final bill 2, received 3, approval 4, approval date 5, date
 // paid 6, check number 7.
 constexpr Byte kCostField = 1, kFinalBillField = 2, kReceivedField = 3;
+constexpr long kBars = 14155735;
 constexpr const char* kLongNote = "Received at the owner's office, see notes";   // 41 characters, kept to 40
 
 struct ProfitShareReport : ::testing::Test, PostedClerk {
@@ -243,6 +234,8 @@ struct ProfitShareReport : ::testing::Test, PostedClerk {
         d.USERID = testing::posted::clerkUser;
         d.INCLUDEFRINGES = 1;   // unpaid jobs
         d.INCLUDEOTHER = 1;     // paid jobs
+        d.COLORBARS = 1;
+        d.BarColor = kBars;
         d.LABOR = kCostField;
         d.MATERIAL = kFinalBillField;
         d.SUBCONTRACT = kReceivedField;
@@ -305,7 +298,7 @@ struct ProfitShareReport : ::testing::Test, PostedClerk {
     {
         std::vector<std::vector<std::string>> rows;
         for (const std::string& line : report::reportState(s).RXQUEUE)
-            rows.push_back(cells(line));
+            rows.push_back(testing::tabCells(line));
         return rows;
     }
 };
@@ -328,6 +321,14 @@ TEST_F(ProfitShareReport, EachManagersSharesAndTotalsAgreeWithTheJobAndCostRows)
     screen.done();
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
+    // The bars run through manager headings, lines and totals, three shaded and three not: the first
+    // manager's heading and two lines, the second's heading, two lines, his last line and his totals.
+    ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
+    int barred = 0;
+    for (const auto& item : printer->jobs[0].pages[0].items)
+        if (const auto* box = std::get_if<report::BoxItem>(&item); box && box->fill == report::Color::fromRef(kBars))
+            ++barred;
+    EXPECT_EQ(barred, 8);
 
     // The test's own figures: contract and costs from the rows, the percent cut toward zero in whole cents,
     // the band from the job type, the share and the commission rounded half away from zero.
