@@ -203,8 +203,9 @@ using RecordWork = std::function<void(ReportFrame&)>;
 // its Cancel, the work for each record in range, and the end (preview or print, PDF, e-mail, export, or
 // the note that nothing printed). The entry point for dispatchers ("run this report with these limits"):
 // set the LIMIT lines, REPORTFILTER and PDFFILENAME, then call the report procedure, which calls this.
+// `delivered`, when given, tells afterwards whether the clerk took the report (ReportFrame::delivered).
 FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,
-                      const RecordWork& work);
+                      const RecordWork& work, bool* delivered = nullptr);
 
 // The end of a run whose pages another layer laid out (a designed form's runtime), as a report's finish
 // does it over its own pages: the previewer with the options' toolbar (or the printer straight away when
@@ -266,6 +267,9 @@ public:
 
     bool previewMode() const { return preview_; }
     bool pdfMade() const { return pdfMade_; }
+    // After finish(): whether the clerk took the report: printed, written as a PDF or exported. A preview
+    // closed without any of these was only looked at.
+    bool delivered() const { return delivered_; }
     int percent() const { return percent_; }
     long long recordsRead() const { return read_; }
 
@@ -278,7 +282,7 @@ private:
     void applyUserFont();
     void applyColors();
     bool sendMail(const std::string& pdf);
-    void exportText();
+    bool exportText();
     void removePages();
 
     Session& s_;
@@ -292,6 +296,7 @@ private:
     bool progressOpen_ = false;
     std::atomic<bool> cancelRequested_{false};
     bool stopped_ = false, partial_ = false, finished_ = false, pdfMade_ = false, pagesRemoved_ = false;
+    bool delivered_ = false;
     long long read_ = 0;
     int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;

@@ -452,6 +452,7 @@ FrameResult ReportFrame::finish()
         response = shown.toPrinter && !shown.printed ? 2 : 1;
         if (options_.toolbarOutputs)
             outputPdfAndMail(pageFiles_);
+        delivered_ = !stopped_ && ((shown.toPrinter && shown.printed) || pdfMade_);
         if (stopped_) {
             // The pages made before the cancel were shown, but the report was not made: never success.
             result = FrameResult::Cancelled;
@@ -459,8 +460,8 @@ FrameResult ReportFrame::finish()
         }
     }
 
-    if (s_.EXPORTME == 1 && options_.toolbarOutputs)
-        exportText();
+    if (s_.EXPORTME == 1 && options_.toolbarOutputs && exportText() && result == FrameResult::Completed)
+        delivered_ = true;
     s_.GLOBALRESPONSE = response;
     removePages();
     return result;
@@ -497,7 +498,7 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
 
 bool ReportFrame::sendMail(const std::string& pdf) { return Delivery{s_, report_, options_, services_}.sendMail(pdf); }
 
-void ReportFrame::exportText()
+bool ReportFrame::exportText()
 {
     auto& st = reportState(s_);
     if (!options_.exportParameters) {
@@ -514,7 +515,7 @@ void ReportFrame::exportText()
                 st.RXQUEUE.push_back(std::move(line));
         }
     }
-    ReportExport(s_);
+    return ReportExport(s_);
 }
 
 void ReportFrame::removePages()
@@ -547,7 +548,7 @@ int deliverPages(Session& s, const Report& report, FrameOptions options, const s
 }
 
 FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,
-                      const RecordWork& work)
+                      const RecordWork& work, bool* delivered)
 {
     options.records = primary.count ? primary.count() : 0;
     const bool empty = options.records == 0;
@@ -582,7 +583,10 @@ FrameResult runReport(Session& s, Report& report, FrameOptions options, const Pr
         if (blank)
             break;
     }
-    return frame.finish();
+    const FrameResult result = frame.finish();
+    if (delivered)
+        *delivered = frame.delivered();
+    return result;
 }
 
 } // namespace tespr::report

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/definitions/Definitions.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
@@ -48,5 +49,29 @@ ShareRates readShareRates(std::string_view text);
 // The nine groups "9.99" with leading zeros; nothing when a rate is outside 0 to 9.99 (the index of the
 // first such rate in `bad`).
 std::optional<std::string> writeShareRates(const ShareRates& rates, int* bad = nullptr);
+
+// ---- The commission and profit-sharing report ----
+// One profit-sharing definition (its id in REPORTFILTER): each manager's share of the gross profit of the
+// jobs he manages, by job type and gross-profit band, with 1% for the job's salesperson; it writes the
+// final bill dates of fully billed jobs into the job user fields the definition names, once the clerk has
+// printed, saved or exported the report.
+void PrintCommissionProfitShareReport(Session& s);
+
+// The job types that share profit, matched in capitals with trailing blanks ignored (a leading blank is
+// another type).
+enum class ProfitShareClass { None, EmergencyOrContents, Repairs, Consult };
+ProfitShareClass profitShareClass(std::string_view jobType);
+// Gross profit as a whole percent of the contract, the fraction cut toward zero: 35.99 % is 35 and a loss
+// of 0.5 % is 0. A job without a contract amount is 0 %.
+int grossProfitPercent(const Decimal& grossProfit, const Decimal& contract);
+// The manager's rate of the band the whole percent falls in (Emergency Services and Contents: 35, 36 to
+// 39, 40 and above; Repairs and Consult: 33, 34 to 35, 36 and above); 0 below the first band.
+Decimal profitShareRate(const ShareRates& rates, ProfitShareClass kind, int percent);
+// A date typed in a job user field, m/d/yy to mm/dd/yyyy (a two-digit year is 20yy); no date (0) for any
+// other text, a zero part or a day the calendar does not have.
+Date profitShareDate(std::string_view text);
+// A job's user-supplied cost with its number formatting dropped ("$12,500.00" is 12500.00); nothing when
+// the field is empty or "0", so that the job's cost rows are summed instead.
+std::optional<Decimal> userSuppliedJobCost(std::string_view field);
 
 } // namespace tespr

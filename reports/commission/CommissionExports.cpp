@@ -10,6 +10,7 @@ void registerCommissionExports(ExportTable& table)
     table.add("UPDATECOMMISSIONPROFITSHAREDETAIL@F", noArguments(UpdateCommissionProfitShareDetail));
     table.addInternal("UPDATECOMMISSIONPROFITSHAREREPORT@F", noArguments(UpdateCommissionProfitShareReport));
     table.addInternal("PRINTCOMMISSIONDEFINITION", noArguments(printCommissionDefinition));
+    table.add("PRINTCOMMISSIONPROFITSHAREREPORT@F", noArguments(PrintCommissionProfitShareReport));
 }
 
 } // namespace tespr

@@ -1,7 +1,8 @@
 // The commission definitions at the browser on the demo company: the clerk opens the list from the Reports
 // menu, adds a standard definition (asked which kind), adds a profit-sharing definition with one manager
-// through the rate-table form, deletes it again (asked to confirm), and closes the list.
-import { answer, check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+// through the rate-table form, prints it (a new definition includes neither unpaid nor paid jobs, so the
+// report says it has nothing to print), deletes it again (asked to confirm), and closes the list.
+import { answer, check, control, message, messageShown, open, rows, signedIn, top, until } from "./helpers.mjs";
 
 export const commissionScenario = {
   name: "commission: the standard and profit-sharing definitions with a manager's rates",
@@ -40,6 +41,16 @@ export const commissionScenario = {
       await control(page, "?OK").click();
       await top(page, "BrowseCommissionReportLimits").waitFor();
       await until(async () => (await rows(page)).length === before + 2, "both definitions listed");
+    });
+
+    await t.step("the profit-sharing definition printed", async () => {
+      await page.locator("tbody tr", { hasText: "Managers share" }).first().click();
+      await control(page, "?Print").click();
+      const shown = await messageShown(page, "Nothing to Print...");
+      check(shown.text.includes("Your Limits have excluded") || shown.text.includes("The primary file has no records!"),
+            `the report's empty note, not "${shown.text}"`);
+      await answer(page, "Ok");
+      await top(page, "BrowseCommissionReportLimits").waitFor();
     });
 
     await t.step("the profit-sharing definition deleted", async () => {

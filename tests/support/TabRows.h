@@ -11,6 +11,19 @@ namespace tespr::testing {
 
 using TabRows = std::vector<std::vector<std::string>>;
 
+// One line's cells.
+inline std::vector<std::string> tabCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    for (std::size_t at = 0;;) {
+        const auto tab = line.find('\t', at);
+        cells.push_back(line.substr(at, tab - at));
+        if (tab == std::string::npos)
+            return cells;
+        at = tab + 1;
+    }
+}
+
 // Every line of the file, its CR LF ending dropped; an empty line is one empty cell. None when the file
 // cannot be read.
 inline TabRows tabRows(const std::filesystem::path& file)
@@ -20,14 +33,7 @@ inline TabRows tabRows(const std::filesystem::path& file)
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        auto& cells = rows.emplace_back();
-        for (std::size_t at = 0;;) {
-            const auto tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
-                break;
-            at = tab + 1;
-        }
+        rows.push_back(tabCells(line));
     }
     return rows;
 }

@@ -24,7 +24,7 @@ using tespr::report::test::ScratchDir;
 namespace {
 
 // ---- The throwaway report: everything but its band and its line is the frame's ----
-FrameResult StateRoster(Session& s, int* visits = nullptr)
+FrameResult StateRoster(Session& s, int* visits = nullptr, bool* delivered = nullptr)
 {
     Report r(Paper::letter(), {500, 500, 7500, 10000});
     auto& header = r.addBand("HEADER", BandKind::PageHeader, 400);
@@ -45,7 +45,7 @@ FrameResult StateRoster(Session& s, int* visits = nullptr)
                              return;
                          f.print(row);
                          f.exportLine({PRS.StateID.str(), PRS.StateName.str()});
-                     });
+                     }, delivered);
 }
 
 // A previewer that keeps what it was shown (the page files are gone once the run ends).
@@ -149,6 +149,37 @@ TEST_F(RunReport, PreviewWithProgressThenPdfMailedAndTextExported)
     const auto text = slurp(dir.file("Roster.txt"));
     EXPECT_EQ(text.rfind("AA\tState 1\r\nAB\tState 2\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("AL\tState 12\r\n\r\nReport Parameters:\r\n"), std::string::npos) << text;
+}
+
+// Whether the clerk took the report, for a report that acts on it afterwards: printed or exported, yes; a
+// preview closed without either, an export whose file dialog was cancelled, or a refused print job, no.
+TEST_F(RunReport, TellsWhetherTheClerkTookTheReport)
+{
+    struct Case {
+        const char* name;
+        bool print, printerAccepts, exportText, fileChosen, taken;
+    };
+    for (const Case& k : {Case{"closed", false, true, false, false, false}, Case{"printed", true, true, false, false, true},
+                          Case{"refused", true, false, false, false, false}, Case{"exported", false, true, true, true, true},
+                          Case{"export cancelled", false, true, true, false, false}}) {
+        SCOPED_TRACE(k.name);
+        const std::string company = dir.file(k.name);
+        std::filesystem::create_directories(company);
+        Clerk c(company);
+        c.addStates(2);
+        auto printer = std::make_shared<RecordingPrinter>();
+        printer->accepts = k.printerAccepts;
+        setPrinter(c.s, printer);
+        c.ui.answerPreview(k.print, {.exportText = k.exportText});
+        if (!k.printerAccepts)
+            c.ui.expectMessage("Report Not Printed", "The report could not be sent to the printer.");
+        if (k.exportText)
+            c.ui.answerFile(k.fileChosen ? std::optional<std::string>("Roster.txt") : std::nullopt);
+        bool delivered = !k.taken;
+        StateRoster(c.s, nullptr, &delivered);
+        c.ui.done();
+        EXPECT_EQ(delivered, k.taken);
+    }
 }
 
 // The work of the one record a report runs for restarts the bar: nought expected leaves it standing (a
