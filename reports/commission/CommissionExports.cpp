@@ -10,6 +10,9 @@ void registerCommissionExports(ExportTable& table)
     table.add("UPDATECOMMISSIONPROFITSHAREDETAIL@F", noArguments(UpdateCommissionProfitShareDetail));
     table.addInternal("UPDATECOMMISSIONPROFITSHAREREPORT@F", noArguments(UpdateCommissionProfitShareReport));
     table.addInternal("PRINTCOMMISSIONDEFINITION", noArguments(printCommissionDefinition));
+    // The commission report and the employee profitability report.
+    table.add("PRINTCOMMISSIONREPORT@F", noArguments(PrintCommissionReport));
+    table.add("PRINTEMPLOYEEPROFITREPORT@F", noArguments(PrintEmployeeProfitReport));
 }
 
 } // namespace tespr
