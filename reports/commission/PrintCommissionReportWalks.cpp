@@ -392,6 +392,6 @@ void applyIncludes(const CommissionOptions& o, std::vector<CommissionLine>& line
 }
 
 std::string amountText(const Decimal& v) { return trim(format(v, "@n-15.2")); }
-std::string dateText(const Date& d) { return trim(format(d, "@d1b")); }
+std::string dateText(const Date& d) { return trim(format(d, "@d01b")); }
 
 } // namespace tespr::commissionreport
