@@ -2,7 +2,6 @@
 // available, paid on posted checks, pending on unposted timesheets and remaining, optionally the payments
 // under each line, and the salesperson's totals; the same lines tab-separated for the export.
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "core/definitions/Definitions.h"
@@ -21,7 +20,6 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -41,28 +39,18 @@ constexpr const char* kAmount = "@n-14.2b";
 
 std::string percentText(const Decimal& v) { return trim(format(v, "@n-9.4")) + "%"; }
 
-class CommissionReport {
+class CommissionReport : CommissionPages {
 public:
-    explicit CommissionReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, kWidth, 10000})
-    {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
-    }
+    explicit CommissionReport(Session& s) : CommissionPages(s, "Commission Report") {}
     void run();
 
 private:
-    void prepare(ReportFrame& f);
     void print(ReportFrame& f);
-    void printBand(ReportFrame& f, std::string_view name, std::vector<std::string> cells);
     void closeEmployee(ReportFrame& f);
     void paymentDetail(ReportFrame& f, const CommissionLine& l);
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
-    CommissionOptions o_;
-    std::string company_;
     std::vector<CommissionLine> CommissionQueue;
-    int bar_ = 0;
     // What the bands print.
     CommissionLine shown_;
     Date periodEnd_;
@@ -75,54 +63,16 @@ private:
 
 void CommissionReport::run()
 {
-    Alias<SYSTEMS> sys(s_);
-    setStored(On<SYSTEMS>(sys));
-    company_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
     buildBands();
-    s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / "Commission Report.pdf").string();
-    runDefinition(s_, r_,
-                  {.title = "PrintCommissionReport",
-                   .askPreview = false,
-                   .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
-                   .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
-                  [this](ReportFrame& f) {
-                      prepare(f);
-                      eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gatherCommissions(s_, o_, e, CommissionQueue); },
-                                           [&] { return !f.cancelled(); });
-                      if (!f.cancelled())
-                          print(f);
-                  });
-}
-
-void CommissionReport::prepare(ReportFrame& f)
-{
-    o_ = commissionOptions(s_.buffer<PRLIMITS>());
-    if (clip(o_.d.ORIENTATION.view()) == "L")
-        report::turnToLandscape(r_);
-    auto& rx = report::reportState(s_).RXQUEUE;
-    rx.clear();
-    rx.push_back(company_);
-    rx.push_back("Commission Report");
-    rx.emplace_back();
-    rx.push_back("\t\t\t\t\t\t\t________Commission Amounts________");
-    rx.push_back("Customer\t\tInvoice #\tDate\tJob\tCommissionable\t%\tAvailable\tPaid\tPending\tRemaining");
-    report::setLimitLines(s_, commissionLimitLines(s_, o_));
-    openEnds(s_, o_);
-    f.expect(records<PREMP>(s_));
-    CommissionQueue.clear();
-}
-
-void CommissionReport::printBand(ReportFrame& f, std::string_view name, std::vector<std::string> cells)
-{
-    auto& band = r_[name];
-    band.background.reset();
-    if (o_.d.COLORBARS != 0 && o_.d.BarColor > 0) {
-        bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-        if (bar_ <= 3)
-            band.background = report::Color::fromRef(std::uint32_t(o_.d.BarColor));
-    }
-    f.print(band);
-    f.exportLine(cells);
+    CommissionPages::run("PrintCommissionReport", "Commission Report.pdf", [this](ReportFrame& f) {
+        begin(f, {"\t\t\t\t\t\t\t________Commission Amounts________",
+                  "Customer\t\tInvoice #\tDate\tJob\tCommissionable\t%\tAvailable\tPaid\tPending\tRemaining"});
+        CommissionQueue.clear();
+        eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gatherCommissions(s_, o_, e, CommissionQueue); },
+                             [&] { return !f.cancelled(); });
+        if (!f.cancelled())
+            print(f);
+    });
 }
 
 void CommissionReport::print(ReportFrame& f)
@@ -208,11 +158,7 @@ void CommissionReport::closeEmployee(ReportFrame& f)
 void CommissionReport::buildBands()
 {
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, 560 + 2 * kLine + 60);
-    header.box(Rect{0, 0, kWidth, 560}, std::nullopt, false).name = "?HEADERSHADING";
-    header.text("?COMPANYNAME", Rect{0, 20, kWidth - 1600, 250}, company_).font.size = 12;
-    header.text("?REPORTTITLE", Rect{0, 270, kWidth - 1600, 250}, std::string("Commission Report")).font.size = 12;
-    header.text("?REPORTRUNDATE", Rect{kWidth - 1500, 20, 1500, kLine}, format(s_.clock().today(), "@d1"), Align::Right);
-    header.text("?REPORTRUNTIME", Rect{kWidth - 1500, 20 + kLine, 1500, kLine}, format(s_.clock().clock(), "@t3"), Align::Right);
+    headerTitles(header);
     const int row1 = 580, row2 = 580 + kLine;
     header.text("Caption:Amounts", Rect{kFigures[2], row1, kWidth - kFigures[2], kLine}, std::string("Commission Amounts"),
                 Align::Center)

@@ -2,12 +2,14 @@
 // as the commission report and the employee profitability report both read them (PrintCommissionReportWalks.h).
 #include "reports/commission/PrintCommissionReportWalks.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <tuple>
 
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
+#include "platform/report/LimitLines.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -21,6 +23,7 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr::commissionreport {
 
@@ -389,6 +392,72 @@ void applyIncludes(const CommissionOptions& o, std::vector<CommissionLine>& line
             (!o.includePaid() && !l.CQPAID.isZero()))
             lines.erase(lines.begin() + long(i));
     }
+}
+
+CommissionPages::CommissionPages(Session& s, std::string title)
+    : s_(s), r_(report::Paper::letter(), report::Rect{500, 500, 7500, 10000}), title_(std::move(title))
+{
+    r_.defaultFont = report::Font{"Arial Narrow", 8};
+    Alias<SYSTEMS> sys(s_);
+    setStored(On<SYSTEMS>(sys));
+    company_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
+}
+
+void CommissionPages::run(const std::string& procedure, const std::string& pdfName,
+                          const std::function<void(report::ReportFrame&)>& work)
+{
+    s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / pdfName).string();
+    runDefinition(s_, r_,
+                  {.title = procedure,
+                   .askPreview = false,
+                   .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+                   .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
+                  work);
+}
+
+void CommissionPages::begin(report::ReportFrame& f, const std::vector<std::string>& heading,
+                            const std::vector<std::string>& more)
+{
+    o_ = commissionOptions(s_.buffer<PRLIMITS>());
+    if (clip(o_.d.ORIENTATION.view()) == "L")
+        report::turnToLandscape(r_);
+    auto& rx = report::reportState(s_).RXQUEUE;
+    rx.clear();
+    rx.push_back(company_);
+    rx.push_back(title_);
+    rx.emplace_back();
+    rx.insert(rx.end(), heading.begin(), heading.end());
+    auto limits = commissionLimitLines(s_, o_);
+    limits.insert(limits.end(), more.begin(), more.end());
+    report::setLimitLines(s_, limits);
+    openEnds(s_, o_);
+    f.expect(records<PREMP>(s_));
+}
+
+int CommissionPages::headerTitles(report::Band& header)
+{
+    using report::Align;
+    using report::Rect;
+    const int width = 7500, line = 167;
+    header.box(Rect{0, 0, width, 560}, std::nullopt, false).name = "?HEADERSHADING";
+    header.text("?COMPANYNAME", Rect{0, 20, width - 1600, 250}, company_).font.size = 12;
+    header.text("?REPORTTITLE", Rect{0, 270, width - 1600, 250}, title_).font.size = 12;
+    header.text("?REPORTRUNDATE", Rect{width - 1500, 20, 1500, line}, format(s_.clock().today(), "@d1"), Align::Right);
+    header.text("?REPORTRUNTIME", Rect{width - 1500, 20 + line, 1500, line}, format(s_.clock().clock(), "@t3"), Align::Right);
+    return 580;
+}
+
+void CommissionPages::printBand(report::ReportFrame& f, std::string_view name, std::vector<std::string> cells)
+{
+    auto& band = r_[name];
+    band.background.reset();
+    if (o_.d.COLORBARS != 0 && o_.d.BarColor > 0) {
+        bar_ = bar_ >= 6 ? 1 : bar_ + 1;
+        if (bar_ <= 3)
+            band.background = report::Color::fromRef(std::uint32_t(o_.d.BarColor));
+    }
+    f.print(band);
+    f.exportLine(cells);
 }
 
 std::string amountText(const Decimal& v) { return trim(format(v, "@n-15.2")); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/report/Frame.h"
+#include "platform/report/Report.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "suite/tesdata/PREMP.h"
@@ -67,6 +69,31 @@ void gatherCommissions(Session& s, const CommissionOptions& o, const PREMP& e, s
 
 // Drops, from last to first, the lines carrying an amount of a kind not included.
 void applyIncludes(const CommissionOptions& o, std::vector<CommissionLine>& lines);
+
+// What both reports share of their pages and their run: a letter page in the design font, the company's
+// name, the page header's titles, the band print with its readability bar and export line, and the run
+// on the definitions frame with its heading lines and parameter lines.
+class CommissionPages {
+public:
+    CommissionPages(Session& s, std::string title);
+
+    // Runs `work` for the definition REPORTFILTER names, as GLO:PRINTPREVIEW says; the PDF is `pdfName` in
+    // the data folder.
+    void run(const std::string& procedure, const std::string& pdfName, const std::function<void(report::ReportFrame&)>& work);
+    // The run's options, landscape turn, export heading and parameter lines (`more` after the definition's),
+    // then the open date ends; the progress counts the employees.
+    void begin(report::ReportFrame& f, const std::vector<std::string>& heading, const std::vector<std::string>& more = {});
+    // The company name, the title and the run date and time across the top of a page header; its height.
+    int headerTitles(report::Band& header);
+    void printBand(report::ReportFrame& f, std::string_view name, std::vector<std::string> cells);
+
+protected:
+    Session& s_;
+    report::Report r_;
+    std::string title_, company_;
+    CommissionOptions o_;
+    int bar_ = 0;
+};
 
 // An amount as both reports print and export it: two decimals, thousands separators, leading minus,
 // no blanks around it.

@@ -4,7 +4,6 @@
 // lines tab-separated for the export. Gross pay and burden are pay figures: a clerk without the wage-rate
 // right sees the revenue columns only.
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -25,7 +24,6 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -79,19 +77,14 @@ Date billedDate(Session& s, const GLTRANS& g)
     return g.Date_;
 }
 
-class ProfitReport {
+class ProfitReport : CommissionPages {
 public:
-    explicit ProfitReport(Session& s) : s_(s), r_(report::Paper::letter(), Rect{500, 500, kWidth, 10000})
-    {
-        r_.defaultFont = report::Font{"Arial Narrow", 8};
-    }
+    explicit ProfitReport(Session& s) : CommissionPages(s, "Employee Profitability Report") {}
     void run();
 
 private:
-    void prepare(ReportFrame& f);
     void gather(const PREMP& e);
     void print(ReportFrame& f);
-    void printBand(ReportFrame& f, std::string_view name, std::vector<std::string> cells);
     std::string wage(const Decimal& v, bool forExport) const
     {
         if (!wages_)
@@ -105,15 +98,10 @@ private:
     }
     void buildBands();
 
-    Session& s_;
-    report::Report r_;
-    CommissionOptions o_;
     bool wages_ = false;
-    std::string company_;
     std::vector<EmployeeLine> lines_;
     std::map<UShort, std::size_t> byEmployee_;
     std::vector<CommissionLine> commissions_;
-    int bar_ = 0;
     // What the bands print.
     EmployeeLine shown_;
     EmployeeLine totals_;
@@ -121,42 +109,15 @@ private:
 
 void ProfitReport::run()
 {
-    Alias<SYSTEMS> sys(s_);
-    setStored(On<SYSTEMS>(sys));
-    company_ = next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
     wages_ = mayViewWageRates(s_);
     buildBands();
-    s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / "Employee Profitability Report.pdf").string();
-    runDefinition(s_, r_,
-                  {.title = "PrintEmployeeProfitReport",
-                   .askPreview = false,
-                   .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
-                   .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
-                  [this](ReportFrame& f) {
-                      prepare(f);
-                      eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gather(e); }, [&] { return !f.cancelled(); });
-                      if (!f.cancelled())
-                          print(f);
-                  });
-}
-
-void ProfitReport::prepare(ReportFrame& f)
-{
-    o_ = commissionOptions(s_.buffer<PRLIMITS>());
-    if (clip(o_.d.ORIENTATION.view()) == "L")
-        report::turnToLandscape(r_);
-    auto& rx = report::reportState(s_).RXQUEUE;
-    rx.clear();
-    rx.push_back(company_);
-    rx.push_back("Employee Profitability Report");
-    rx.emplace_back();
-    rx.push_back("Employee\t\tCommissionable\tBilled\tGross Pay\tBurden\tTotal Cost\tProfit");
-    auto limits = commissionLimitLines(s_, o_);
-    if (!wages_)
-        limits.emplace_back(kWagesExcluded);
-    report::setLimitLines(s_, limits);
-    openEnds(s_, o_);
-    f.expect(records<PREMP>(s_));
+    CommissionPages::run("PrintEmployeeProfitReport", "Employee Profitability Report.pdf", [this](ReportFrame& f) {
+        begin(f, {"Employee\t\tCommissionable\tBilled\tGross Pay\tBurden\tTotal Cost\tProfit"},
+              wages_ ? std::vector<std::string>{} : std::vector<std::string>{std::string(kWagesExcluded)});
+        eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gather(e); }, [&] { return !f.cancelled(); });
+        if (!f.cancelled())
+            print(f);
+    });
 }
 
 void ProfitReport::gather(const PREMP& e)
@@ -234,27 +195,10 @@ void ProfitReport::print(ReportFrame& f)
         printBand(f, "TOTALS", cells("", "Totals:", totals_));
 }
 
-void ProfitReport::printBand(ReportFrame& f, std::string_view name, std::vector<std::string> cells)
-{
-    auto& band = r_[name];
-    band.background.reset();
-    if (o_.d.COLORBARS != 0 && o_.d.BarColor > 0) {
-        bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-        if (bar_ <= 3)
-            band.background = report::Color::fromRef(std::uint32_t(o_.d.BarColor));
-    }
-    f.print(band);
-    f.exportLine(cells);
-}
-
 void ProfitReport::buildBands()
 {
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, 560 + kLine + 60);
-    header.box(Rect{0, 0, kWidth, 560}, std::nullopt, false).name = "?HEADERSHADING";
-    header.text("?COMPANYNAME", Rect{0, 20, kWidth - 1600, 250}, company_).font.size = 12;
-    header.text("?REPORTTITLE", Rect{0, 270, kWidth - 1600, 250}, std::string("Employee Profitability Report")).font.size = 12;
-    header.text("?REPORTRUNDATE", Rect{kWidth - 1500, 20, 1500, kLine}, format(s_.clock().today(), "@d1"), Align::Right);
-    header.text("?REPORTRUNTIME", Rect{kWidth - 1500, 20 + kLine, 1500, kLine}, format(s_.clock().clock(), "@t3"), Align::Right);
+    headerTitles(header);
     const int row = 580;
     header.text("Caption:Employee", Rect{125, row, 1500, kLine}, std::string("Employee"));
     const char* captions[] = {"Commissionable", "Billed", "Gross Pay", "Burden", "Total Cost", "Profit"};
