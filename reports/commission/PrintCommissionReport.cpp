@@ -2,6 +2,7 @@
 // available, paid on posted checks, pending on unposted timesheets and remaining, optionally the payments
 // under each line, and the salesperson's totals; the same lines tab-separated for the export.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "core/definitions/Definitions.h"
@@ -69,7 +70,10 @@ void CommissionReport::run()
                   "Customer\t\tInvoice #\tDate\tJob\tCommissionable\t%\tAvailable\tPaid\tPending\tRemaining"});
         CommissionQueue.clear();
         eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gatherCommissions(s_, o_, e, CommissionQueue); },
-                             [&] { return !f.cancelled(); });
+                             [&] {
+                                 f.record();
+                                 return !f.cancelled();
+                             });
         if (!f.cancelled())
             print(f);
     });
@@ -78,10 +82,11 @@ void CommissionReport::run()
 void CommissionReport::print(ReportFrame& f)
 {
     applyIncludes(o_, CommissionQueue);
+    // Two salespeople of one sort name stay apart: the employee change compares numbers.
     std::stable_sort(CommissionQueue.begin(), CommissionQueue.end(), [this](const CommissionLine& a, const CommissionLine& b) {
-        if (o_.byNumber() ? a.CQEMPID != b.CQEMPID : a.CQSORTNAME != b.CQSORTNAME)
-            return o_.byNumber() ? a.CQEMPID < b.CQEMPID : upper(a.CQSORTNAME) < upper(b.CQSORTNAME);
-        return a.CQINVOICEDATE < b.CQINVOICEDATE;
+        const std::string na = o_.byNumber() ? std::string() : upper(a.CQSORTNAME);
+        const std::string nb = o_.byNumber() ? std::string() : upper(b.CQSORTNAME);
+        return std::tie(na, a.CQEMPID, a.CQINVOICEDATE) < std::tie(nb, b.CQEMPID, b.CQINVOICEDATE);
     });
     for (std::size_t i = 0; i < CommissionQueue.size(); ++i) {
         if (f.cancelled())

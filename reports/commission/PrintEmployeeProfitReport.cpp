@@ -114,7 +114,10 @@ void ProfitReport::run()
     CommissionPages::run("PrintEmployeeProfitReport", "Employee Profitability Report.pdf", [this](ReportFrame& f) {
         begin(f, {"Employee\t\tCommissionable\tBilled\tGross Pay\tBurden\tTotal Cost\tProfit"},
               wages_ ? std::vector<std::string>{} : std::vector<std::string>{std::string(kWagesExcluded)});
-        eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gather(e); }, [&] { return !f.cancelled(); });
+        eachSelectedEmployee(s_, o_, [&](const PREMP& e) { gather(e); }, [&] {
+            f.record();
+            return !f.cancelled();
+        });
         if (!f.cancelled())
             print(f);
     });

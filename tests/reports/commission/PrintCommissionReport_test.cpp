@@ -186,6 +186,50 @@ TEST_F(CommissionReportTest, PaymentDetailListsEveryPaymentWhilePaidCountsOnlyTh
     EXPECT_TRUE(has(parameters(rows), "Pay Period Ending Dates: 01/20/25 TO")) << ::testing::PrintToString(parameters(rows));
 }
 
+TEST_F(CommissionReportTest, ByNameRangesRunFromTheFromEmployeesNameThroughTheToEmployees)
+{
+    // In name order: Alvarez (carpenter), Haddad (laborer), Okafor (the executive, left out), Whitfield (manager).
+    struct Case {
+        UShort from, to;
+        std::vector<UShort> shown;
+    };
+    const Case cases[] = {
+        {laborer, manager, {laborer, manager}},
+        {carpenter, laborer, {carpenter, laborer}},
+        {4242, laborer, {carpenter, laborer}},   // no From employee: from the first name
+        {carpenter, 4242, {}},                   // no To employee: a blank bound, past which every name lies
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.from << " to " << k.to);
+        const ULong id = definition([&](PRLIMITS& d) {
+            d.PRINTORDER = "A";
+            d.SELECTEDEMPLOYEES = 1;
+            d.EMPLOYEEFROM = k.from;
+            d.EMPLOYEETO = k.to;
+        });
+        if (k.shown.empty()) {
+            s.REPORTFILTER = std::to_string(id);
+            ui.expectMessage("Nothing to Print...",
+                             "Your Limits have excluded all " + sqlRows(c.folder(), "SELECT COUNT(*) FROM PREMP").at(0).at(0) +
+                                 " records!");
+            PrintCommissionReport(s);
+            ui.done();
+            EXPECT_EQ(s.GLOBALRESPONSE, 2);
+            continue;
+        }
+        std::vector<std::string> headers, expected;
+        for (const auto& r : exported(id, PrintCommissionReport)) {
+            if (r.size() == 1 && r[0] == "Report Parameters:")
+                break;
+            if (r.size() == 1 && r[0].ends_with(")"))
+                headers.push_back(r[0]);
+        }
+        for (UShort e : k.shown)
+            expected.push_back(fullName(s, e) + " (" + std::to_string(e) + ")");
+        EXPECT_EQ(headers, expected);
+    }
+}
+
 TEST_F(CommissionReportTest, NothingCommissionableGivesATotalPercentOfZero)
 {
     Alias<ARINVC> a(s);
