@@ -39,6 +39,12 @@ std::string commissionReportProcedure(Session& s);
 void printCommissionDefinition(Session& s);
 void registerCommissionExports(ExportTable& table);
 
+// ---- The commission report and the employee profitability report ----
+// Each prints the saved definition whose id REPORTFILTER holds, as GLO:PRINTPREVIEW says, and answers in
+// GLOBALRESPONSE (1 printed, 2 cancelled or nothing to print).
+void PrintCommissionReport(Session& s);
+void PrintEmployeeProfitReport(Session& s);
+
 // The nine profit-share percentages of a manager, in the order Emergency Services / Contents (35%,
 // 36%-39%, 40%-100%), Repairs (33%, 34%-35%, 36%-100%), Consult (33%, 34%-35%, 36%-100%).
 using ShareRates = std::array<Decimal, 9>;

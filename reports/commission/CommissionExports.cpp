@@ -10,7 +10,10 @@ void registerCommissionExports(ExportTable& table)
     table.add("UPDATECOMMISSIONPROFITSHAREDETAIL@F", noArguments(UpdateCommissionProfitShareDetail));
     table.addInternal("UPDATECOMMISSIONPROFITSHAREREPORT@F", noArguments(UpdateCommissionProfitShareReport));
     table.addInternal("PRINTCOMMISSIONDEFINITION", noArguments(printCommissionDefinition));
+    // The three reports.
     table.add("PRINTCOMMISSIONPROFITSHAREREPORT@F", noArguments(PrintCommissionProfitShareReport));
+    table.add("PRINTCOMMISSIONREPORT@F", noArguments(PrintCommissionReport));
+    table.add("PRINTEMPLOYEEPROFITREPORT@F", noArguments(PrintEmployeeProfitReport));
 }
 
 } // namespace tespr

@@ -1128,6 +1128,9 @@ private:
                 if constexpr (requires { row.RecordID; })
                     row.RecordID = 0;
             }
+            // A reversing line takes a number of its own.
+            if constexpr (requires { row.DETAILID; })
+                row.DETAILID = 0;
             Alias<R> out(s_);
             out = row;
             if (int rc = add(out))

@@ -16,11 +16,14 @@ namespace tespr {
     F(EmployeeID, Long)                      /* LONG; 0 = none */                                               \
     F(NoNotify, Byte)                        /* BYTE; 0 = a vendor row may be notified */                       \
     F(Source, Str<2>)                        /* STRING(2); "PR" */                                              \
-    F(TransID, Long)                         /* LONG; the payroll transaction behind the row */
+    F(TransID, Long)                         /* LONG; the payroll transaction behind the row */                 \
+    F(InvoiceType, Byte)                     /* BYTE; 0 none, 1 posted receivable invoice, 2 unposted, other */ \
+    F(InvoiceID, ULong)                      /* ULONG; the invoice of type 1 or 2 */
 #define GLTRANS_KEYS(K)                                                                                         \
     K(KEYRECORDID, Unique | AutoInc, "RecordID")                                                                \
     K(KEYJOURNALNO, Duplicates, "JournalNo")                                                                    \
     K(KEYCHECKNO, Duplicates | NoCase, "CheckNo", "Account")                                                    \
-    K(KEYACCOUNTFP, Duplicates | NoCase, "Account", "FiscalPeriod")
+    K(KEYACCOUNTFP, Duplicates | NoCase, "Account", "FiscalPeriod")                                           \
+    K(KEYEMPLOYEEID, Duplicates, "EmployeeID", "RecordID")
 TESPR_RECORD(GLTRANS, GLT);
 }

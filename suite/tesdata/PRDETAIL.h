@@ -5,7 +5,7 @@ namespace tespr {
 // taxes charged to it. Written by the posting service. The fields the check run reads sit at their stated
 // offsets; the craft and insurance codes, tax places, accruals and taxable wages fill the spans between.
 #define PRDETAIL_FIELDS(F) \
-    F(filler1, Str<4>)          /* STRING(4); unnamed, kept as found */ \
+    F(DETAILID, ULong)          /* ULONG; the line's own number */ \
     F(TransID, Long)            /* LONG */ \
     F(EmployeeID, UShort)       /* USHORT */ \
     F(RecordType, Byte)         /* BYTE; 1 hours, 3 taxable other pay, 4 non-taxable, 5 deduction, 6 salary */ \
@@ -95,6 +95,7 @@ namespace tespr {
     F(EquipmentLocation, Str<10>)  /* STRING(10) */
 
 #define PRDETAIL_KEYS(K) \
+    K(KEYDETAILID, Unique | AutoInc, "DETAILID") \
     K(KEYTRANSID, Duplicates, "TransID") \
     K(KEYJOBID, Duplicates | NoCase, "JobID") \
     K(KEYEMPLOYEEID, Duplicates, "EmployeeID") \

@@ -78,7 +78,8 @@ namespace tespr {
     F(EICPaid, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
     F(DirectDeposit, Byte)                   /* BYTE; 1 = paid by a direct-deposit voucher, set when posted */  \
     F(Voided, ULong)                         /* ULONG; 0 = not voided */                                        \
-    F(filler48, Str<38>)                     /* STRING(38); unnamed, kept as found */                           \
+    F(CommissionPay, Dec<15, 2>)             /* DECIMAL(15,2); commission paid on the check */                 \
+    F(filler48, Str<30>)                     /* STRING(30); unnamed, kept as found */                           \
     F(T2WITHHELD, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
     F(T2ACCRUED, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
     F(filler51, Str<9>)                      /* STRING(9); unnamed, kept as found */                            \

@@ -27,6 +27,7 @@ import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { railroadScenario } from "./railroad_scenario.mjs";
 import { unionListingsScenario } from "./union_listings_scenario.mjs";
 import { commissionScenario } from "./commission_scenario.mjs";
+import { commissionReportsScenario } from "./commission_reports_scenario.mjs";
 import { employeeListsScenario } from "./employee_lists_scenario.mjs";
 import { idCardsScenario } from "./id_cards_scenario.mjs";
 import { quarterEndScenario } from "./quarter_end_scenario.mjs";
@@ -154,6 +155,7 @@ try {
       unionsScenario,
       unionListingsScenario,
       commissionScenario,
+      commissionReportsScenario,
       employeeListsScenario,
       idCardsScenario,
       wcauditScenario,

@@ -5,6 +5,7 @@
 #include "suite/tesdata/ARINV.h"
 #include "suite/tesdata/ARINVB.h"
 #include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/ARINVCP.h"
 #include "suite/tesdata/CHECKLOG.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/EQBATCH.h"
@@ -95,6 +96,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"ARINVB", &schemaOf<ARINVB>()},
         {"ARINV", &schemaOf<ARINV>()},
         {"ARINVC", &schemaOf<ARINVC>()},
+        {"ARINVCP", &schemaOf<ARINVCP>()},
         {"ARCUST", &schemaOf<ARCUST>()},
         {"EQBATCH", &schemaOf<EQBATCH>()},
         {"EQCODE", &schemaOf<EQCODE>()},
