@@ -169,8 +169,8 @@ void Listing::layout()
 {
     const int width = run_.width;
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, 620);
-    header.box(Rect{0, 600 - 20, width, 20}, std::nullopt, false).name = "?HEADERSHADING";
-    headerTitles(s_, header, width, companyName(s_), "Employee List");
+    const int below = headerTitles(s_, header, width, companyName(s_), "Employee List");
+    header.line(0, below + 20, width, below + 20);
     pageFooter(s_, r_, width);
 
     auto& name = r_.addBand("DETAILNAME", BandKind::Detail, 230);
