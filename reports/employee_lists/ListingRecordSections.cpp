@@ -137,8 +137,6 @@ struct Shown {
 
 Shown& shown(ListingRun& run) { return run.s.slot<Shown>(); }
 
-std::string dateText(Date d) { return d ? trim(format(d, "@d1")) : std::string(); }
-
 // A text of many lines as one export cell: its line breaks and tabs become blanks, so that the line
 // neither splits into two records nor grows cells.
 std::string oneLine(std::string_view text)
@@ -154,14 +152,6 @@ std::string oneLine(std::string_view text)
 }
 std::string amountText(const Decimal& v) { return trim(format(v, "@n-15.2")); }
 std::string yesNo(bool on) { return on ? "Yes" : "No"; }
-
-// A section's heading over the width of the band with a rule under it; the height it takes.
-int heading(Band& b, const std::string& name, const std::string& text, int width)
-{
-    b.text(name, Rect{0, 0, width, kLine}, text).font.bold = true;
-    b.line(0, kLine + 10, width, kLine + 10);
-    return kLine + 40;
-}
 
 // A band whose last control is a text of many lines: its height follows that text's lines when it prints.
 void fitToText(Band& b, report::Control& text)
@@ -204,7 +194,7 @@ void layoutUserFields(ListingRun& run, const std::shared_ptr<Shown>& st)
 {
     const int w = run.width, column = w / 3;
     Band& b = detail(run, "DETAILUSERDEFINED", 0);
-    const int top = heading(b, "?UDHEADING", "User Defined Fields", w);
+    const int top = listingHeading(b, "?UDHEADING", "User Defined Fields", w);
     const Str<40> PREMP::*values[15] = {&PREMP::UD1,  &PREMP::UD2,  &PREMP::UD3,  &PREMP::UD4,  &PREMP::UD5,
                                        &PREMP::UD6,  &PREMP::UD7,  &PREMP::UD8,  &PREMP::UD9,  &PREMP::UD10,
                                        &PREMP::UD11, &PREMP::UD12, &PREMP::UD13, &PREMP::UD14, &PREMP::UD15};
@@ -222,11 +212,11 @@ void layoutHistoryAndNotes(ListingRun& run, const std::shared_ptr<Shown>& st)
 {
     const int w = run.width;
     Band& title = detail(run, "HISTORYTITLE", 0);
-    title.height = heading(title, "?HISTORYHEADING", "History", w);
+    title.height = listingHeading(title, "?HISTORYHEADING", "History", w);
 
     Band& h = detail(run, "EMPHISTORY", 0);
     h.text("?DATE:PROMPT", Rect{0, 0, 350, kLine}, std::string("Date:"));
-    h.text("?PREH:Date", Rect{360, 0, 560, kLine}, [st] { return dateText(st->history.Date_); });
+    h.text("?PREH:Date", Rect{360, 0, 560, kLine}, [st] { return listingDate(st->history.Date_); });
     h.text("?DESCRIPTION:PROMPT", Rect{950, 0, 740, kLine}, std::string("Description:"));
     h.text("?PREH:Description", Rect{1700, 0, 1850, kLine}, [st] { return cutTo(clip(st->history.Description.view()), 30); }).fit = true;
     h.text("?TYPE:PROMPT", Rect{3580, 0, 330, kLine}, std::string("Type:"));
@@ -238,10 +228,10 @@ void layoutHistoryAndNotes(ListingRun& run, const std::shared_ptr<Shown>& st)
     h.multiLine("?PREH:MEMO", Rect{360, kLine + kGap, w - 360, kLine}, [st] { return clip(st->history.MEMO.view()); });
 
     Band& notesTitle = detail(run, "NOTESTITLE", 0);
-    notesTitle.height = heading(notesTitle, "?NOTESHEADING", "Notes", w);
+    notesTitle.height = listingHeading(notesTitle, "?NOTESHEADING", "Notes", w);
     Band& n = detail(run, "EMPNOTES", 0);
     n.text("?NOTEDATE:PROMPT", Rect{0, 0, 350, kLine}, std::string("Date:"));
-    n.text("?NOTE:Date", Rect{360, 0, 560, kLine}, [st] { return dateText(st->note.DATE); });
+    n.text("?NOTE:Date", Rect{360, 0, 560, kLine}, [st] { return listingDate(st->note.DATE); });
     n.text("?TITLE:PROMPT", Rect{950, 0, 400, kLine}, std::string("Title:"));
     n.text("?NOTE:Heading", Rect{1360, 0, 2500, kLine}, [st] { return clip(st->note.HEADING.view()); }).fit = true;
     n.multiLine("?NOTE:Note", Rect{360, kLine + kGap, w - 360, kLine}, [st] { return clip(st->note.NOTE.view()); });
@@ -253,7 +243,7 @@ void layoutAccruals(ListingRun& run, const std::shared_ptr<Shown>& st)
 {
     const int w = run.width;
     Band& title = detail(run, "VACSICKPENTITLE", 0);
-    title.height = heading(title, "?VACSICKPENHEADING", "", w);
+    title.height = listingHeading(title, "?VACSICKPENHEADING", "", w);
     title.control("?VACSICKPENHEADING")->source = [&run] { return run.accrualsHeading; };
 
     const char* names[3] = {"VACATION", "SICKPAY", "PENSION"};
@@ -267,7 +257,7 @@ void layoutAccruals(ListingRun& run, const std::shared_ptr<Shown>& st)
         b.text("?" + n + ":DESCRIPTION", Rect{2450, 0, w - 2450, kLine}, [a] { return a().description; }).fit = true;
         int y = kLine + kGap;
         b.text("?" + n + ":DATE:PROMPT", Rect{0, y, 1300, kLine}, std::string("Next Accrual Date:"));
-        b.text("?" + n + ":DATE", Rect{1350, y, 800, kLine}, [a] { return dateText(a().date); });
+        b.text("?" + n + ":DATE", Rect{1350, y, 800, kLine}, [a] { return listingDate(a().date); });
         b.text("?" + n + ":TAKEN", Rect{3300, y, 800, kLine}, std::string("Taken:"));
         b.text("?" + n + ":WTD:CAPTION", Rect{4100, y, 1100, kLine}, std::string("Week to Date"), Align::Right);
         b.text("?" + n + ":MTD:CAPTION", Rect{5250, y, 1100, kLine}, std::string("Month to Date"), Align::Right);
@@ -300,9 +290,9 @@ void layoutTenure(ListingRun& run, const std::shared_ptr<Shown>& st)
 {
     const int w = run.width;
     Band& b = detail(run, "TENURE", 0);
-    int y = heading(b, "?TENUREHEADING", "Tenure", w);
+    int y = listingHeading(b, "?TENUREHEADING", "Tenure", w);
     b.text("?HIREDATE:PROMPT", Rect{0, y, 2100, kLine}, std::string("Hire Date:"));
-    b.text("?PRE:HireDate", Rect{2150, y, 900, kLine}, [st] { return dateText(st->e.HireDate); });
+    b.text("?PRE:HireDate", Rect{2150, y, 900, kLine}, [st] { return listingDate(st->e.HireDate); });
     b.text("?PAYPERIODS:PROMPT", Rect{4200, y, 1300, kLine}, std::string("Pay Periods:"));
     b.text("?PAYPERIODS", Rect{5550, y, 900, kLine}, [st] { return std::to_string(st->payPeriods); }, Align::Right);
     y += kLine;
@@ -322,7 +312,7 @@ void layoutDocumentsAndDependants(ListingRun& run, const std::shared_ptr<Shown>&
 {
     const int w = run.width;
     Band& docs = detail(run, "EXPIRATIONHEADER", 0);
-    int y = heading(docs, "?DOCUMENTSHEADING", "Documents", w);
+    int y = listingHeading(docs, "?DOCUMENTSHEADING", "Documents", w);
     const int docX[6] = {0, 1600, 2500, 3400, 5300, 6600};
     const char* docCaptions[6] = {"Document Name", "Effective Date", "Expiration Date", "Administrative Agency",
                                   "Document Number", "Document On File"};
@@ -332,14 +322,14 @@ void layoutDocumentsAndDependants(ListingRun& run, const std::shared_ptr<Shown>&
     docs.height = y + kLine + kGap;
     Band& doc = detail(run, "EXPIRATIONDETAIL", kLine);
     doc.text("?EXP:Document", Rect{docX[0], 0, docX[1] - 30, kLine}, [st] { return clip(st->document.Document.view()); }).fit = true;
-    doc.text("?EXP:EFFECTIVEDATE", Rect{docX[1], 0, 850, kLine}, [st] { return dateText(st->document.EFFECTIVEDATE); });
-    doc.text("?EXP:EXPIREDATE", Rect{docX[2], 0, 850, kLine}, [st] { return dateText(st->document.EXPIREDATE); });
+    doc.text("?EXP:EFFECTIVEDATE", Rect{docX[1], 0, 850, kLine}, [st] { return listingDate(st->document.EFFECTIVEDATE); });
+    doc.text("?EXP:EXPIREDATE", Rect{docX[2], 0, 850, kLine}, [st] { return listingDate(st->document.EXPIREDATE); });
     doc.text("?EXP:Carrier", Rect{docX[3], 0, docX[4] - docX[3] - 30, kLine}, [st] { return clip(st->document.Carrier.view()); }).fit = true;
     doc.text("?EXP:PolicyNumber", Rect{docX[4], 0, docX[5] - docX[4] - 30, kLine}, [st] { return clip(st->document.PolicyNumber.view()); }).fit = true;
     doc.checkBox("?EXP:CERTIFICATE", Rect{docX[5] + 400, 20, 120, 120}, [st] { return st->document.CERTIFICATE == 1; });
 
     Band& deps = detail(run, "DEPENDENTHEADER", 0);
-    y = heading(deps, "?DEPENDENTSHEADING", "Dependents", w);
+    y = listingHeading(deps, "?DEPENDENTSHEADING", "Dependents", w);
     const int depX[7] = {0, 1300, 1550, 2850, 4000, 4800, 5700};
     const char* depCaptions[7] = {"First Name", "MI", "Last Name", "Relationship", "Birth Date", "SSN", "Comments"};
     for (int k = 0; k < 7; ++k)
@@ -351,7 +341,7 @@ void layoutDocumentsAndDependants(ListingRun& run, const std::shared_ptr<Shown>&
     dep.text("?PREP:MiddleInitial", Rect{depX[1], 0, depX[2] - depX[1] - 30, kLine}, [st] { return clip(st->dependant.MiddleInitial.view()); });
     dep.text("?PREP:LastName", Rect{depX[2], 0, depX[3] - depX[2] - 30, kLine}, [st] { return clip(st->dependant.LastName.view()); }).fit = true;
     dep.text("?PREP:Relationship", Rect{depX[3], 0, depX[4] - depX[3] - 30, kLine}, [st] { return clip(st->dependant.Relationship.view()); }).fit = true;
-    dep.text("?PREP:BIRTHDATE", Rect{depX[4], 0, depX[5] - depX[4] - 30, kLine}, [st] { return dateText(st->dependant.BIRTHDATE); });
+    dep.text("?PREP:BIRTHDATE", Rect{depX[4], 0, depX[5] - depX[4] - 30, kLine}, [st] { return listingDate(st->dependant.BIRTHDATE); });
     dep.text("?LOC:SSN", Rect{depX[5], 0, depX[6] - depX[5] - 30, kLine}, [st] { return st->dependantSsn; });
     dep.multiLine("?PREP:COMMENTS", Rect{depX[6], 0, w - depX[6], kLine}, [st] { return clip(st->dependant.COMMENTS.view()); });
 }
@@ -360,7 +350,7 @@ void layoutDirectDeposit(ListingRun& run, const std::shared_ptr<Shown>& st)
 {
     const int w = run.width;
     Band& head = detail(run, "DDHEADER", 0);
-    int y = heading(head, "?DDHEADING", "Direct Deposit Settings", w);
+    int y = listingHeading(head, "?DDHEADING", "Direct Deposit Settings", w);
     head.checkBox("?LOC:DIRECTDEPOSIT", Rect{0, y + 20, 120, 120}, [st] { return st->directDeposit; });
     head.text("?LOC:DIRECTDEPOSIT:TEXT", Rect{160, y, 2600, kLine}, std::string("Use Direct Deposit for This Employee"));
     head.checkBox("?LOC:PRENOTIFICATION", Rect{2900, y + 20, 120, 120}, [st] { return st->preNotification; });
@@ -457,7 +447,7 @@ void printListingEmploymentHistory(ListingRun& run, const PREMP& e)
         band.control("?NEWWAGE:PROMPT")->hidden = h.NEWWAGE.isZero();
         fitToText(band, *band.control("?PREH:MEMO"));
         emit(run, "EMPHISTORY",
-             {{"Date:", dateText(h.Date_), "Title:", clip(h.Description.view()), "Type:", clip(h.Type.view()), "New Wage:",
+             {{"Date:", listingDate(h.Date_), "Title:", clip(h.Description.view()), "Type:", clip(h.Type.view()), "New Wage:",
                amountText(h.NEWWAGE), "Entered By:", clip(h.USERID.view())},
               {"", "", "", oneLine(h.MEMO.view())}});
         spacer(run);
@@ -475,7 +465,7 @@ void printListingNotes(ListingRun& run, const PREMP& e)
     employeeRows(run, NOTE::KEYEMPLOYEEID, ULong(e.EmployeeID), title, [&](const NOTES& n) {
         st.note = n;
         fitToText(band, *band.control("?NOTE:Note"));
-        emit(run, "EMPNOTES", {{"Date:", dateText(n.DATE), "Title:", clip(n.HEADING.view())}, {"", "", "", oneLine(n.NOTE.view())}});
+        emit(run, "EMPNOTES", {{"Date:", listingDate(n.DATE), "Title:", clip(n.HEADING.view())}, {"", "", "", oneLine(n.NOTE.view())}});
         spacer(run);
     });
 }
@@ -521,7 +511,7 @@ void printListingAccruals(ListingRun& run, const PREMP& e)
         emit(run, bands[k],
              {{clip(a.title)},
               {clip(a.description)},
-              {"Next Accrual Date:", dateText(a.date)},
+              {"Next Accrual Date:", listingDate(a.date)},
               {"Currently Earned:", trim(format(a.earned, "@n-15.2"))},
               {"Limit:", amountText(a.limit)},
               {a.reset ? "Reset Balance to Zero = TRUE" : "Reset Balance to Zero = FALSE"},
@@ -555,7 +545,7 @@ void printListingTenure(ListingRun& run, const PREMP& e)
     st.elapsed = e.HireDate && e.HireDate <= run.s.clock().today() ? elapsedText(elapsedSinceHire(e.HireDate, run.s.clock().today()))
                                                                    : std::string();
     emit(run, "TENURE",
-         {{"Hire Date:", dateText(e.HireDate), "Time Elapsed Since Hire Date:", "", st.elapsed, "", "Pay Periods:",
+         {{"Hire Date:", listingDate(e.HireDate), "Time Elapsed Since Hire Date:", "", st.elapsed, "", "Pay Periods:",
            std::to_string(st.payPeriods), "Months Worked:", std::to_string(st.monthsPaid), "Hours Worked:", amountText(hours)},
           {"", "", "", "", "", "", "May be inaccurate if pay records have been purged"}});
 }
@@ -573,7 +563,7 @@ void printListingDocuments(ListingRun& run, const PREMP& e)
     employeeRows(run, EXP::KEYEMPLOYEEID, e.EmployeeID, header, [&](const EXPIRE& x) {
         st.document = x;
         emit(run, "EXPIRATIONDETAIL",
-             {{clip(x.Document.view()), dateText(x.EFFECTIVEDATE), dateText(x.EXPIREDATE), clip(x.Carrier.view()),
+             {{clip(x.Document.view()), listingDate(x.EFFECTIVEDATE), listingDate(x.EXPIREDATE), clip(x.Carrier.view()),
                clip(x.PolicyNumber.view()), x.CERTIFICATE == 1 ? "X" : ""}});
     });
 }
@@ -595,7 +585,7 @@ void printListingDependants(ListingRun& run, const PREMP& e)
         fitToText(band, *band.control("?PREP:COMMENTS"));
         emit(run, "DEPENDENTDETAIL",
              {{clip(d.FirstName.view()), clip(d.MiddleInitial.view()), clip(d.LastName.view()), clip(d.Relationship.view()),
-               dateText(d.BIRTHDATE), st.dependantSsn, oneLine(d.COMMENTS.view())}});
+               listingDate(d.BIRTHDATE), st.dependantSsn, oneLine(d.COMMENTS.view())}});
     });
 }
 
