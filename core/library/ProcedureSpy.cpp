@@ -2,7 +2,7 @@
 // sees the session as the caller left it, then the table's own procedure runs.
 #include <stdexcept>
 
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 
 namespace tespr {
 

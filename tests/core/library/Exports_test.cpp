@@ -1,5 +1,4 @@
 #include "core/library/Library.h"
-#include "core/library/ProcedureSpy.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "DepositAndHistoryTest.h"
 #include "core/definitions/Definitions.h"
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/session/Session.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 #include "platform/window/ScriptUi.h"
 
 namespace tespr {

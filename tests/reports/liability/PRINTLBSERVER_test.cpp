@@ -2,7 +2,7 @@
 // parameter lines with the family's labels and its user-defined switch go to the liability module (not the
 // WC one); the PDF name is the family's, unique per run in the clerk's folder; each type calls its report,
 // which runs to its printed pages.
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 #include "tests/reports/liability/LiabilityFixture.h"
 
 namespace tespr {

@@ -1,7 +1,7 @@
 // The W-2 definitions: a new one's defaults, the stored electronic-file value opened as folder and file,
 // the e-mail address the electronic file's notice needs, a range entered backwards, another clerk's lock
 // on the formats, and Print handing the definition to the W-2 run.
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"

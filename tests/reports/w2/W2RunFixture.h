@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "core/definitions/Definitions.h"
-#include "core/library/ProcedureSpy.h"
-#include "platform/report/Frame.h"
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"

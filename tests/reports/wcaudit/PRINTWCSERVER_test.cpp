@@ -6,7 +6,7 @@
 #include <latch>
 #include <thread>
 
-#include "core/library/ProcedureSpy.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
 #include "tests/support/ScriptedClerk.h"
