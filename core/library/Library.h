@@ -87,6 +87,10 @@ std::function<void(Session&)> tableProcedure(std::string name);
 void overrideProcedure(Session& s, std::string name, ExportProc proc);
 // Takes this session's override of `name` away: the table's own procedure runs again.
 inline void restoreProcedure(Session& s, std::string name) { overrideProcedure(s, std::move(name), {}); }
+// Lets `note` see each call of `name` in this session before the table's own procedure runs it as before
+// (a test's look at what a caller hands the real collaborator). A name the table lacks throws
+// std::logic_error.
+void spyProcedure(Session& s, std::string name, std::function<void(Session&)> note);
 
 // The message after a failed save, insert, delete or auto-increment: the runtime's error text, clipped,
 // followed by the caller's action text (" Saving PRBatch"); the caller goes on.

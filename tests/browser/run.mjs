@@ -40,6 +40,7 @@ import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
 import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 import { certifiedScenario } from "./certified_scenario.mjs";
+import { certifiedPayrollNumberScenario } from "./certified_payroll_number_scenario.mjs";
 import { oshaScenario } from "./osha_scenario.mjs";
 import { eeoScenario } from "./eeo_scenario.mjs";
 import { wcauditScenario } from "./wcaudit_scenario.mjs";
@@ -150,6 +151,7 @@ try {
       healthCoverageScenario,
       federalReturnsScenario,
       certifiedScenario,
+      certifiedPayrollNumberScenario,
       w2Scenario,
       unemploymentScenario,
       unionsScenario,

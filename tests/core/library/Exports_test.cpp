@@ -68,6 +68,22 @@ TEST(ProcedureTable, ASessionsOwnEntryStandsInOnlyOnThatSessionUntilTakenAway)
     EXPECT_THROW(tableProcedure("TESTWINDOW@F")(mine), std::logic_error);
 }
 
+TEST(ProcedureTable, ASpyNotesEachCallOfItsSessionAndTheTablesProcedureStillAnswers)
+{
+    static std::vector<std::string> calls;
+    calls.clear();
+    ExportTable::instance().addInternal("TESTSPIED@F*c", [](Session&, const std::vector<ExportValue>& a) {
+        calls.push_back("table " + std::get<std::string>(a.at(0)));
+        return ExportValue{3LL};
+    });
+    Session mine, other;
+    spyProcedure(mine, "TESTSPIED@F*c", [](Session&) { calls.push_back("noted"); });
+    EXPECT_EQ(std::get<long long>(callProcedure(mine, "TESTSPIED@F*c", {std::string("a")})), 3);
+    callProcedure(other, "TESTSPIED@F*c", {std::string("b")});
+    EXPECT_EQ(calls, (std::vector<std::string>{"noted", "table a", "table b"}));
+    EXPECT_THROW(spyProcedure(mine, "NOSUCHPROCEDURE@F", [](Session&) {}), std::logic_error);
+}
+
 TEST(ProcedureTable, InternalEntriesAreNoExports)
 {
     ExportTable t;

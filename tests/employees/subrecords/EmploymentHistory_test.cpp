@@ -1,11 +1,17 @@
 // The history form: automatic entries shown but never changed or deleted, a new entry's defaults, the OSHA
-// tab and its selectors, and Form 301 printed from the stored row, handed the row's id and the paper for
-// that call alone, with no report definition stored, writing only the history row.
+// tab and its selectors, and Form 301 printed from the stored row by the OSHA report itself, handed the
+// row's id and the paper for that call alone, with no report definition stored, writing only the history
+// row.
+#include <memory>
 #include <stdexcept>
 
 #include "DepositAndHistoryTest.h"
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/session/Session.h"
+#include "reports/osha/Osha.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRLIMITS.h"
 
@@ -14,7 +20,20 @@ namespace {
 
 const char* paperQuestion = "Print on Letter (8\u00bd x 11) or Legal (8\u00bd x 14)|paper size?";
 
+// A printer that is not there: the job fails as the system's printing fails.
+struct MissingPrinter : report::Printer {
+    bool print(const std::vector<std::string>&, const report::PrintJob&) override { throw std::runtime_error("no printer"); }
+};
+
 struct EmploymentHistory : DepositAndHistoryTest {
+    // The OSHA report the form's button prints with, printing straight to a recording printer.
+    EmploymentHistory()
+    {
+        static const bool registered = (registerOshaExports(ExportTable::instance()), true);
+        (void)registered;
+        report::setPrinter(s, printer);
+        definitionPrinting(s).PRINTPREVIEW = 0;
+    }
     PREMPHST entry(ULong id, std::string type, std::string caseNo = {})
     {
         return c.add(PREMPHST{.EMPLOYEEID = 7, .RECORDID = id, .Date_ = Date::fromYmd(2026, 3, 2), .Type = type,
@@ -27,7 +46,7 @@ struct EmploymentHistory : DepositAndHistoryTest {
         PREH.RECORDID = id;
         ASSERT_EQ(get(s, PREH::KEYRECORDID), err::None);
     }
-    // What each Form 301 print was handed, and how many definitions were on file while it ran.
+    // What each Form 301 print was handed, and how many definitions were on file when it started.
     struct Form301Call {
         OSHAForm301Hand hand;
         std::int64_t definitions = 0;
@@ -35,12 +54,12 @@ struct EmploymentHistory : DepositAndHistoryTest {
     std::vector<Form301Call> form301Calls;
     void recordForm301Calls()
     {
-        overrideProcedure(s, "PRINTOSHAFORM301@F", [this](Session& session, const std::vector<ExportValue>&) -> ExportValue {
+        spyProcedure(s, "PRINTOSHAFORM301@F", [this](Session& session) {
             EXPECT_TRUE(oshaForm301Hand(session).has_value());
             form301Calls.push_back({oshaForm301Hand(session).value_or(OSHAForm301Hand{}), records<PRLIMITS>(session)});
-            return {};
         });
     }
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
     PREMPHST storedEntry(ULong id)
     {
         Alias<PREMPHST> a(s);
@@ -173,6 +192,13 @@ TEST_F(EmploymentHistory, Form301PrintsTheStoredEntryWithoutADefinition)
     EXPECT_EQ(form301Calls[0].hand.orientation, "N");
     EXPECT_EQ(form301Calls[1].hand.orientation, "W");
     EXPECT_FALSE(oshaForm301Hand(s).has_value());
+    // Each print is the one case, on letter and then on legal paper.
+    ASSERT_EQ(printer->jobs.size(), 2u);
+    for (const auto& [job, height] : {std::pair{0, 11000}, std::pair{1, 14000}}) {
+        ASSERT_EQ(printer->jobs[job].pages.size(), 1u);
+        EXPECT_EQ(printer->jobs[job].pages[0].height, height);
+        EXPECT_NE(printer->jobs[job].pages[0].findText("2026-004"), nullptr);
+    }
     // Cancel does not undo what the print stored; the employee record was not written.
     EXPECT_EQ(storedEntry(9).Location, "Yard 4");
     EXPECT_EQ(stored().FullName, "Ann Lee");
@@ -184,11 +210,11 @@ TEST_F(EmploymentHistory, Form301HandOverEndsWithAFailedPrint)
     entry(9, "Injury", "2026-004");
     load(9);
     int calls = 0;
-    overrideProcedure(s, "PRINTOSHAFORM301@F", [&](Session& session, const std::vector<ExportValue>&) -> ExportValue {
+    spyProcedure(s, "PRINTOSHAFORM301@F", [&](Session& session) {
         ++calls;
         EXPECT_TRUE(oshaForm301Hand(session).has_value());
-        throw std::runtime_error("no printer");
     });
+    report::setPrinter(s, std::make_shared<MissingPrinter>());
     ui.on("UpdatePREmpHst").press("Print OSHA Form 301").press("OK");
     ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
     ui.expectMessage("Print OSHA Form 301", "OSHA Form 301 could not be printed: no printer");
@@ -230,9 +256,12 @@ TEST_F(EmploymentHistory, Form301CancelledAtThePaperPrintsNothing)
         .press("OK");
     ui.expectMessage("Please Select Paper Size", paperQuestion, 3);    // Cancel: nothing written or called
     ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    // A review is no case: the report itself finds nothing to print.
+    ui.expectMessage("NOTE...", "Nothing to Print.");
     run(UpdatePREmpHst, ChangeRecord);
     ASSERT_EQ(form301Calls.size(), 1u);
     EXPECT_EQ(form301Calls[0].hand.historyRecord, 9u);
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 TEST_F(EmploymentHistory, ChangesNeedTheEmployeeRight)

@@ -1,5 +1,5 @@
 // The certified definition list on the job company: its print (the week rule stored first, the dispatcher by
-// report type with its PDF name), the empty list, a duplicate without benefit programs, and the envelope for
+// report type with its PDF name, the report run to its printed pages), the empty list, a duplicate without benefit programs, and the envelope for
 // a job's governing authority.
 #include "suite/tesdata/APLIMITS.h"
 #include "tests/reports/certified/CertifiedFixture.h"
@@ -41,6 +41,11 @@ TEST_F(CertifiedList, PrintStoresAWeekShorterThanSevenDaysAsItsLastDate)
         });
         calls.clear();
         ui.on("BrowseCertifiedLimits").press("?PRINT").press("Close");
+        if (k.printedFrom == Date())
+            ui.expectMessage("Certification Report", "This report has no first Pay Period End Date.|Enter the date it "
+                                                     "starts from and print it again.");
+        else
+            printsWithoutPreview();
         browse();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].filter, std::to_string(id));
@@ -56,23 +61,32 @@ TEST_F(CertifiedList, TheDispatcherRunsTheReportOfTheTypeWithItsPdfName)
         const char* type;
         const char* procedure;
         const char* pdf;
+        const char* job;
     };
-    for (const Case& k : {Case{"C", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf"},
-                          Case{"W", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf"},
-                          Case{"", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf"},
-                          Case{"M", "PRINTMONTHLYPROGRESSREPORT@F", "Monthly Progress Report.pdf"}}) {
+    const char* land = "Certification Report";
+    for (const Case& k : {Case{"C", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
+                          Case{"W", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
+                          Case{"", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
+                          Case{"M", "PRINTMONTHLYPROGRESSREPORT@F", "Monthly Progress Report.pdf", "PrintMonthlyProgressReport"}}) {
         SCOPED_TRACE(k.type);
         const ULong id = definition("Type", [&](PRLIMITS& d) { d.REPORTTYPE = k.type; });
         calls.clear();
+        printer->jobs.clear();
         s.EMAILME = 1;
         s.buffer<PRLIMITS>().LimitID = id;
         ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
         s.REPORTFILTER = std::to_string(id);
+        printsWithoutPreview();
         PRINTCERTSERVER(s);
+        ui.done();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].procedure, k.procedure);
         EXPECT_EQ(calls[0].pdf, (c.folder() / k.pdf).string());
         EXPECT_EQ(calls[0].emailMe, 0);
+        // The report ran to its end: its pages were printed under its job name.
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(printer->jobs[0].job.title, k.job);
+        EXPECT_FALSE(printer->jobs[0].pages.empty());
     }
 }
 

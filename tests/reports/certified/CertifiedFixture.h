@@ -1,9 +1,10 @@
 // A clerk on a fresh copy of the job company (tests/support/JobCompany.h) for the certified definitions, their
 // windows and the closing prompts: clerk DEM signed on (and a second clerk, XYZ), the whole procedure table,
-// stand-ins for the two reports the dispatcher calls, each noting what it was handed, and the rows read back
-// as they are stored.
+// the two reports the dispatcher calls noted with what they were handed and then run to a recording printer
+// (their closing prompts answered in their windows), and the rows read back as they are stored.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/testing/TestCompany.h"
@@ -23,6 +25,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "tests/reports/certified/ClosingPrompts.h"
 #include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/support/JobCompany.h"
 
@@ -47,11 +50,13 @@ struct CertifiedCompany : ::testing::Test {
         suiteSettings(s).INIPATH = c.folder().string();
         c.clock().set(Date::fromYmd(2025, 2, 12));
         c.add(USERFILE{.USERID = "XYZ", .FirstName = "Karl", .LastName = "Berg"});
+        report::setPrinter(s, printer);
         for (const char* report : {"PRINTCERTIFIEDREPORTLAND@F", "PRINTMONTHLYPROGRESSREPORT@F"})
-            overrideProcedure(s, report, noArguments([this, report](Session& x) {
+            spyProcedure(s, report, [this, report](Session& x) {
                 const auto& d = x.buffer<PRLIMITS>();
                 calls.push_back({report, x.REPORTFILTER, clip(d.REPORTTYPE.view()), x.PDFFILENAME, x.EMAILME, d.DATEFROM});
-            }));
+            });
+        answerClosingPrompts(s, ui, prompts);
     }
 
     // A certified definition stored as the list would find it.
@@ -114,12 +119,16 @@ struct CertifiedCompany : ::testing::Test {
         j.PayrollNumber = number;
         ASSERT_EQ(put(j), err::None);
     }
+    // The clerk's answer when the report the dispatcher runs asks for a preview: printed straight away.
+    void printsWithoutPreview() { ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 2); }
     static std::string typed(int month, int day) { return std::to_string(month) + "/" + std::to_string(day) + "/25"; }
 
     TestCompany c;
     Session& s = c.session();
     ScriptUi ui;
     std::vector<Call> calls;
+    std::vector<std::string> prompts;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 };
 
 } // namespace tespr

@@ -1,6 +1,6 @@
 // A clerk printing the certified payroll of the job company (tests/support/JobCompany.h): clerk DEM, who may
 // see pay amounts, on a fresh copy; the previewer's Print answered so that the pages land on a recording
-// printer; the closing prompts (payment date, payroll numbers) replaced by stand-ins that note their call.
+// printer; the closing prompts (payment date, payroll numbers) noted and answered in their own windows.
 // And what the tests check against: the posted rows summed here in SQL, the report's export lines, the
 // printed pages' texts, and PDFs read back with pdftotext.
 #pragma once
@@ -29,6 +29,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include "tests/reports/certified/ClosingPrompts.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/JobCompany.h"
 
@@ -68,8 +69,7 @@ struct CertifiedRun : ::testing::Test {
         report::setPrinter(s, printer);
         report::reportState(s).pdfWriter = pagesAsPdf();
         c.clock().set(day(2, 12));
-        for (const char* prompt : {"GETPAYMENTDATE@F", "UPDATEPAYROLLNUMBER@F"})
-            overrideProcedure(s, prompt, noArguments([this, prompt](Session&) { prompts.push_back(prompt); }));
+        answerClosingPrompts(s, ui, prompts);
     }
 
     // A certified definition over the weeks from `from` to `to`, every job, craft, cost code and employee.

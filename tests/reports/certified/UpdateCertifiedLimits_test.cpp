@@ -325,6 +325,7 @@ TEST_F(CertifiedForm, SaveAndPrintWritesTheWeekRuleAndHandsTheIdToTheDispatcher)
     });
     s.EMAILME = 1;
     ui.on("UpdateCertifiedLimits").type("?LOC:Asian", "Asian American").press("?SaveAndPrint").press("?Cancel");
+    printsWithoutPreview();
     form(id);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].procedure, "PRINTCERTIFIEDREPORTLAND@F");
@@ -334,6 +335,9 @@ TEST_F(CertifiedForm, SaveAndPrintWritesTheWeekRuleAndHandsTheIdToTheDispatcher)
     EXPECT_EQ(calls[0].pdf, (c.folder() / "Payroll Certification Report.pdf").string());
     EXPECT_EQ(calls[0].emailMe, 0);
     EXPECT_EQ(row(id)->DATEFROM, Date::fromYmd(2025, 2, 8));
+    // The report ran on the week rule to its end: printed, then the one week's payroll-number question.
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(prompts, std::vector<std::string>{"UPDATEPAYROLLNUMBER@F"});
     // The labels are packed by OK only.
     EXPECT_EQ(clip(row(id)->FieldList.view()), "");
 }

@@ -1,6 +1,7 @@
 // The liability dispatcher: the definition REPORTFILTER names is read by id whatever the buffer holds; its
 // parameter lines with the family's labels and its user-defined switch go to the liability module (not the
-// WC one); the PDF name is the family's, unique per run in the clerk's folder; each type calls its report.
+// WC one); the PDF name is the family's, unique per run in the clerk's folder; each type calls its report,
+// which runs to its printed pages.
 #include "core/library/Library.h"
 #include "tests/reports/liability/LiabilityFixture.h"
 
@@ -15,11 +16,12 @@ struct Dispatcher : LiabilityCompany {
     };
     std::vector<Call> calls;
 
+    // Notes what the dispatcher hands each report; the report itself then runs and prints.
     Dispatcher()
     {
         for (const char* report : {"PRINTLBAUDITJOB@F", "PRINTLBAUDITEMPLOYEE@F", "PRINTLBAUDITSTATE@F",
                                    "PRINTLBAUDITOVEREMPLOYEE@F", "PRINTLBAUDITOVERJOB@F"})
-            overrideProcedure(s, report, noArguments([this, report](Session& x) {
+            spyProcedure(s, report, [this, report](Session& x) {
                 const auto& m = lbAuditModule(x);
                 std::vector<std::string> lines;
                 for (auto& l : m.LimitLines)
@@ -27,13 +29,24 @@ struct Dispatcher : LiabilityCompany {
                         lines.push_back(l);
                 calls.push_back({report, clip(x.buffer<PRLIMITS>().ReportTitle.view()), x.PDFFILENAME, lines,
                                  m.EmployeeUDActive});
-            }));
+            });
     }
-    void dispatch(ULong id)
+    // `runs`: a report is expected to run, printed from its previewer.
+    void dispatch(ULong id, bool runs = true)
     {
         s.REPORTFILTER = std::to_string(id);
+        printer->jobs.clear();
+        if (runs)
+            ui.answerPreview(true);
         PRINTLBSERVER(s);
         ui.done();
+    }
+    // The report ran to its end: its pages were printed, the last naming the stored definition's title.
+    void expectPrinted(const std::string& procedure, const std::string& title)
+    {
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(upper(printer->jobs[0].job.title) + "@F", procedure);
+        EXPECT_NE(printer->jobs[0].pages.back().findText("Report Title: " + title), nullptr) << title;
     }
 };
 
@@ -66,6 +79,7 @@ TEST_F(Dispatcher, EachTypeCallsItsReportWithTheFamilysLinesAndPdfName)
                                                 "General Liability Craft Codes: L100 TO L100"};
         EXPECT_EQ(calls[0].lines, expected);
         EXPECT_FALSE(calls[0].userDefined);
+        expectPrinted(reports[type - 1], "Liability audit");
     }
     // The WC family's module keeps nothing of these runs.
     EXPECT_TRUE(wcAuditModule(s).LimitLines[0].empty());
@@ -94,13 +108,15 @@ TEST_F(Dispatcher, TheStoredDefinitionDecidesAndAMissingOneRunsNothing)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].title, "Stored");
     EXPECT_EQ(calls[0].procedure, "PRINTLBAUDITJOB@F");
+    expectPrinted("PRINTLBAUDITJOB@F", "Stored");
 
     ui.expectMessage("General Liability Audit", "The report definition could not be found.");
-    dispatch(stored + 100);
+    dispatch(stored + 100, false);
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
     // A type no report has runs nothing.
-    dispatch(definition({}, 9));
+    dispatch(definition({}, 9), false);
     EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 } // namespace

@@ -612,7 +612,6 @@ TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
 {
     namespace co = testing::w2co;
     W2Session w(co::copyOfW2Company());
-    restoreProcedure(w.s, "PRINTW2MAG@F");
     {
         Alias<USERFILE> u(w.s);
         u.USERID = "ABC";

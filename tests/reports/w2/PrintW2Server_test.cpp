@@ -1,8 +1,10 @@
 // The W-2 run: each format choice calls its layout through the procedure table with the copy kind, form
-// kind and PDF name it needs, after its notice; a bad kind of payer or employer is repaired and saved;
-// executives a clerk may not see keep the government filings from being made; an empty selection makes no
-// W-2 and divides nothing by zero; the totalling W-2 can be left out while the W-3 keeps its totals; a
-// chosen state leaves out employees without figures there.
+// kind and PDF name it needs, after its notice, and the layout prints; a bad kind of payer or employer is
+// repaired and saved; executives a clerk may not see keep the government filings from being made; an empty
+// selection makes no W-2 and divides nothing by zero; the totalling W-2 can be left out while the W-3 keeps
+// its totals; a chosen state leaves out employees without figures there.
+#include <algorithm>
+
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
@@ -95,6 +97,7 @@ TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.government) + k.employees + k.w3 + std::to_string(k.file));
         w.calls.clear();
+        w.printer->jobs.clear();
         const ULong id = w.definition([&](PRLIMITS& d) {
             d.REPORTTYPE = k.government;
             d.STATEFEDERAL = k.employees;
@@ -103,6 +106,10 @@ TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
         });
         for (const std::string& n : k.notices)
             w.ui.expectMessage("W-2 Printing for IRS", n);
+        if (std::string(k.w3) != "N")
+            w.expectW3Notice(std::string(k.w3) == "A");
+        if (k.file)
+            w.expectFileStoppedAtFaults(7);
         w.s.EMAILME = 1;
         w.run(id);
         std::vector<std::string> calls;
@@ -116,6 +123,12 @@ TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
             EXPECT_EQ(c.forms, 2u);
         }
         EXPECT_EQ(calls, k.calls);
+        // Each layout and the W-3 ran to its printed pages; the file writer, stopped at the faults, prints none.
+        const auto printing = std::count_if(w.calls.begin(), w.calls.end(),
+                                            [](const auto& c) { return c.procedure != "PRINTW2MAG@F"; });
+        EXPECT_EQ(std::ptrdiff_t(w.printer->jobs.size()), printing);
+        for (const auto& job : w.printer->jobs)
+            EXPECT_FALSE(job.pages.empty());
     }
 }
 
@@ -172,6 +185,8 @@ TEST_F(W2Run, ExecutivesLeftOutKeepTheGovernmentFilingsFromBeingMade)
     // With the right, the executive is in and every filing is made.
     w.ui.expectMessage("W-2 Printing for IRS", kFed + "Please load the printer with blank paper.");
     w.ui.expectMessage("W-2 Printing for IRS", kEmp + "Please load the printer with Single Wide W-2 Forms.");
+    w.expectW3Notice(true);
+    w.expectFileStoppedAtFaults(9);
     w.run(id);
     EXPECT_EQ(employeesOnForms(), (std::vector<std::string>{"ADAMS", "BAKER"}));
     EXPECT_EQ(w.called(), (std::vector<std::string>{"PRINTW2@F", "PRINTW2@F", "PRINTW3@F", "PRINTW2MAG@F"}));
@@ -211,6 +226,9 @@ TEST_F(W2Run, AnEmptyListOrRangeMakesNoW2AndTheLayoutsFindAnEmptyQueue)
         });
         w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
                                                        "all selected employees.|Please load the printer with blank paper.");
+        // The layout, handed an empty queue, has nothing to print.
+        if (k.selector == 2)
+            w.ui.expectMessage("NOTE...", "Nothing to Print.");
         w.run(id);
         if (k.selector == 2) {
             EXPECT_TRUE(w.data().W2Queue.empty());
@@ -259,6 +277,7 @@ TEST_F(W2Run, WithoutTheTotallingW2TheW3StillGetsTheTotals)
         d.REPORTBASEDON = "B";
         d.PRINTINACTIVE = 1;
     });
+    w.expectW3Notice(false);
     w.run(id);
     ASSERT_EQ(w.calls.size(), 1u);
     EXPECT_EQ(w.calls[0].forms, 2u);

@@ -1,6 +1,7 @@
 // The W-2 definitions: a new one's defaults, the stored electronic-file value opened as folder and file,
 // the e-mail address the electronic file's notice needs, a range entered backwards, another clerk's lock
 // on the formats, and Print handing the definition to the W-2 run.
+#include "core/library/Library.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -15,10 +16,10 @@ struct W2Definitions : ::testing::Test {
         w.c.add(USERFILE{.USERID = "XYZ"});
         w.c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
         w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .SSLIMIT = Decimal(176100)});
-        // The run is the W-2 run's own test's; here only its hand-over is seen.
-        overrideProcedure(w.s, "PRINTW2SERVER@F", noArguments([this](Session& x) {
+        // The run itself is the W-2 run's own tests'; here its hand-over is seen.
+        spyProcedure(w.s, "PRINTW2SERVER@F", [this](Session& x) {
             runs.push_back(x.REPORTFILTER + " " + clip(x.buffer<PRLIMITS>().ReportTitle.view()));
-        }));
+        });
     }
     void form(ULong id, int request = ChangeRecord)
     {
@@ -173,11 +174,22 @@ TEST_F(W2Definitions, AnotherClerksLockKeepsTheFormatsAndOptionsAsTheyAre)
 TEST_F(W2Definitions, PrintAndSaveAndPrintHandTheDefinitionToTheRun)
 {
     const ULong id = w.definition();
+    // Each print runs the W-2 run to its end: its window and notice, then its layout, which finds no employee
+    // on file and says so.
+    auto runsToItsEnd = [&](const char* caption, const char* nothing) {
+        w.ui.on("PrintW2Server");
+        w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for all  "
+                                                   "employees.|Please load the printer with blank paper.");
+        w.ui.expectMessage(caption, nothing);
+    };
     w.ui.on("BrowseW2Limits").press("?Print").press("?Close");
+    runsToItsEnd("NOTE...", "Nothing to Print.");
     browse();
     w.ui.on("UpdateW2Limits").type("?PRLIM:ReportTitle", "Second copy").press("?SaveAndPrint").press("?Cancel");
+    runsToItsEnd("Nothing to Print...", "The primary file has no records!");
     form(id);
     EXPECT_EQ(runs, (std::vector<std::string>{std::to_string(id) + " Year End", std::to_string(id) + " Second copy"}));
+    EXPECT_EQ(w.called(), (std::vector<std::string>{"PRINTW2@F", "PRINTW2@F"}));
     EXPECT_EQ(definitionPrinting(w.s).PRINTPREVIEW, 1);
 }
 

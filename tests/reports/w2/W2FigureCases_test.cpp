@@ -180,6 +180,7 @@ TEST_F(TypedYear, StatesAfterTheSecondGetAdditionalW2sWhenTheClerkSaysYes)
     for (int answer : {1, 2}) {
         SCOPED_TRACE(answer == 1 ? "Yes" : "No");
         w.ui.expectMessage("W-2 Form Printing", question, answer);
+        w.expectW3Notice(false);
         run([](PRLIMITS& d) { d.REPORTBASEDON = "B"; });
         const auto& q = w.data().W2Queue;
         std::string shown;

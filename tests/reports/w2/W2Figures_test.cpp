@@ -25,6 +25,7 @@ struct W2CompanyYear : ::testing::Test {
         });
         w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
                                                    "all  employees.|Please load the printer with blank paper.");
+        w.expectW3Notice(true);
         w.run(id);
     }
     Decimal sql(const std::string& q) { return sqlAmount(w.c.folder(), q); }

@@ -474,23 +474,15 @@ TEST_F(W2Layouts, NothingPrintsForAnEmptyQueueOrAMissingDefinition)
 namespace tespr {
 namespace {
 
-// The layouts as the W-2 run calls them for a definition of the W-2 company (the run's session with the
-// real layouts and W-3 in place of its stand-ins), printing straight to the printer.
+// The layouts as the W-2 run calls them for a definition of the W-2 company, printing straight to the
+// printer.
 struct W2LayoutsFromTheRun : ::testing::Test {
     W2Session w{testing::w2co::copyOfW2Company()};
     Session& s = w.s;
     ScriptUi& ui = w.ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+    std::shared_ptr<report::RecordingPrinter>& printer = w.printer;
     std::vector<std::string> files;
 
-    W2LayoutsFromTheRun()
-    {
-        for (const char* p : kW2Procedures)
-            if (std::string(p) != "PRINTW2MAG@F")
-                restoreProcedure(s, p);
-        report::setPrinter(s, printer);
-        definitionPrinting(s).PRINTPREVIEW = 0;
-    }
     ~W2LayoutsFromTheRun() override
     {
         for (auto& f : files)

@@ -1,10 +1,12 @@
 // A clerk's session for the W-2 run and its definitions: on a given company (a copy of the W-2 company, or
-// an empty one), clerk ABC who may see executives' payroll, the whole procedure table, and stand-ins for
-// every layout, the W-3 and the electronic file writer, each noting what the run handed it.
+// an empty one), clerk ABC who may see executives' payroll, the whole procedure table, and every layout, the
+// W-3 and the electronic file writer noted with what the run handed it and then run, printing straight to
+// a recording printer.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
@@ -49,12 +52,14 @@ struct W2Session {
         if (!exists(s, USR::KEYUSERID, Str<3>("ABC")))
             c.add(USERFILE{.USERID = "ABC"});
         userRights(s).EXECPR = 1;
+        report::setPrinter(s, printer);
+        definitionPrinting(s).PRINTPREVIEW = 0;
         for (const char* p : kW2Procedures)
-            overrideProcedure(s, p, noArguments([this, p](Session& x) {
+            spyProcedure(s, p, [this, p](Session& x) {
                 const auto& d = w2::w2Data(x);
                 calls.push_back({p, d.COPYKIND.str(), d.PREFORMATTED, x.PDFFILENAME, x.EMAILME, x.REPORTFILTER,
                                  d.W2Queue.size()});
-            }));
+            });
     }
 
     // A W-2 definition as a new one starts (single wide preformatted government copies, nothing else, box 12
@@ -90,6 +95,26 @@ struct W2Session {
         ui.done();
     }
 
+    // The W-3's own notice before it prints (`blankPaper`: the whole form on plain paper, else onto a form).
+    void expectW3Notice(bool blankPaper)
+    {
+        ui.expectMessage("About to Print W-3 Form", std::string("The Form W-3 will now be printed.  Please insert a|") +
+                                                        (blankPaper ? "blank sheet of paper" : "blank W-3 form") +
+                                                        " into the printer before proceeding.");
+    }
+
+    // The electronic file writer on a company whose figures it finds faulty: its window, the count of
+    // faults, their list looked at and closed, and the clerk stopping there (no file is written).
+    void expectFileStoppedAtFaults(int faults)
+    {
+        ui.on("PrintW2Mag");
+        ui.expectMessage("NOTE...", "Electronic Reporting found " + std::to_string(faults) + " Error(s).");
+        ui.on("BrowseW2Errors").close();
+        ui.expectMessage("Question", "Do you wish to continue creating the |disk file at this time?", 2);
+        ui.expectMessage("NOTE...", "The electronic file creation process was halted |due to errors. Please make the "
+                                    "necessary corrections |before reporting again.");
+    }
+
     std::optional<PRLIMITS> stored(ULong id)
     {
         Alias<PRLIMITS> d(s);
@@ -113,6 +138,7 @@ struct W2Session {
     Session& s = c.session();
     ScriptUi ui;
     std::vector<Call> calls;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 };
 
 } // namespace tespr

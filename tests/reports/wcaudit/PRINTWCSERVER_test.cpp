@@ -1,11 +1,12 @@
 // The WC audit dispatcher and the audit frame around the reports: the parameter lines of a definition's
-// selections, the report and PDF name of each report type, the stored definition read by its id before
+// selections, the report (run to its printed pages) and PDF name of each report type, the stored definition read by its id before
 // anything is built from it, the empty and the cancelled run answering 2, the PDF request of an earlier
 // run never carried into the next, PDF names of their own per run in the clerk's folder, and two clerks
 // printing at once getting the pages each gets alone.
 #include <latch>
 #include <thread>
 
+#include "core/library/Library.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
 #include "tests/support/ScriptedClerk.h"
@@ -20,14 +21,15 @@ struct Dispatcher : ::testing::Test, AuditCompany {
     };
     std::vector<Call> calls;
 
-    void standIns()
+    // Notes what the dispatcher hands each report; the report itself then runs.
+    void watchReports()
     {
         for (const char* report : {"PRINTWCAUDITJOB@F", "PRINTWCAUDITEMPLOYEE@F", "PRINTWCAUDITEMPLOYEE6@F",
                                    "PRINTWCAUDITSTATE@F", "PRINTWCAUDITOVEREMPLOYEE@F", "PRINTWCAUDITOVERJOB@F"})
-            overrideProcedure(s, report, noArguments([this, report](Session& x) {
+            spyProcedure(s, report, [this, report](Session& x) {
                 calls.push_back({report, x.REPORTFILTER, clip(x.buffer<PRLIMITS>().ReportTitle.view()), x.PDFFILENAME,
                                  wcAuditModule(x).LimitLines});
-            }));
+            });
     }
     std::vector<std::string> lines(ULong id)
     {
@@ -95,7 +97,7 @@ TEST_F(Dispatcher, ListLinesEndAtAWordWithDotsAndUserDefinedSelectionsSetTheSwit
 
 TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOwn)
 {
-    standIns();
+    watchReports();
     struct Case {
         int type;
         bool thirtyDays;
@@ -118,18 +120,27 @@ TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOw
         s.buffer<PRLIMITS>().ReportTitle = "Left in the buffer";
         s.REPORTFILTER = std::to_string(id);
         calls.clear();
+        printer->jobs.clear();
+        ui.answerPreview(true);
         PRINTWCSERVER(s);
+        ui.done();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].procedure, k.procedure);
         EXPECT_EQ(calls[0].title, "Insurer's audit");
         EXPECT_EQ(calls[0].lines[1], "Report Title: Insurer's audit");
         EXPECT_EQ(std::filesystem::path(calls[0].pdf), c.folder() / k.pdf);
+        // That report ran to its end on the stored definition: its last page names that one's title.
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(upper(printer->jobs[0].job.title) + "@F", k.procedure);
+        EXPECT_NE(printer->jobs[0].pages.back().findText("Report Title: Insurer's audit"), nullptr);
     }
     // A name in use gets a number: two runs never write one file.
     std::ofstream(c.folder() / "Workers Comp Audit Report.pdf") << "an earlier PDF";
     calls.clear();
     s.REPORTFILTER = std::to_string(definition(1));
+    ui.answerPreview(true);
     PRINTWCSERVER(s);
+    ui.done();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::filesystem::path(calls[0].pdf), c.folder() / "Workers Comp Audit Report (2).pdf");
     // An id that names no definition runs nothing and answers 2.
