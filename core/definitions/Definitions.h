@@ -113,6 +113,9 @@ DefinitionPrinting& definitionPrinting(Session& s);
 // A right click on a print button offers "&Preview the Report to Screen" (prints as PRINTPREVIEW says),
 // "Print Report Directly to Default Printer" (this print goes straight to the printer) and Cancel.
 void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print);
+// The suite's date keys in a date field of a form setup: each edits the date in place through EDITDATE (a day
+// on, back, this week's start ...); F2 stays the calendar button's.
+void dateKeys(WindowManager& w, const std::string& use, Date& date);
 
 // The owner kind of every PRLIMITS definition's lists and favourites.
 inline constexpr std::string_view kLimitFile = "PRLimits";
