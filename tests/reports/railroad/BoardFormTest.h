@@ -25,22 +25,24 @@ struct BoardFormTest : PrintedFormTest {
     // The company's definition as `change` leaves it, stored, and REPORTFILTER naming it; answers the row.
     PRLIMITS definition(const std::function<void(PRLIMITS&)>& change)
     {
-        Alias<PRLIMITS> d(s);
-        setStored(On<PRLIMITS>(d));
-        EXPECT_EQ(next(d), err::None);
-        change(d);
-        EXPECT_EQ(put(d), err::None);
+        const PRLIMITS d = changed(change);
         s.REPORTFILTER = std::to_string(d.LimitID);
         return d;
     }
     // The company record as `change` leaves it, stored.
-    void company(const std::function<void(SYSTEMS&)>& change)
+    void company(const std::function<void(SYSTEMS&)>& change) { changed(change); }
+
+private:
+    // The company's one row of R (PrintedFormTest adds it), changed and stored again.
+    template <class R>
+    R changed(const std::function<void(R&)>& change)
     {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        change(sys);
-        EXPECT_EQ(put(sys), err::None);
+        Alias<R> row(s);
+        setStored(On<R>(row));
+        EXPECT_EQ(next(row), err::None);
+        change(row);
+        EXPECT_EQ(put(row), err::None);
+        return row;
     }
 };
 
