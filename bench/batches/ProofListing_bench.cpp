@@ -10,6 +10,7 @@
 
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
+#include "bench/QuietReport.h"
 #include "core/library/Library.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
@@ -34,19 +35,10 @@ constexpr int linesEach = 5;
 
 long scaled(long wanted) { return std::getenv("TESPR_BENCH_SMOKE") ? wanted / 100 : wanted; }
 
-struct CountingPrinter : report::Printer {
-    long pages = 0;
-    bool print(const std::vector<std::string>& pageFiles, const report::PrintJob&) override
-    {
-        pages += long(pageFiles.size());
-        return true;
-    }
-};
-
 struct Listing {
     TestCompany c;
     ScriptUi ui;
-    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong definition = 0;
 
     explicit Listing(long employees)

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/CpuTime.h"
-#include "bench/PeakMemory.h"
+#include "bench/PairedRound.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/session/testing/TestCompany.h"
-#include "platform/window/ScriptUi.h"
 #include "reports/w2/Efw2File.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
@@ -36,13 +36,8 @@ namespace {
 
 constexpr int kYear = 2025;
 
-int sized(int employees) { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : employees; }
-
-// Answers every note and question with its first button; shows nothing.
-struct QuietUi : ScriptUi {
-    int message(const MessageBox&) override { return 1; }
-    void progress(const ProgressView&) override {}
-    void progress(const std::string&, int) override {}
+// Answers every note and question with its first button, closes every window; shows nothing.
+struct QuietUi : bench::QuietUi {
     UiEvent nextEvent(Window&, EventWait&) override { return UiEvent{.kind = EventKind::CloseWindow}; }
     void windowOpened(Window&) override {}
     void windowClosed(Window&) override {}
@@ -61,10 +56,8 @@ struct Company {
         Session& s = c.session();
         static const bool registered = (registerExports(), true);
         (void)registered;
-        s.setUi(ui);
-        s.USERID = "JQ";
+        bench::quietSession(s, ui);
         s.currentFolder = c.folder();
-        userRights(s).EXECPR = 1;
         Batch writes(*s.database());
         SYSTEMS sys{.COMPANYNAME = "Demo Construction", .FedTaxID = "94-1234567"};
         sys.ADDRESS1 = "1 Main St";
@@ -133,100 +126,52 @@ struct Company {
 
 // Raw SQLite scanning what the writer reads: the employees in name order, each year file in its key's
 // order, every value taken from its column and added up.
-struct Raw {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *people = nullptr, *prior = nullptr, *deductions = nullptr, *states = nullptr, *employeeStates = nullptr;
+struct Raw : bench::RawReader {
+    sqlite3_stmt *people, *prior, *deductions, *states, *employeeStates;
 
-    explicit Raw(const std::string& file)
+    explicit Raw(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
-        prepare(people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Address1, Address2, City, State, "
-                        "Zip, StateExempt, Executive, W213a, W213b, W213c FROM PREMP ORDER BY LastName COLLATE NOCASE, "
-                        "FirstName COLLATE NOCASE, Middle COLLATE NOCASE, Suffix COLLATE NOCASE, _rid");
-        prepare(prior, "SELECT EmployeeID, EarningsYear, YTDFedGrossUser, YTDFedTaxUser, YTDOtherPayUser, "
-                       "YTDSocialSecurityUser, YTDMedicareUser, YTDNonSSUser, YTDNonMCUser, YTDSSTipsUser, YTDSSWAGEUSER, "
-                       "YTDMCWAGEUSER, W28, W210, W211, W212aCode, W212AAMOUNT, W212bCode, W212BAMOUNT, W212cCode, "
-                       "W212CAMOUNT, W212dCode, W212DAMOUNT FROM PRPRIOR ORDER BY EmployeeID, EarningsYear, _rid");
-        prepare(deductions, "SELECT EmployeeID, EARNINGSYEAR, DedNumber, YEARUSER, MATCHYEARUSER FROM PRPRIORD ORDER BY "
-                            "EmployeeID, EARNINGSYEAR, _rid");
-        prepare(states, "SELECT EmployeeID, EarningsYear, StateID, YTDStateGrossUser, YTDStateNonTaxableDedUser, "
-                        "YTDStateTaxableAccrualUser, YTDStateTaxUser, Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, "
-                        "Q4StateGrossUser, Q1UnemploymentWagesUser, Q2UnemploymentWagesUser, Q3UnemploymentWagesUser, "
-                        "Q4UnemploymentWagesUser FROM PRPRIORS ORDER BY EmployeeID, EarningsYear, _rid");
-        prepare(employeeStates, "SELECT EmployeeID, StateID FROM PREMPS ORDER BY EmployeeID, _rid");
-    }
-    ~Raw()
-    {
-        for (auto* st : {people, prior, deductions, states, employeeStates})
-            sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    void prepare(sqlite3_stmt*& st, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::abort();
-    }
-    static long long scan(sqlite3_stmt* st, long long& rows)
-    {
-        long long sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-        }
-        sqlite3_reset(st);
-        return sum;
+        people = prepare("SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Address1, Address2, City, State, "
+                         "Zip, StateExempt, Executive, W213a, W213b, W213c FROM PREMP ORDER BY LastName COLLATE NOCASE, "
+                         "FirstName COLLATE NOCASE, Middle COLLATE NOCASE, Suffix COLLATE NOCASE, _rid");
+        prior = prepare("SELECT EmployeeID, EarningsYear, YTDFedGrossUser, YTDFedTaxUser, YTDOtherPayUser, "
+                        "YTDSocialSecurityUser, YTDMedicareUser, YTDNonSSUser, YTDNonMCUser, YTDSSTipsUser, YTDSSWAGEUSER, "
+                        "YTDMCWAGEUSER, W28, W210, W211, W212aCode, W212AAMOUNT, W212bCode, W212BAMOUNT, W212cCode, "
+                        "W212CAMOUNT, W212dCode, W212DAMOUNT FROM PRPRIOR ORDER BY EmployeeID, EarningsYear, _rid");
+        deductions = prepare("SELECT EmployeeID, EARNINGSYEAR, DedNumber, YEARUSER, MATCHYEARUSER FROM PRPRIORD ORDER BY "
+                             "EmployeeID, EARNINGSYEAR, _rid");
+        states = prepare("SELECT EmployeeID, EarningsYear, StateID, YTDStateGrossUser, YTDStateNonTaxableDedUser, "
+                         "YTDStateTaxableAccrualUser, YTDStateTaxUser, Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, "
+                         "Q4StateGrossUser, Q1UnemploymentWagesUser, Q2UnemploymentWagesUser, Q3UnemploymentWagesUser, "
+                         "Q4UnemploymentWagesUser FROM PRPRIORS ORDER BY EmployeeID, EarningsYear, _rid");
+        employeeStates = prepare("SELECT EmployeeID, StateID FROM PREMPS ORDER BY EmployeeID, _rid");
     }
     long long run(long long& employees)
     {
-        long long sum = 0, rows = 0;
-        employees = 0;
-        sum += scan(people, employees);
+        long long sum = 0;
+        employees = bench::addRows(people, sum);
         for (auto* st : {prior, deductions, states, employeeStates})
-            sum += scan(st, rows);
+            bench::addRows(st, sum);
         return sum;
     }
 };
 
 void ElectronicW2File(benchmark::State& state)
 {
-    const int people = sized(int(state.range(0)));
+    const int people = bench::sized(int(state.range(0)));
     Company company(people);
     Raw raw((company.c.folder() / "company.db").string());
     constexpr int rounds = 3;
     bench::Paired times;
-    long long employees = 0, bytes = company.write();   // a first pass of each warms the caches
-    raw.run(employees);
-    double peak = 0, before = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            double from = bench::processCpuMs();
-            benchmark::DoNotOptimize(raw.run(employees));
-            const double rawMs = bench::processCpuMs() - from;
-            if (round == 0) {
-                bench::resetPeakMemory();
-                before = bench::residentMB();
-            }
-            from = bench::processCpuMs();
-            bytes = company.write();
-            times.add(rawMs, bench::processCpuMs() - from);
-            if (round == 0)
-                peak = bench::peakMemoryMB();
-        }
-    }
+    long long employees = 0, bytes = 0;
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(employees)); }, [&] { bytes = company.write(); });
     // RA, RE, an RW and an RS per employee, RT, RV and RF, 514 bytes each.
     if (employees != people || bytes != 514LL * (2 * people + 5))
         state.SkipWithError("the file or the raw scan missed employees");
     state.counters["employees"] = people;
-    state.counters["raw_ms"] = times.best(0);
-    state.counters["file_ms"] = times.best(1);
+    bench::pairedCounters(state, times, "file_ms", memory);
     state.counters["per_employee_us"] = times.best(1) * 1000 / people;
-    // The writer's speed as a share of the raw scan's (1 = as fast): the median of the rounds' ratios.
-    state.counters["speed_of_raw"] = 1 / times.medianRatio();
-    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
-    state.counters["before_MB"] = before;
-    state.counters["peak_MB"] = peak;
 }
 
 } // namespace

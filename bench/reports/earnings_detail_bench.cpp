@@ -15,14 +15,14 @@
 #include <memory>
 #include <string>
 
-#include "bench/CpuTime.h"
-#include "bench/PeakMemory.h"
+#include "bench/PairedRound.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/report/Frame.h"
 #include "platform/session/testing/TestCompany.h"
-#include "platform/window/ScriptUi.h"
 #include "reports/earnings/EarningsReport.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -40,43 +40,18 @@ using namespace tespr;
 namespace {
 
 constexpr int kChecksEach = 50, kLinesEach = 10;
-// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company).
-int employees()
-{
-    if (const char* n = std::getenv("TESPR_BENCH_EMPLOYEES"))
-        return std::max(1, std::atoi(n));
-    return std::getenv("TESPR_BENCH_SMOKE") ? 20 : 2000;
-}
-
-// Answers the notes; shows nothing.
-struct QuietUi : ScriptUi {
-    int message(const MessageBox&) override { return 1; }
-    void progress(const ProgressView&) override {}
-    void progress(const std::string&, int) override {}
-};
-
-struct CountingPrinter : report::Printer {
-    long pages = 0;
-    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
-    {
-        pages += long(files.size());
-        return true;
-    }
-};
+int employees() { return bench::employeesWanted(2000, 20); }
 
 struct Company {
     TestCompany c;
-    QuietUi ui;
-    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    bench::QuietUi ui;
+    std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong totals = 0, detail = 0;
 
     explicit Company(int people)
     {
         Session& s = c.session();
-        s.setUi(ui);
-        s.USERID = "JQ";
-        userRights(s).EXECPR = 1;
-        report::setPrinter(s, printer);
+        bench::quietSession(s, ui, printer);
         Batch writes(*s.database());
         c.add(SYSTEMS{.COMPANYNAME = "Demo Construction"});
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
@@ -171,54 +146,28 @@ struct Company {
 
 // Raw SQLite reading what the report reads, by the same keys: employees by name, each one's checks, each
 // check's lines, deductions and fringes, every value taken from its column and added up.
-struct Raw {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *people = nullptr, *checks = nullptr, *lines = nullptr, *deductions = nullptr, *fringes = nullptr;
+struct Raw : bench::RawReader {
+    sqlite3_stmt *people, *checks, *lines, *deductions, *fringes;
 
-    explicit Raw(const std::string& file)
+    explicit Raw(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
-        prepare(people, "SELECT EmployeeID, LastName, FirstName, Middle, Suffix, Status, Executive, TaxState, FullName "
-                        "FROM PREMP ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
-                        "Suffix COLLATE NOCASE");
-        prepare(checks, "SELECT TransID, Paid, PeriodEndDate, CheckDate, FPPosted, FPPaid, CheckNo, GrossPay, RegHours, "
-                        "OvtHours, PremiumHours, RegEarnings, OvtEarnings, PremiumEarnings, NonTaxPay, FedWages, Federal, "
-                        "SSWithheld, MCWithheld, State, Local, SDIWithheld, NetPay, SSAccrued, MCAccrued, WCAccrued, "
-                        "LiabAccrued, FedUnemp, StateUnempAccr, VacationHours, SickHours, PensionHours, VacationPay, "
-                        "SickPay, PensionPay, VacationAccrued, SickAccrued, PensionAccrued, Voided "
-                        "FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
-        prepare(lines, "SELECT RecordType, Date, DetailType, GLAccount, JobID, CostCode, EquipmentID, CostCategory, "
-                       "RegHours, RegRate, OvtHours, OvtRate, PremiumHours, PremiumRate, CertID, WCID, WCState, "
-                       "WCEmplrRate, AddWCEmplr, State, UnempState, StateWith, LocWith, Loc2With, SSAccrual, FedUnempAccr, "
-                       "StateUnempAccr, MCAccrual, WCEmplr, LBEmplr, FRTotal, AddWCEmple, MatchAmount, FRTable, FedWages, "
-                       "StateUnempWith, WCEmple, LBEmple, SDIWithheld, Description, RegEarnings, OvtEarnings, "
-                       "PremiumEarnings, Amount, TransID FROM PRDETAIL WHERE EmployeeID = ?");
-        prepare(deductions, "SELECT DedNumber, AMOUNT, MatchAmount FROM PRTDED WHERE TransID = ?");
-        prepare(fringes, "SELECT FringeID, AMOUNT, TRANSID FROM PRUNTRAN WHERE EMPLOYEEID = ? ORDER BY POSTINGDATE");
-    }
-    ~Raw()
-    {
-        for (auto* st : {people, checks, lines, deductions, fringes})
-            sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    void prepare(sqlite3_stmt*& st, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::abort();
-    }
-    // Every column of the rows a statement gives, added up (texts by their length); the rows read.
-    static long long take(sqlite3_stmt* st, long long& sum)
-    {
-        long long rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-        }
-        sqlite3_reset(st);
-        return rows;
+        people = prepare("SELECT EmployeeID, LastName, FirstName, Middle, Suffix, Status, Executive, TaxState, FullName "
+                         "FROM PREMP ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
+                         "Suffix COLLATE NOCASE");
+        checks = prepare("SELECT TransID, Paid, PeriodEndDate, CheckDate, FPPosted, FPPaid, CheckNo, GrossPay, RegHours, "
+                         "OvtHours, PremiumHours, RegEarnings, OvtEarnings, PremiumEarnings, NonTaxPay, FedWages, Federal, "
+                         "SSWithheld, MCWithheld, State, Local, SDIWithheld, NetPay, SSAccrued, MCAccrued, WCAccrued, "
+                         "LiabAccrued, FedUnemp, StateUnempAccr, VacationHours, SickHours, PensionHours, VacationPay, "
+                         "SickPay, PensionPay, VacationAccrued, SickAccrued, PensionAccrued, Voided "
+                         "FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
+        lines = prepare("SELECT RecordType, Date, DetailType, GLAccount, JobID, CostCode, EquipmentID, CostCategory, "
+                        "RegHours, RegRate, OvtHours, OvtRate, PremiumHours, PremiumRate, CertID, WCID, WCState, "
+                        "WCEmplrRate, AddWCEmplr, State, UnempState, StateWith, LocWith, Loc2With, SSAccrual, FedUnempAccr, "
+                        "StateUnempAccr, MCAccrual, WCEmplr, LBEmplr, FRTotal, AddWCEmple, MatchAmount, FRTable, FedWages, "
+                        "StateUnempWith, WCEmple, LBEmple, SDIWithheld, Description, RegEarnings, OvtEarnings, "
+                        "PremiumEarnings, Amount, TransID FROM PRDETAIL WHERE EmployeeID = ?");
+        deductions = prepare("SELECT DedNumber, AMOUNT, MatchAmount FROM PRTDED WHERE TransID = ?");
+        fringes = prepare("SELECT FringeID, AMOUNT, TRANSID FROM PRUNTRAN WHERE EMPLOYEEID = ? ORDER BY POSTINGDATE");
     }
     long long run(long long& lineCount)
     {
@@ -237,11 +186,11 @@ struct Raw {
             sqlite3_reset(checks);
             for (auto* st : {lines, fringes})
                 sqlite3_bind_int64(st, 1, sqlite3_column_int64(people, 0));
-            lineCount += take(lines, sum);
-            take(fringes, sum);
+            lineCount += bench::addRows(lines, sum);
+            bench::addRows(fringes, sum);
             for (long long id : ids) {
                 sqlite3_bind_int64(deductions, 1, id);
-                take(deductions, sum);
+                bench::addRows(deductions, sum);
             }
         }
         sqlite3_reset(people);
@@ -256,45 +205,24 @@ void EarningsDetailReport(benchmark::State& state)
     constexpr int rounds = 5;
     bench::Paired times;
     long long lines = 0;
-    // A first pass of each warms the caches: each side then reads a company already in memory.
-    raw.run(lines);
-    company.print(company.totals);
-    double peak = 0, before = 0, detailMs = 0;
-    long pages = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            double from = bench::processCpuMs();
-            benchmark::DoNotOptimize(raw.run(lines));
-            const double rawMs = bench::processCpuMs() - from;
-            if (round == 0) {
-                bench::resetPeakMemory();
-                before = bench::residentMB();
-            }
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(lines)); },
+        [&] {
             company.printer->pages = 0;
-            from = bench::processCpuMs();
             company.print(company.totals);
-            times.add(rawMs, bench::processCpuMs() - from);
-            if (round == 0)
-                peak = bench::peakMemoryMB();
-            pages = company.printer->pages;
-        }
-        const char* withDetail = std::getenv("TESPR_BENCH_DETAIL");
-        if (!withDetail || std::string(withDetail) != "0") {
-            const double from = bench::processCpuMs();
-            company.print(company.detail);
-            detailMs = bench::processCpuMs() - from;
-        }
+        });
+    const long pages = company.printer->pages;
+    double detailMs = 0;
+    const char* withDetail = std::getenv("TESPR_BENCH_DETAIL");
+    if (!withDetail || std::string(withDetail) != "0") {
+        const double from = bench::processCpuMs();
+        company.print(company.detail);
+        detailMs = bench::processCpuMs() - from;
     }
     if (lines != long(employees()) * kChecksEach * kLinesEach || pages == 0)
         state.SkipWithError("the report or the raw reads missed rows");
     state.counters["lines"] = double(lines);
-    state.counters["raw_ms"] = times.best(0);
-    state.counters["report_ms"] = times.best(1);
-    // The report's speed as a share of the raw reads' (1 = as fast): the median of the rounds' ratios.
-    state.counters["speed_of_raw"] = 1 / times.medianRatio();
-    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
-    state.counters["before_MB"] = before;
-    state.counters["peak_MB"] = peak;
+    bench::pairedCounters(state, times, "report_ms", memory);
     state.counters["detail_us_per_line"] = detailMs * 1000 / (double(lines) / 10);
 }
 

@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/CpuTime.h"
-#include "bench/PeakMemory.h"
+#include "bench/PairedRound.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/report/Frame.h"
 #include "platform/session/testing/TestCompany.h"
-#include "platform/window/ScriptUi.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -49,24 +49,10 @@ namespace {
 
 constexpr int kWeeks = 13, kLinesEach = 2, kYear = 2025;
 
-int sized(int employees) { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : employees; }
-
 // Answers the notes (and "Replace File?" with Yes) and the wage file's save dialog; shows nothing.
-struct QuietUi : ScriptUi {
+struct QuietUi : bench::QuietUi {
     std::string wageFile;
-    int message(const MessageBox&) override { return 1; }
     std::optional<std::string> fileDialog(const FileDialog&) override { return wageFile; }
-    void progress(const ProgressView&) override {}
-    void progress(const std::string&, int) override {}
-};
-
-struct CountingPrinter : report::Printer {
-    long pages = 0;
-    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
-    {
-        pages += long(files.size());
-        return true;
-    }
 };
 
 Decimal cents(long long c) { return Decimal::fromParts(c, 2); }
@@ -74,17 +60,14 @@ Decimal cents(long long c) { return Decimal::fromParts(c, 2); }
 struct Company {
     TestCompany c;
     QuietUi ui;
-    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong sui = 0;
     PRLIMITS icesa{};
 
     explicit Company(int people)
     {
         Session& s = c.session();
-        s.setUi(ui);
-        s.USERID = "JQ";
-        userRights(s).EXECPR = 1;
-        report::setPrinter(s, printer);
+        bench::quietSession(s, ui, printer);
         Batch writes(*s.database());
         ui.wageFile = (c.folder() / "wages.ice").string();
         SYSTEMS sys{.COMPANYNAME = "Demo Construction", .CurrentFP = Decimal(3), .FedTaxID = "94-1234567"};
@@ -167,42 +150,26 @@ struct Company {
 // Raw SQLite reading what the report reads, by the same keys: the state's employees, each one's per-year
 // figures, master row, checks and their lines, and at printing the per-year figures and state row again;
 // every value taken from its column and added up.
-struct Raw {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *stateRows = nullptr, *prior = nullptr, *employee = nullptr, *checks = nullptr, *lines = nullptr,
-                 *printedYear = nullptr, *stateRow = nullptr;
+struct Raw : bench::RawReader {
+    sqlite3_stmt *stateRows, *prior, *employee, *checks, *lines, *printedYear, *stateRow;
 
-    explicit Raw(const std::string& file)
+    explicit Raw(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
-        prepare(stateRows, "SELECT EmployeeID, MTDStateGross, MTDStateTax, MTDDisability, MTDUnemploymentWages FROM PREMPS "
-                           "WHERE StateID = 'CA' COLLATE NOCASE ORDER BY StateID COLLATE NOCASE, _rid");
-        prepare(prior, "SELECT Q1StateGrossUser, Q1StateTaxUser, Q1UnemploymentWagesUser, Q1DisabilityUser, "
-                       "YTDStateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS WHERE "
-                       "EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
-        prepare(employee, "SELECT FirstName, LastName, Middle, Suffix, SSN, Status, Executive, PayPeriods, Sex FROM PREMP "
-                          "WHERE EmployeeID = ?");
-        prepare(checks, "SELECT TransID, Paid, Voided, PeriodEndDate, CheckDate, FPPaid, RegHours, OvtHours, PremiumHours, "
-                        "StateWages FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
-        prepare(lines, "SELECT TransID, State, UnempState, StateWith, LocWith, Loc2With, StateWages, StateUnempWages, "
-                       "SDIWithheld FROM PRDETAIL WHERE EmployeeID = ?");
-        prepare(printedYear, "SELECT Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser, "
-                             "YTDStateGrossUser, YTDStateNonTaxableDedUser FROM PRPRIORS WHERE EmployeeID = ? AND "
-                             "StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
-        prepare(stateRow, "SELECT 1 FROM PREMPS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE");
-    }
-    ~Raw()
-    {
-        for (auto* st : {stateRows, prior, employee, checks, lines, printedYear, stateRow})
-            sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    void prepare(sqlite3_stmt*& st, const char* sql) { prepare(db, st, sql); }
-    static void prepare(sqlite3* db, sqlite3_stmt*& st, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::abort();
+        stateRows = prepare("SELECT EmployeeID, MTDStateGross, MTDStateTax, MTDDisability, MTDUnemploymentWages FROM PREMPS "
+                            "WHERE StateID = 'CA' COLLATE NOCASE ORDER BY StateID COLLATE NOCASE, _rid");
+        prior = prepare("SELECT Q1StateGrossUser, Q1StateTaxUser, Q1UnemploymentWagesUser, Q1DisabilityUser, "
+                        "YTDStateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS WHERE "
+                        "EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
+        employee = prepare("SELECT FirstName, LastName, Middle, Suffix, SSN, Status, Executive, PayPeriods, Sex FROM PREMP "
+                           "WHERE EmployeeID = ?");
+        checks = prepare("SELECT TransID, Paid, Voided, PeriodEndDate, CheckDate, FPPaid, RegHours, OvtHours, PremiumHours, "
+                         "StateWages FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
+        lines = prepare("SELECT TransID, State, UnempState, StateWith, LocWith, Loc2With, StateWages, StateUnempWages, "
+                        "SDIWithheld FROM PRDETAIL WHERE EmployeeID = ?");
+        printedYear = prepare("SELECT Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser, "
+                              "YTDStateGrossUser, YTDStateNonTaxableDedUser FROM PRPRIORS WHERE EmployeeID = ? AND "
+                              "StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
+        stateRow = prepare("SELECT 1 FROM PREMPS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE");
     }
     // Every row of a statement bound to one value, its columns added up; the rows.
     static long long take(sqlite3_stmt* st, long long& sum, long long key, long long second = -1)
@@ -210,14 +177,7 @@ struct Raw {
         sqlite3_bind_int64(st, 1, key);
         if (second >= 0)
             sqlite3_bind_int64(st, 2, second);
-        long long rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-        }
-        sqlite3_reset(st);
-        return rows;
+        return bench::addRows(st, sum);
     }
     long long run(long long& checkCount)
     {
@@ -247,42 +207,26 @@ struct Raw {
 // Raw SQLite reading what the wage file reads, a walk of each file: the lines of the count days by their
 // period end and job, the voided checks between the lowest and highest of those lines' checks, the
 // employees in name order and every per-year row in its key's order.
-struct RawIcesa {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *windowLines = nullptr, *voided = nullptr, *people = nullptr, *priors = nullptr;
+struct RawIcesa : bench::RawReader {
+    sqlite3_stmt *windowLines, *voided, *people, *priors;
 
-    explicit RawIcesa(const std::string& file)
+    explicit RawIcesa(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
         std::string days;
         for (int m = 1; m <= 3; ++m)
             for (int d = 12; d <= 18; ++d)
                 days += (days.empty() ? "" : ", ") + std::to_string(Date::fromYmd(kYear, m, d).dayNumber());
         const std::string lines = "SELECT TransID, EmployeeID, PeriodEndDate, JobID FROM PRDETAIL WHERE PeriodEndDate IN (" +
                                   days + ") ORDER BY PeriodEndDate, JobID COLLATE NOCASE, _rid";
-        Raw::prepare(db, windowLines, lines.c_str());
-        Raw::prepare(db, voided, "SELECT TransID, Voided FROM PRTRANS WHERE TransID BETWEEN ? AND ? AND Voided <> 0 "
-                                 "ORDER BY TransID");
-        Raw::prepare(db, people, "SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive FROM PREMP "
-                                 "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
-                                 "Suffix COLLATE NOCASE, _rid");
-        Raw::prepare(db, priors, "SELECT EmployeeID, StateID, EarningsYear, Q1StateGrossUser, Q2StateGrossUser, "
-                                 "Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS ORDER BY EmployeeID, StateID COLLATE "
-                                 "NOCASE, EarningsYear");
-    }
-    ~RawIcesa()
-    {
-        for (auto* st : {windowLines, voided, people, priors})
-            sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    static long long add(sqlite3_stmt* st, int from)
-    {
-        long long sum = 0;
-        for (int i = from; i < sqlite3_column_count(st); ++i)
-            sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-        return sum;
+        windowLines = prepare(lines);
+        voided = prepare("SELECT TransID, Voided FROM PRTRANS WHERE TransID BETWEEN ? AND ? AND Voided <> 0 "
+                         "ORDER BY TransID");
+        people = prepare("SELECT EmployeeID, FirstName, LastName, Middle, Suffix, SSN, Executive FROM PREMP "
+                         "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, "
+                         "Suffix COLLATE NOCASE, _rid");
+        priors = prepare("SELECT EmployeeID, StateID, EarningsYear, Q1StateGrossUser, Q2StateGrossUser, "
+                         "Q3StateGrossUser, Q4StateGrossUser FROM PRPRIORS ORDER BY EmployeeID, StateID COLLATE "
+                         "NOCASE, EarningsYear");
     }
     long long run(long long& employees)
     {
@@ -291,26 +235,19 @@ struct RawIcesa {
             const long long trans = sqlite3_column_int64(windowLines, 0);
             lowest = std::min(lowest, trans);
             highest = std::max(highest, trans);
-            sum += add(windowLines, 1);
+            sum += bench::columnSum(windowLines, 1);
         }
         sqlite3_reset(windowLines);
         Raw::take(voided, sum, lowest, highest);
-        employees = 0;
-        while (sqlite3_step(people) == SQLITE_ROW) {
-            ++employees;
-            sum += add(people, 0);
-        }
-        sqlite3_reset(people);
-        while (sqlite3_step(priors) == SQLITE_ROW)
-            sum += add(priors, 0);
-        sqlite3_reset(priors);
+        employees = bench::addRows(people, sum);
+        bench::addRows(priors, sum);
         return sum;
     }
 };
 
 void SuiQuarterReport(benchmark::State& state)
 {
-    const int people = sized(int(state.range(0)));
+    const int people = bench::sized(int(state.range(0)));
     Company company(people);
     Raw raw((company.c.folder() / "company.db").string());
     RawIcesa rawIcesa((company.c.folder() / "company.db").string());
@@ -322,30 +259,16 @@ void SuiQuarterReport(benchmark::State& state)
     // A first pass of each warms the caches: each side then reads a company already in memory.
     raw.run(checks);
     company.print(company.sui);
-    double peak = 0, before = 0;
+    bench::Footprint memory;
     long pages = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            double from = bench::processCpuMs();
-            benchmark::DoNotOptimize(raw.run(checks));
-            const double rawMs = bench::processCpuMs() - from;
-            if (round == 0) {
-                bench::resetPeakMemory();
-                before = bench::residentMB();
-            }
             company.printer->pages = 0;
-            from = bench::processCpuMs();
-            company.print(company.sui);
-            times.add(rawMs, bench::processCpuMs() - from);
-            if (round == 0)
-                peak = bench::peakMemoryMB();
+            bench::timeRound(times, [&] { benchmark::DoNotOptimize(raw.run(checks)); },
+                             [&] { company.print(company.sui); }, round == 0 ? &memory : nullptr);
             pages = company.printer->pages;
-            from = bench::processCpuMs();
-            benchmark::DoNotOptimize(rawIcesa.run(filed));
-            const double rawIcesaMs = bench::processCpuMs() - from;
-            from = bench::processCpuMs();
-            written = std::max(written, company.wageFile());
-            icesaTimes.add(rawIcesaMs, bench::processCpuMs() - from);
+            bench::timeRound(icesaTimes, [&] { benchmark::DoNotOptimize(rawIcesa.run(filed)); },
+                             [&] { written = std::max(written, company.wageFile()); });
         }
     }
     if (checks != long(people) * kWeeks || pages == 0 || filed != people)
@@ -354,18 +277,12 @@ void SuiQuarterReport(benchmark::State& state)
         state.SkipWithError("the wage file was not written");
     state.counters["employees"] = people;
     state.counters["pages"] = double(pages);
-    state.counters["raw_ms"] = times.best(0);
-    state.counters["report_ms"] = times.best(1);
+    bench::pairedCounters(state, times, "report_ms", memory);
     state.counters["per_employee_us"] = times.best(1) * 1000 / people;
-    // The report's speed as a share of the raw reads' (1 = as fast): the median of the rounds' ratios.
-    state.counters["speed_of_raw"] = 1 / times.medianRatio();
-    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
     state.counters["icesa_raw_ms"] = icesaTimes.best(0);
     state.counters["icesa_ms"] = icesaTimes.best(1);
     state.counters["icesa_per_employee_us"] = icesaTimes.best(1) * 1000 / people;
     state.counters["icesa_speed_of_raw"] = 1 / icesaTimes.medianRatio();
-    state.counters["before_MB"] = before;
-    state.counters["peak_MB"] = peak;
 }
 
 } // namespace

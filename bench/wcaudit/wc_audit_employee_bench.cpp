@@ -17,14 +17,14 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "bench/CpuTime.h"
-#include "bench/PeakMemory.h"
+#include "bench/PairedRound.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/report/Frame.h"
 #include "platform/session/testing/TestCompany.h"
-#include "platform/window/ScriptUi.h"
 #include "reports/wcaudit/WcAudit.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -40,37 +40,15 @@ namespace {
 
 constexpr int kChecksEach = 200, kLinesEach = 10;
 const Date kFirstWeek = Date::fromYmd(2022, 1, 8);
-// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company).
-int employees()
-{
-    if (const char* n = std::getenv("TESPR_BENCH_EMPLOYEES"))
-        return std::max(1, std::atoi(n));
-    return std::getenv("TESPR_BENCH_SMOKE") ? 5 : 500;
-}
-
-// Answers the notes; shows nothing.
-struct QuietUi : ScriptUi {
-    int message(const MessageBox&) override { return 1; }
-    void progress(const ProgressView&) override {}
-    void progress(const std::string&, int) override {}
-};
-
-struct CountingPrinter : report::Printer {
-    long pages = 0;
-    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
-    {
-        pages += long(files.size());
-        return true;
-    }
-};
+int employees() { return bench::employeesWanted(500, 5); }
 
 const char* const kCodes[] = {"5403", "5606", "8810"};
 const char* const kStates[] = {"CA", "NV"};
 
 struct Company {
     TestCompany c;
-    QuietUi ui;
-    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    bench::QuietUi ui;
+    std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong audit = 0;
 
     explicit Company(int people)
@@ -78,10 +56,7 @@ struct Company {
         static const bool registered = (registerExports(), true);
         (void)registered;
         Session& s = c.session();
-        s.setUi(ui);
-        s.USERID = "JQ";
-        userRights(s).EXECPR = 1;
-        report::setPrinter(s, printer);
+        bench::quietSession(s, ui, printer);
         Batch writes(*s.database());
         c.add(SYSTEMS{.COMPANYNAME = "Demo Construction"});
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
@@ -148,26 +123,15 @@ struct Company {
 
 // Raw SQLite scanning the window's lines by the period-end key and adding each one's figures to its code,
 // state and employee.
-struct Raw {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* lines = nullptr;
+struct Raw : bench::RawReader {
+    sqlite3_stmt* lines;
 
-    explicit Raw(const std::string& file)
+    explicit Raw(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
-        if (sqlite3_prepare_v2(db,
-                               "SELECT EmployeeID, RecordType, TransID, WCID, WCState, RegHours, OvtHours, PremiumHours,"
-                               " RegEarnings, OvtEarnings, PremiumEarnings, Amount, WCGross, DetailType, JobID, CostCode"
-                               " FROM PRDETAIL WHERE PeriodEndDate >= ? AND PeriodEndDate <= ?"
-                               " ORDER BY PeriodEndDate, JobID COLLATE NOCASE",
-                               -1, &lines, nullptr) != SQLITE_OK)
-            std::abort();
-    }
-    ~Raw()
-    {
-        sqlite3_finalize(lines);
-        sqlite3_close(db);
+        lines = prepare("SELECT EmployeeID, RecordType, TransID, WCID, WCState, RegHours, OvtHours, PremiumHours,"
+                        " RegEarnings, OvtEarnings, PremiumEarnings, Amount, WCGross, DetailType, JobID, CostCode"
+                        " FROM PRDETAIL WHERE PeriodEndDate >= ? AND PeriodEndDate <= ?"
+                        " ORDER BY PeriodEndDate, JobID COLLATE NOCASE");
     }
     long long run(long long& lineCount)
     {
@@ -205,40 +169,18 @@ void WcAuditByEmployee(benchmark::State& state)
     constexpr int rounds = 5;
     bench::Paired times;
     long long lines = 0;
-    // A first pass of each warms the caches: each side then reads a company already in memory.
-    raw.run(lines);
-    company.print();
-    double peak = 0, before = 0;
-    long pages = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            double from = bench::processCpuMs();
-            benchmark::DoNotOptimize(raw.run(lines));
-            const double rawMs = bench::processCpuMs() - from;
-            if (round == 0) {
-                bench::resetPeakMemory();
-                before = bench::residentMB();
-            }
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(lines)); },
+        [&] {
             company.printer->pages = 0;
-            from = bench::processCpuMs();
             company.print();
-            times.add(rawMs, bench::processCpuMs() - from);
-            if (round == 0)
-                peak = bench::peakMemoryMB();
-            pages = company.printer->pages;
-        }
-    }
+        });
+    const long pages = company.printer->pages;
     if (lines != long(employees()) * kChecksEach * kLinesEach || pages == 0)
         state.SkipWithError("the report or the raw scan missed rows");
     state.counters["lines"] = double(lines);
     state.counters["pages"] = double(pages);
-    state.counters["raw_ms"] = times.best(0);
-    state.counters["report_ms"] = times.best(1);
-    // The report's speed as a share of the raw scan's (1 = as fast): the median of the rounds' ratios.
-    state.counters["speed_of_raw"] = 1 / times.medianRatio();
-    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
-    state.counters["before_MB"] = before;
-    state.counters["peak_MB"] = peak;
+    bench::pairedCounters(state, times, "report_ms", memory);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What every family's browse, form, dispatcher and reports share beside the windows: the owner lock, the
-// hand-over to the printing procedure, the dispatcher's common steps and the tests of a selector.
+// hand-over to the printing procedure, the dispatcher's common steps, the tests of a selector and the keys
+// of a form setup's print button and date fields.
 #include <filesystem>
 
 #include "core/library/Library.h"
@@ -8,6 +9,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/LIMLIST.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -28,6 +30,27 @@ void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::f
             break;
         default: break;
         }
+        return Refuse;
+    });
+}
+
+void dateKeys(WindowManager& w, const std::string& use, Date& date)
+{
+    static constexpr char keys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+    auto& field = w.window().control(use);
+    field.alert({Key::KeypadPlus, Key::KeypadMinus});
+    for (char k : keys)
+        field.alerts.insert(charKey(k));
+    Session& s = w.session();
+    w.before(EventKind::AlertKey, use, [&s, &date](const UiEvent& e) {
+        char key = keyChar(e.key);
+        if (e.key == Key::KeypadPlus)
+            key = '+';
+        else if (e.key == Key::KeypadMinus)
+            key = '-';
+        if (!key)
+            return Proceed;
+        date = EDITDATE(s, date, key);
         return Refuse;
     });
 }

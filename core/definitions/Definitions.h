@@ -27,6 +27,7 @@ namespace tespr {
 
 struct PRLIMITS;
 struct GLLIMITS;
+struct PREMP;
 struct PRTRANS;
 
 // The files saved definitions live in: the payroll reports' PRLIMITS, and the ledger's GLLIMITS, where
@@ -112,6 +113,9 @@ DefinitionPrinting& definitionPrinting(Session& s);
 // A right click on a print button offers "&Preview the Report to Screen" (prints as PRINTPREVIEW says),
 // "Print Report Directly to Default Printer" (this print goes straight to the printer) and Cancel.
 void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print);
+// The suite's date keys in a date field of a form setup: each edits the date in place through EDITDATE (a day
+// on, back, this week's start ...); F2 stays the calendar button's.
+void dateKeys(WindowManager& w, const std::string& use, Date& date);
 
 // The owner kind of every PRLIMITS definition's lists and favourites.
 inline constexpr std::string_view kLimitFile = "PRLimits";
@@ -288,6 +292,31 @@ std::string cutListLine(std::string line, bool keepWhole);
 // voided check it turns round, so that a selection keeps or leaves out both and together they add nothing
 // to a total; for every other check `t` itself.
 PRTRANS selectionCheck(Session& s, const PRTRANS& t);
+
+// An employee as a form's range of names shows him: last name, ", ", first name, " ", middle name.
+std::string employeeRangeName(const PREMP& e);
+
+// A form's employee range, by number (PRLIMITS EMPLOYEEFROM/TO) and by name (NameFrom/NameTo), each in a
+// group of its own that the print order shows ("N", by number), the ends only for a range.
+class EmployeeRange {
+public:
+    EmployeeRange(DefinitionForm& f, PRLIMITS& limits) : f_(f), limits_(limits) {}
+    // The "Employees" group: each end's number and its picker. With `showsName` a number taken sets the
+    // end's name too, so that the report's parameter line names the employees the range holds.
+    void numbers(bool showsName);
+    // The "Employee Names" group: a name's picker ("..." or F2) opens on the employee of its end's
+    // number, and an employee picked sets both. An empty "To" entered (by number or name, or its picker)
+    // takes the "From" employee.
+    void names();
+    // Shows the groups and the ends after the stored values; both groups made.
+    void apply();
+
+private:
+    DefinitionForm& f_;
+    PRLIMITS& limits_;
+    Control* numbers_ = nullptr;
+    Control* names_ = nullptr;
+};
 
 // The colour box beside a form's "Readability Bars" (?COLORBOX) and its region (?COLORREGION): a click asks
 // the colour dialog; a colour below 1 shows no fill. Answers the box's repaint, for the form's opening.

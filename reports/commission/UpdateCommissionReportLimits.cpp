@@ -17,19 +17,8 @@
 
 namespace tespr {
 
-namespace commissionform {
-
-// An employee as the name range shows him: last name, ", ", first name, " ", middle name.
-std::string rangeName(const PREMP& e)
-{
-    return cutTo(clip(e.LastName.view()) + ", " + clip(e.FirstName.view()) + " " + clip(e.Middle.view()), 50);
-}
-
-} // namespace commissionform
-
 void UpdateCommissionReportLimits(Session& s)
 {
-    using namespace commissionform;
     auto& PRLIM = s.buffer<PRLIMITS>();
     DefinitionForm f(s, commissionFamily());
     Window& w = f.window();
@@ -41,59 +30,11 @@ void UpdateCommissionReportLimits(Session& s)
         PRLIM.INCLUDEUNIONFRINGES = 1;
     });
 
-    const std::vector<std::string> idControls{"?EmpFromPrompt", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
-                                              "?EmpToPrompt", "?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO"};
-    const std::vector<std::string> nameControls{"?NameFromPrompt", "?PRLIM:NameFrom", "?CALLLOOKUP:NameFrom",
-                                                "?NameToPrompt", "?PRLIM:NameTo", "?CALLLOOKUP:NameTo"};
-    auto& idGroup = f.group("Employees", "?EmployeeIDGroup");
-    w.inside(&idGroup);
-    auto idField = [&](const char* prompt, const std::string& promptUse, const std::string& use,
-                       const std::string& lookup, UShort& id) {
-        f.prompt(prompt, promptUse);
-        f.entry(use, id, "@n_5b");
-        f.lookup(codeLookup(id, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, tableProcedure("BROWSEPREMP@F")).on(use, lookup));
-    };
-    idField("From", idControls[0], idControls[1], idControls[2], PRLIM.EMPLOYEEFROM);
-    idField("To", idControls[3], idControls[4], idControls[5], PRLIM.EMPLOYEETO);
-    w.inside(nullptr);
+    EmployeeRange employees(f, PRLIM);
+    employees.numbers(false);
     f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID", {}, "Edit Employee List", true);
     f.userDefinedButton();
-    auto& nameGroup = f.group("Employee Names", "?EmployeeNameGroup");
-    w.inside(&nameGroup);
-    // A name's picker opens on the employee of its side's number; a picked employee sets both.
-    auto nameField = [&](const char* prompt, const std::string& promptUse, const std::string& use,
-                         const std::string& lookup, UShort& id, Str<50>& name) {
-        f.prompt(prompt, promptUse);
-        f.entry(use, name);
-        f.button(lookup, "...", [&s, &f, id = &id, name = &name] {
-            Alias<PREMP> at(s);
-            at.EmployeeID = *id;
-            if (get(at, PRE::KEYEMPLOYEEID) == err::None)
-                s.buffer<PREMP>() = at;
-            if (!f.pick("BROWSEPREMP@F"))
-                return;
-            *id = s.buffer<PREMP>().EmployeeID;
-            *name = rangeName(s.buffer<PREMP>());
-        });
-        f.onKey(Key::F2, [&w, &f, use, lookup] {
-            if (w.focus() == use)
-                f.press(lookup);
-        });
-    };
-    nameField("From", nameControls[0], nameControls[1], nameControls[2], PRLIM.EMPLOYEEFROM, PRLIM.NameFrom);
-    nameField("To", nameControls[3], nameControls[4], nameControls[5], PRLIM.EMPLOYEETO, PRLIM.NameTo);
-    w.inside(nullptr);
-    // Entering an empty "To" (or its picker) takes the "From" employee, by number and by name.
-    for (const std::string& to : {idControls[4], idControls[5], nameControls[4], nameControls[5]}) {
-        const bool byName = to == nameControls[4] || to == nameControls[5];
-        f.before(EventKind::Selected, to, [&PRLIM, byName](const UiEvent&) {
-            if (byName ? clip(PRLIM.NameTo.view()).empty() : PRLIM.EMPLOYEETO == 0) {
-                PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-                PRLIM.NameTo = PRLIM.NameFrom.view();
-            }
-            return Proceed;
-        });
-    }
+    employees.names();
     f.check("?PRLIM:PRINTINACTIVE", "Print Inactive Employees", PRLIM.PRINTINACTIVE);
     f.check("?PRLIM:OTHERINCOME", "Print Executive Employees", PRLIM.OTHERINCOME);
     f.check("?PRLIM:LOCALTAX", "Only \"Mailing List\" Employees", PRLIM.LOCALTAX);
@@ -139,12 +80,7 @@ void UpdateCommissionReportLimits(Session& s)
 
     // Shown and hidden after the values: at opening, after Load Defaults and as each choice changes.
     auto apply = [&] {
-        const bool byNumber = clip(PRLIM.PRINTORDER.view()) == "N";
-        idGroup.hide(!byNumber);
-        nameGroup.hide(byNumber);
-        for (const auto* group : {&idControls, &nameControls})
-            for (const std::string& u : *group)
-                w.control(u).hide(PRLIM.SELECTEDEMPLOYEES != 1);
+        employees.apply();
     };
     // The open rules hold when the form opens a definition; after Load Defaults the options stay as cleared.
     bool opened = false;

@@ -75,12 +75,6 @@ void numberField(DefinitionForm& f, const char* prompt, const std::string& promp
     f.lookup(std::move(l));
 }
 
-// An employee as the name range shows him: last name, ", ", first name, " ", middle name.
-std::string rangeName(const PREMP& e)
-{
-    return cutTo(clip(clip(e.LastName.view()) + ", " + clip(e.FirstName.view()) + " " + clip(e.Middle.view())), 50);
-}
-
 // The employee user fields a note may show: "None", then the first ten fields' prompts.
 std::vector<std::string> noteFields(Session& s)
 {
@@ -175,71 +169,10 @@ void run(Session& s)
     // The employees: a range by number or by name as the print order shows them, or the list.
     f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID", {}, "Edit Employee List", true);
     f.userDefinedButton();
-    const std::vector<std::string> idControls{"?EmpFromPrompt", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
-                                              "?EmpToPrompt", "?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO"};
-    const std::vector<std::string> nameControls{"?NameFromPrompt", "?PRLIM:NameFrom", "?CALLLOOKUP:NameFrom",
-                                                "?NameToPrompt", "?PRLIM:NameTo", "?CALLLOOKUP:NameTo"};
-    // An employee number taken shows his name in the range of names too, so that the report's parameter
-    // line names the employees the range holds.
-    auto nameOf = [&s](UShort id) {
-        Alias<PREMP> e(s);
-        e.EmployeeID = id;
-        return id != 0 && get(e, PRE::KEYEMPLOYEEID) == err::None ? rangeName(e) : std::string();
-    };
-    auto& idGroup = f.group("Employees", "?EmployeeIDGroup");
-    w.inside(&idGroup);
-    auto idField = [&](const char* prompt, const std::string& promptUse, const std::string& use,
-                       const std::string& lookup, UShort& id, Str<50>& name) {
-        f.prompt(prompt, promptUse);
-        f.entry(use, id, "@n_5b");
-        auto showName = [&nameOf, id = &id, name = &name] { *name = nameOf(*id); };
-        f.lookup(codeLookup(id, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, tableProcedure("BROWSEPREMP@F"),
-                            {.picked = showName})
-                     .on(use, lookup));
-        f.onAccepted(use, [showName] {
-            showName();
-            return Proceed;
-        }, false);
-    };
-    idField("From", idControls[0], idControls[1], idControls[2], PRLIM.EMPLOYEEFROM, PRLIM.NameFrom);
-    idField("To", idControls[3], idControls[4], idControls[5], PRLIM.EMPLOYEETO, PRLIM.NameTo);
-    w.inside(nullptr);
-    auto& nameGroup = f.group("Employee Names", "?EmployeeNameGroup");
-    w.inside(&nameGroup);
-    // A name's picker opens on the employee of its number; only a picked employee changes the two.
-    auto nameField = [&](const char* prompt, const std::string& promptUse, const std::string& use,
-                         const std::string& lookup, UShort& id, Str<50>& name) {
-        f.prompt(prompt, promptUse);
-        f.entry(use, name);
-        f.button(lookup, "...", [&s, &f, id = &id, name = &name] {
-            Alias<PREMP> at(s);
-            at.EmployeeID = *id;
-            if (get(at, PRE::KEYEMPLOYEEID) == err::None)
-                s.buffer<PREMP>() = at;
-            if (!f.pick("BROWSEPREMP@F"))
-                return;
-            *id = s.buffer<PREMP>().EmployeeID;
-            *name = rangeName(s.buffer<PREMP>());
-        });
-        f.onKey(Key::F2, [&w, &f, use, lookup] {
-            if (w.focus() == use)
-                f.press(lookup);
-        });
-    };
-    nameField("From", nameControls[0], nameControls[1], nameControls[2], PRLIM.EMPLOYEEFROM, PRLIM.NameFrom);
-    nameField("To", nameControls[3], nameControls[4], nameControls[5], PRLIM.EMPLOYEETO, PRLIM.NameTo);
-    w.inside(nullptr);
-    // Entering an empty "To" (or its picker) takes the "From" employee.
-    for (const std::string& to : {idControls[4], idControls[5], nameControls[4], nameControls[5]}) {
-        const bool byName = to == nameControls[4] || to == nameControls[5];
-        f.before(EventKind::Selected, to, [&PRLIM, byName](const UiEvent&) {
-            if (byName ? clip(PRLIM.NameTo.view()).empty() : PRLIM.EMPLOYEETO == 0) {
-                PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-                PRLIM.NameTo = PRLIM.NameFrom.view();
-            }
-            return Proceed;
-        });
-    }
+    // An employee number taken shows his name in the range of names too.
+    EmployeeRange employees(f, PRLIM);
+    employees.numbers(true);
+    employees.names();
     f.check("?PRLIM:PRINTINACTIVE", "Include Inactive Employees", PRLIM.PRINTINACTIVE);
     f.check("?PRLIM:OTHERINCOME", "Include Executive Employees", PRLIM.OTHERINCOME);
     f.check("?PRLIM:LOCALTAX", "Include Employees with No Deduction", PRLIM.LOCALTAX);
@@ -277,12 +210,7 @@ void run(Session& s)
 
     // Shown, hidden, enabled after the values: at opening, after Load Defaults and as each choice changes.
     auto apply = [&] {
-        const bool byNumber = clip(PRLIM.PRINTORDER.view()) == "N";
-        idGroup.hide(!byNumber);
-        nameGroup.hide(byNumber);
-        for (const auto* group : {&idControls, &nameControls})
-            for (const std::string& u : *group)
-                w.control(u).hide(PRLIM.SELECTEDEMPLOYEES != 1);
+        employees.apply();
         const int type = PRLIM.INCLUDEOTHER;
         w.control("?DeductionPrompt").text = type == Export401k ? "Loan Repayment Deduction" : "Report for Deduction";
         for (const char* u : {"?DeductionPrompt", "?PRLIM:REFTO", "?CALLLOOKUP:REFTO", "?DeductionDescription"})

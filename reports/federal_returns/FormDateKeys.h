@@ -1,6 +1,6 @@
-// What the federal form setups share of their controls: the suite's date keys on a date field, the IRS
-// mailing address, the restore question and the preview reset after a print (the print choice of a button
-// is core/definitions' printChoiceOnRightClick). Internal to reports/federal_returns.
+// What the federal form setups share of their controls: the IRS mailing address, the restore question and
+// the preview reset after a print (the print choice of a button and the date keys of a date field are
+// core/definitions' printChoiceOnRightClick and dateKeys). Internal to reports/federal_returns.
 #pragma once
 
 #include <functional>
@@ -14,29 +14,6 @@
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
-
-// Each date key edits the date in place (a day on, back, this week's start ...), as the suite's date entry
-// does; F2 stays the calendar button's.
-inline void dateKeys(WindowManager& w, const std::string& use, Date& date)
-{
-    static constexpr char keys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-    auto& field = w.window().control(use);
-    field.alert({Key::KeypadPlus, Key::KeypadMinus});
-    for (char k : keys)
-        field.alerts.insert(charKey(k));
-    Session& s = w.session();
-    w.before(EventKind::AlertKey, use, [&s, &date](const UiEvent& e) {
-        char key = keyChar(e.key);
-        if (e.key == Key::KeypadPlus)
-            key = '+';
-        else if (e.key == Key::KeypadMinus)
-            key = '-';
-        if (!key)
-            return Proceed;
-        date = EDITDATE(s, date, key);
-        return Refuse;
-    });
-}
 
 // The shown IRS address follows the state and the payment choice; the envelope button prints the address
 // for what is chosen now.

@@ -33,17 +33,6 @@ void UpdateLBAuditLimits(Session& s)
     Window& w = f.window();
     f.keepsPlace();
     const bool jobCost = s.slot<ProductVariant>().GENERIC == 0;
-    auto inside = [&w](Control& group) {
-        group.parent = 0;
-        w.inside(&group);
-    };
-    auto toTakesFrom = [&f](const std::string& to, std::function<void()> take) {
-        f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
-            take();
-            return Proceed;
-        });
-    };
-
     AuditFormGroups groups;
     Control* periodEndNote = nullptr;
     addAuditFormGroups(
@@ -72,7 +61,7 @@ void UpdateLBAuditLimits(Session& s)
 
     // ---- Jobs and cost codes: ranges only ----
     auto& jobs = f.group("Job && Cost Code", "?JobCostGroup");
-    inside(jobs);
+    insideAuditGroup(w, jobs);
     auto rangeEnd = [&]<class R, std::size_t N>(const char* prompt, const std::string& use, Str<N>& field,
                                                 Str<N> R::*code, KeyRef<R> key, const char* picker) {
         f.prompt(prompt);
@@ -90,18 +79,11 @@ void UpdateLBAuditLimits(Session& s)
                 {"?PRLIM:JobFrom", "?PRLIM:JobFrom:Lookup", "?PRLIM:JobTo", "?PRLIM:JobTo:Lookup"});
     rangeEnd("From:", "?PRLIM:JobFrom", PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
     rangeEnd("To:", "?PRLIM:JobTo", PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F");
-    toTakesFrom("?PRLIM:JobTo", [&PRLIM] {
-        if (clip(PRLIM.JobTo.view()).empty())
-            PRLIM.JobTo = PRLIM.JobFrom;
-    });
     f.switchBox("?PRLIM:SELECTEDCOSTCODES", "Select Cost Codes:", PRLIM.SELECTEDCOSTCODES,
                 {"?PRLIM:CostCodeFrom", "?PRLIM:CostCodeFrom:Lookup", "?PRLIM:CostCodeTo", "?PRLIM:CostCodeTo:Lookup"});
     rangeEnd("From:", "?PRLIM:CostCodeFrom", PRLIM.CostCodeFrom, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
     rangeEnd("To:", "?PRLIM:CostCodeTo", PRLIM.CostCodeTo, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F");
-    toTakesFrom("?PRLIM:CostCodeTo", [&PRLIM] {
-        if (clip(PRLIM.CostCodeTo.view()).empty())
-            PRLIM.CostCodeTo = PRLIM.CostCodeFrom;
-    });
+    jobRangesTakeFrom(f, PRLIM);
     Byte* typeFields[] = {&PRLIM.LABOR, &PRLIM.MATERIAL, &PRLIM.SUBCONTRACT, &PRLIM.EQUIPMENT, &PRLIM.GENERAL, &PRLIM.BURDEN};
     for (int i = 0; i < 6; ++i)
         f.check(kCostTypes[i], kCostTypeTexts[i], *typeFields[i]);
@@ -114,12 +96,7 @@ void UpdateLBAuditLimits(Session& s)
         periodEndNote->hide(!byEmployee);
         w.control("?PRLIM:INCLUDEEQUIPMENT").disable(!byEmployee || f.locked());
     };
-    auto applyInclude = [&] {
-        const bool nonJob = PRLIM.QUARTER == 3;
-        if (nonJob)
-            clearJobLimits(PRLIM);
-        jobs.disable(nonJob || f.locked());
-    };
+    const auto applyInclude = nonJobTimesheetsRule(f, {&jobs});
     f.onApply([&] {
         fillAuditFormDefaults(PRLIM);
         groups.showPeriods(s);
@@ -132,10 +109,6 @@ void UpdateLBAuditLimits(Session& s)
     });
     f.after(EventKind::Accepted, "?PRLIM:WCREPORTTYPE", [&](const UiEvent&) {
         applyType();
-        return Proceed;
-    });
-    f.after(EventKind::Accepted, "?PRLIM:QUARTER", [&](const UiEvent&) {
-        applyInclude();
         return Proceed;
     });
 

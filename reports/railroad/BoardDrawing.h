@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -55,6 +57,16 @@ inline std::string ssn(long n)
 inline std::string reportName(std::string_view last, std::string_view first, std::string_view middle)
 {
     return clip(last) + ", " + clip(first) + " " + (middle.empty() ? std::string(" ") : std::string(middle.substr(0, 1)));
+}
+
+// Each row printed by the band "LINE", `at` pointing at the row the band shows.
+template <class Row>
+void printLines(report::ReportFrame& frame, const std::vector<Row>& rows, const Row*& at)
+{
+    for (const Row& r : rows) {
+        at = &r;
+        frame.print("LINE");
+    }
 }
 
 } // namespace tespr::board

@@ -10,6 +10,8 @@
 
 namespace tespr {
 
+struct SYSTEMS;
+
 struct DC1Employee {
     long id = 0;
     std::string name;   // "Last, First M."; blank without an employee record
@@ -32,5 +34,7 @@ std::string dc1Name(const std::string& last, const std::string& first, const std
 // The three address lines under the company name.
 std::array<std::string, 3> dc1Address(const std::string& line1, const std::string& line2, const std::string& city,
                                       const std::string& state, const std::string& zip);
+// The same of the company's record.
+std::array<std::string, 3> dc1Address(const SYSTEMS& company);
 
 } // namespace tespr

@@ -109,10 +109,8 @@ void PrintFormBA11(Session& s)
         {"PrintFormBA11", "Form BA-11.pdf", std::string("No employees were found with a SSN ending in '30'")},
         [&](report::ReportFrame& frame, const PRLIMITS& d) {
             layout.d = d;
-            Alias<SYSTEMS> sys(s);
-            setStored(On<SYSTEMS>(sys));
-            if (next(sys) == err::None)
-                layout.company = clip(sys.COMPANYNAME.view());
+            if (const auto sys = companyOnFile(s))
+                layout.company = clip(sys->COMPANYNAME.view());
             const bool annual = clip(d.LABELFORMAT.view()) == "Annual";
             Alias<PREMP> e(s);
             set(e, PRE::KEYEMPLOYEENAME);
@@ -133,10 +131,7 @@ void PrintFormBA11(Session& s)
                     l.amount = {p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser};
                 lines.push_back(l);
             }
-            for (const Line& l : lines) {
-                layout.line = &l;
-                frame.print("LINE");
-            }
+            board::printLines(frame, lines, layout.line);
         });
     // The sheet that follows marks that the sample held no one.
     if (result == report::FrameResult::Empty)

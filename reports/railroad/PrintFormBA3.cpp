@@ -204,10 +204,8 @@ struct Layout {
 
     void print(Session& s, report::ReportFrame& frame)
     {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        if (next(sys) == err::None)
-            company = clip(sys.COMPANYNAME.view());
+        if (const auto sys = companyOnFile(s))
+            company = clip(sys->COMPANYNAME.view());
         f = BA3YearFigures(s, d);
         for (const BA3Employee& e : f.employees) {
             Alias<PREMP> emp(s);

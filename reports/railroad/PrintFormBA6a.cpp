@@ -79,10 +79,8 @@ void PrintFormBA6a(Session& s)
     printRailroadBoardForm(s, layout.report, {"PrintFormBA6a", "Form BA-6a.pdf"},
                            [&](report::ReportFrame& frame, const PRLIMITS& d) {
                                layout.d = d;
-                               Alias<SYSTEMS> sys(s);
-                               setStored(On<SYSTEMS>(sys));
-                               if (next(sys) == err::None)
-                                   layout.company = clip(sys.COMPANYNAME.view());
+                               if (const auto sys = companyOnFile(s))
+                                   layout.company = clip(sys->COMPANYNAME.view());
                                Alias<PREMP> e(s);
                                set(e, PRE::KEYEMPLOYEENAME);
                                while (next(e) == err::None) {
@@ -99,10 +97,7 @@ void PrintFormBA6a(Session& s)
                                                     cutTo(clip(e.Address2.view()), 30), cutTo(clip(e.City.view()), 20),
                                                     clip(e.State.view()), cutTo(clip(e.Zip.view()), 5), effective});
                                }
-                               for (const Line& l : lines) {
-                                   layout.line = &l;
-                                   frame.print("LINE");
-                               }
+                               board::printLines(frame, lines, layout.line);
                            });
 }
 

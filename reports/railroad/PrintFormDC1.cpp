@@ -46,6 +46,12 @@ std::array<std::string, 3> dc1Address(const std::string& line1, const std::strin
     return {cityLine, "", ""};
 }
 
+std::array<std::string, 3> dc1Address(const SYSTEMS& company)
+{
+    return dc1Address(std::string(company.ADDRESS1.view()), std::string(company.Address2.view()),
+                      std::string(company.CITY.view()), std::string(company.STATE.view()), std::string(company.ZIP.view()));
+}
+
 DC1Figures DC1QuarterFigures(Session& s, int quarter, int year)
 {
     DC1Figures f;
@@ -268,13 +274,10 @@ struct Layout {
 
     void texts(Session& s)
     {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        if (next(sys) == err::None) {
-            company = clip(sys.COMPANYNAME.view());
-            address = dc1Address(std::string(sys.ADDRESS1.view()), std::string(sys.Address2.view()),
-                                 std::string(sys.CITY.view()), std::string(sys.STATE.view()), std::string(sys.ZIP.view()));
-            phone = cutTo(clip(sys.PHONE.view()), 14);
+        if (const auto sys = companyOnFile(s)) {
+            company = clip(sys->COMPANYNAME.view());
+            address = dc1Address(*sys);
+            phone = cutTo(clip(sys->PHONE.view()), 14);
         }
         if (d.QUARTER >= 1 && d.QUARTER <= 4) {
             const int q = d.QUARTER - 1;
@@ -304,10 +307,7 @@ struct Layout {
                 }
             }
         frame.newPage();
-        for (const DC1Employee& e : f.employees) {
-            line = &e;
-            frame.print("LINE");
-        }
+        board::printLines(frame, f.employees, line);
         frame.print("TOTALS");
     }
 };

@@ -123,14 +123,11 @@ struct Layout {
     void prepare(Session& s)
     {
         marks = specSheetMarks(s);
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        if (next(sys) == err::None) {
-            company = clip(sys.COMPANYNAME.view());
-            address = dc1Address(std::string(sys.ADDRESS1.view()), std::string(sys.Address2.view()),
-                                 std::string(sys.CITY.view()), std::string(sys.STATE.view()), std::string(sys.ZIP.view()));
-            phone = cutTo(clip(sys.PHONE.view()), 14);
-            fax = cutTo(clip(sys.FAX.view()), 14);
+        if (const auto sys = companyOnFile(s)) {
+            company = clip(sys->COMPANYNAME.view());
+            address = dc1Address(*sys);
+            phone = cutTo(clip(sys->PHONE.view()), 14);
+            fax = cutTo(clip(sys->FAX.view()), 14);
         }
         // The report medium as the definition form stores it: "Secure Email" is 0, "Paper" 4.
         static const int mediumBox[5] = {3, 0, 1, 2, 4};   // by LOCALTAX 0..4: D, A, B, C, E

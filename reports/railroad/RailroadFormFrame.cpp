@@ -95,4 +95,13 @@ report::FrameResult printRailroadBoardForm(Session& s, report::Report& report, c
         {});
 }
 
+std::optional<SYSTEMS> companyOnFile(Session& s)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) != err::None)
+        return std::nullopt;
+    return static_cast<SYSTEMS&>(sys);
+}
+
 } // namespace tespr

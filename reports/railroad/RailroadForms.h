@@ -11,6 +11,7 @@
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "reports/railroad/CT1Figures.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -36,6 +37,9 @@ report::FrameResult printRailroadForm(Session& s, report::Report& report, const 
 // PDF requests as the caller left them. No such definition: nothing printed, and the frame says so.
 report::FrameResult printRailroadBoardForm(Session& s, report::Report& report, const RailroadForm& form,
                                            const std::function<void(report::ReportFrame&, const PRLIMITS&)>& work);
+
+// The company's record, whose name and address the Board's forms print; none when the company has none.
+std::optional<SYSTEMS> companyOnFile(Session& s);
 
 // The report area of the railroad forms: 7.5 by 10 inches, 0.75 inch from the left, 0.5 from the top.
 inline constexpr report::Rect kRailroadFormArea{750, 500, 7500, 10000};

@@ -52,28 +52,6 @@ CT1Figures openFigures(Session& s, const CT1Kept& kept)
     return f;
 }
 
-// The suite's date keys in a date field: each moves the date at once through EDITDATE.
-void dateKeys(WindowManager& w, const std::string& use, Date& date)
-{
-    static constexpr char keys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-    auto& field = w.window().control(use);
-    field.alert({Key::KeypadPlus, Key::KeypadMinus});
-    for (char k : keys)
-        field.alerts.insert(charKey(k));
-    Session& s = w.session();
-    w.before(EventKind::AlertKey, use, [&s, &date](const UiEvent& e) {
-        char key = keyChar(e.key);
-        if (e.key == Key::KeypadPlus)
-            key = '+';
-        else if (e.key == Key::KeypadMinus)
-            key = '-';
-        if (!key)
-            return Proceed;
-        date = EDITDATE(s, date, key);
-        return Refuse;
-    });
-}
-
 } // namespace ct1setup
 
 void ct1OverpaymentChoice(Session& s, CT1Figures& f)

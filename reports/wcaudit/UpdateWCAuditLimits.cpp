@@ -78,6 +78,49 @@ void requireCostTypesForJobLines(DefinitionForm& f)
     });
 }
 
+void insideAuditGroup(Window& w, Control& group)
+{
+    group.parent = 0;
+    w.inside(&group);
+}
+
+void toTakesFrom(DefinitionForm& f, const std::string& to, std::function<void()> take)
+{
+    f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
+        take();
+        return Proceed;
+    });
+}
+
+void jobRangesTakeFrom(DefinitionForm& f, PRLIMITS& row)
+{
+    toTakesFrom(f, "?PRLIM:JobTo", [&row] {
+        if (clip(row.JobTo.view()).empty())
+            row.JobTo = row.JobFrom;
+    });
+    toTakesFrom(f, "?PRLIM:CostCodeTo", [&row] {
+        if (clip(row.CostCodeTo.view()).empty())
+            row.CostCodeTo = row.CostCodeFrom;
+    });
+}
+
+std::function<void()> nonJobTimesheetsRule(DefinitionForm& f, std::vector<Control*> jobGroups)
+{
+    auto apply = [&f, jobGroups = std::move(jobGroups)] {
+        auto& row = f.session().buffer<PRLIMITS>();
+        const bool nonJob = row.QUARTER == 3;
+        if (nonJob)
+            clearJobLimits(row);
+        for (Control* group : jobGroups)
+            group->disable(nonJob || f.locked());
+    };
+    f.after(EventKind::Accepted, "?PRLIM:QUARTER", [apply](const UiEvent&) {
+        apply();
+        return Proceed;
+    });
+    return apply;
+}
+
 void AuditFormGroups::showPeriods(Session& s)
 {
     const auto& PRLIM = s.buffer<PRLIMITS>();
@@ -92,19 +135,9 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
     Session& s = f.session();
     auto& PRLIM = s.buffer<PRLIMITS>();
     Window& w = f.window();
-    auto inside = [&w](Control& group) {
-        group.parent = 0;
-        w.inside(&group);
-    };
-    auto toTakesFrom = [&f](const std::string& to, std::function<void()> take) {
-        f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
-            take();
-            return Proceed;
-        });
-    };
 
     // ---- State ----
-    inside(f.group("State", "?StateGroup"));
+    insideAuditGroup(w, f.group("State", "?StateGroup"));
     f.switchBox("?PRLIM:SELECTEDSTATE", "Select State:", PRLIM.SELECTEDSTATE, {"?PRLIM:StateID", "?PRLIM:StateID:Lookup"});
     f.prompt("State ID:");
     f.entry("?PRLIM:StateID", PRLIM.StateID, "@s2").upper();
@@ -112,7 +145,7 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
 
     // ---- Fiscal periods ----
     g.periods = &f.group("Fiscal Periods", "?FiscalPeriodsGroup");
-    inside(*g.periods);
+    insideAuditGroup(w, *g.periods);
     f.switchBox("?PRLIM:SELECTEDFP", "Select Fiscal Periods:", PRLIM.SELECTEDFP,
                 {"?PRLIM:FPFROM", "?PRLIM:FPFROM:Lookup", "?PRLIM:FPTO", "?PRLIM:FPTO:Lookup"});
     auto periodEntry = [&](const char* prompt, const std::string& use, UShort& field, std::string& desc) {
@@ -136,7 +169,7 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
 
     // ---- Dates ----
     g.dates = &f.group("Timesheet Dates", "?DatesGroup");
-    inside(*g.dates);
+    insideAuditGroup(w, *g.dates);
     if (inDates)
         inDates();
     f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
@@ -148,13 +181,13 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
         calendarButton(f, use);
         lineDateKeys(f, use, *date);
     }
-    toTakesFrom("?PRLIM:DATETO", [&PRLIM] {
+    toTakesFrom(f, "?PRLIM:DATETO", [&PRLIM] {
         if (PRLIM.DATETO.dayNumber() == 0)
             PRLIM.DATETO = PRLIM.DATEFROM;
     });
 
     // ---- The family's codes ----
-    inside(f.group(codes.group, "?CodesGroup"));
+    insideAuditGroup(w, f.group(codes.group, "?CodesGroup"));
     f.switchBox("?PRLIM:SELECTEDWCID", codes.select, PRLIM.SELECTEDWCID,
                 {"?PRLIM:WCIDFrom", "?PRLIM:WCIDFrom:Lookup", "?PRLIM:WCIDTo", "?PRLIM:WCIDTo:Lookup"});
     for (auto [prompt, use, field] : {std::tuple{"From:", "?PRLIM:WCIDFrom", &PRLIM.WCIDFrom},
@@ -163,13 +196,13 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
         f.entry(use, *field, "@s8").upper();
         codes.lookup(f, *field, use);
     }
-    toTakesFrom("?PRLIM:WCIDTo", [&PRLIM] {
+    toTakesFrom(f, "?PRLIM:WCIDTo", [&PRLIM] {
         if (clip(PRLIM.WCIDTo.view()).empty())
             PRLIM.WCIDTo = PRLIM.WCIDFrom;
     });
 
     // ---- Employees ----
-    inside(f.group("Employees", "?EmployeesGroup"));
+    insideAuditGroup(w, f.group("Employees", "?EmployeesGroup"));
     f.selector("?PRLIM:SELECTEDEMPLOYEES", PRLIM.SELECTEDEMPLOYEES, "EmployeeID",
                {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEEFROM:Lookup", "?PRLIM:EMPLOYEETO", "?PRLIM:EMPLOYEETO:Lookup"},
                "Edit Employee List", employeeListHides);
@@ -179,7 +212,7 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
         f.entry(use, *field, "@n_5b");
         f.lookup(codeLookup(*field, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, tableProcedure("BROWSEPREMP@F")).on(use));
     }
-    toTakesFrom("?PRLIM:EMPLOYEETO", [&PRLIM] {
+    toTakesFrom(f, "?PRLIM:EMPLOYEETO", [&PRLIM] {
         if (PRLIM.EMPLOYEETO == 0)
             PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
     });
@@ -193,16 +226,6 @@ void UpdateWCAuditLimits(Session& s)
     DefinitionForm f(s, wcAuditFamily());
     Window& w = f.window();
     f.keepsPlace();
-    auto inside = [&w](Control& group) {
-        group.parent = 0;
-        w.inside(&group);
-    };
-    auto toTakesFrom = [&f](const std::string& to, std::function<void()> take) {
-        f.before(EventKind::Selected, to, [take = std::move(take)](const UiEvent&) {
-            take();
-            return Proceed;
-        });
-    };
     std::string jobFromName, jobToName, costFromName, costToName;
 
     AuditFormGroups groups;
@@ -226,7 +249,7 @@ void UpdateWCAuditLimits(Session& s)
     f.check("?PRLIM:PRIORYEAR", "Apply Fiscal Period && Date Limits to Payment Dates", PRLIM.PRIORYEAR);
     f.check("?PRLIM:DEFERREDCOMPENSATION", "Separate Regular and Overtime Hours", PRLIM.DEFERREDCOMPENSATION);
     f.option("?PRLIM:ORIENTATION", "Orientation", PRLIM.ORIENTATION, {{"Portrait", "P"}, {"Landscape", "L"}});
-    inside(f.group("Report Options", "?ReportOptionsGroup"));
+    insideAuditGroup(w, f.group("Report Options", "?ReportOptionsGroup"));
     f.check("?PRLIM:COLORBARS", "Readability Bars", PRLIM.COLORBARS);
     auto& swatch = f.add(ControlType::Text, "?BarColorBox");
     f.button("?BarColor", "Bar Color...", [&] {
@@ -268,26 +291,19 @@ void UpdateWCAuditLimits(Session& s)
             [&field, code](Session& x) { field = x.buffer<R>().*code; }));
     };
     auto& jobs = f.group("Jobs", "?JobsGroup");
-    inside(jobs);
+    insideAuditGroup(w, jobs);
     f.selector("?PRLIM:SELECTEDJOBS", PRLIM.SELECTEDJOBS, "JobID",
                {"?PRLIM:JobFrom", "?PRLIM:JobFrom:Lookup", "?PRLIM:JobTo", "?PRLIM:JobTo:Lookup"}, "Edit Job List", true);
     textEnd("From:", "?PRLIM:JobFrom", PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F", jobFromName);
     textEnd("To:", "?PRLIM:JobTo", PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F", jobToName);
-    toTakesFrom("?PRLIM:JobTo", [&PRLIM] {
-        if (clip(PRLIM.JobTo.view()).empty())
-            PRLIM.JobTo = PRLIM.JobFrom;
-    });
     auto& costs = f.group("Cost Codes", "?CostCodesGroup");
-    inside(costs);
+    insideAuditGroup(w, costs);
     f.selector("?PRLIM:SELECTEDCOSTCODES", PRLIM.SELECTEDCOSTCODES, "CostCode",
                {"?PRLIM:CostCodeFrom", "?PRLIM:CostCodeFrom:Lookup", "?PRLIM:CostCodeTo", "?PRLIM:CostCodeTo:Lookup"},
                "Edit Cost Code List", true);
     textEnd("From:", "?PRLIM:CostCodeFrom", PRLIM.CostCodeFrom, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F", costFromName);
     textEnd("To:", "?PRLIM:CostCodeTo", PRLIM.CostCodeTo, &JCCODE::COSTCODE, JCD::KEYCOSTCODE, "BROWSEJCCODE@F", costToName);
-    toTakesFrom("?PRLIM:CostCodeTo", [&PRLIM] {
-        if (clip(PRLIM.CostCodeTo.view()).empty())
-            PRLIM.CostCodeTo = PRLIM.CostCodeFrom;
-    });
+    jobRangesTakeFrom(f, PRLIM);
     Byte* typeFields[] = {&PRLIM.MATERIAL, &PRLIM.LABOR, &PRLIM.SUBCONTRACT, &PRLIM.EQUIPMENT, &PRLIM.GENERAL, &PRLIM.BURDEN};
     const char* typeTexts[] = {"Material", "Labor", "Subcontract", "Equipment", "General", "Burden"};
     for (int i = 0; i < 6; ++i)
@@ -320,13 +336,7 @@ void UpdateWCAuditLimits(Session& s)
         dates.text = type != 2 ? "Timesheet Dates" : payment ? "Payment Dates" : "Period End Dates";
         periods.text = payment ? "Payment Fiscal Periods" : "Fiscal Periods";
     };
-    auto applyInclude = [&] {
-        const bool nonJob = PRLIM.QUARTER == 3;
-        if (nonJob)
-            clearJobLimits(PRLIM);
-        jobs.disable(nonJob || f.locked());
-        costs.disable(nonJob || f.locked());
-    };
+    const auto applyInclude = nonJobTimesheetsRule(f, {&jobs, &costs});
     f.onApply([&] {
         fillAuditFormDefaults(PRLIM);
         if (PRLIM.BarColor == 0)
@@ -342,10 +352,6 @@ void UpdateWCAuditLimits(Session& s)
             applyType();
             return Proceed;
         });
-    f.after(EventKind::Accepted, "?PRLIM:QUARTER", [&](const UiEvent&) {
-        applyInclude();
-        return Proceed;
-    });
     for (const char* use : {"?PRLIM:JobFrom", "?PRLIM:JobTo", "?PRLIM:CostCodeFrom", "?PRLIM:CostCodeTo"})
         f.after(EventKind::Accepted, use, [&](const UiEvent&) {
             names();

@@ -311,5 +311,14 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
 void fillAuditFormDefaults(PRLIMITS& row);
 void clearJobLimits(PRLIMITS& row);
 void requireCostTypesForJobLines(DefinitionForm& f);
+// The controls made next go inside `group`, itself placed on the window rather than in the group before.
+void insideAuditGroup(Window& w, Control& group);
+// Entering the "To" end of a range (`to`) first runs `take`, which gives an empty end the "From" one.
+void toTakesFrom(DefinitionForm& f, const std::string& to, std::function<void()> take);
+// An empty "To" job or cost code takes the "From" one.
+void jobRangesTakeFrom(DefinitionForm& f, PRLIMITS& row);
+// "Non-Job Timesheets" (include 3) clears the job limits and disables `jobGroups`, as the include choice
+// changes; answers the rule, for the form's onApply.
+std::function<void()> nonJobTimesheetsRule(DefinitionForm& f, std::vector<Control*> jobGroups);
 
 } // namespace tespr

@@ -1,16 +1,10 @@
 // The certified payroll definitions at the browser on the demo company: the clerk opens the list from the
 // Reports menu, adds a WH-347 definition in the form, picks its deduction columns, adds a benefit program
 // through the form's Benefits list, saves it, and deletes it again with its program.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import {
+  check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, rows, stored, top, until
+} from "./helpers.mjs";
 
 const title = "Weekly WH-347 for the annex";
 const programName = "Carpenters Health Trust";
@@ -20,19 +14,10 @@ const form = "UpdateCertifiedLimits";
 export const certifiedScenario = {
   name: "certified: a WH-347 definition with its deduction columns and a benefit program added and deleted",
   async run(t) {
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
-
-    await t.step("the list opened from the menu", async () => {
-      await open(page, "BROWSECERTIFIEDLIMITS@F", list);
-      check(await control(page, "?Browse:1").count() === 1, "the certified definitions list is not shown");
-    });
+    const page = await definitionsOpened(t, "BROWSECERTIFIEDLIMITS@F", list, "certified definitions");
 
     await t.step("a WH-347 definition started in the form", async () => {
-      await control(page, "?Insert").click();
-      await top(page, form).waitFor();
-      await control(page, "?PRLIM:ReportTitle").fill(title);
-      await control(page, "?PRLIM:ReportTitle").press("Tab");
+      await definitionStarted(page, form, title);
       check(await control(page, "?StandardDeductions").isHidden(), "the deduction columns are offered for a certification report");
       await control(page, "?PRLIM:REPORTTYPE:W").check();
       await control(page, "?StandardDeductions").waitFor({ state: "visible" });
@@ -68,9 +53,7 @@ export const certifiedScenario = {
     });
 
     await t.step("the definition saved", async () => {
-      await control(page, "?OK").click();
-      await top(page, list).waitFor();
-      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      await definitionSaved(page, list, title);
       const saved = stored(t, `SELECT Report || '|' || REPORTTYPE || '|' || Filename FROM PRLIMITS WHERE ReportTitle = '${title}'`);
       check(saved === "Certified|W|0000100000", `the definition is stored as ${saved}`);
       const programs = stored(t, `SELECT COUNT(*) FROM APLIMITS a JOIN PRLIMITS p ON a.VendorFrom = p.LimitID
@@ -78,18 +61,12 @@ export const certifiedScenario = {
       check(programs === "1", `the definition has ${programs} programs`);
     });
 
-    await t.step("the definition deleted with its program", async () => {
-      await pickRow(page, title);
-      await control(page, "?Delete").click();
-      await answer(page, "Yes");
-      await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
-      check(stored(t, `SELECT COUNT(*) FROM APLIMITS WHERE LienCPFilename = '${programName}'`) === "0",
-        "the deleted definition's program is still stored");
-    });
-
-    await t.step("the list closed", async () => {
-      await control(page, "?Close").click();
-      await top(page, list).waitFor({ state: "detached" });
+    await definitionDeleted(t, page, list, title, {
+      step: "the definition deleted with its program",
+      alsoGone: () => {
+        check(stored(t, `SELECT COUNT(*) FROM APLIMITS WHERE LienCPFilename = '${programName}'`) === "0",
+          "the deleted definition's program is still stored");
+      },
     });
   },
 };

@@ -2,11 +2,9 @@
 // a rate and save, keep the employees open beside a payroll batch, enter a week's timesheet with a daily
 // line on a job by the keyboard alone, then print a report and take its PDF.
 
-import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import path from "node:path";
 
-import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+import { check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const employees = "BROWSEPREMP@F";
 const batches = "BROWSEPRBATCH@F";
@@ -53,13 +51,6 @@ async function typeInto(page, use, text) {
   await page.keyboard.type(text, { delay: 30 });
   const value = await page.evaluate(() => document.activeElement?.value ?? "");
   check(value.trim() === text, `${use} took "${value}" of "${text}"`);
-}
-
-// One value from the company's database, as the clerk's work left it.
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
 }
 
 export const dayScenario = {

@@ -1,16 +1,11 @@
 // The EEO definitions at the browser on the demo company: the clerk opens the list from the Reports menu,
 // adds a CC-257 definition in the form (the classification field shown for that type alone), prints it from
 // the form, where the demo company's posted lines are outside its dates, and deletes it again.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, message, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import {
+  answer, check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, message, stored,
+  top
+} from "./helpers.mjs";
 
 const title = "CC-257 for the annex";
 const list = "BrowseEEOLimits";
@@ -19,19 +14,10 @@ const form = "UpdateEEOLimits";
 export const eeoScenario = {
   name: "eeo: a CC-257 definition added, printed without detail and deleted",
   async run(t) {
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
-
-    await t.step("the list opened from the menu", async () => {
-      await open(page, "BROWSEEEOLIMITS@F", list);
-      check(await control(page, "?Browse:1").count() === 1, "the EEO definitions list is not shown");
-    });
+    const page = await definitionsOpened(t, "BROWSEEEOLIMITS@F", list, "EEO definitions");
 
     await t.step("a CC-257 definition filled in the form", async () => {
-      await control(page, "?Insert").click();
-      await top(page, form).waitFor();
-      await control(page, "?PRLIM:ReportTitle").fill(title);
-      await control(page, "?PRLIM:ReportTitle").press("Tab");
+      await definitionStarted(page, form, title);
       check(await control(page, "?LOC:CLASSIFICATION").isHidden(), "the classification field shows for a combined report");
       await control(page, "?PRLIM:REPORTTYPE:U").check();
       await control(page, "?LOC:CLASSIFICATION").waitFor({ state: "visible" });
@@ -55,23 +41,11 @@ export const eeoScenario = {
     });
 
     await t.step("the definition saved", async () => {
-      await control(page, "?OK").click();
-      await top(page, list).waitFor();
-      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      await definitionSaved(page, list, title);
       const saved = stored(t, `SELECT Report || '|' || REPORTTYPE || '|' || QUARTER || '|' || TRIM(AccountFrom) FROM PRLIMITS WHERE ReportTitle = '${title}'`);
       check(saved === "EEO|U|16|Fresno SMSA", `the definition is stored as ${saved}`);
     });
 
-    await t.step("the definition deleted", async () => {
-      await pickRow(page, title);
-      await control(page, "?Delete").click();
-      await answer(page, "Yes");
-      await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
-    });
-
-    await t.step("the list closed", async () => {
-      await control(page, "?Close").click();
-      await top(page, list).waitFor({ state: "detached" });
-    });
+    await definitionDeleted(t, page, list, title);
   },
 };

@@ -3,16 +3,8 @@
 // months of the highlighted employee set in the coverage detail window, the employee tagged and the forms
 // printed to the previewer, then the window closed. As a large employer, another member of the aggregated
 // group is added through its form and found listed and stored before the clerk goes back to a small employer.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import { check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const member = { name: "Browser Sister Company", ein: "12-3456789" };
 

@@ -3,6 +3,9 @@
 
 // A scenario that needs what this server does not offer says so; the run lists it loudly.
 
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+
 export async function until(fn, what, timeout = 20000) {
   const end = Date.now() + timeout;
   let last;
@@ -113,5 +116,58 @@ export async function listPlace(page, use = "?Browse:1") {
     const thumb = wrap.querySelector(".scrollbar .thumb");
     return { text: place ? place.textContent : null, thumb: thumb ? { top: thumb.offsetTop, height: thumb.offsetHeight } : null,
       first: table.querySelector("tbody tr td")?.textContent.trimEnd() ?? null };
+  });
+}
+
+// ---- A report family's saved definitions, as its scenario goes through them ----
+
+// What the company's database holds now, as sqlite3 prints it (a row a line).
+export function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+// The demo clerk signed in, and the family's list (procedure `list`) opened from its menu line; `what`
+// names the list when it is not shown. Answers the page.
+export async function definitionsOpened(t, exportName, list, what) {
+  const page = await t.browser();
+  await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+  await t.step("the list opened from the menu", async () => {
+    await open(page, exportName, list);
+    check(await control(page, "?Browse:1").count() === 1, `the ${what} list is not shown`);
+  });
+  return page;
+}
+
+// The list's Insert: its form open with the title typed (and left by Tab, unless `leave` is false).
+export async function definitionStarted(page, form, title, { leave = true } = {}) {
+  await control(page, "?Insert").click();
+  await top(page, form).waitFor();
+  await control(page, "?PRLIM:ReportTitle").fill(title);
+  if (leave) await control(page, "?PRLIM:ReportTitle").press("Tab");
+}
+
+// OK on the form: back on the list, which shows the definition.
+export async function definitionSaved(page, list, title) {
+  await control(page, "?OK").click();
+  await top(page, list).waitFor();
+  await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+}
+
+// The last steps: the definition deleted, gone from the list and from PRLIMITS (`alsoGone` checks what
+// else must go with it, the step then named `step`), and the list closed.
+export async function definitionDeleted(t, page, list, title, { step = "the definition deleted", alsoGone = () => {} } = {}) {
+  await t.step(step, async () => {
+    await pickRow(page, title);
+    await control(page, "?Delete").click();
+    await answer(page, "Yes");
+    await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
+    check(stored(t, `SELECT COUNT(*) FROM PRLIMITS WHERE ReportTitle = '${title}'`) === "0", "the definition is still stored");
+    alsoGone();
+  });
+  await t.step("the list closed", async () => {
+    await control(page, "?Close").click();
+    await top(page, list).waitFor({ state: "detached" });
   });
 }

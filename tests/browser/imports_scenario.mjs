@@ -5,11 +5,10 @@
 // Add and given up; a device added through it with an item on its detail list (the item form), then opened
 // again to change and given up; a one-file device's file previewed, its refused check listed and Finish
 // chosen, the accepted check shown and imported, and the batch showing it.
-import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { check, control, message, messageShown, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
+import { answer, check, control, message, messageShown, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const batches = "BROWSEPRBATCH@F";
 const batchId = 77;
@@ -17,12 +16,6 @@ const device = "Scenario comma file";
 const checkBatchId = 78;
 const checkDevice = "Scenario handchecks";
 const walkedDevice = "Scenario walked device";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
 
 // Highlights the row of list `use` whose cell `column` (trimmed) is `text`, and waits until it shows
 // highlighted holding `shown`.

@@ -2,19 +2,12 @@
 // carpenter's check printed: the unpaid employees listed, some picked for the pay list, one tagged, the
 // checks previewed on the 9004M form at the clerk's zoom setting, the message for all checks changed, and the
 // window given up with Cancel, which keeps the message in the company's "Print Paychecks" row.
-import { spawnSync } from "node:child_process";
 import { existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+import { check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const paychecks = "PAYCHECKOPTIONS@F";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
 
 async function tagIcons(page, use) {
   return control(page, use).locator("tbody tr").evaluateAll((trs) =>

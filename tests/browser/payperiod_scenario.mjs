@@ -8,22 +8,15 @@
 // The export stands before the posting: the time exports read the batches' unposted timesheets, which the
 // posting takes away.
 
-import { spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+import { check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const employees = "BROWSEPREMP@F";
 const batches = "BROWSEPRBATCH@F";
 const pace = { delay: 30 };
 const answerWithin = 1000;
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
 
 // A day number of the runtime (4 is 1 January 1801) as MMDDYYYY.
 function mmddyyyy(day) {

@@ -1,16 +1,11 @@
 // The quarter-end definitions at the browser on the demo company: the clerk opens the list from the Reports
 // menu, adds a federal definition in the form and saves it, changes its quarter to the one of the demo's
 // paid checks, prints it (the federal report opens in the previewer, which offers its PDF), and deletes it.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import {
+  check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, message, messageShown,
+  pickRow, stored, top, until
+} from "./helpers.mjs";
 
 // The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
 function quarterOf(day) {
@@ -25,22 +20,12 @@ const form = "UpdateQuarterEndLimits";
 export const quarterEndScenario = {
   name: "quarter end: a federal definition added, changed, printed and deleted",
   async run(t) {
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
-
-    await t.step("the list opened from the menu", async () => {
-      await open(page, "BROWSEQUARTERENDLIMITS@F", list);
-      check(await control(page, "?Browse:1").count() === 1, "the quarter-end definitions list is not shown");
-    });
+    const page = await definitionsOpened(t, "BROWSEQUARTERENDLIMITS@F", list, "quarter-end definitions");
 
     await t.step("a federal definition added through the form", async () => {
-      await control(page, "?Insert").click();
-      await top(page, form).waitFor();
-      await control(page, "?PRLIM:ReportTitle").fill(title);
+      await definitionStarted(page, form, title, { leave: false });
       await control(page, "?PRLIM:STATEFEDERAL:F").check();
-      await control(page, "?OK").click();
-      await top(page, list).waitFor();
-      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      await definitionSaved(page, list, title);
       check(stored(t, `SELECT Report || '|' || STATEFEDERAL FROM PRLIMITS WHERE ReportTitle = '${title}'`) === "Quarter End|F",
         "the new definition is not stored as a federal quarter-end definition");
     });
@@ -90,17 +75,6 @@ export const quarterEndScenario = {
       await top(page, list).waitFor();
     });
 
-    await t.step("the definition deleted", async () => {
-      await pickRow(page, title);
-      await control(page, "?Delete").click();
-      await answer(page, "Yes");
-      await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
-      check(stored(t, `SELECT COUNT(*) FROM PRLIMITS WHERE ReportTitle = '${title}'`) === "0", "the definition is still stored");
-    });
-
-    await t.step("the list closed", async () => {
-      await control(page, "?Close").click();
-      await top(page, list).waitFor({ state: "detached" });
-    });
+    await definitionDeleted(t, page, list, title);
   },
 };

@@ -2,17 +2,10 @@
 // reprint's and the payroll forms export's definitions, each with its form opened by Insert and given up,
 // which adds no definition; and the journals to e-mail pay vouchers from, with the e-mail window and its recipient form when the
 // demo's check run left a direct-deposit journal.
-import { spawnSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { check, control, message, open, rows, signedIn, top, until, answer } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import { answer, check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 // Insert on a definitions list opens its form; Cancel gives it up and the list keeps its rows.
 async function insertGivenUp(page, list, form) {

@@ -4,18 +4,12 @@
 // and he signs in again to a working menu; she goes on typing, saves, and the database holds what she saved.
 
 import { readdirSync, readFileSync } from "node:fs";
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
+import {
+  answer, check, control, message, messageShown, open, pickRow, rows, signedIn, stored, top, until
+} from "./helpers.mjs";
 
 const states = "BROWSEPRSTATE@F";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
 
 // The processes whose parent is `parent`, from /proc.
 function childrenOf(parent) {

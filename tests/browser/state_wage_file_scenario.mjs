@@ -3,16 +3,8 @@
 // the Reports menu, fills a Florida state definition's form, opens its Export window, fills it, writes the
 // file and takes the download the browser offers: 512 positions a record, RA, RE, RS, RT.
 import { readFileSync } from "node:fs";
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, message, messageShown, open, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import { answer, check, control, message, messageShown, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 // Takes what each box offers first until the window named is on top (a form's notes and questions on OK).
 async function through(page, procedure) {

@@ -2,16 +2,8 @@
 // from the Union reports menu, adds a detail definition through its form (the summary has no grouping by
 // fringe, the detail has), duplicates it, deletes the copy, and closes the list; then opens the union
 // transactions window, looks at both tabs of the first check and closes it.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
 
-import { answer, check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import { answer, check, control, message, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
 
 const title = "Month-end contributions";
 

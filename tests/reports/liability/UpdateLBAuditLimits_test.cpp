@@ -11,23 +11,10 @@ namespace {
 struct LiabilityForm : LiabilityCompany {
     void form(ULong id, int request = ChangeRecord)
     {
-        if (id != 0) {
-            s.buffer<PRLIMITS>().LimitID = id;
-            ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
-        } else {
-            clear(On<PRLIMITS>(s));
-        }
-        s.GLOBALREQUEST = request;
-        UpdateLBAuditLimits(s);
+        openDefinitionForm(s, id, request, UpdateLBAuditLimits);
         ui.done();
     }
-    std::optional<PRLIMITS> titled(const std::string& title)
-    {
-        for (auto& d : walk<PRLIMITS>(s, PRLIM::KEYLIMITID))
-            if (clip(d.ReportTitle.view()) == title)
-                return d;
-        return std::nullopt;
-    }
+    std::optional<PRLIMITS> titled(const std::string& title) { return definitionTitled(s, title); }
 };
 
 TEST_F(LiabilityForm, ANewDefinitionIsAnAuditByJobOfEveryCostType)

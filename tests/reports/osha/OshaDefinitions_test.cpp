@@ -3,6 +3,7 @@
 #include "OshaCompany.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/reports/earnings/DefinitionRows.h"
 
 namespace tespr::testing::osha {
 namespace {
@@ -10,14 +11,7 @@ namespace {
 struct OshaDefinitions : ::testing::Test, OshaCompany {
     void form(ULong id, int request = ChangeRecord)
     {
-        if (id != 0) {
-            s.buffer<PRLIMITS>().LimitID = id;
-            ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
-        } else {
-            clear(On<PRLIMITS>(s));
-        }
-        s.GLOBALREQUEST = request;
-        UpdateOshaLimits(s);
+        openDefinitionForm(s, id, request, UpdateOshaLimits);
         ui.done();
     }
     PRLIMITS stored(ULong id)

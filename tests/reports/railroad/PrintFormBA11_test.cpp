@@ -13,7 +13,7 @@
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
-#include "tests/reports/federal_returns/PrintedForms.h"
+#include "tests/reports/railroad/BoardFormTest.h"
 
 namespace tespr {
 namespace ba11test {
@@ -22,19 +22,14 @@ namespace forms = testing::forms;
 
 // Typed rows: the posted companies' SSNs are not chosen to fall in the Board's sample, and their year
 // figures are the posting's, so they cannot show a negative quarter or a sampled employee without figures.
-struct BA11Company : forms::PrintedFormTest {
+struct BA11Company : forms::BoardFormTest {
     BA11Company()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        Alias<PRLIMITS> d(s);
-        setStored(On<PRLIMITS>(d));
-        EXPECT_EQ(next(d), err::None);
-        d.W2YEAR = 2025;
-        d.JobFrom = "BA-77120";
-        d.LABELFORMAT = "Annual";
-        EXPECT_EQ(put(d), err::None);
-        s.REPORTFILTER = std::to_string(d.LimitID);
+        definition([](PRLIMITS& d) {
+            d.W2YEAR = 2025;
+            d.JobFrom = "BA-77120";
+            d.LABELFORMAT = "Annual";
+        });
     }
     void employee(UShort id, const char* last, Long ssn, bool figures = true)
     {
@@ -46,11 +41,7 @@ struct BA11Company : forms::PrintedFormTest {
     }
     void type(const char* t)
     {
-        Alias<PRLIMITS> d(s);
-        setStored(On<PRLIMITS>(d));
-        ASSERT_EQ(next(d), err::None);
-        d.LABELFORMAT = t;
-        ASSERT_EQ(put(d), err::None);
+        definition([t](PRLIMITS& d) { d.LABELFORMAT = t; });
     }
 };
 

@@ -15,7 +15,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "tests/reports/federal_returns/PrintedForms.h"
+#include "tests/reports/railroad/BoardFormTest.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/YearCompany.h"
 
@@ -64,18 +64,14 @@ TEST(BA3Figures, MonthlyLimitsCapEachMonth)
 
 // Typed rows: the posted companies have no distribution line dated in another year, no rates differing
 // between checks, and no employee with service but no pay.
-struct BA3Company : forms::PrintedFormTest {
+struct BA3Company : forms::BoardFormTest {
     Long trans = 0;
     BA3Company()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.COMPANYNAME = "Northern Short Line";
-        sys.SSLIMIT = Decimal("50000.00");
-        EXPECT_EQ(put(sys), err::None);
+        company([](SYSTEMS& sys) {
+            sys.COMPANYNAME = "Northern Short Line";
+            sys.SSLIMIT = Decimal("50000.00");
+        });
     }
     void employee(UShort id, const char* last, double rate = 0)
     {
@@ -92,6 +88,8 @@ struct BA3Company : forms::PrintedFormTest {
     {
         c.add(PRDETAIL{.TransID = t, .Date_ = date, .RegRate = rate});
     }
+    using BoardFormTest::definition;
+    // A definition of 2025 held in memory, as the figures take it.
     PRLIMITS definition(UShort dailyLimit)
     {
         PRLIMITS d;
@@ -154,14 +152,11 @@ TEST_F(BA3Company, SixteenEmployeesTakeTwoPagesEachWithAllTheTotals)
         employee(id, ("Name" + std::string(1, char('A' + id))).c_str(), 10.0);
         check(id, Date::fromYmd(2025, 2, 7), "1000.00");
     }
-    Alias<PRLIMITS> d(s);
-    setStored(On<PRLIMITS>(d));
-    ASSERT_EQ(next(d), err::None);
-    d.W2YEAR = 2025;
-    d.JobFrom = "BA-77120";
-    d.REFFROM = Decimal("1500.00");
-    ASSERT_EQ(put(d), err::None);
-    s.REPORTFILTER = std::to_string(d.LimitID);
+    definition([](PRLIMITS& d) {
+        d.W2YEAR = 2025;
+        d.JobFrom = "BA-77120";
+        d.REFFROM = Decimal("1500.00");
+    });
     const auto words = printed([&] { PrintFormBA3(s); }, 2);
     for (int page = 1; page <= 2; ++page) {
         EXPECT_TRUE(forms::hasWord(words, page, "16,000.00")) << page;   // total 8a of all sixteen

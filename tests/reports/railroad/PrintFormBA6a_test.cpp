@@ -11,7 +11,7 @@
 #include "platform/session/Session.h"
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/PREMP.h"
-#include "tests/reports/federal_returns/PrintedForms.h"
+#include "tests/reports/railroad/BoardFormTest.h"
 
 namespace tespr {
 namespace ba6atest {
@@ -19,18 +19,13 @@ namespace ba6atest {
 namespace forms = testing::forms;
 
 // Typed rows: the posted companies hire nobody on the edges of a year and keep no long addresses.
-struct BA6aCompany : forms::PrintedFormTest {
+struct BA6aCompany : forms::BoardFormTest {
     BA6aCompany()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        Alias<PRLIMITS> d(s);
-        setStored(On<PRLIMITS>(d));
-        EXPECT_EQ(next(d), err::None);
-        d.W2YEAR = 2025;
-        d.JobFrom = "BA-77120";
-        EXPECT_EQ(put(d), err::None);
-        s.REPORTFILTER = std::to_string(d.LimitID);
+        definition([](PRLIMITS& d) {
+            d.W2YEAR = 2025;
+            d.JobFrom = "BA-77120";
+        });
     }
 };
 

@@ -16,7 +16,7 @@
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "tests/reports/federal_returns/PrintedForms.h"
+#include "tests/reports/railroad/BoardFormTest.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/YearCompany.h"
 
@@ -51,21 +51,13 @@ TEST(DC1Figures, TheQuartersSubjectWagesAreTheYearCompanysFutaWagesOfItsPeriods)
     }
 }
 
-struct DC1Company : forms::PrintedFormTest {
+struct DC1Company : forms::BoardFormTest {
     DC1Company()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.COMPANYNAME = "Northern Short Line";
-        sys.Address2 = "Suite 4";
-        sys.CITY = "Duluth";
-        sys.STATE = "MN";
-        sys.ZIP = "55802";
-        sys.FEDUNEMPRATE = Decimal("2.150");
-        EXPECT_EQ(put(sys), err::None);
+        company([](SYSTEMS& sys) {
+            forms::shortLine(sys);
+            sys.FEDUNEMPRATE = Decimal("2.150");
+        });
         // Periods of 2025: January to March in quarter 1, a December period the ledger counts in quarter 1,
         // a one-day closing period, and April in quarter 2.
         c.add(GLFISCAL{.FiscalPeriod = 1, .StartDate = Date::fromYmd(2025, 1, 1), .EndDate = Date::fromYmd(2025, 1, 31), .Quarter = 1});
@@ -121,18 +113,15 @@ TEST(DC1Address, TheLinesFollowWhichAddressLinesAreFilled)
 
 TEST_F(DC1Company, TheFormAndItsListingPrintForTheChosenDefinitionAlone)
 {
-    Alias<PRLIMITS> d(s);
-    setStored(On<PRLIMITS>(d));
-    ASSERT_EQ(next(d), err::None);
-    d.Report = "Railroad";
-    d.REPORTTYPE = "DC1";
-    d.QUARTER = 1;
-    d.W2YEAR = 2025;
-    d.JobFrom = "BA-77120";
-    d.NameFrom = "Pat Lane";
-    ASSERT_EQ(put(d), err::None);
+    definition([](PRLIMITS& d) {
+        d.Report = "Railroad";
+        d.REPORTTYPE = "DC1";
+        d.QUARTER = 1;
+        d.W2YEAR = 2025;
+        d.JobFrom = "BA-77120";
+        d.NameFrom = "Pat Lane";
+    });
     c.add(PRLIMITS{});
-    s.REPORTFILTER = std::to_string(d.LimitID);
     s.PDFFILENAME = "left by an earlier print.pdf";
     const auto words = printed([&] { PrintFormDC1(s); }, 2);
     for (const char* w : {"BA-77120", "QTR", "Suite", "10,000.00", "2.15%", "Pat", "CONTRIBUTIONS"})

@@ -16,7 +16,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "tests/reports/federal_returns/PrintedForms.h"
+#include "tests/reports/railroad/BoardFormTest.h"
 
 namespace tespr {
 namespace g440test {
@@ -43,21 +43,13 @@ long rowOf(const std::vector<Word>& words, const std::string& text)
 }
 
 // Typed rows: the sheet reads the company record and the definition alone.
-struct G440Company : forms::PrintedFormTest {
+struct G440Company : forms::BoardFormTest {
     G440Company()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.COMPANYNAME = "Northern Short Line";
-        sys.Address2 = "Suite 4";
-        sys.CITY = "Duluth";
-        sys.STATE = "MN";
-        sys.ZIP = "55802";
-        sys.PHONE = "218-555-0100x12345";
-        EXPECT_EQ(put(sys), err::None);
+        company([](SYSTEMS& sys) {
+            forms::shortLine(sys);
+            sys.PHONE = "218-555-0100x12345";
+        });
         c.add(PREMP{.EmployeeID = 1, .LastName = "Able", .SSN = 123456789, .HireDate = Date::fromYmd(2025, 2, 3)});
         c.add(PRPRIOR{.EmployeeID = 1, .EarningsYear = 2025});
         c.add(PRTRANS{.TransID = 1, .EmployeeID = 1, .Paid = 1, .CheckDate = Date::fromYmd(2025, 2, 7),
@@ -66,19 +58,15 @@ struct G440Company : forms::PrintedFormTest {
     // Dispatches a definition of the type and reads back the sheet, the last job printed.
     std::vector<Word> sheetAfter(const char* type, std::uint8_t medium, std::uint8_t label)
     {
-        Alias<PRLIMITS> d(s);
-        setStored(On<PRLIMITS>(d));
-        EXPECT_EQ(next(d), err::None);
-        d.Report = "Railroad";
-        d.REPORTTYPE = type;
-        d.W2YEAR = 2025;
-        d.LABELFORMAT = "Annual";
-        d.LOCALTAX = medium;
-        d.INCLUDEOTHER = label;
-        d.JobFrom = "BA-77120";
-        EXPECT_EQ(put(d), err::None);
-        s.buffer<PRLIMITS>() = d;
-        s.REPORTFILTER = std::to_string(d.LimitID);
+        s.buffer<PRLIMITS>() = definition([&](PRLIMITS& d) {
+            d.Report = "Railroad";
+            d.REPORTTYPE = type;
+            d.W2YEAR = 2025;
+            d.LABELFORMAT = "Annual";
+            d.LOCALTAX = medium;
+            d.INCLUDEOTHER = label;
+            d.JobFrom = "BA-77120";
+        });
         printer->jobs.clear();
         dispatchRailroadDefinition(s);
         EXPECT_FALSE(printer->jobs.empty());

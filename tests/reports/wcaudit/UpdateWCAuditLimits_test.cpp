@@ -9,23 +9,10 @@ namespace {
 struct Definitions : ::testing::Test, AuditCompany {
     void form(ULong id, int request = ChangeRecord)
     {
-        if (id != 0) {
-            s.buffer<PRLIMITS>().LimitID = id;
-            ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
-        } else {
-            clear(On<PRLIMITS>(s));
-        }
-        s.GLOBALREQUEST = request;
-        UpdateWCAuditLimits(s);
+        openDefinitionForm(s, id, request, UpdateWCAuditLimits);
         ui.done();
     }
-    std::optional<PRLIMITS> titled(const char* title)
-    {
-        for (auto& d : walk<PRLIMITS>(s, PRLIM::KEYLIMITID))
-            if (clip(d.ReportTitle.view()) == title)
-                return d;
-        return std::nullopt;
-    }
+    std::optional<PRLIMITS> titled(const char* title) { return definitionTitled(s, title); }
 };
 
 TEST_F(Definitions, ANewDefinitionIsAnAuditByJobOfEveryLineAndCostType)
