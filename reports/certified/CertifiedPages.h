@@ -163,9 +163,9 @@ public:
     std::vector<std::pair<std::string, std::string>> BJQ;
     // The checks whose amounts this job and week already added to its totals and to the statement.
     std::set<Long> checksCounted_;
-    // The week's reads kept for its other lines: each employee's master row and each check's row (as
-    // the read left the buffer, with its answer), and whether the check's lines count; the week's day
-    // lines of each employee, check and craft, in JDQ's order.
+    // The reads kept for later lines: each employee's master row (for the run) and each check's row (for
+    // the week), as the read left the buffer, with its answer, and whether the check's lines count; the
+    // week's day lines of each employee, check and craft, in JDQ's order.
     struct EmployeeRead {
         int rc = 0;
         PREMP row{};
@@ -184,9 +184,11 @@ public:
     std::map<Long, std::vector<PRTDED>> deductionsRead_;
     std::map<UShort, std::optional<PRDED>> deductionSetups_;
     std::map<std::string, PRCERT> craftsRead_;
+    std::map<UShort, std::string> taxStatusOf_;   // a tax table number's status text, found once a run
     const std::vector<PRTDED>& deductionsOf(Long check);
     const PRDED* deductionSetup(UShort number);
     std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
+    const PREMP* lineEmployee_ = nullptr;  // the kept row of the line's employee
     int readEmployee(UShort id);
     CheckRead& readCheck(Long id);
     JobTotals grand_;

@@ -252,7 +252,6 @@ void CertifiedRun::week(int k)
     CQ.clear();
     FA.clear();
     checksCounted_.clear();
-    employeesRead_.clear();
     checksRead_.clear();
     dayLinesOf_.clear();
     craftKeysOf_.clear();
@@ -276,15 +275,44 @@ void CertifiedRun::week(int k)
 void CertifiedRun::detailLines()
 {
     auto& PRDET = s_.buffer<PRDETAIL>();
-    for (auto& d : walk(s_, PRDET::KEYDATEJOB)
-                       .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
-                       .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
-                       .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
-        (void)d;
-        if (!takesLine(PRDET))
-            continue;
-        addLine(PRDET);
+    // The lines are wide and the report needs a few of their fields, unless the clerk's own employee
+    // tests may read any of them from the line buffer. The last line is read whole again afterwards, so
+    // that the buffer is left as a whole walk leaves it.
+    FileBuffer& lines = fileBuffer<PRDETAIL>(s_);
+    const bool narrow = !employeeUserTests_ && lines.columns.empty();
+    std::int64_t last = 0;
+    {
+        struct Whole {
+            FileBuffer& b;
+            bool narrowed;
+            ~Whole()
+            {
+                if (narrowed)
+                    b.columns.clear();
+            }
+        } whole{lines, narrow};
+        if (narrow) {
+            static const std::vector<int> used =
+                columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::RecordType, &PRDETAIL::Date_,
+                          &PRDETAIL::JobID, &PRDETAIL::CostCode, &PRDETAIL::CertID, &PRDETAIL::RegHours,
+                          &PRDETAIL::OvtHours, &PRDETAIL::PremiumHours, &PRDETAIL::RegEarnings,
+                          &PRDETAIL::OvtEarnings, &PRDETAIL::PremiumEarnings, &PRDETAIL::Amount, &PRDETAIL::FRTotal,
+                          &PRDETAIL::TaxableFRTotal, &PRDETAIL::FRTable);
+            lines.columns = used;
+        }
+        for (auto& d : walk(s_, PRDET::KEYDATEJOB)
+                           .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
+                           .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
+                           .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
+            (void)d;
+            last = position(On<PRDETAIL>(s_));
+            if (!takesLine(PRDET))
+                continue;
+            addLine(PRDET);
+        }
     }
+    if (narrow && last != 0)
+        reget(On<PRDETAIL>(s_), last);
     // The employee buffer as the last line's read of it left it, kept or not.
     if (employeeKept_) {
         auto& PRE = s_.buffer<PREMP>();
@@ -294,19 +322,23 @@ void CertifiedRun::detailLines()
     }
 }
 
-// The employee's master row into the employee buffer, read once a week: the week's other lines of him
-// take it as that read left the buffer.
+// The employee's master row into the employee buffer, read once a run: his other lines take it as that
+// read left the buffer.
+// Only the clerk's own employee tests read the buffer itself: without them the kept row serves as it
+// is and the buffer is loaded once, at the end of the walk.
 int CertifiedRun::readEmployee(UShort id)
 {
     auto& PRE = s_.buffer<PREMP>();
     if (auto kept = employeesRead_.find(id); kept != employeesRead_.end()) {
-        PRE = kept->second.row;
+        if (employeeUserTests_)
+            PRE = kept->second.row;
+        lineEmployee_ = &kept->second.row;
         employeeKept_ = id;
         return kept->second.rc;
     }
     PRE.EmployeeID = id;
     const int rc = get(s_, PRE::KEYEMPLOYEEID);
-    employeesRead_.emplace(id, EmployeeRead{rc, PRE});
+    lineEmployee_ = &employeesRead_.emplace(id, EmployeeRead{rc, PRE}).first->second.row;
     employeeKept_.reset();
     return rc;
 }
@@ -339,6 +371,15 @@ CertifiedRun::CheckRead& CertifiedRun::readCheck(Long id)
     if (auto kept = checksRead_.find(id); kept != checksRead_.end())
         return kept->second;
     Alias<PRTRANS> t(s_);
+    // Without an export the check's row goes no further than the figures here: only those are read.
+    if (!writer_) {
+        static const std::vector<int> used =
+            columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::CheckNo, &PRTRANS::Voided,
+                      &PRTRANS::CheckDate, &PRTRANS::GrossPay, &PRTRANS::NetPay, &PRTRANS::NonTaxPay,
+                      &PRTRANS::Federal, &PRTRANS::SSWithheld, &PRTRANS::MCWithheld, &PRTRANS::State,
+                      &PRTRANS::Local, &PRTRANS::SDIWithheld);
+        t.fileBuffer().columns = used;
+    }
     t.TransID = id;
     const int rc = get(t, PRTR::KEYTRANSID);
     return checksRead_.emplace(id, CheckRead{rc, t, std::nullopt}).first->second;
@@ -365,9 +406,9 @@ bool CertifiedRun::takesLine(const PRDETAIL& d)
     if (!selectorPasses(s_, d_.LimitID, d_.SELECTEDEMPLOYEES, "EmployeeID", long(d.EmployeeID), long(d_.EMPLOYEEFROM),
                         long(employeeTo_)))
         return false;
-    const auto& PRE = s_.buffer<PREMP>();
     if (readEmployee(d.EmployeeID) != err::None)
         return false;
+    const PREMP& PRE = *lineEmployee_;
     if (PRE.Executive == 1 && executivesExcluded(s_))
         return false;
     if (employeeUserTests_ && !USERDEFTEST(s_, "PREmpUD", d_.LimitID))
@@ -392,7 +433,7 @@ void CertifiedRun::addLine(const PRDETAIL& line)
     PRDETAIL d = line;
     if (d.RecordType == 6)
         d.RegEarnings = Decimal(d.Amount);
-    const PREMP& e = s_.buffer<PREMP>();
+    const PREMP& e = *lineEmployee_;
     const std::string fullName = cutTo(clip(e.FullName.view()), 30);
     auto& row = JDQ[{fullName, d.TransID, clip(d.CertID.view()), d.Date_.dayNumber()}];
     row.CERTID = d.CertID;
