@@ -174,6 +174,7 @@ public:
         int rc = 0;
         PRTRANS row{};
         std::optional<bool> counts;
+        std::optional<Long> lastVoid;   // the last entry that voids the check (0: none), when read ahead
     };
     std::map<UShort, EmployeeRead> employeesRead_;
     std::map<Long, CheckRead> checksRead_;
@@ -189,8 +190,11 @@ public:
     const PRDED* deductionSetup(UShort number);
     std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
     const PREMP* lineEmployee_ = nullptr;  // the kept row of the line's employee
+    std::vector<PRDETAIL> weekLines_;      // the job's lines of the week, as the walk read them
     int readEmployee(UShort id);
     CheckRead& readCheck(Long id);
+    const std::vector<int>& checkColumns() const;
+    void weekChecks(const std::vector<PRDETAIL>& lines);
     JobTotals grand_;
     std::string localSdiTitle_ = "SDI";
     std::string localSdiLineTitle_ = "SDI";
