@@ -48,6 +48,31 @@ struct DayLine {
     Decimal FRINGETOTAL, HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
 };
 
+// A posted line as the report reads it: the fields it takes from the line, kept for the job and week.
+struct WeekLine {
+    decltype(PRDETAIL::TransID) TransID{};
+    decltype(PRDETAIL::EmployeeID) EmployeeID{};
+    decltype(PRDETAIL::RecordType) RecordType{};
+    decltype(PRDETAIL::Date_) Date_{};
+    decltype(PRDETAIL::JobID) JobID{};
+    decltype(PRDETAIL::CostCode) CostCode{};
+    decltype(PRDETAIL::CertID) CertID{};
+    decltype(PRDETAIL::RegHours) RegHours{};
+    decltype(PRDETAIL::OvtHours) OvtHours{};
+    decltype(PRDETAIL::PremiumHours) PremiumHours{};
+    decltype(PRDETAIL::RegEarnings) RegEarnings{};
+    decltype(PRDETAIL::OvtEarnings) OvtEarnings{};
+    decltype(PRDETAIL::PremiumEarnings) PremiumEarnings{};
+    decltype(PRDETAIL::Amount) Amount{};
+    decltype(PRDETAIL::FRTotal) FRTotal{};
+    decltype(PRDETAIL::TaxableFRTotal) TaxableFRTotal{};
+    decltype(PRDETAIL::FRTable) FRTable{};
+
+    static WeekLine of(const PRDETAIL& d);
+    // Its columns, for a read of the line narrowed to them.
+    static const std::vector<int>& columns();
+};
+
 // CQ: one employee, check and craft, in print order (sort name, employee, check, craft).
 struct CraftKey {
     std::string NAME;
@@ -81,9 +106,9 @@ public:
     void job();
     void week(int k);
     void detailLines();
-    bool takesLine(const PRDETAIL& d);
-    void addLine(const PRDETAIL& d);
-    void openStatement(const PRDETAIL& d);
+    bool takesLine(const WeekLine& d);
+    void addLine(const WeekLine& d);
+    void openStatement(const WeekLine& d);
     void deductionColumns();
     void afterScan();
     void printJobTotals(bool endPage = true);
@@ -190,11 +215,12 @@ public:
     const PRDED* deductionSetup(UShort number);
     std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
     const PREMP* lineEmployee_ = nullptr;  // the kept row of the line's employee
-    std::vector<PRDETAIL> weekLines_;      // the job's lines of the week, as the walk read them
+    std::vector<WeekLine> weekLines_;      // the job's lines of the week, as the walk read them
+    std::vector<PRDETAIL> wholeLines_;     // and whole, for the clerk's own employee tests
     int readEmployee(UShort id);
     CheckRead& readCheck(Long id);
     const std::vector<int>& checkColumns() const;
-    void weekChecks(const std::vector<PRDETAIL>& lines);
+    void weekChecks(const std::vector<WeekLine>& lines);
     JobTotals grand_;
     std::string localSdiTitle_ = "SDI";
     std::string localSdiLineTitle_ = "SDI";

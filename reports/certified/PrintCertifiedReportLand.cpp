@@ -272,6 +272,35 @@ void CertifiedRun::week(int k)
         afterScan();
 }
 
+WeekLine WeekLine::of(const PRDETAIL& d)
+{
+    WeekLine l;
+    l.TransID = d.TransID;
+    l.EmployeeID = d.EmployeeID;
+    l.RecordType = d.RecordType;
+    l.Date_ = d.Date_;
+    l.JobID = d.JobID;
+    l.CostCode = d.CostCode;
+    l.CertID = d.CertID;
+    l.RegHours = d.RegHours;
+    l.OvtHours = d.OvtHours;
+    l.PremiumHours = d.PremiumHours;
+    l.RegEarnings = d.RegEarnings;
+    l.OvtEarnings = d.OvtEarnings;
+    l.PremiumEarnings = d.PremiumEarnings;
+    l.Amount = d.Amount;
+    l.FRTotal = d.FRTotal;
+    l.TaxableFRTotal = d.TaxableFRTotal;
+    l.FRTable = d.FRTable;
+    return l;
+}
+
+const std::vector<int>& WeekLine::columns()
+{
+    static const std::vector<int> used = columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::RecordType, &PRDETAIL::Date_, &PRDETAIL::JobID, &PRDETAIL::CostCode, &PRDETAIL::CertID, &PRDETAIL::RegHours, &PRDETAIL::OvtHours, &PRDETAIL::PremiumHours, &PRDETAIL::RegEarnings, &PRDETAIL::OvtEarnings, &PRDETAIL::PremiumEarnings, &PRDETAIL::Amount, &PRDETAIL::FRTotal, &PRDETAIL::TaxableFRTotal, &PRDETAIL::FRTable);
+    return used;
+}
+
 void CertifiedRun::detailLines()
 {
     auto& PRDET = s_.buffer<PRDETAIL>();
@@ -281,8 +310,8 @@ void CertifiedRun::detailLines()
     FileBuffer& buffer = fileBuffer<PRDETAIL>(s_);
     const bool narrow = !employeeUserTests_ && buffer.columns.empty();
     std::int64_t last = 0;
-    std::vector<PRDETAIL>& lines = weekLines_;
-    lines.clear();
+    weekLines_.clear();
+    wholeLines_.clear();
     {
         struct Whole {
             FileBuffer& b;
@@ -293,33 +322,28 @@ void CertifiedRun::detailLines()
                     b.columns.clear();
             }
         } whole{buffer, narrow};
-        if (narrow) {
-            static const std::vector<int> used =
-                columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::RecordType, &PRDETAIL::Date_,
-                          &PRDETAIL::JobID, &PRDETAIL::CostCode, &PRDETAIL::CertID, &PRDETAIL::RegHours,
-                          &PRDETAIL::OvtHours, &PRDETAIL::PremiumHours, &PRDETAIL::RegEarnings,
-                          &PRDETAIL::OvtEarnings, &PRDETAIL::PremiumEarnings, &PRDETAIL::Amount, &PRDETAIL::FRTotal,
-                          &PRDETAIL::TaxableFRTotal, &PRDETAIL::FRTable);
-            buffer.columns = used;
-        }
+        if (narrow)
+            buffer.columns = WeekLine::columns();
         for (auto& d : walk(s_, PRDET::KEYDATEJOB)
                            .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
                            .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
                            .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
             last = position(On<PRDETAIL>(s_));
-            lines.push_back(d);
+            weekLines_.push_back(WeekLine::of(d));
+            if (employeeUserTests_)
+                wholeLines_.push_back(d);
         }
     }
     if (narrow && last != 0)
         reget(On<PRDETAIL>(s_), last);
-    weekChecks(lines);
-    for (const PRDETAIL& d : lines) {
+    weekChecks(weekLines_);
+    for (std::size_t i = 0; i < weekLines_.size(); ++i) {
         // The clerk's tests read the line from its buffer, as the walk would have left it there.
         if (employeeUserTests_)
-            PRDET = d;
-        if (!takesLine(d))
+            PRDET = wholeLines_[i];
+        if (!takesLine(weekLines_[i]))
             continue;
-        addLine(d);
+        addLine(weekLines_[i]);
     }
     // The employee buffer as the last line's read of it left it, kept or not.
     if (employeeKept_) {
@@ -422,10 +446,10 @@ void eachRowIn(Session& s, KeyRef<R> key, int column, bool noCase, const std::ve
 
 // The week's checks, their deductions and the entries that void them, read together before the lines
 // are taken one by one (each line's check would otherwise be three queries of its own).
-void CertifiedRun::weekChecks(const std::vector<PRDETAIL>& lines)
+void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
 {
     std::vector<Long> ids;
-    for (const PRDETAIL& d : lines)
+    for (const WeekLine& d : lines)
         ids.push_back(d.TransID);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -472,7 +496,7 @@ void CertifiedRun::weekChecks(const std::vector<PRDETAIL>& lines)
               [&](const PRTDED& t) { deductionsRead_[t.TransID].push_back(t); });
 }
 
-bool CertifiedRun::takesLine(const PRDETAIL& d)
+bool CertifiedRun::takesLine(const WeekLine& d)
 {
     // Hours, taxable other pay and salary lines count.
     if (d.RecordType != 1 && d.RecordType != 3 && d.RecordType != 6)
@@ -519,7 +543,7 @@ bool CertifiedRun::takesLine(const PRDETAIL& d)
     return *check.counts;
 }
 
-void CertifiedRun::addLine(const PRDETAIL& d)
+void CertifiedRun::addLine(const WeekLine& d)
 {
     // A salary line's pay is its amount, held as the line's regular earnings are.
     decltype(d.RegEarnings) regEarnings = d.RegEarnings;
@@ -586,7 +610,7 @@ void CertifiedRun::addLine(const PRDETAIL& d)
 }
 
 // The first line of the job and week opens its statement row.
-void CertifiedRun::openStatement(const PRDETAIL& d)
+void CertifiedRun::openStatement(const WeekLine& d)
 {
     const CheckRead& check = readCheck(d.TransID);
     Alias<PRTRANS> t(s_);
