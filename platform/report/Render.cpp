@@ -683,17 +683,9 @@ int lineHeight(const Font& font)
 
 std::vector<std::string> wrapText(const Font& font, std::string_view text, int width)
 {
-    if (text.empty())
-        return {};
-    // A report wraps the same captions and statements on every page and the same few names and
-    // addresses on many rows, each a full shaping and line breaking: the lines are kept per thread.
-    thread_local std::unordered_map<std::string, std::vector<std::string>> known;
-    thread_local std::string key;
-    measureKey(key, font, text);
-    key.append(reinterpret_cast<const char*>(&width), sizeof width);
-    if (auto it = known.find(key); it != known.end())
-        return it->second;
     std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
     PangoLayout* layout = measuringLayout();
     setLayoutText(layout, font, text);
     pango_layout_set_width(layout, width > 0 ? width * PANGO_SCALE : -1);
@@ -707,9 +699,6 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
         lines.push_back(std::move(s));
     }
     pango_layout_set_width(layout, -1);
-    if (known.size() >= 4096)
-        known.clear();
-    known.emplace(key, lines);
     return lines;
 }
 
