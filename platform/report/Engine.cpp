@@ -335,8 +335,26 @@ bool ReportRun::writePage(std::size_t index, int total)
 
 namespace {
 
+using Wrapped = std::unordered_map<std::string, std::vector<std::string>>;
+
+// The text's lines in the font and width, wrapped once a run.
+const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
+{
+    std::string key = font.family;
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key.push_back(char(font.bold | font.italic << 1));
+    key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    key.append(text);
+    if (auto it = wrapped.find(key); it != wrapped.end())
+        return it->second;
+    if (wrapped.size() >= 4096)
+        wrapped.clear();
+    return wrapped.emplace(std::move(key), wrapText(font, text, width)).first->second;
+}
+
 // A text kept within its box and the band: smaller first, then wrapped onto the lines the box holds.
-void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page)
+void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page, Wrapped& wrapped)
 {
     const int room = std::max(1, c.rect.width > 0 ? std::min(c.rect.width, bandWidth - c.rect.x) : bandWidth - c.rect.x);
     Control fitted = c;
@@ -350,10 +368,10 @@ void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string te
     const int step = lineHeight(fitted.font);
     const int lines = std::max(1, c.rect.height / std::max(1, step));
     int n = 0;
-    for (std::string& s : wrapText(fitted.font, text, room)) {
+    for (const std::string& s : wrapOnce(wrapped, fitted.font, text, room)) {
         if (n++ == lines)
             break;
-        page.items.push_back(placeText(fitted, bx, by, std::move(s)));
+        page.items.push_back(placeText(fitted, bx, by, s));
         fitted.rect.y += step;
     }
 }
@@ -377,7 +395,7 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
                 page.items.push_back(TextItem{});
             } else if (std::string s = c.currentText(); !s.empty()) {
                 if (c.fit)
-                    placeFitted(c, bx, by, width, std::move(s), page);
+                    placeFitted(c, bx, by, width, std::move(s), page, wrapped_);
                 else
                     page.items.push_back(placeText(c, bx, by, std::move(s)));
             }
@@ -387,11 +405,11 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
             Control line = c;
             if (line.align == Align::Decimal)
                 line.align = Align::Right;
-            for (std::string& s : wrapText(c.font, c.currentText(), c.rect.width)) {
+            for (const std::string& s : wrapOnce(wrapped_, c.font, c.currentText(), c.rect.width)) {
                 if (c.rect.height > 0 && line.rect.y + step > c.rect.y + c.rect.height)
                     break;  // the box is full
                 if (!s.empty())
-                    page.items.push_back(placeText(line, bx, by, std::move(s)));
+                    page.items.push_back(placeText(line, bx, by, s));
                 line.rect.y += step;
             }
             break;

@@ -626,6 +626,16 @@ void keepRenderMemory()
     });
 }
 
+// The key of a text measured in a font: what the measuring layout is given (the colour plays no part).
+void measureKey(std::string& key, const Font& font, std::string_view text)
+{
+    key.assign(font.family);
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key.push_back(char(font.bold | font.italic << 1));
+    key.append(text);
+}
+
 } // namespace
 
 int textWidth(const Font& font, std::string_view text)
@@ -636,11 +646,7 @@ int textWidth(const Font& font, std::string_view text)
     // over, each a full shaping. The widths are kept per thread, as the layouts are.
     thread_local std::unordered_map<std::string, int> known;
     thread_local std::string key;
-    key.assign(font.family);
-    key.push_back('\0');
-    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
-    key.push_back(char(font.bold | font.italic << 1));
-    key.append(text);
+    measureKey(key, font, text);
     if (auto it = known.find(key); it != known.end())
         return it->second;
     PangoLayout* layout = measuringLayout();
@@ -658,11 +664,21 @@ int lineHeight(const Font& font)
 {
     if (isMicr(font))
         return int(std::lround(font.size * 1000.0 / 72.0));
+    // Every multi-line box of every printed band asks again, in a handful of fonts.
+    thread_local std::unordered_map<std::string, int> known;
+    thread_local std::string key;
+    measureKey(key, font, {});
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
     PangoLayout* layout = measuringLayout();
     setLayoutText(layout, font, "Ag");
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
-    return int(std::lround(double(logical.height) / PANGO_SCALE));
+    const int height = int(std::lround(double(logical.height) / PANGO_SCALE));
+    if (known.size() >= 256)
+        known.clear();
+    known.emplace(key, height);
+    return height;
 }
 
 std::vector<std::string> wrapText(const Font& font, std::string_view text, int width)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -325,6 +326,10 @@ private:
     int pageNo_ = 0;
     int curX_ = 0, curY_ = 0, rowHeight_ = 0;
     std::map<std::string, std::optional<ImageItem>> images_;
+    // The lines of the texts this run wrapped, by font, width and text: a report wraps the same captions
+    // on every page and the same names and addresses on many rows, each a full shaping. Dropped with
+    // the run, so that no page's text outlives it.
+    std::unordered_map<std::string, std::vector<std::string>> wrapped_;
 };
 
 

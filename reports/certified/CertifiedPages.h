@@ -48,6 +48,31 @@ struct DayLine {
     Decimal FRINGETOTAL, HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
 };
 
+// A posted line as the report reads it: the fields it takes from the line, kept for the job and week.
+struct WeekLine {
+    decltype(PRDETAIL::TransID) TransID{};
+    decltype(PRDETAIL::EmployeeID) EmployeeID{};
+    decltype(PRDETAIL::RecordType) RecordType{};
+    decltype(PRDETAIL::Date_) Date_{};
+    decltype(PRDETAIL::JobID) JobID{};
+    decltype(PRDETAIL::CostCode) CostCode{};
+    decltype(PRDETAIL::CertID) CertID{};
+    decltype(PRDETAIL::RegHours) RegHours{};
+    decltype(PRDETAIL::OvtHours) OvtHours{};
+    decltype(PRDETAIL::PremiumHours) PremiumHours{};
+    decltype(PRDETAIL::RegEarnings) RegEarnings{};
+    decltype(PRDETAIL::OvtEarnings) OvtEarnings{};
+    decltype(PRDETAIL::PremiumEarnings) PremiumEarnings{};
+    decltype(PRDETAIL::Amount) Amount{};
+    decltype(PRDETAIL::FRTotal) FRTotal{};
+    decltype(PRDETAIL::TaxableFRTotal) TaxableFRTotal{};
+    decltype(PRDETAIL::FRTable) FRTable{};
+
+    static WeekLine of(const PRDETAIL& d);
+    // Its columns, for a read of the line narrowed to them.
+    static const std::vector<int>& columns();
+};
+
 // CQ: one employee, check and craft, in print order (sort name, employee, check, craft).
 struct CraftKey {
     std::string NAME;
@@ -81,9 +106,9 @@ public:
     void job();
     void week(int k);
     void detailLines();
-    bool takesLine(const PRDETAIL& d);
-    void addLine(const PRDETAIL& d);
-    void openStatement(const PRDETAIL& d);
+    bool takesLine(const WeekLine& d);
+    void addLine(const WeekLine& d);
+    void openStatement(const WeekLine& d);
     void deductionColumns();
     void afterScan();
     void printJobTotals(bool endPage = true);
@@ -163,9 +188,9 @@ public:
     std::vector<std::pair<std::string, std::string>> BJQ;
     // The checks whose amounts this job and week already added to its totals and to the statement.
     std::set<Long> checksCounted_;
-    // The week's reads kept for its other lines: each employee's master row and each check's row (as
-    // the read left the buffer, with its answer), and whether the check's lines count; the week's day
-    // lines of each employee, check and craft, in JDQ's order.
+    // The reads kept for later lines: each employee's master row (for the run) and each check's row (for
+    // the week), as the read left the buffer, with its answer, and whether the check's lines count; the
+    // week's day lines of each employee, check and craft, in JDQ's order.
     struct EmployeeRead {
         int rc = 0;
         PREMP row{};
@@ -174,6 +199,7 @@ public:
         int rc = 0;
         PRTRANS row{};
         std::optional<bool> counts;
+        std::optional<Long> lastVoid;   // the last entry that voids the check (0: none), when read ahead
     };
     std::map<UShort, EmployeeRead> employeesRead_;
     std::map<Long, CheckRead> checksRead_;
@@ -184,11 +210,17 @@ public:
     std::map<Long, std::vector<PRTDED>> deductionsRead_;
     std::map<UShort, std::optional<PRDED>> deductionSetups_;
     std::map<std::string, PRCERT> craftsRead_;
+    std::map<UShort, std::string> taxStatusOf_;   // a tax table number's status text, found once a run
     const std::vector<PRTDED>& deductionsOf(Long check);
     const PRDED* deductionSetup(UShort number);
     std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
+    const PREMP* lineEmployee_ = nullptr;  // the kept row of the line's employee
+    std::vector<WeekLine> weekLines_;      // the job's lines of the week, as the walk read them
+    std::vector<PRDETAIL> wholeLines_;     // and whole, for the clerk's own employee tests
     int readEmployee(UShort id);
     CheckRead& readCheck(Long id);
+    const std::vector<int>& checkColumns() const;
+    void weekChecks(const std::vector<WeekLine>& lines);
     JobTotals grand_;
     std::string localSdiTitle_ = "SDI";
     std::string localSdiLineTitle_ = "SDI";

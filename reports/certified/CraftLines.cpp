@@ -120,11 +120,14 @@ std::string CertifiedRun::employeeInfo()
                             (clip(emp_.State.view()).empty() ? "" : "  " + clip(emp_.State.view())) +
                             (clip(emp_.Zip.view()).empty() ? "" : "  " + clip(emp_.Zip.view())),
                         150);
-    std::string taxStatus;
-    for (auto& t : walk(s_, PRTT::KEYTABLEID).where(&PRTAXTBL::TABLEID, Condition::Ge, emp_.TaxTable)) {
-        taxStatus = clip(utf8Left(t.TableName.view(), 20));
-        break;
-    }
+    // The first tax table at or after the employee's, found once a run for each table number.
+    auto [status, unread] = taxStatusOf_.try_emplace(emp_.TaxTable);
+    if (unread)
+        for (auto& t : walk(s_, PRTT::KEYTABLEID).where(&PRTAXTBL::TABLEID, Condition::Ge, emp_.TaxTable)) {
+            status->second = clip(utf8Left(t.TableName.view(), 20));
+            break;
+        }
+    const std::string& taxStatus = status->second;
     const std::string six(6, ' ');
     std::string text = idLine_;
     if (!clip(emp_.Sex.view()).empty())
@@ -147,15 +150,15 @@ std::string CertifiedRun::employeeInfo()
 
 void CertifiedRun::employee(UShort employeeId)
 {
-    Alias<PREMP> e(s_);
     if (auto kept = employeesRead_.find(employeeId); kept != employeesRead_.end() && kept->second.rc == err::None) {
-        e = kept->second.row;
+        emp_ = kept->second.row;
     } else {
+        Alias<PREMP> e(s_);
         e.EmployeeID = employeeId;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             clear(e);
+        emp_ = e;
     }
-    emp_ = e;
     const std::string ssn = ssnDigits(emp_.SSN);
     switch (d_.PRIORYEAR) {
     case 1:

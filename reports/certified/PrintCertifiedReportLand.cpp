@@ -252,7 +252,6 @@ void CertifiedRun::week(int k)
     CQ.clear();
     FA.clear();
     checksCounted_.clear();
-    employeesRead_.clear();
     checksRead_.clear();
     dayLinesOf_.clear();
     craftKeysOf_.clear();
@@ -273,17 +272,78 @@ void CertifiedRun::week(int k)
         afterScan();
 }
 
+WeekLine WeekLine::of(const PRDETAIL& d)
+{
+    WeekLine l;
+    l.TransID = d.TransID;
+    l.EmployeeID = d.EmployeeID;
+    l.RecordType = d.RecordType;
+    l.Date_ = d.Date_;
+    l.JobID = d.JobID;
+    l.CostCode = d.CostCode;
+    l.CertID = d.CertID;
+    l.RegHours = d.RegHours;
+    l.OvtHours = d.OvtHours;
+    l.PremiumHours = d.PremiumHours;
+    l.RegEarnings = d.RegEarnings;
+    l.OvtEarnings = d.OvtEarnings;
+    l.PremiumEarnings = d.PremiumEarnings;
+    l.Amount = d.Amount;
+    l.FRTotal = d.FRTotal;
+    l.TaxableFRTotal = d.TaxableFRTotal;
+    l.FRTable = d.FRTable;
+    return l;
+}
+
+const std::vector<int>& WeekLine::columns()
+{
+    static const std::vector<int> used = columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::RecordType, &PRDETAIL::Date_, &PRDETAIL::JobID, &PRDETAIL::CostCode, &PRDETAIL::CertID, &PRDETAIL::RegHours, &PRDETAIL::OvtHours, &PRDETAIL::PremiumHours, &PRDETAIL::RegEarnings, &PRDETAIL::OvtEarnings, &PRDETAIL::PremiumEarnings, &PRDETAIL::Amount, &PRDETAIL::FRTotal, &PRDETAIL::TaxableFRTotal, &PRDETAIL::FRTable);
+    return used;
+}
+
 void CertifiedRun::detailLines()
 {
     auto& PRDET = s_.buffer<PRDETAIL>();
-    for (auto& d : walk(s_, PRDET::KEYDATEJOB)
-                       .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
-                       .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
-                       .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
-        (void)d;
-        if (!takesLine(PRDET))
+    // The lines are wide and the report needs a few of their fields, unless the clerk's own employee
+    // tests may read any of them from the line buffer. The last line is read whole again afterwards, so
+    // that the buffer is left as a whole walk leaves it.
+    FileBuffer& buffer = fileBuffer<PRDETAIL>(s_);
+    const bool narrow = !employeeUserTests_ && buffer.columns.empty();
+    std::int64_t last = 0;
+    weekLines_.clear();
+    wholeLines_.clear();
+    {
+        struct Whole {
+            FileBuffer& b;
+            bool narrowed;
+            ~Whole()
+            {
+                if (narrowed)
+                    b.columns.clear();
+            }
+        } whole{buffer, narrow};
+        if (narrow)
+            buffer.columns = WeekLine::columns();
+        for (auto& d : walk(s_, PRDET::KEYDATEJOB)
+                           .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
+                           .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
+                           .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
+            last = position(On<PRDETAIL>(s_));
+            weekLines_.push_back(WeekLine::of(d));
+            if (employeeUserTests_)
+                wholeLines_.push_back(d);
+        }
+    }
+    if (narrow && last != 0)
+        reget(On<PRDETAIL>(s_), last);
+    weekChecks(weekLines_);
+    for (std::size_t i = 0; i < weekLines_.size(); ++i) {
+        // The clerk's tests read the line from its buffer, as the walk would have left it there.
+        if (employeeUserTests_)
+            PRDET = wholeLines_[i];
+        if (!takesLine(weekLines_[i]))
             continue;
-        addLine(PRDET);
+        addLine(weekLines_[i]);
     }
     // The employee buffer as the last line's read of it left it, kept or not.
     if (employeeKept_) {
@@ -294,19 +354,23 @@ void CertifiedRun::detailLines()
     }
 }
 
-// The employee's master row into the employee buffer, read once a week: the week's other lines of him
-// take it as that read left the buffer.
+// The employee's master row into the employee buffer, read once a run: his other lines take it as that
+// read left the buffer.
+// Only the clerk's own employee tests read the buffer itself: without them the kept row serves as it
+// is and the buffer is loaded once, at the end of the walk.
 int CertifiedRun::readEmployee(UShort id)
 {
     auto& PRE = s_.buffer<PREMP>();
     if (auto kept = employeesRead_.find(id); kept != employeesRead_.end()) {
-        PRE = kept->second.row;
+        if (employeeUserTests_)
+            PRE = kept->second.row;
+        lineEmployee_ = &kept->second.row;
         employeeKept_ = id;
         return kept->second.rc;
     }
     PRE.EmployeeID = id;
     const int rc = get(s_, PRE::KEYEMPLOYEEID);
-    employeesRead_.emplace(id, EmployeeRead{rc, PRE});
+    lineEmployee_ = &employeesRead_.emplace(id, EmployeeRead{rc, PRE}).first->second.row;
     employeeKept_.reset();
     return rc;
 }
@@ -332,6 +396,18 @@ const PRDED* CertifiedRun::deductionSetup(UShort number)
     return at->second ? &*at->second : nullptr;
 }
 
+// The columns of a check the run reads: without an export its row goes no further than the figures
+// here, and only those are read; an export is handed the row whole.
+const std::vector<int>& CertifiedRun::checkColumns() const
+{
+    static const std::vector<int> used =
+        columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::CheckNo, &PRTRANS::Voided, &PRTRANS::CheckDate,
+                  &PRTRANS::GrossPay, &PRTRANS::NetPay, &PRTRANS::NonTaxPay, &PRTRANS::Federal, &PRTRANS::SSWithheld,
+                  &PRTRANS::MCWithheld, &PRTRANS::State, &PRTRANS::Local, &PRTRANS::SDIWithheld);
+    static const std::vector<int> all;
+    return writer_ ? all : used;
+}
+
 // A check's row as a read of it by its id leaves a buffer (cleared but for its id when it is missing),
 // read once a week.
 CertifiedRun::CheckRead& CertifiedRun::readCheck(Long id)
@@ -339,12 +415,88 @@ CertifiedRun::CheckRead& CertifiedRun::readCheck(Long id)
     if (auto kept = checksRead_.find(id); kept != checksRead_.end())
         return kept->second;
     Alias<PRTRANS> t(s_);
+    t.fileBuffer().columns = checkColumns();
     t.TransID = id;
     const int rc = get(t, PRTR::KEYTRANSID);
     return checksRead_.emplace(id, CheckRead{rc, t, std::nullopt}).first->second;
 }
 
-bool CertifiedRun::takesLine(const PRDETAIL& d)
+// Rows of R whose column is one of the values, in the key's order, a few queries of many values each;
+// read through a buffer narrowed to `columns` (empty: every column).
+template <class R, class F>
+void eachRowIn(Session& s, KeyRef<R> key, int column, bool noCase, const std::vector<Value>& values,
+               const std::vector<int>& columns, F f)
+{
+    constexpr std::size_t kValuesAQuery = 500;
+    Alias<R> a(s);
+    FileBuffer& b = a.fileBuffer();
+    b.columns = columns;
+    for (std::size_t at = 0; at < values.size(); at += kValuesAQuery) {
+        Condition in{.column = column, .op = Condition::In, .noCase = noCase};
+        in.values.assign(values.begin() + std::ptrdiff_t(at),
+                         values.begin() + std::ptrdiff_t(std::min(values.size(), at + kValuesAQuery)));
+        const int rows = int(in.values.size());
+        b.where = {std::move(in)};
+        set(b, key.index);
+        expectRows(b, rows);
+        while (next(a) == err::None)
+            f(static_cast<const R&>(a));
+    }
+}
+
+// The week's checks, their deductions and the entries that void them, read together before the lines
+// are taken one by one (each line's check would otherwise be three queries of its own).
+void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
+{
+    std::vector<Long> ids;
+    for (const WeekLine& d : lines)
+        ids.push_back(d.TransID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<Value> values;
+    for (Long id : ids)
+        if (!checksRead_.contains(id))
+            values.emplace_back(std::int64_t(id));
+    eachRowIn(s_, PRTR::KEYTRANSID, columnOf(&PRTRANS::TransID), false, values, checkColumns(),
+              [&](const PRTRANS& t) { checksRead_.try_emplace(t.TransID, CheckRead{err::None, t, std::nullopt}); });
+
+    // The entries that void a check carry its number with ":1"; SQLite's NOCASE folds ASCII letters only.
+    auto folded = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return text;
+    };
+    std::map<std::string, Long> lastVoid;
+    values.clear();
+    for (Long id : ids)
+        if (auto it = checksRead_.find(id); it != checksRead_.end() && it->second.rc == err::None) {
+            const std::string number = clip(it->second.row.CheckNo.view());
+            if (!number.empty() && number.find(':') == std::string::npos &&
+                lastVoid.try_emplace(folded(number + ":1"), 0).second)
+                values.emplace_back(number + ":1");
+        }
+    static const std::vector<int> voidColumns = columnsOf(&PRTRANS::TransID, &PRTRANS::CheckNo);
+    eachRowIn(s_, PRTR::KEYCHECKNO, columnOf(&PRTRANS::CheckNo), true, values, voidColumns, [&](const PRTRANS& v) {
+        if (auto it = lastVoid.find(folded(clip(v.CheckNo.view()))); it != lastVoid.end())
+            it->second = std::max(it->second, Long(v.TransID));
+    });
+    for (Long id : ids)
+        if (auto it = checksRead_.find(id); it != checksRead_.end() && it->second.rc == err::None) {
+            const std::string number = clip(it->second.row.CheckNo.view());
+            if (auto v = lastVoid.find(folded(number + ":1")); v != lastVoid.end())
+                it->second.lastVoid = v->second;
+        }
+
+    values.clear();
+    for (Long id : ids)
+        if (deductionsRead_.try_emplace(id).second)
+            values.emplace_back(std::int64_t(id));
+    eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, {},
+              [&](const PRTDED& t) { deductionsRead_[t.TransID].push_back(t); });
+}
+
+bool CertifiedRun::takesLine(const WeekLine& d)
 {
     // Hours, taxable other pay and salary lines count.
     if (d.RecordType != 1 && d.RecordType != 3 && d.RecordType != 6)
@@ -365,9 +517,9 @@ bool CertifiedRun::takesLine(const PRDETAIL& d)
     if (!selectorPasses(s_, d_.LimitID, d_.SELECTEDEMPLOYEES, "EmployeeID", long(d.EmployeeID), long(d_.EMPLOYEEFROM),
                         long(employeeTo_)))
         return false;
-    const auto& PRE = s_.buffer<PREMP>();
     if (readEmployee(d.EmployeeID) != err::None)
         return false;
+    const PREMP& PRE = *lineEmployee_;
     if (PRE.Executive == 1 && executivesExcluded(s_))
         return false;
     if (employeeUserTests_ && !USERDEFTEST(s_, "PREmpUD", d_.LimitID))
@@ -379,20 +531,25 @@ bool CertifiedRun::takesLine(const PRDETAIL& d)
         const PRTRANS& t = check.row;
         const std::string number = clip(t.CheckNo.view());
         bool voidedLater = false;
-        if (check.rc == err::None && number.find(':') == std::string::npos && t.Voided == 0 && !number.empty())
-            eachRow(s_, PRTR::KEYCHECKNO, [&](const PRTRANS& v) { voidedLater = voidedLater || v.TransID > d.TransID; },
-                    number + ":1");
+        if (check.rc == err::None && number.find(':') == std::string::npos && t.Voided == 0 && !number.empty()) {
+            if (check.lastVoid)
+                voidedLater = *check.lastVoid > d.TransID;
+            else
+                eachRow(s_, PRTR::KEYCHECKNO,
+                        [&](const PRTRANS& v) { voidedLater = voidedLater || v.TransID > d.TransID; }, number + ":1");
+        }
         check.counts = check.rc == err::None && number.find(':') == std::string::npos && t.Voided == 0 && !voidedLater;
     }
     return *check.counts;
 }
 
-void CertifiedRun::addLine(const PRDETAIL& line)
+void CertifiedRun::addLine(const WeekLine& d)
 {
-    PRDETAIL d = line;
+    // A salary line's pay is its amount, held as the line's regular earnings are.
+    decltype(d.RegEarnings) regEarnings = d.RegEarnings;
     if (d.RecordType == 6)
-        d.RegEarnings = Decimal(d.Amount);
-    const PREMP& e = s_.buffer<PREMP>();
+        regEarnings = Decimal(d.Amount);
+    const PREMP& e = *lineEmployee_;
     const std::string fullName = cutTo(clip(e.FullName.view()), 30);
     auto& row = JDQ[{fullName, d.TransID, clip(d.CertID.view()), d.Date_.dayNumber()}];
     row.CERTID = d.CertID;
@@ -400,7 +557,7 @@ void CertifiedRun::addLine(const PRDETAIL& line)
     row.REGDATE = d.Date_;
     row.DETAILID = d.TransID;
     row.REGHOURS += d.RegHours;
-    row.CRAFTGROSS += d.RegEarnings;
+    row.CRAFTGROSS += regEarnings;
     if (sep_) {
         row.OVTHOURS += d.OvtHours;
         row.PREMHOURS += d.PremiumHours;
@@ -453,7 +610,7 @@ void CertifiedRun::addLine(const PRDETAIL& line)
 }
 
 // The first line of the job and week opens its statement row.
-void CertifiedRun::openStatement(const PRDETAIL& d)
+void CertifiedRun::openStatement(const WeekLine& d)
 {
     const CheckRead& check = readCheck(d.TransID);
     Alias<PRTRANS> t(s_);

@@ -10,6 +10,7 @@
 
 #include "reports/certified/CertifiedPages.h"
 #include "reports/certified/CraftLines.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
 
@@ -432,6 +433,38 @@ TEST_F(ReportRun, AnOpenEmployeeRangeReachesTheLastEmployeeNumber)
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_TRUE(weeks[0].regular.contains({"Eli Navarro", apprenticeCraft}));
     EXPECT_EQ(weeks[0].totalsHeading.at(0), "3 Employees");
+}
+
+// A selection on an employee's user-defined field is tested on each of his lines, his later lines of the
+// week too (read between other employees' lines): every day of the one employee it keeps is there.
+TEST_F(ReportRun, AnEmployeeUserFieldSelectionKeepsEveryLineOfTheEmployeesItPasses)
+{
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = apprentice;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.UD1 = "Crew A";
+        ASSERT_EQ(put(e), err::None);
+    }
+    const ULong id = definition("C", day(2, 8), day(2, 8), [](PRLIMITS& d) { onlyJob(d, nevadaJob); });
+    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "crew a", .NumericValue = 1});
+    run(id);
+    ui.done();
+    const auto weeks = readWeeks(exported());
+    ASSERT_EQ(weeks.size(), 1u);
+    EXPECT_EQ(weeks[0].totalsHeading.at(0), "1 Employees");
+    const std::string lines = postedLines(nevadaJob, day(2, 8));
+    ASSERT_GT(rows("SELECT DISTINCT d.EmployeeID " + lines).size(), 1u) << "the week has others' lines between his";
+    const auto crafts = rows("SELECT DISTINCT d.CertID " + lines + " AND d.EmployeeID = " + std::to_string(apprentice));
+    ASSERT_EQ(crafts.size(), 1u);
+    const auto at = weeks[0].regular.find({names().at(std::to_string(apprentice)), crafts[0][0]});
+    ASSERT_NE(at, weeks[0].regular.end());
+    const std::string his = " AND d.EmployeeID = " + std::to_string(apprentice);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(at->second.at(3 + i),
+                  amount(sql("SELECT SUM(d.RegHours) " + lines + his + " AND d.Date = " + dayNumber(day(2, 8) - 6 + i))))
+            << "day " << i + 1;
+    EXPECT_EQ(weeks[0].totals.at(10), amount(sql("SELECT SUM(d.RegHours) " + lines + his)));
 }
 
 // Fringes in the rate, itemized fringes, deductions and the employer's accruals under each line.
