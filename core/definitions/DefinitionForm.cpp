@@ -281,6 +281,8 @@ void DefinitionForm::loadDefaults()
                 "Confirm Loading Default Limits", family_.confirms, "&Yes|&No") != 1)
         return;
     row_->loadDefaults();
+    for (auto& h : loadsDefaults_)
+        h();
     if (family_.defaultsKeepLists) {
         applyAll();
         return;

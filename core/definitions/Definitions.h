@@ -211,6 +211,9 @@ public:
     void afterWrite(std::function<void()> h) { afterWrite_.push_back(std::move(h)); }
     // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
     void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
+    // The family's own defaults that need the session (today's date), set after "Load Defaults" cleared
+    // the row and before the controls are shown again.
+    void onLoadDefaults(std::function<void()> h) { loadsDefaults_.push_back(std::move(h)); }
     // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
     // not read after a Cancel, whatever it still holds).
     bool pick(const std::string& picker);
@@ -266,7 +269,7 @@ private:
 
     const DefinitionFamily& family_;
     std::unique_ptr<Row> row_;
-    std::vector<std::function<void()>> completions_, applies_, afterWrite_;
+    std::vector<std::function<void()>> completions_, applies_, afterWrite_, loadsDefaults_;
     std::vector<std::function<Reply()>> beforeWrite_;
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;

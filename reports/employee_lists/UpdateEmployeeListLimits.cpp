@@ -192,13 +192,19 @@ void UpdateEmployeeListLimits(Session& s)
         for (const char* use : {"?SelectLabelFormat", "?DesignIDCards", "?PRLIM:NONTAXDEDUCTIONS:Rotary"})
             w.control(use).disable(!on || locked);
     };
+    // A new definition, when the form opens, and "Load Defaults" take this year and this quarter; a stored
+    // year 0 or "All Quarters" stays, and what the clerk typed stays after a Save and Print or a restore.
+    auto thisQuarter = [&] {
+        const Date today = s.clock().today();
+        PRLIM.W2YEAR = static_cast<UShort>(today.year());
+        PRLIM.QUARTER = static_cast<Byte>(quarterOfMonth(today.month()));
+    };
+    f.onLoadDefaults(thisQuarter);
+    bool opened = false;
     f.onApply([&] {
-        // A new definition and "Load Defaults" take this year and this quarter.
-        if (PRLIM.W2YEAR == 0 || adding) {
-            const Date today = s.clock().today();
-            PRLIM.W2YEAR = static_cast<UShort>(today.year());
-            PRLIM.QUARTER = static_cast<Byte>(quarterOfMonth(today.month()));
-        }
+        if (adding && !opened)
+            thisQuarter();
+        opened = true;
         if (clip(PRLIM.LABELFORMAT.view()).empty())
             PRLIM.LABELFORMAT = std::string(kNoStock);
         if (clip(PRLIM.ORIENTATION.view()).empty())

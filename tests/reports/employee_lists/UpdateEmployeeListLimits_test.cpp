@@ -169,5 +169,24 @@ TEST_F(Form, TheDependentsBoxAndTheLogoModeShareOneByteAndStayReadable)
     EXPECT_EQ(load(id).REPORTBASEDON.view(), "N") << "cleared, the cards read no logo";
 }
 
+TEST_F(Form, OpeningAStoredDefinitionKeepsItsYearNoughtAndAllQuarters)
+{
+    const ULong id = definition([](PRLIMITS& d) { d.ReportTitle = "Every quarter", d.W2YEAR = 0, d.QUARTER = 0; });
+    c.clock().set(Date::fromYmd(2025, 5, 2));
+    ui.on("UpdateEmployeeListLimits")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRLIM:W2YEAR").value.get(), "0");
+            EXPECT_EQ(w.control("?PRLIM:QUARTER").value.get(), "0");
+        })
+        .press("?OK");
+    load(id);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdateEmployeeListLimits(s);
+    ui.done();
+    const PRLIMITS& d = load(id);
+    EXPECT_EQ(d.W2YEAR, 0);
+    EXPECT_EQ(d.QUARTER, 0);
+}
+
 } // namespace
 } // namespace tespr::employeelisttests
