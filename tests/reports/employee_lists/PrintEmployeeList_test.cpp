@@ -404,6 +404,100 @@ TEST_F(Listing, PhotoBlocksAloneStandTwoToARow)
     }
 }
 
+// The parameter lines of the export, after "Report Parameters:".
+TabRows parameterLines(const TabRows& rows)
+{
+    auto k = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.at(0) == "Report Parameters:"; });
+    return k == rows.end() ? TabRows{} : TabRows(k + 1, rows.end());
+}
+
+TEST_F(Listing, TheParameterLinesPutTheExecutiveAndExpiredLinesAheadOfTheSort)
+{
+    c.add(EXPIRE{.EXPIREID = 1, .EMPLOYEEID = carpenter, .Document = "Forklift", .EXPIREDATE = c.clock().today() - 1});
+    struct Case {
+        const char* what;
+        std::function<void(PRLIMITS&)> limits;
+        TabRows lines;
+    };
+    const std::vector<Case> cases{
+        {"every line the listing writes", [](PRLIMITS& d) {
+             sections(d, {ListSection::Deductions});
+             d.PRINTINACTIVE = 1, d.QUARTER = 2, d.OTHERINCOME = 0, d.PAIDEARNINGS = 1, d.PRINTORDER = "N";
+             d.SELECTEDEMPLOYEES = 1, d.EMPLOYEEFROM = 101, d.EMPLOYEETO = 104;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Print Inactive Employees"},
+          {"Print Quarter to Date fields for Quarter 2"}, {"Executive Payroll Records Excluded"},
+          {"Includes Only Employees with Expired Documents"}, {"Sort by Employee ID"}, {"Employees: 101 TO 104"}}},
+        // No money section, or all quarters: no quarter line; executives printed: no executive line.
+        {"the fewest lines", [](PRLIMITS& d) {
+             sections(d, {ListSection::PersonalData});
+             d.QUARTER = 2;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Sort by Employee Name"}}},
+        {"all quarters", [](PRLIMITS& d) {
+             sections(d, {ListSection::EarningsAndTax});
+             d.QUARTER = 0;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Sort by Employee Name"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(parameterLines(listing(definition(k.limits))), k.lines);
+    }
+}
+
+// Each employee's texts are made from its own row: the blank ones do not keep the previous employee's.
+TEST_F(Listing, ThePersonalDataShowsEachEmployeesOwnTexts)
+{
+    changeEmployee(carpenter, [](PREMP& e) { e.EthnicCode = "Caucasian", e.TaxTable = 3, e.MaritalStatus = 1; });
+    changeEmployee(manager, [](PREMP& e) { e.EthnicCode = "Martian", e.TaxTable = 4; });
+    changeEmployee(laborer, [](PREMP& e) { e.EthnicCode = "Pacific", e.TaxTable = 99, e.FICA = 0; });
+    changeEmployee(104, [](PREMP& e) { e.EthnicCode = "", e.TaxTable = 1; });
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::PersonalData});
+        d.PRINTORDER = "N", d.PRINTINACTIVE = 1, d.OTHERINCOME = 0;
+    });
+    struct Shown {
+        UShort employee;
+        const char *ethnic, *status, *marital, *fica, *taxTable;
+    };
+    const std::vector<Shown> shown{{carpenter, "White", "Active", "Married", "Yes", "Married"},
+                                   {manager, "", "Active", "Single", "Yes", ""},
+                                   {laborer, "Native Hawaiian or Other Pacific Islander", "Active", "Single", "No", ""},
+                                   {104, "", "Inactive", "Single", "Yes", "Single"}};
+    const Blocks listed = blocks(listing(id));
+    ASSERT_EQ(listed.order(), (std::vector<UShort>{carpenter, manager, laborer, 104}));
+    for (const Shown& k : shown) {
+        SCOPED_TRACE(k.employee);
+        const TabRows& rows = listed.of(k.employee);
+        const auto home = rowStarting(rows, {"Home Phone:"});
+        const auto work = rowStarting(rows, {"Work Status:"});
+        const auto marital = rowStarting(rows, {"Marital Status:"});
+        ASSERT_TRUE(home && work && marital);
+        EXPECT_EQ(home->at(4), "Ethnic Group:");
+        EXPECT_EQ(home->size() > 5 ? home->at(5) : "", k.ethnic);
+        EXPECT_EQ(work->at(1), k.status);
+        EXPECT_EQ(marital->at(1), k.marital);
+        EXPECT_EQ(marital->at(5), k.fica);
+    }
+    // The federal table prints only: the value beside each "Fed Tax Table:" caption, employee by employee.
+    printed(id, PrintEmployeeList);
+    std::vector<std::string> tables;
+    for (const auto& page : printer->jobs.back().pages)
+        for (const auto* caption : page.texts())
+            if (caption->text == "Fed Tax Table:") {
+                std::string value;
+                for (const auto* t : page.texts())
+                    if (t->y == caption->y && t->x > caption->x && t->x < caption->x + 1800 && t != caption)
+                        value = t->text;
+                tables.push_back(value);
+            }
+    std::vector<std::string> expected;
+    for (const Shown& k : shown)
+        expected.emplace_back(k.taxTable);
+    EXPECT_EQ(tables, expected);
+}
+
 TEST_F(Listing, TheSsnPrintsAsTheDefinitionChooses)
 {
     changeEmployee(carpenter, [](PREMP& e) { e.SSN = 123456789; });
