@@ -404,12 +404,36 @@ TEST_F(Listing, PhotoBlocksAloneStandTwoToARow)
     }
 }
 
-// The parameter lines of the export, after "Report Parameters:".
+
 TabRows parameterLines(const TabRows& rows)
 {
     auto k = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.at(0) == "Report Parameters:"; });
     return k == rows.end() ? TabRows{} : TabRows(k + 1, rows.end());
 }
+
+// A clerk without the executive right: the executive is neither listed nor counted in the totals, and the
+// listing says so.
+TEST_F(Listing, WithoutTheExecutiveRightTheExecutiveIsNeitherListedNorInTheTotals)
+{
+    userRights(s).EXECPR = 0;
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::EarningsAndTax, ListSection::States});
+        d.PRINTORDER = "N";
+    });
+    const TabRows rows = listing(id);
+    const Blocks b = blocks(rows);
+    EXPECT_EQ(b.order(), (std::vector<UShort>{carpenter, manager, laborer}));
+    const auto t = rowStarting(b.totals, {"Year to Date:"});
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->at(4), amounts("SELECT COALESCE(SUM(YTDFedGrossUser),0) FROM PRPRIOR WHERE EarningsYear = " +
+                                std::to_string(kYear) + " AND EmployeeID IN (101, 102, 103)").at(0));
+    EXPECT_FALSE(rowStarting(b.totals, {testing::reporting::executiveState, "Q-T-D:"})) << "the executive's state in the totals";
+    const TabRows lines = parameterLines(rows);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Row{"Executive Payroll Records Excluded"}), lines.end());
+    const std::string text = pdf(id);
+    EXPECT_EQ(text.find("Okafor"), std::string::npos);
+}
+
 
 TEST_F(Listing, TheParameterLinesPutTheExecutiveAndExpiredLinesAheadOfTheSort)
 {
