@@ -11,6 +11,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMPDEP.h"
@@ -19,6 +20,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "core/pdfreport/PdfReport.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
@@ -520,6 +522,42 @@ TEST_F(Listing, ThePersonalDataShowsEachEmployeesOwnTexts)
     for (const Shown& k : shown)
         expected.emplace_back(k.taxTable);
     EXPECT_EQ(tables, expected);
+}
+
+// The photo blocks: a stored 3 by 2 in picture shows 1.5 by 1 in, an employee without one the stand-in, the
+// second block beside the first; the PDF name the dispatcher gave survives the pictures written out.
+TEST_F(Listing, PhotoBlocksShowTheStoredPictureScaledOrTheStandInSideBySide)
+{
+    const auto dir = c.folder() / "pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(report::writePng(report::PageMetafile{3000, 2000, {}}, (dir / "rosa.png").string(), 96));
+    IMAGES row{};
+    row.Type = "Employee", row.NUMERICID = carpenter, row.CAPTION = "Employee Photograph";
+    row.FILENAME = (dir / "rosa.png").string();
+    s.buffer<IMAGES>() = c.add(row);
+    ASSERT_TRUE(STOREIMAGEFILE(s));
+
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::Photograph});
+        d.PRINTORDER = "N";
+    });
+    s.PDFFILENAME = "/data/Employee Listing.pdf";
+    printed(id, PrintEmployeeList);
+    EXPECT_EQ(s.PDFFILENAME, "/data/Employee Listing.pdf");
+    const auto& page = printer->jobs.back().pages.at(0);
+    std::vector<report::Rect> images;
+    for (const auto& item : page.items)
+        if (const auto* img = std::get_if<report::ImageItem>(&item))
+            images.push_back(img->rect);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 1500);
+    EXPECT_EQ(images[0].height, 1000);
+    const auto* rosa = page.findText("Rosa Alvarez (101)");
+    const auto* dana = page.findText("Dana Whitfield (102)");
+    ASSERT_TRUE(rosa && dana);
+    EXPECT_EQ(dana->y, rosa->y);
+    EXPECT_EQ(dana->x - rosa->x, 7500 / 2);
+    EXPECT_TRUE(page.findText("No Photo"));
 }
 
 TEST_F(Listing, TheSsnPrintsAsTheDefinitionChooses)
