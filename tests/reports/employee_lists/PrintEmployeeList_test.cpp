@@ -11,6 +11,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMPDEP.h"
@@ -19,6 +20,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "core/pdfreport/PdfReport.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
@@ -402,6 +404,160 @@ TEST_F(Listing, PhotoBlocksAloneStandTwoToARow)
         const auto captions = std::count(pages[0].begin(), pages[0].end(), std::string("Home Phone:"));
         EXPECT_EQ(captions, phone ? 3 : 0);
     }
+}
+
+
+TabRows parameterLines(const TabRows& rows)
+{
+    auto k = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.at(0) == "Report Parameters:"; });
+    return k == rows.end() ? TabRows{} : TabRows(k + 1, rows.end());
+}
+
+// A clerk without the executive right: the executive is neither listed nor counted in the totals, and the
+// listing says so.
+TEST_F(Listing, WithoutTheExecutiveRightTheExecutiveIsNeitherListedNorInTheTotals)
+{
+    userRights(s).EXECPR = 0;
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::EarningsAndTax, ListSection::States});
+        d.PRINTORDER = "N";
+    });
+    const TabRows rows = listing(id);
+    const Blocks b = blocks(rows);
+    EXPECT_EQ(b.order(), (std::vector<UShort>{carpenter, manager, laborer}));
+    const auto t = rowStarting(b.totals, {"Year to Date:"});
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->at(4), amounts("SELECT COALESCE(SUM(YTDFedGrossUser),0) FROM PRPRIOR WHERE EarningsYear = " +
+                                std::to_string(kYear) + " AND EmployeeID IN (101, 102, 103)").at(0));
+    EXPECT_FALSE(rowStarting(b.totals, {testing::reporting::executiveState, "Q-T-D:"})) << "the executive's state in the totals";
+    const TabRows lines = parameterLines(rows);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Row{"Executive Payroll Records Excluded"}), lines.end());
+    const std::string text = pdf(id);
+    EXPECT_EQ(text.find("Okafor"), std::string::npos);
+}
+
+
+TEST_F(Listing, TheParameterLinesPutTheExecutiveAndExpiredLinesAheadOfTheSort)
+{
+    c.add(EXPIRE{.EXPIREID = 1, .EMPLOYEEID = carpenter, .Document = "Forklift", .EXPIREDATE = c.clock().today() - 1});
+    struct Case {
+        const char* what;
+        std::function<void(PRLIMITS&)> limits;
+        TabRows lines;
+    };
+    const std::vector<Case> cases{
+        {"every line the listing writes", [](PRLIMITS& d) {
+             sections(d, {ListSection::Deductions});
+             d.PRINTINACTIVE = 1, d.QUARTER = 2, d.OTHERINCOME = 0, d.PAIDEARNINGS = 1, d.PRINTORDER = "N";
+             d.SELECTEDEMPLOYEES = 1, d.EMPLOYEEFROM = 101, d.EMPLOYEETO = 104;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Print Inactive Employees"},
+          {"Print Quarter to Date fields for Quarter 2"}, {"Executive Payroll Records Excluded"},
+          {"Includes Only Employees with Expired Documents"}, {"Sort by Employee ID"}, {"Employees: 101 TO 104"}}},
+        // No money section, or all quarters: no quarter line; executives printed: no executive line.
+        {"the fewest lines", [](PRLIMITS& d) {
+             sections(d, {ListSection::PersonalData});
+             d.QUARTER = 2;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Sort by Employee Name"}}},
+        {"all quarters", [](PRLIMITS& d) {
+             sections(d, {ListSection::EarningsAndTax});
+             d.QUARTER = 0;
+         },
+         {{"Payroll > Reports > Employee Lists"}, {"Report Title: Crew list"}, {"Sort by Employee Name"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(parameterLines(listing(definition(k.limits))), k.lines);
+    }
+}
+
+// Each employee's texts are made from its own row: the blank ones do not keep the previous employee's.
+TEST_F(Listing, ThePersonalDataShowsEachEmployeesOwnTexts)
+{
+    changeEmployee(carpenter, [](PREMP& e) { e.EthnicCode = "Caucasian", e.TaxTable = 3, e.MaritalStatus = 1; });
+    changeEmployee(manager, [](PREMP& e) { e.EthnicCode = "Martian", e.TaxTable = 4; });
+    changeEmployee(laborer, [](PREMP& e) { e.EthnicCode = "Pacific", e.TaxTable = 99, e.FICA = 0; });
+    changeEmployee(104, [](PREMP& e) { e.EthnicCode = "", e.TaxTable = 1; });
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::PersonalData});
+        d.PRINTORDER = "N", d.PRINTINACTIVE = 1, d.OTHERINCOME = 0;
+    });
+    struct Shown {
+        UShort employee;
+        const char *ethnic, *status, *marital, *fica, *taxTable;
+    };
+    const std::vector<Shown> shown{{carpenter, "White", "Active", "Married", "Yes", "Married"},
+                                   {manager, "", "Active", "Single", "Yes", ""},
+                                   {laborer, "Native Hawaiian or Other Pacific Islander", "Active", "Single", "No", ""},
+                                   {104, "", "Inactive", "Single", "Yes", "Single"}};
+    const Blocks listed = blocks(listing(id));
+    ASSERT_EQ(listed.order(), (std::vector<UShort>{carpenter, manager, laborer, 104}));
+    for (const Shown& k : shown) {
+        SCOPED_TRACE(k.employee);
+        const TabRows& rows = listed.of(k.employee);
+        const auto home = rowStarting(rows, {"Home Phone:"});
+        const auto work = rowStarting(rows, {"Work Status:"});
+        const auto marital = rowStarting(rows, {"Marital Status:"});
+        ASSERT_TRUE(home && work && marital);
+        EXPECT_EQ(home->at(4), "Ethnic Group:");
+        EXPECT_EQ(home->size() > 5 ? home->at(5) : "", k.ethnic);
+        EXPECT_EQ(work->at(1), k.status);
+        EXPECT_EQ(marital->at(1), k.marital);
+        EXPECT_EQ(marital->at(5), k.fica);
+    }
+    // The federal table prints only: the value beside each "Fed Tax Table:" caption, employee by employee.
+    printed(id, PrintEmployeeList);
+    std::vector<std::string> tables;
+    for (const auto& page : printer->jobs.back().pages)
+        for (const auto* caption : page.texts())
+            if (caption->text == "Fed Tax Table:") {
+                std::string value;
+                for (const auto* t : page.texts())
+                    if (t->y == caption->y && t->x > caption->x && t->x < caption->x + 1800 && t != caption)
+                        value = t->text;
+                tables.push_back(value);
+            }
+    std::vector<std::string> expected;
+    for (const Shown& k : shown)
+        expected.emplace_back(k.taxTable);
+    EXPECT_EQ(tables, expected);
+}
+
+// The photo blocks: a stored 3 by 2 in picture shows 1.5 by 1 in, an employee without one the stand-in, the
+// second block beside the first; the PDF name the dispatcher gave survives the pictures written out.
+TEST_F(Listing, PhotoBlocksShowTheStoredPictureScaledOrTheStandInSideBySide)
+{
+    const auto dir = c.folder() / "pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(report::writePng(report::PageMetafile{3000, 2000, {}}, (dir / "rosa.png").string(), 96));
+    IMAGES row{};
+    row.Type = "Employee", row.NUMERICID = carpenter, row.CAPTION = "Employee Photograph";
+    row.FILENAME = (dir / "rosa.png").string();
+    s.buffer<IMAGES>() = c.add(row);
+    ASSERT_TRUE(STOREIMAGEFILE(s));
+
+    const ULong id = definition([](PRLIMITS& d) {
+        sections(d, {ListSection::Photograph});
+        d.PRINTORDER = "N";
+    });
+    s.PDFFILENAME = "/data/Employee Listing.pdf";
+    printed(id, PrintEmployeeList);
+    EXPECT_EQ(s.PDFFILENAME, "/data/Employee Listing.pdf");
+    const auto& page = printer->jobs.back().pages.at(0);
+    std::vector<report::Rect> images;
+    for (const auto& item : page.items)
+        if (const auto* img = std::get_if<report::ImageItem>(&item))
+            images.push_back(img->rect);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 1500);
+    EXPECT_EQ(images[0].height, 1000);
+    const auto* rosa = page.findText("Rosa Alvarez (101)");
+    const auto* dana = page.findText("Dana Whitfield (102)");
+    ASSERT_TRUE(rosa && dana);
+    EXPECT_EQ(dana->y, rosa->y);
+    EXPECT_EQ(dana->x - rosa->x, 7500 / 2);
+    EXPECT_TRUE(page.findText("No Photo"));
 }
 
 TEST_F(Listing, TheSsnPrintsAsTheDefinitionChooses)
