@@ -482,6 +482,28 @@ TEST_F(ProfitShareReport, APreviewClosedUnusedWritesNoDates)
     EXPECT_EQ(clip(ps40.UD3.view()), "");
 }
 
+// A definition that leaves out paid and unpaid jobs alike prints nothing, yet the fully billed job it met
+// still learns its final bill dates: there was no report to refuse.
+TEST_F(ProfitShareReport, ARunWithNothingToPrintStillDatesTheFullyBilledJobs)
+{
+    Alias<PRLIMITS> d(s);
+    d.LimitID = definitionId;
+    ASSERT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+    d.INCLUDEFRINGES = 0;
+    d.INCLUDEOTHER = 0;
+    ASSERT_EQ(put(d), err::None);
+    s.buffer<PRLIMITS>() = d;
+    s.REPORTFILTER = std::to_string(definitionId);
+    screen.expectMessage("Nothing to Print...", "Your Limits have excluded all " + std::to_string(company.count<PREMP>()) + " records!");
+    callProcedure(s, "PRINTCOMMISSIONDEFINITION");
+    screen.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    const JCHEADER ps40 = jobRow("PS40");
+    EXPECT_EQ(clip(ps40.UD2.view()), "03/15/2025");
+    EXPECT_EQ(clip(ps40.UD3.view()), "04/02/2025");
+    EXPECT_EQ(clip(jobRow("NOMGR").UD2.view()), "") << "no manager: never dated";
+}
+
 // While the clerk looks at the preview, another clerk types the received date himself and approves the job:
 // both entries stand, the report writes only the final bill date beside them and says what it kept.
 TEST_F(ProfitShareReport, AnotherClerksChangeMeanwhileIsKeptAndTold)
