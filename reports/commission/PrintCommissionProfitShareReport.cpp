@@ -5,8 +5,8 @@
 //
 // A fully billed job missing a final bill date learns the date of its last invoice and of the last receipt
 // on it, in the user fields the definition names. That write waits until the clerk has taken the report
-// (printed it, saved it as a PDF or exported it): a preview closed unused or a cancelled run writes
-// nothing. Each job is then read afresh and held; only a field whose date differs is written, at the
+// (printed it, saved it as a PDF or exported it) or the run ended with nothing to print: a preview closed
+// unused or a cancelled run writes nothing. Each job is then read afresh and held; only a field whose date differs is written, at the
 // field's full width, and a field another clerk changed since the report read it keeps his entry, and the
 // clerk is told.
 #include <algorithm>
@@ -165,6 +165,7 @@ private:
     Decimal TOTALCONTRACT, TOTALCOSTS, TOTALGROSS, TOTALSHARE, TOTALCOMMISSION, TOTALSHARECOMMISSION;
     int bar_ = 0;
     bool found_ = false;
+    bool walked_ = false;   // every job was read: the run was not cancelled on the way
 };
 
 void ProfitShareReport::run()
@@ -186,11 +187,15 @@ void ProfitShareReport::run()
             found_ = true;
             prepare(f);
             jobs(f);
-            if (!f.cancelled())
+            walked_ = !f.cancelled();
+            if (walked_)
                 print(f);
         },
         &delivered);
-    if (found_ && result == report::FrameResult::Completed && delivered)
+    // A run that printed nothing still dated the jobs it met: there was no report for the clerk to
+    // refuse. A cancelled run or an unused preview writes nothing.
+    const bool taken = result == report::FrameResult::Completed && delivered;
+    if (found_ && (taken || (result == report::FrameResult::Empty && walked_)))
         writeFinalBillDates();
 }
 

@@ -10,6 +10,7 @@
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/LimitLines.h"
+#include "platform/report/ReadabilityBars.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -451,11 +452,8 @@ void CommissionPages::printBand(report::ReportFrame& f, std::string_view name, s
 {
     auto& band = r_[name];
     band.background.reset();
-    if (o_.d.COLORBARS != 0 && o_.d.BarColor > 0) {
-        bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-        if (bar_ <= 3)
-            band.background = report::Color::fromRef(std::uint32_t(o_.d.BarColor));
-    }
+    if (o_.d.COLORBARS != 0)
+        report::readabilityBar(band, bar_, o_.d.BarColor);
     f.print(band);
     f.exportLine(cells);
 }

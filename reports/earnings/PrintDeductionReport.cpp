@@ -11,6 +11,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
+#include "platform/report/ReadabilityBars.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
@@ -393,10 +394,8 @@ void DeductionReport::yearFigures(PlanRow& row, UShort deduction, const PRPRIORD
 
 void DeductionReport::readability(report::Band& band)
 {
-    if (d_.COLORBARS != 1 || d_.BarColor <= 0)
-        return;
-    bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-    band.background = bar_ <= 3 ? std::optional(report::Color::fromRef(std::uint32_t(d_.BarColor))) : std::nullopt;
+    if (d_.COLORBARS == 1)
+        report::readabilityBar(band, bar_, d_.BarColor);
 }
 
 void DeductionReport::exportHeadings(ReportFrame& f)

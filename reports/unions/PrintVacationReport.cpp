@@ -11,6 +11,7 @@
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
+#include "platform/report/ReadabilityBars.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
@@ -340,11 +341,8 @@ void TimeOffReport::printBand(ReportFrame& f, std::string_view name)
 {
     auto& band = r_[name];
     band.background.reset();
-    if (d_.COLORBARS == 1 && d_.BarColor > 0) {
-        bar_ = bar_ >= 6 ? 1 : bar_ + 1;
-        if (bar_ <= 3)
-            band.background = report::Color::fromRef(std::uint32_t(d_.BarColor));
-    }
+    if (d_.COLORBARS == 1)
+        report::readabilityBar(band, bar_, d_.BarColor);
     f.print(band);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
+#include "platform/report/ReadabilityBars.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
@@ -27,14 +28,9 @@ std::string auditAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 void AuditRun::print(report::Band& band)
 {
     if (options_.readabilityBars) {
-        if (WcLimits(definition).readabilityBars()) {
-            ReadabilityBarCounter = ReadabilityBarCounter >= 6 ? 1 : ReadabilityBarCounter + 1;
-            band.background = ReadabilityBarCounter <= 3
-                                  ? std::optional(report::Color::fromRef(std::uint32_t(definition.BarColor)))
-                                  : std::nullopt;
-        } else {
-            band.background = std::nullopt;
-        }
+        band.background = std::nullopt;
+        if (WcLimits(definition).readabilityBars())
+            report::readabilityBar(band, ReadabilityBarCounter, definition.BarColor);
     }
     frame.print(band);
 }

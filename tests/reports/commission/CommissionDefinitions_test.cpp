@@ -129,6 +129,36 @@ TEST_F(CommissionDefinitions, BothKindsAreListedAndEachPrintsItsReport)
                            "PRINTCOMMISSIONPROFITSHAREREPORT@F " + std::to_string(share)}));
 }
 
+// "Save and Print" runs the report of the values the form holds: the type just chosen on the standard form,
+// the profit-sharing report from its own form; each form stays open on its definition.
+TEST_F(CommissionDefinitions, SaveAndPrintRunsTheReportOfTheFormsKindAndType)
+{
+    const ULong standard = definition(kCommissionReport, "Sales A", "C");
+    const ULong share = definition(kProfitShareReport, "Managers B");
+    ui.on("UpdateCommissionReportLimits")
+        .press("?SaveAndPrint")
+        .choose("?PRLIM:REPORTTYPE", "P")
+        .press("?SaveAndPrint")
+        .press("?OK");
+    s.buffer<PRLIMITS>().LimitID = standard;
+    ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdateCommissionReportLimits(s);
+    ui.on("UpdateCommissionProfitShareReport").press("?SaveAndPrint").press("?OK");
+    s.buffer<PRLIMITS>().LimitID = share;
+    ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdateCommissionProfitShareReport(s);
+    ui.done();
+    EXPECT_EQ(printed, (std::vector<std::string>{"PRINTCOMMISSIONREPORT@F " + std::to_string(standard),
+                                                 "PRINTEMPLOYEEPROFITREPORT@F " + std::to_string(standard),
+                                                 "PRINTCOMMISSIONPROFITSHAREREPORT@F " + std::to_string(share)}));
+    Alias<PRLIMITS> d(s);
+    d.LimitID = standard;
+    ASSERT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+    EXPECT_EQ(clip(d.REPORTTYPE.view()), "P");
+}
+
 TEST_F(CommissionDefinitions, AddAsksTheKindAndAStandardDefinitionHasItsDefaults)
 {
     const auto before = company.count<PRLIMITS>();

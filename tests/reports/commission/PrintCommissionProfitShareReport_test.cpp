@@ -482,6 +482,66 @@ TEST_F(ProfitShareReport, APreviewClosedUnusedWritesNoDates)
     EXPECT_EQ(clip(ps40.UD3.view()), "");
 }
 
+// The managers' names fill a parameter line until it reaches 60 characters; the next line begins with the
+// next name. One manager is "Employee:".
+TEST_F(ProfitShareReport, ManagerNamesWrapOnceALineReachesSixtyCharacters)
+{
+    const std::vector<std::string> names{"Avery Manager One", "Blake Manager Two", "Casey Manager Three", "Drew Manager Four"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        PREMP e{};
+        e.EmployeeID = static_cast<UShort>(9001 + i);
+        e.FullName = names[i];
+        e.Status = 1;
+        company.add(e);
+    }
+    // A definition of the first `count` of them, run to its end (they manage no job: nothing prints).
+    auto managerLines = [&](std::size_t count) {
+        definitionId = definition();
+        for (std::size_t i = 0; i < count; ++i)
+            rates(static_cast<UShort>(9001 + i), {"1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00"});
+        Alias<PRLIMITS> d(s);
+        d.LimitID = definitionId;
+        EXPECT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+        s.buffer<PRLIMITS>() = d;
+        s.REPORTFILTER = std::to_string(definitionId);
+        screen.expectMessage("Nothing to Print...", "Your Limits have excluded all " + std::to_string(company.count<PREMP>()) + " records!");
+        PrintCommissionProfitShareReport(s);
+        screen.done();
+        std::vector<std::string> out;
+        for (const std::string& l : limitLines())
+            if (l.rfind("Employee", 0) == 0 || (!out.empty() && l.rfind("Employee", 0) != 0))
+                out.push_back(l);
+        return out;
+    };
+    // "Employees: Avery Manager One, Blake Manager Two, Casey Manager Three," reaches 69 characters: the
+    // fourth name begins a line of its own.
+    EXPECT_EQ(managerLines(4), (std::vector<std::string>{
+                                   "Employees: Avery Manager One, Blake Manager Two, Casey Manager Three", "Drew Manager Four"}));
+    EXPECT_EQ(managerLines(1), (std::vector<std::string>{"Employee: Avery Manager One"}));
+}
+
+// A definition that leaves out paid and unpaid jobs alike prints nothing, yet the fully billed job it met
+// still learns its final bill dates: there was no report to refuse.
+TEST_F(ProfitShareReport, ARunWithNothingToPrintStillDatesTheFullyBilledJobs)
+{
+    Alias<PRLIMITS> d(s);
+    d.LimitID = definitionId;
+    ASSERT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+    d.INCLUDEFRINGES = 0;
+    d.INCLUDEOTHER = 0;
+    ASSERT_EQ(put(d), err::None);
+    s.buffer<PRLIMITS>() = d;
+    s.REPORTFILTER = std::to_string(definitionId);
+    screen.expectMessage("Nothing to Print...", "Your Limits have excluded all " + std::to_string(company.count<PREMP>()) + " records!");
+    callProcedure(s, "PRINTCOMMISSIONDEFINITION");
+    screen.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    const JCHEADER ps40 = jobRow("PS40");
+    EXPECT_EQ(clip(ps40.UD2.view()), "03/15/2025");
+    EXPECT_EQ(clip(ps40.UD3.view()), "04/02/2025");
+    EXPECT_EQ(clip(jobRow("NOMGR").UD2.view()), "") << "no manager: never dated";
+}
+
 // While the clerk looks at the preview, another clerk types the received date himself and approves the job:
 // both entries stand, the report writes only the final bill date beside them and says what it kept.
 TEST_F(ProfitShareReport, AnotherClerksChangeMeanwhileIsKeptAndTold)
