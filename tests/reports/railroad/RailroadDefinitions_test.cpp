@@ -94,6 +94,26 @@ TEST_F(RailroadDefinitions, ANewDefinitionIsAnAnnualBa11OfThisYearAndTheSheetGro
     EXPECT_EQ(clip(rows[0].USERID.view()), "DEM");
 }
 
+TEST_F(RailroadDefinitions, LoadDefaultsGivesTheNewDefinitionsTypeYearAndDateAndKeepsTheTitle)
+{
+    const ULong id = definition("DC1", 3, "Second quarter");
+    ui.expectMessage("Confirm Loading Default Limits",
+                     "Are you sure you want to replace the displayed|limits with default limits?");
+    ui.on("BrowseRRLimits").pick("Second quarter").press("?Change").press("?Close");
+    ui.on("UpdateRRLimits").press("?LoadDefaults").press("?OK");
+    BrowseRRLimits(s);
+    ui.done();
+    const PRLIMITS d = stored()[0];
+    EXPECT_EQ(d.LimitID, id);
+    EXPECT_EQ(clip(d.ReportTitle.view()), "Second quarter");
+    EXPECT_EQ(clip(d.REPORTTYPE.view()), "BA1");
+    EXPECT_EQ(clip(d.LABELFORMAT.view()), "Annual");
+    EXPECT_EQ(d.QUARTER, 0);
+    EXPECT_EQ(clip(d.NameFrom.view()), "");
+    EXPECT_EQ(d.W2YEAR, 2025);
+    EXPECT_EQ(d.DATEFROM, Date::fromYmd(2025, 3, 14));
+}
+
 TEST_F(RailroadDefinitions, ADc1WithoutItsQuarterIsNeitherKeptNorPrinted)
 {
     const ULong id = definition("BA1");
