@@ -58,6 +58,11 @@ TEST_F(PrintCT1, PageOneShowsTheLinesTheDesigneeAndTheRates)
     for (const char* w : {"Northern", "91-2345678", "RRB-4410", "126,400.00", "95,400.00", "7,836.80", "12,497.40",
                           "1.45%", "6.2%", "13.1%", "Kim"})
         EXPECT_TRUE(forms::hasWord(words, 1, w)) << w;
+    // Lines 5 and 6 both point to the instructions for tips.
+    int tips = 0;
+    for (const auto& w : words)
+        tips += w.text == "tips,";
+    EXPECT_EQ(tips, 2);
     // Taxes 20,334.20 against deposits of 3,225.25: the balance due, no overpayment.
     EXPECT_TRUE(forms::hasWord(words, 1, "20,334.20"));
     EXPECT_TRUE(forms::hasWord(words, 1, "17,108.95"));
