@@ -13,6 +13,7 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/railroad/CT1Figures.h"
 #include "reports/railroad/Railroad.h"
 #include "reports/railroad/RailroadDefinitions.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -196,6 +197,23 @@ TEST_F(RailroadDefinitions, ACt1OpensItsSetupOnTheDefinitionsYearAndSigner)
     BrowseRRLimits(s);
     ui.done();
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(RailroadDefinitions, TheHostsLiabilityEditorChangesTheSessionsAmount)
+{
+    auto& kept = s.slot<CT1Kept>();
+    kept.dayMonth = "March";
+    kept.taxAmount = Decimal("5.00");
+    ui.on("EditDailyTaxCT1")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Edit Tax Liability");
+            EXPECT_EQ(trim(w.control("?MODDAYMONTH").display()), "March");
+        })
+        .type("?MODTAXAMOUNT", "7.25")
+        .press("?OK");
+    callProcedure(s, "EDITDAILYTAXCT1@F");
+    ui.done();
+    EXPECT_EQ(kept.taxAmount, Decimal("7.25"));
 }
 
 } // namespace rrdefinitions
