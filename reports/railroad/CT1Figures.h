@@ -99,6 +99,9 @@ void ComputeCT1Lines(CT1Figures& f);
 struct CT1Kept {
     CT1Figures last;
     bool opened = false;
+    // The label and amount of the liability being edited (MODDAYMONTH, MODTAXAMOUNT).
+    std::string dayMonth;
+    RRAmount taxAmount;
 };
 
 // The CT-1 setup window (UPDATECT1LIMITS@F) on the definition in the PRLIMITS buffer.

@@ -47,13 +47,15 @@ std::string rate(const Decimal& r, int places)
 struct LineRow {
     const char* caption;
     int fieldY, rateY;
+    const char* afterYear = "";
 };
 const std::array<LineRow, 10> kLines{{
     {"Tier I Employer Tax--Compensation (other than tips and sick pay) paid in ", 3063, 3094},
     {"Tier I Employer Medicare Tax--Compensation (other than tips and sick pay) paid in ", 3406, 3417},
     {"Tier II Employer Tax--Compensation (other than tips) paid in ", 3573, 3594},
     {"Tier I Employee Tax--Compensation (other than sick pay) paid in ", 3906, 3917},
-    {"Tier I Employee Medicare Tax--Compensation (other than sick pay) paid in ", 4250, 4271},
+    {"Tier I Employee Medicare Tax--Compensation (other than sick pay) paid in ", 4250, 4271,
+     " (for tips, see instructions)"},
     {"Tier II Employee Tax--Compensation (for tips, see instructions) paid in ", 4583, 4604},
     {"Tier I Employer Tax--Sick pay paid in ", 4750, 4771},
     {"Tier I Employer Medicare Tax--Sick pay paid in ", 4917, 4938},
@@ -116,7 +118,7 @@ struct PageOne {
             const LineRow& l = kLines[i];
             caption(b, 0, l.rateY, k, 9, true);
             field(b, "?CAPTION" + k, 302, l.rateY, 3800,
-                  [this, i] { return std::string(kLines[i].caption) + std::to_string(f.year); });
+                  [this, i] { return kLines[i].caption + std::to_string(f.year) + kLines[i].afterYear; });
             field(b, "?MODCT1LINE" + k + "COMP", 4156, l.fieldY, 1000, [this, i] { return amount(f.comp[i]); },
                   Align::Right);
             caption(b, 5200, l.rateY, "x");

@@ -97,8 +97,8 @@ DC1Figures DC1QuarterFigures(Session& s, int quarter, int year)
         if (get(emp, PRE::KEYEMPLOYEEID) == err::None) {
             e.name = cutTo(dc1Name(std::string(emp.LastName.view()), std::string(emp.FirstName.view()),
                                    std::string(emp.Middle.view())), 50);
-            e.sort = upper(std::string(emp.LastName.view())) + upper(std::string(emp.FirstName.view())) +
-                     upper(std::string(emp.Middle.view()));
+            // Each name at its full width, so "Lee" sorts before "Leeds" whatever the first names.
+            e.sort = upper(emp.LastName.padded()) + upper(emp.FirstName.padded()) + upper(emp.Middle.padded());
         }
         // An id without an employee record gets a blank name, never another employee's.
         for (std::size_t k = 0; k < 4; ++k) {

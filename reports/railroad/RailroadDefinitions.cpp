@@ -99,9 +99,24 @@ void UpdateRRLimits(Session& s)
     Window& w = f.window();
     f.remembers({"?PRLIM:ReportTitle", "?PRLIM:JobFrom", "?PRLIM:NameFrom", "?PRLIM:NameTo", "?PRLIM:FieldList",
                  "?PRLIM:W2Filename"});
-    f.onPrime([&] {
+    // A new definition and "Load Defaults" alike: a report of today for this year.
+    const auto thisYearToday = [&] {
         PRLIM.DATEFROM = s.clock().today();
         PRLIM.W2YEAR = static_cast<UShort>(s.clock().today().year());
+    };
+    f.onPrime(thisYearToday);
+    bool loadingDefaults = false;
+    f.before(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
+        loadingDefaults = true;
+        return Proceed;
+    });
+    f.after(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
+        loadingDefaults = false;
+        return Proceed;
+    });
+    f.onApply([&] {
+        if (loadingDefaults)
+            thisYearToday();
     });
 
     f.option("?PRLIM:REPORTTYPE", "Report Type", PRLIM.REPORTTYPE,

@@ -14,6 +14,10 @@ void registerRailroadExports(ExportTable& table)
     table.addInternal("UPDATERRLIMITS@F", noArguments(UpdateRRLimits));
     table.addInternal("PRINTRAILROADDEFINITION", noArguments(dispatchRailroadDefinition));
     table.add("UPDATECT1LIMITS@F", noArguments(UpdateCT1Limits));
+    table.add("EDITDAILYTAXCT1@F", noArguments([](Session& s) {
+        auto& kept = s.slot<CT1Kept>();
+        EditDailyTaxCT1(s, kept.dayMonth, kept.taxAmount);
+    }));
     // Called alone, the forms print the figures the session's last CT-1 setup left.
     table.add("PRINTCT1@F", noArguments([](Session& s) { PrintCT1(s, s.slot<CT1Kept>().last); }));
     table.add("PRINTCT1_2@F", noArguments([](Session& s) { PrintCT1_2(s, s.slot<CT1Kept>().last); }));

@@ -241,12 +241,19 @@ void UpdateCT1Limits(Session& s)
     for (const char* use : {"?MODCT1LINE12SICK", "?MODCT1LINE12FRACTIONS", "?MODCT1LINE12OTHER"})
         w.onAccepted(use, recompute);
 
+    // The editor works on the session's label and amount, as when the host calls it; the amount comes back.
+    auto edit = [&](const std::string& label, RRAmount& liability) {
+        kept.dayMonth = label;
+        kept.taxAmount = liability;
+        EditDailyTaxCT1(s, kept.dayMonth, kept.taxAmount);
+        liability = kept.taxAmount;
+    };
     auto changeMonth = [&](int q) {
         const auto at = quarterLists[std::size_t(q)]->selected();
         if (!at)
             return;
         auto& row = f.quarters[std::size_t(q)][*at];
-        EditDailyTaxCT1(s, row.month, row.amount);
+        edit(row.month, row.amount);
         TotalMonthLiabilities(f);
         ComputeCT1Lines(f);
         showLists();
@@ -256,7 +263,7 @@ void UpdateCT1Limits(Session& s)
         if (!at)
             return;
         auto& row = f.days[std::size_t(m)][*at];
-        EditDailyTaxCT1(s, std::to_string(row.day), row.amount);
+        edit(std::to_string(row.day), row.amount);
         TotalDayLiabilities(f);
         ComputeCT1Lines(f);
         showLists();

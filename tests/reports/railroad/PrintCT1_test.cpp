@@ -12,6 +12,11 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/railroad/RailroadForms.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 
 namespace tespr {
@@ -53,6 +58,11 @@ TEST_F(PrintCT1, PageOneShowsTheLinesTheDesigneeAndTheRates)
     for (const char* w : {"Northern", "91-2345678", "RRB-4410", "126,400.00", "95,400.00", "7,836.80", "12,497.40",
                           "1.45%", "6.2%", "13.1%", "Kim"})
         EXPECT_TRUE(forms::hasWord(words, 1, w)) << w;
+    // Lines 5 and 6 both point to the instructions for tips.
+    int tips = 0;
+    for (const auto& w : words)
+        tips += w.text == "tips,";
+    EXPECT_EQ(tips, 2);
     // Taxes 20,334.20 against deposits of 3,225.25: the balance due, no overpayment.
     EXPECT_TRUE(forms::hasWord(words, 1, "20,334.20"));
     EXPECT_TRUE(forms::hasWord(words, 1, "17,108.95"));
@@ -133,6 +143,77 @@ TEST_F(PrintCT1, TheReturnPrintsPageTwoForAMonthlyDepositorAndForm945AOtherwise)
     ASSERT_EQ(printer->jobs.size(), 3u);
     EXPECT_EQ(printer->jobs[1].job.title, "Print945A1");
     EXPECT_EQ(printer->jobs[2].job.title, "Print945A2");
+}
+
+// The setup window end to end: a day the clerk changed is what the return and 945-A print, the overpayment
+// question comes once, and a change of schedule brings back the posted liability. Typed rows: one check
+// with a known liability shows the edit apart from the posted figure.
+TEST_F(PrintCT1, TheSetupPrintsTheDayTheClerkChangedAndAScheduleChangeBringsBackThePostedOne)
+{
+    {
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.SSRATE = Decimal("6.200");
+        ASSERT_EQ(put(sys), err::None);
+    }
+    c.add(PREMP{.EmployeeID = 1});
+    c.add(PRPRIOR{.EmployeeID = 1, .EarningsYear = 2025, .YTDFedGrossUser = Decimal("100.00")});
+    c.add(PRTRANS{.TransID = 1, .EmployeeID = 1, .Paid = 1, .CheckDate = Date::fromYmd(2025, 4, 30),
+                  .SSWithheld = Decimal("21.00")});
+    s.buffer<PRLIMITS>().W2YEAR = 2025;
+    const auto shown = [](Window& w, const char* use) { return trim(w.control(use).display()); };
+
+    ui.on("UpdateCT1Limits")
+        .check([&](Window& w) {
+            EXPECT_EQ(shown(w, "?MODCT1LINE11"), "12.40");   // 6.2 % of 100.00 on lines 1 and 4
+            EXPECT_EQ(shown(w, "?MODCT1TOTALLIABILITY"), "21.00");
+            EXPECT_EQ(shown(w, "?MODCT1LINE16"), "8.60");
+        })
+        .choose("?Sheet1", "Tax Liability by Day (Jan-Jun)")
+        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LISTAPR", .row = 30})
+        .press("?LISTAPR:CHANGE")
+        .check([&](Window& w) {
+            EXPECT_EQ(shown(w, "?MODCT1APRTOTAL"), "50.00");
+            EXPECT_EQ(shown(w, "?MODCT1TOTALLIABILITY"), "50.00");
+            EXPECT_EQ(shown(w, "?MODCT1LINE16"), "37.60");
+        })
+        .press("?PRINT")
+        .press("?PRINT")
+        .choose("?Sheet1", "Line Items")
+        .choose("?MODCT1LINE14TYPE", "M")
+        .check([&](Window& w) {
+            EXPECT_EQ(shown(w, "?MODCT1TOTALLIABILITY"), "21.00");
+            EXPECT_EQ(shown(w, "?MODCT1Q2TOTAL"), "21.00");
+        })
+        .press("?CLOSE");
+    ui.on("EditDailyTaxCT1")
+        .check([&](Window& w) { EXPECT_EQ(shown(w, "?MODDAYMONTH"), "30"); })
+        .type("?MODTAXAMOUNT", "50.00")
+        .press("?OK");
+    ui.expectMessage("Overpayment Handling",
+                     "There is an overpayment in line 16.  Would you like this |overpayment to be APPLIED to the next "
+                     "return or REFUNDED?",
+                     2);
+    UpdateCT1Limits(s);
+    ui.done();
+    EXPECT_EQ(s.slot<CT1Kept>().last.line16Refund, "X");
+
+    // Two prints of the return and both halves of 945-A; the question only before the first.
+    ASSERT_EQ(printer->jobs.size(), 6u);
+    const auto words = [&](std::size_t job) {
+        const std::string pdf = uniqueTempFile("form", ".pdf").string();
+        files.push_back(pdf);
+        EXPECT_TRUE(report::writePdf(printer->jobs[job].pages, pdf));
+        return forms::pdfWords(pdf);
+    };
+    const auto ct1 = words(0);
+    EXPECT_TRUE(forms::hasWord(ct1, 1, "50.00"));   // line 14
+    EXPECT_TRUE(forms::hasWord(ct1, 1, "37.60"));   // line 16
+    const auto first = words(1);
+    EXPECT_EQ(printer->jobs[1].job.title, "Print945A1");
+    EXPECT_TRUE(forms::hasWord(first, 1, "50.00"));
+    EXPECT_FALSE(forms::hasWord(first, 1, "21.00"));
 }
 
 } // namespace printct1test

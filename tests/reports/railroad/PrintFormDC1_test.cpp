@@ -102,6 +102,19 @@ TEST_F(DC1Company, PeriodsMonthsNamesAndOrderFollowTheFormsRules)
     EXPECT_EQ(f.grossTotal[3], Decimal("11500.00"));
 }
 
+TEST_F(DC1Company, AShorterLastNameSortsFirstWhateverTheFirstNames)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Zoe", .LastName = "Lee"});
+    c.add(PREMP{.EmployeeID = 5, .FirstName = "Adam", .LastName = "Leeds"});
+    check(8, 5, 1, "100.00", "100.00");
+    check(9, 4, 1, "100.00", "100.00");
+    const DC1Figures f = DC1QuarterFigures(s, 1, 2025);
+    std::vector<std::string> names;
+    for (const auto& e : f.employees)
+        names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Lee, Zoe", "Leeds, Adam", "Zeller, ann Q.", "ZELLER, Bob"}));
+}
+
 TEST(DC1Address, TheLinesFollowWhichAddressLinesAreFilled)
 {
     using A = std::array<std::string, 3>;

@@ -13,6 +13,7 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/railroad/CT1Figures.h"
 #include "reports/railroad/Railroad.h"
 #include "reports/railroad/RailroadDefinitions.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -92,6 +93,26 @@ TEST_F(RailroadDefinitions, ANewDefinitionIsAnAnnualBa11OfThisYearAndTheSheetGro
     EXPECT_EQ(rows[0].W2YEAR, 2025);
     EXPECT_EQ(rows[0].DATEFROM, Date::fromYmd(2025, 3, 14));
     EXPECT_EQ(clip(rows[0].USERID.view()), "DEM");
+}
+
+TEST_F(RailroadDefinitions, LoadDefaultsGivesTheNewDefinitionsTypeYearAndDateAndKeepsTheTitle)
+{
+    const ULong id = definition("DC1", 3, "Second quarter");
+    ui.expectMessage("Confirm Loading Default Limits",
+                     "Are you sure you want to replace the displayed|limits with default limits?");
+    ui.on("BrowseRRLimits").pick("Second quarter").press("?Change").press("?Close");
+    ui.on("UpdateRRLimits").press("?LoadDefaults").press("?OK");
+    BrowseRRLimits(s);
+    ui.done();
+    const PRLIMITS d = stored()[0];
+    EXPECT_EQ(d.LimitID, id);
+    EXPECT_EQ(clip(d.ReportTitle.view()), "Second quarter");
+    EXPECT_EQ(clip(d.REPORTTYPE.view()), "BA1");
+    EXPECT_EQ(clip(d.LABELFORMAT.view()), "Annual");
+    EXPECT_EQ(d.QUARTER, 0);
+    EXPECT_EQ(clip(d.NameFrom.view()), "");
+    EXPECT_EQ(d.W2YEAR, 2025);
+    EXPECT_EQ(d.DATEFROM, Date::fromYmd(2025, 3, 14));
 }
 
 TEST_F(RailroadDefinitions, ADc1WithoutItsQuarterIsNeitherKeptNorPrinted)
@@ -176,6 +197,23 @@ TEST_F(RailroadDefinitions, ACt1OpensItsSetupOnTheDefinitionsYearAndSigner)
     BrowseRRLimits(s);
     ui.done();
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(RailroadDefinitions, TheHostsLiabilityEditorChangesTheSessionsAmount)
+{
+    auto& kept = s.slot<CT1Kept>();
+    kept.dayMonth = "March";
+    kept.taxAmount = Decimal("5.00");
+    ui.on("EditDailyTaxCT1")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Edit Tax Liability");
+            EXPECT_EQ(trim(w.control("?MODDAYMONTH").display()), "March");
+        })
+        .type("?MODTAXAMOUNT", "7.25")
+        .press("?OK");
+    callProcedure(s, "EDITDAILYTAXCT1@F");
+    ui.done();
+    EXPECT_EQ(kept.taxAmount, Decimal("7.25"));
 }
 
 } // namespace rrdefinitions
