@@ -82,7 +82,7 @@ void UpdateCertifiedLimits(Session& s)
     std::string statement = complianceFormText(0);
     std::array<std::string, 8> labels;
     Date shownFrom;
-    bool opened = false, loadingDefaults = false;
+    bool opened = false;
 
     // A new definition: a certification report of today.
     f.onPrime([&] {
@@ -234,10 +234,6 @@ void UpdateCertifiedLimits(Session& s)
             PRLIM.LABOR = 3;
         if (clip(PRLIM.REPORTTYPE.view()).empty())
             PRLIM.REPORTTYPE = "C";
-        if (loadingDefaults) {
-            PRLIM.DATEFROM = today();
-            PRLIM.DATETO = today();
-        }
         // The labels and the statement's text are the window's: "Load Defaults" and a reload keep them.
         if (!opened) {
             labels = unpackEthnicityLabels(PRLIM);
@@ -252,13 +248,9 @@ void UpdateCertifiedLimits(Session& s)
                                                         : folderTip(folder);
         applyType();
     });
-    f.before(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
-        loadingDefaults = true;
-        return Proceed;
-    });
-    f.after(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
-        loadingDefaults = false;
-        return Proceed;
+    f.onLoadDefaults([&] {
+        PRLIM.DATEFROM = today();
+        PRLIM.DATETO = today();
     });
     f.after(EventKind::Accepted, "?PRLIM:REPORTTYPE", [&](const UiEvent&) {
         applyType();

@@ -105,19 +105,7 @@ void UpdateRRLimits(Session& s)
         PRLIM.W2YEAR = static_cast<UShort>(s.clock().today().year());
     };
     f.onPrime(thisYearToday);
-    bool loadingDefaults = false;
-    f.before(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
-        loadingDefaults = true;
-        return Proceed;
-    });
-    f.after(EventKind::Accepted, "?LoadDefaults", [&](const UiEvent&) {
-        loadingDefaults = false;
-        return Proceed;
-    });
-    f.onApply([&] {
-        if (loadingDefaults)
-            thisYearToday();
-    });
+    f.onLoadDefaults(thisYearToday);
 
     f.option("?PRLIM:REPORTTYPE", "Report Type", PRLIM.REPORTTYPE,
              {{"Employer's Annual Railroad Retirement Tax Return (CT-1)", "CT1"},
