@@ -35,6 +35,7 @@
 #include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportRuns.h"
 #include "tests/support/ReportingCompany.h"
 
 namespace tespr::commissiontests {
@@ -162,14 +163,8 @@ struct CommissionCompany : PostedClerk {
     Rows exported(ULong id, void (*print)(Session&), const std::function<void()>& during = {})
     {
         const auto file = c.folder() / "commission.txt";
-        std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        if (during)
-            during();
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        print(s);
-        ui.done();
+        testing::runToExport(s, ui, file, print, during);
         return exportRows(file.string());
     }
     // Runs `print` for definition `id` straight to the printer; the printed pages.

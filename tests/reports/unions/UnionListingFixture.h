@@ -16,6 +16,7 @@
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/reports/unions/UnionFixture.h"
 #include "tests/support/JobCompany.h"
+#include "tests/support/ReportRuns.h"
 
 namespace tespr::unionlistingtests {
 
@@ -56,15 +57,12 @@ struct Listing : Company {
     Rows exported(ULong id, void (*print)(Session&), const std::function<void()>& during = {})
     {
         const auto file = c.folder() / "listing.txt";
-        std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        if (during)
-            during();
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        print(s);
-        ui.done();
+        testing::runToExport(s, ui, file, print, [&] {
+            ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
+            if (during)
+                during();
+        });
         return exportRows(file.string());
     }
 
