@@ -37,11 +37,13 @@
 #include "tests/support/PostedClerk.h"
 #include "tests/support/ReportRuns.h"
 #include "tests/support/ReportingCompany.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr::commissiontests {
 
 using namespace testing::posted;
 using testing::reporting::executive;
+using testing::reportParameters;
 using Rows = std::vector<std::vector<std::string>>;
 
 inline Decimal dec(const char* text) { return *Decimal::parse(text); }
@@ -189,19 +191,6 @@ inline std::vector<std::string> pageTexts(const std::vector<report::PageMetafile
     for (const auto& p : pages)
         for (const auto* t : p.texts())
             out.push_back(trim(t->text));
-    return out;
-}
-
-// The rows after "Report Parameters:".
-inline std::vector<std::string> parameters(const Rows& rows)
-{
-    std::vector<std::string> out;
-    bool on = false;
-    for (const auto& r : rows) {
-        if (on)
-            out.push_back(r.at(0));
-        on = on || (r.size() == 1 && r[0] == "Report Parameters:");
-    }
     return out;
 }
 

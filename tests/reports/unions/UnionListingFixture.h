@@ -17,11 +17,13 @@
 #include "tests/reports/unions/UnionFixture.h"
 #include "tests/support/JobCompany.h"
 #include "tests/support/ReportRuns.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr::unionlistingtests {
 
 using namespace testing::posted;
 using testing::reporting::executive;
+using testing::reportParameters;
 using uniontests::amountText;
 using uniontests::Rows;
 
@@ -94,18 +96,5 @@ struct Listing : Company {
 
 using ListingCompany = Listing<uniontests::UnionCompany>;
 using JobListingCompany = Listing<JobUnionCompany>;
-
-// The rows after "Report Parameters:".
-inline std::vector<std::string> parameters(const Rows& rows)
-{
-    std::vector<std::string> out;
-    bool on = false;
-    for (const auto& r : rows) {
-        if (on)
-            out.push_back(r.at(0));
-        on = on || (r.size() == 1 && r[0] == "Report Parameters:");
-    }
-    return out;
-}
 
 } // namespace tespr::unionlistingtests
