@@ -2,16 +2,10 @@
 // definition of the demo's certified week with the DD Form 879 statement, prints it from the list (report
 // and statement previewed and closed), confirms the statement's payment date, and raises the payroll
 // number of the job worked on; the job's payroll number is one higher after the question than before it.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
-
-import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import {
+  answer, check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, messageShown, pickRow,
+  previewClosed, stored, top, until
+} from "./helpers.mjs";
 
 // A day number as the company stores dates (day 4 = 1 January 1801) and as the clerk types it (mm/dd/yy).
 const dayOne = Date.UTC(1801, 0, 1) - 4 * 86400000;
@@ -31,15 +25,7 @@ const form = "UpdateCertifiedLimits";
 async function previewedAndClosed(page, what) {
   await messageShown(page, "Preview");
   await answer(page, "Yes");
-  const preview = page.locator("dialog.question.preview[open]");
-  await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, `the ${what}'s preview`);
-  if (await message(page).count()) {
-    const shown = await messageShown(page);
-    throw new Error(`the ${what} said "${shown.caption}": ${shown.text}`);
-  }
-  await until(async () => (await preview.locator("img").count()) >= 1, `a page of the ${what}`);
-  await preview.locator('[data-use="button:Close"]').click();
-  await preview.waitFor({ state: "detached" });
+  await previewClosed(page, what);
 }
 
 const payrollNumber = (t) => Number(stored(t, `SELECT PayrollNumber FROM JCHEADER WHERE trim(JOBID) = '${job}'`));
@@ -52,15 +38,10 @@ export const certifiedPayrollNumberScenario = {
     check(lastLine > 0, "the demo has no posted certified lines");
     const weekEnd = lastLine + ((6 - asDate(lastLine).getUTCDay()) + 7) % 7;
 
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+    const page = await definitionsOpened(t, "BROWSECERTIFIEDLIMITS@F", list, "certified definitions");
 
     await t.step("a one-week definition with the DD 879 statement added", async () => {
-      await open(page, "BROWSECERTIFIEDLIMITS@F", list);
-      await control(page, "?Insert").click();
-      await top(page, form).waitFor();
-      await control(page, "?PRLIM:ReportTitle").fill(title);
-      await control(page, "?PRLIM:ReportTitle").press("Tab");
+      await definitionStarted(page, form, title);
       for (const use of ["?PRLIM:DATEFROM", "?PRLIM:DATETO"]) {
         await control(page, use).fill(typed(weekEnd));
         await control(page, use).press("Tab");
@@ -68,9 +49,7 @@ export const certifiedPayrollNumberScenario = {
       await control(page, "?PRLIM:PRINTSTATEMENTOFCOMPLIANCE").check();
       await until(async () => await control(page, "?LOC:STATEMENTOFCOMPLIANCE").isEnabled(), "the statement's form offered");
       await control(page, "?LOC:STATEMENTOFCOMPLIANCE").selectOption({ label: "DD Form 879" });
-      await control(page, "?OK").click();
-      await top(page, list).waitFor();
-      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      await definitionSaved(page, list, title);
       const saved = stored(t, `SELECT DATEFROM || '|' || DATETO || '|' || PRINTSTATEMENTOFCOMPLIANCE || '|' || GENERAL
                                FROM PRLIMITS WHERE ReportTitle = '${title}'`);
       check(saved === `${weekEnd}|${weekEnd}|1|1`, `the definition is stored as ${saved}`);
@@ -100,13 +79,6 @@ export const certifiedPayrollNumberScenario = {
       check(after === before + 1, `the job's payroll number went from ${before} to ${after}`);
     });
 
-    await t.step("the definition deleted and the list closed", async () => {
-      await pickRow(page, title);
-      await control(page, "?Delete").click();
-      await answer(page, "Yes");
-      await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
-      await control(page, "?Close").click();
-      await top(page, list).waitFor({ state: "detached" });
-    });
+    await definitionDeleted(t, page, list, title);
   },
 };

@@ -4,24 +4,14 @@
 // opens the commission definitions from the Reports menu, adds a commission report and a profitability
 // report through the form, prints each to the previewer (a page of the report, its PDF offered), deletes
 // both and closes the list.
-import { spawnSync } from "node:child_process";
-import path from "node:path";
-
-import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
-
-function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
-  return r.stdout.trim();
-}
+import { answer, check, control, definitionsOpened, message, pickRow, previewClosed, rows, stored, top, until } from "./helpers.mjs";
 
 const list = "BrowseCommissionReportLimits";
 
 export const commissionReportsScenario = {
   name: "commission reports: the commission report and the profitability report printed",
   async run(t) {
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+    const page = await definitionsOpened(t, "BROWSECOMMISSIONREPORTLIMITS@F", list, "commission definitions");
 
     await t.step("a salesperson's commission on file, as receivables writes it", async () => {
       const employee = Number(stored(t, "SELECT EmployeeID FROM PRTRANS WHERE GrossPay <> 0 ORDER BY TransID LIMIT 1"));
@@ -46,11 +36,6 @@ export const commissionReportsScenario = {
         ` VALUES (900001, ${day}, 250000, ${employee}, 'AR', 1, 90001);`);
     });
 
-    await t.step(`${list} from the menu`, async () => {
-      await open(page, "BROWSECOMMISSIONREPORTLIMITS@F", list);
-      check(await control(page, "?Browse:1").count() === 1, "the list of definitions");
-    });
-
     const reports = [
       { title: "Commissions by salesperson", type: "C" },
       { title: "Profit by employee", type: "P" },
@@ -72,16 +57,7 @@ export const commissionReportsScenario = {
       await t.step(`"${r.title}" printed to the previewer`, async () => {
         await pickRow(page, r.title);
         await control(page, "?Print").click();
-        const preview = page.locator("dialog.question.preview[open]");
-        await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, "the report's preview");
-        if (await message(page).count()) {
-          const shown = await messageShown(page);
-          throw new Error(`the print said "${shown.caption}": ${shown.text}`);
-        }
-        await until(async () => (await preview.locator("img").count()) >= 1, "a page of the report");
-        check(await preview.locator('[data-use="preview:Generate PDF File"]').count() === 1, "no PDF button");
-        await preview.locator('[data-use="button:Close"]').click();
-        await preview.waitFor({ state: "detached" });
+        await previewClosed(page, "report", { pdf: true });
         await top(page, list).waitFor();
       });
 

@@ -2,18 +2,12 @@
 // Reports menu, adds a definition through its form (Print Labels closes the data boxes, and unticking it
 // opens them again), sees it listed, prints it as the full employee listing to the previewer, begins
 // another and gives it up (nothing added), and closes the list.
-import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
+import { answer, control, definitionsOpened, message, pickRow, previewClosed, rows, top, until } from "./helpers.mjs";
 
 export const employeeListsScenario = {
   name: "employee lists: the definitions and their form",
   async run(t) {
-    const page = await t.browser();
-    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
-
-    await t.step("BrowseEmployeeListLimits from the menu", async () => {
-      await open(page, "BROWSEEMPLOYEELISTLIMITS@F", "BrowseEmployeeListLimits");
-      check(await control(page, "?Browse:1").count() === 1, "the list of definitions");
-    });
+    const page = await definitionsOpened(t, "BROWSEEMPLOYEELISTLIMITS@F", "BrowseEmployeeListLimits", "employee list definitions");
 
     const before = (await rows(page)).length;
     await t.step("UpdateEmployeeListLimits from Add", async () => {
@@ -32,15 +26,7 @@ export const employeeListsScenario = {
     await t.step("the definition printed as the full listing to the previewer", async () => {
       await pickRow(page, "Crew listing");
       await control(page, "?Print").click();
-      const preview = page.locator("dialog.question.preview[open]");
-      await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, "the listing's preview");
-      if (await message(page).count()) {
-        const shown = await messageShown(page);
-        throw new Error(`the print said "${shown.caption}": ${shown.text}`);
-      }
-      await until(async () => (await preview.locator("img").count()) >= 1, "a page of the listing");
-      await preview.locator('[data-use="button:Close"]').click();
-      await preview.waitFor({ state: "detached" });
+      await previewClosed(page, "listing");
       await top(page, "BrowseEmployeeListLimits").waitFor();
     });
 

@@ -119,6 +119,21 @@ export async function listPlace(page, use = "?Browse:1") {
   });
 }
 
+// A report's preview, once its print was asked for: shown with a page of the `what` (a message instead
+// fails the step with what it said), its PDF button offered when `pdf`, and closed.
+export async function previewClosed(page, what, { pdf = false } = {}) {
+  const preview = page.locator("dialog.question.preview[open]");
+  await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, `the ${what}'s preview`);
+  if (await message(page).count()) {
+    const shown = await messageShown(page);
+    throw new Error(`the ${what} said "${shown.caption}": ${shown.text}`);
+  }
+  await until(async () => (await preview.locator("img").count()) >= 1, `a page of the ${what}`);
+  if (pdf) check(await preview.locator('[data-use="preview:Generate PDF File"]').count() === 1, "no PDF button");
+  await preview.locator('[data-use="button:Close"]').click();
+  await preview.waitFor({ state: "detached" });
+}
+
 // ---- A report family's saved definitions, as its scenario goes through them ----
 
 // What the company's database holds now, as sqlite3 prints it (a row a line).

@@ -3,8 +3,8 @@
 // paid checks, prints it (the federal report opens in the previewer, which offers its PDF), and deletes it.
 
 import {
-  check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, message, messageShown,
-  pickRow, stored, top, until
+  check, control, definitionDeleted, definitionSaved, definitionsOpened, definitionStarted, pickRow, previewClosed,
+  stored, top, until
 } from "./helpers.mjs";
 
 // The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
@@ -57,16 +57,7 @@ export const quarterEndScenario = {
     await t.step("the definition printed to the previewer, which offers its PDF", async () => {
       await pickRow(page, title);
       await control(page, "?Print").click();
-      const preview = page.locator("dialog.question.preview[open]");
-      await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, "the report's preview");
-      if (await message(page).count()) {
-        const shown = await messageShown(page);
-        throw new Error(`the print said "${shown.caption}": ${shown.text}`);
-      }
-      await until(async () => (await preview.locator("img").count()) >= 1, "a page of the report");
-      check(await preview.locator('[data-use="preview:Generate PDF File"]').count() === 1, "no PDF button");
-      await preview.locator('[data-use="button:Close"]').click();
-      await preview.waitFor({ state: "detached" });
+      await previewClosed(page, "report", { pdf: true });
       // Employees past the FUTA limit are listed after the print.
       if ((await top(page).getAttribute("data-procedure")) === "AdjustFUTA") {
         await control(page, "?Close").click();

@@ -38,4 +38,17 @@ inline TabRows tabRows(const std::filesystem::path& file)
     return rows;
 }
 
+// The lines after the export's "Report Parameters:" line, each its first cell.
+inline std::vector<std::string> reportParameters(const TabRows& rows)
+{
+    std::vector<std::string> out;
+    bool on = false;
+    for (const auto& r : rows) {
+        if (on)
+            out.push_back(r.at(0));
+        on = on || (r.size() == 1 && r[0] == "Report Parameters:");
+    }
+    return out;
+}
+
 } // namespace tespr::testing

@@ -86,14 +86,7 @@ struct CertifiedCompany : ::testing::Test {
     // The form on the definition with this id (none: a new one), as the list opens it.
     void form(ULong id, int request = ChangeRecord)
     {
-        if (id != 0) {
-            s.buffer<PRLIMITS>().LimitID = id;
-            ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
-        } else {
-            clear(On<PRLIMITS>(s));
-        }
-        s.GLOBALREQUEST = request;
-        UpdateCertifiedLimits(s);
+        openDefinitionForm(s, id, request, UpdateCertifiedLimits);
         ui.done();
     }
     void browse()

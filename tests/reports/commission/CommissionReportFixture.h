@@ -35,12 +35,15 @@
 #include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportRuns.h"
 #include "tests/support/ReportingCompany.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr::commissiontests {
 
 using namespace testing::posted;
 using testing::reporting::executive;
+using testing::reportParameters;
 using Rows = std::vector<std::vector<std::string>>;
 
 inline Decimal dec(const char* text) { return *Decimal::parse(text); }
@@ -162,14 +165,8 @@ struct CommissionCompany : PostedClerk {
     Rows exported(ULong id, void (*print)(Session&), const std::function<void()>& during = {})
     {
         const auto file = c.folder() / "commission.txt";
-        std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        if (during)
-            during();
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        print(s);
-        ui.done();
+        testing::runToExport(s, ui, file, print, during);
         return exportRows(file.string());
     }
     // Runs `print` for definition `id` straight to the printer; the printed pages.
@@ -194,19 +191,6 @@ inline std::vector<std::string> pageTexts(const std::vector<report::PageMetafile
     for (const auto& p : pages)
         for (const auto* t : p.texts())
             out.push_back(trim(t->text));
-    return out;
-}
-
-// The rows after "Report Parameters:".
-inline std::vector<std::string> parameters(const Rows& rows)
-{
-    std::vector<std::string> out;
-    bool on = false;
-    for (const auto& r : rows) {
-        if (on)
-            out.push_back(r.at(0));
-        on = on || (r.size() == 1 && r[0] == "Report Parameters:");
-    }
     return out;
 }
 

@@ -113,7 +113,7 @@ TEST_F(CommissionReportTest, EachLineIsItsCommissionWithWhatChecksPaidAndTimeshe
         const std::string executiveName = fullName(s, executive) + " (" + std::to_string(executive) + ")";
         EXPECT_EQ(totalsOf(rows, executiveName) != nullptr, executiveRight);
 
-        const auto params = parameters(rows);
+        const auto params = reportParameters(rows);
         ASSERT_GE(params.size(), 4u);
         EXPECT_EQ(params[0], "Payroll > Reports > Commission Report");
         EXPECT_EQ(params[1], "Report Title: Sales");
@@ -152,7 +152,7 @@ TEST_F(CommissionReportTest, IncludeOptionsKeepOnlyLinesWhoseAmountsAreAllOfIncl
         for (auto& [invoice, row] : details(rows))
             shown.push_back(invoice);
         EXPECT_EQ(shown, k.shown);
-        const auto params = parameters(rows);
+        const auto params = reportParameters(rows);
         const bool all = !k.unpaid && !k.pending && !k.paid;
         EXPECT_EQ(has(params, "Includes Open (Unpaid) Commissions"), all || k.unpaid);
         EXPECT_EQ(has(params, "Includes Pending Commissions (selected for payment on unposted timesheets)"), all || k.pending);
@@ -183,7 +183,7 @@ TEST_F(CommissionReportTest, PaymentDetailListsEveryPaymentWhilePaidCountsOnlyTh
     EXPECT_EQ(at[2], (std::vector<std::string>{"", "", "", "", "Unposted Timesheet, Pay Period Ending 02/02/25", "", "", "",
                                                "", "", "100.00"}));
     // The open end is shown as stored.
-    EXPECT_TRUE(has(parameters(rows), "Pay Period Ending Dates: 01/20/25 TO")) << ::testing::PrintToString(parameters(rows));
+    EXPECT_TRUE(has(reportParameters(rows), "Pay Period Ending Dates: 01/20/25 TO")) << ::testing::PrintToString(reportParameters(rows));
 }
 
 TEST_F(CommissionReportTest, ByNameRangesRunFromTheFromEmployeesNameThroughTheToEmployees)

@@ -124,7 +124,7 @@ TEST_F(ProfitReportTest, InvoiceDatesTestLedgerRowsByTheirInvoiceOrTheirOwnDate)
     // The gone invoice's row (dated March) is out; the other source's row of 2020 is in.
     EXPECT_EQ((*r)[3], amount(billedSql(manager, from, to)));
     EXPECT_EQ(billedSql(manager, from, to), dec("1783.00"));
-    EXPECT_TRUE(has(parameters(rows), "Invoice Dates: 01/01/25 TO 01/31/25"));
+    EXPECT_TRUE(has(reportParameters(rows), "Invoice Dates: 01/01/25 TO 01/31/25"));
 }
 
 TEST_F(ProfitReportTest, UserFieldSelectionsChooseTheEmployees)
@@ -140,7 +140,7 @@ TEST_F(ProfitReportTest, UserFieldSelectionsChooseTheEmployees)
     EXPECT_NE(rowOf(rows, std::to_string(manager)), nullptr);
     EXPECT_EQ(rowOf(rows, std::to_string(carpenter)), nullptr);
     EXPECT_EQ(rowOf(rows, std::to_string(laborer)), nullptr);
-    const auto params = parameters(rows);
+    const auto params = reportParameters(rows);
     EXPECT_TRUE(std::any_of(params.begin(), params.end(), [](const std::string& p) {
         return p.rfind("Employee User Defined:", 0) == 0 && p.ends_with("= EAST");
     })) << ::testing::PrintToString(params);
@@ -159,7 +159,7 @@ TEST_F(ProfitReportTest, WithoutTheWageRateRightNoPayFigureIsShownOrExported)
         for (int k = 4; k < 8; ++k)
             EXPECT_EQ((*r)[k].empty(), !right) << "column " << k;
         EXPECT_EQ((*totalsRow(rows))[4].empty(), !right);
-        EXPECT_EQ(has(parameters(rows), "Gross Pay and Burden Excluded"), !right);
+        EXPECT_EQ(has(reportParameters(rows), "Gross Pay and Burden Excluded"), !right);
 
         const auto texts = pageTexts(printed(definition({}, "P"), PrintEmployeeProfitReport));
         ASSERT_FALSE(texts.empty());

@@ -25,6 +25,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportRuns.h"
 #include "tests/support/ReportingCompany.h"
 
 namespace tespr {
@@ -112,40 +113,23 @@ struct EarningsCompany : PostedClerk {
     Rows exported(ULong id)
     {
         const auto file = c.folder() / "earnings.txt";
-        std::filesystem::remove(file);
         s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        PrintPREarnings(s);
-        ui.done();
+        testing::runToExport(s, ui, file, PrintPREarnings, [this] { askedToPreview(); });
         return csvRows(file.string());
     }
 
     static Rows csvRows(const std::string& file) { return exportRows(file); }
 
-    // The report of definition `id` as a PDF; the file's path. A first run previews it to learn its pages,
-    // for the generator's status window, which moves on a tick a page and one to finish.
+    // The report of definition `id` as a PDF; the file's path.
     std::filesystem::path pdf(ULong id)
     {
         s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        ui.answerPreview(false);
-        PrintPREarnings(s);
-        ui.done();
-        const std::size_t pages = ui.previews.back().pages;
         const auto file = c.folder() / "Earnings Detail Report.pdf";
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        ui.answerPreview(false, {.pdf = true});
-        ui.answerFile(file.string());
-        ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
-        auto& generating = ui.on("GeneratePDF");
-        for (std::size_t i = 0; i <= pages; ++i)
-            generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
-        PrintPREarnings(s);
-        ui.done();
+        testing::runToPdf(c, ui, file, PrintPREarnings, [this] { askedToPreview(); });
         return file;
     }
+    // The clerk's Yes when the report asks whether to preview it.
+    void askedToPreview() { ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1); }
 };
 
 struct EarningsTest : ::testing::Test, EarningsCompany {};

@@ -23,6 +23,7 @@
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
+#include "tests/support/ReportRuns.h"
 
 namespace tespr::employeelisttests {
 namespace {
@@ -71,24 +72,13 @@ struct Listing : ::testing::Test, ListCompany {
         d.QUARTER = 1;
     }
     TabRows listing(ULong id) { return exported(id, PrintEmployeeList); }
-    // The listing as a PDF (a first run previews it to learn its pages, for the generator's status window).
+    // The listing as a PDF; its text.
     std::string pdf(ULong id)
     {
         load(id);
         s.REPORTFILTER = std::to_string(id);
-        ui.answerPreview(false);
-        PrintEmployeeList(s);
-        ui.done();
-        const std::size_t pages = ui.previews.back().pages;
         const auto file = c.folder() / "Employee Listing.pdf";
-        ui.answerPreview(false, {.pdf = true});
-        ui.answerFile(file.string());
-        ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
-        auto& generating = ui.on("GeneratePDF");
-        for (std::size_t i = 0; i <= pages; ++i)
-            generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
-        PrintEmployeeList(s);
-        ui.done();
+        testing::runToPdf(c, ui, file, PrintEmployeeList);
         EXPECT_EQ(runTool({"qpdf", "--check", file.string()}).exit, 0);
         return pdfText(file.string());
     }

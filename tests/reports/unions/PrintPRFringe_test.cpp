@@ -60,7 +60,7 @@ TEST_F(FringeTest, ListsEachChosenTableWithItsFringeLines)
     EXPECT_EQ(fringes[4], (std::vector<std::string>{"", "", "5", "Training", "% of Gross", " 12.500%", "Employer"}));
     // Two empty lines between tables, the key at the end in place of parameters.
     EXPECT_EQ(rows.back(), std::vector<std::string>{"Key:  NT --  No Tax          Hrs  --  Hours          Amt  --  Amount"});
-    EXPECT_TRUE(parameters(rows).empty());
+    EXPECT_TRUE(reportParameters(rows).empty());
 
 }
 

@@ -74,7 +74,7 @@ TEST_F(ListingTest, EachTransactionShowsItsHoursAmountAndItsChecksRatesAndGross)
     const auto h = headers(rows);
     EXPECT_EQ(Decimal(long(h.size())), sql("SELECT COUNT(DISTINCT TRANSID) * 100 FROM PRUNTRAN"));
     EXPECT_EQ(rows[5].at(0).rfind("Reference: 1      Employee: Rosa Alvarez (101)      Period End: ", 0), 0u);
-    EXPECT_EQ(parameters(rows).at(0), "Payroll > Unions > Edit / List Union Transactions");
+    EXPECT_EQ(reportParameters(rows).at(0), "Payroll > Unions > Edit / List Union Transactions");
 }
 
 TEST_F(ListingTest, MissingRowsPrintAsNotFoundAndExecutivesNeedTheRight)
@@ -90,7 +90,7 @@ TEST_F(ListingTest, MissingRowsPrintAsNotFoundAndExecutivesNeedTheRight)
         const auto h = headers(rows);
         EXPECT_EQ(std::count_if(h.begin(), h.end(), [](const std::string& x) { return x.find("(105)") != std::string::npos; }),
                   right ? 1 : 0);
-        const auto params = parameters(rows);
+        const auto params = reportParameters(rows);
         EXPECT_EQ(std::count(params.begin(), params.end(), "Executive Payroll Records Excluded"), right ? 0 : 1);
         ASSERT_FALSE(h.empty());
         EXPECT_EQ(h.back(), "Reference: 999      Employee: Not Found (999)      Period End:");

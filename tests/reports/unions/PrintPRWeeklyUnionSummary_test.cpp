@@ -119,7 +119,7 @@ TEST_F(WeeklyTest, EachUnionsFiguresAreTheSumsOfItsLinesDuesAndFourOhOneK)
                                         ") AND RegRate <> 0 AND FRTable <> 0")));
     EXPECT_NE(grand[9], amountText(k401("SELECT DISTINCT TransID " + linesOf(7)) + k401("SELECT DISTINCT TransID " + linesOf(12))));
     // The executive is skipped for a clerk without the right, and said so.
-    const auto params = parameters(rows);
+    const auto params = reportParameters(rows);
     EXPECT_EQ(params.at(0), "Payroll > Unions > Print Weekly Union Reports");
     EXPECT_EQ(params.at(2), "Period End Date: " + trim(format(week, "@d01")));
     EXPECT_EQ(params.back(), "One Executive Employee was Skipped");
@@ -155,7 +155,7 @@ TEST_F(WeeklyTest, AUnionListPrintsItsUnionsWithRateLinesAndNoGrandTotalsForTwo)
     EXPECT_EQ(rows[at + 4], std::vector<std::string>{"Local 13 Finishers"});
     for (const auto& r : rows)
         EXPECT_NE(r.size() > 1 ? r[1] : "", "Grand Totals") << "two unions give no grand totals";
-    EXPECT_EQ(parameters(rows).at(3), "Unions: (7) Local 7 Carpenters (13) Local 13 Finishers");
+    EXPECT_EQ(reportParameters(rows).at(3), "Unions: (7) Local 7 Carpenters (13) Local 13 Finishers");
 }
 
 TEST_F(WeeklyTest, LandscapeTurnsThePageAndSpreadsTheColumns)

@@ -93,7 +93,7 @@ TEST_F(TimeOffTest, EachEmployeesTimeOffIsTheSumOfHisPostedLines)
         EXPECT_EQ(Decimal(long(details)),
                   sql("SELECT COUNT(*) * 100 FROM PRDETAIL WHERE (" + vacationCharge + " OR " + sickCharge + " OR " +
                       pensionCharge + ")" + who));
-        const auto params = parameters(rows);
+        const auto params = reportParameters(rows);
         EXPECT_EQ(params.at(0), "Payroll > Reports > Time Off Report");
         EXPECT_EQ(params.at(2), "All Timesheet Dates");
         EXPECT_EQ(std::count(params.begin(), params.end(), "Executive Payroll Records Excluded"), executiveRight ? 0 : 1);
@@ -122,7 +122,7 @@ TEST_F(TimeOffTest, AccrualBandsShowTheSettingsAndBalancesOfOneHundredThousandAn
     EXPECT_EQ(at[1], (std::vector<std::string>{"Vacation", "8 Hours per Month", "", "123,456.79 Remaining"}));
     EXPECT_EQ(at[2], (std::vector<std::string>{"Sick Leave", "1 Hour every 2 Pay Periods", "", "40.00 Remaining"}));
     EXPECT_NE(at[3].size(), 4u) << "no pension band: pension is not reported";
-    EXPECT_EQ(parameters(rows).at(2), "All Timesheet Dates");
+    EXPECT_EQ(reportParameters(rows).at(2), "All Timesheet Dates");
 }
 
 TEST_F(TimeOffTest, NothingSetUpToTrackSaysSoAndPrintsNoTimeOffTaken)
@@ -135,7 +135,7 @@ TEST_F(TimeOffTest, NothingSetUpToTrackSaysSoAndPrintsNoTimeOffTaken)
                          "|Options menu to complete the setup.");
     });
     // The heading, then no employee: the page says "No Time Off Taken" and the export has no line for it.
-    EXPECT_EQ(rows.size(), 5u + 2u + parameters(rows).size());
+    EXPECT_EQ(rows.size(), 5u + 2u + reportParameters(rows).size());
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
 }
 

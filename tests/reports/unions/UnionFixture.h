@@ -27,6 +27,7 @@
 #include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/JobCompany.h"
+#include "tests/support/ReportRuns.h"
 #include "tests/support/ReportingCompany.h"
 
 namespace tespr::uniontests {
@@ -94,13 +95,9 @@ struct UnionCompany : PostedClerk {
     Rows exported(void (*report)(Session&), ULong id)
     {
         const auto file = c.folder() / "union.txt";
-        std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        report(s);
-        ui.done();
+        testing::runToExport(s, ui, file, report,
+                             [this] { ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1); });
         return exportRows(file.string());
     }
 

@@ -16,11 +16,14 @@
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/reports/unions/UnionFixture.h"
 #include "tests/support/JobCompany.h"
+#include "tests/support/ReportRuns.h"
+#include "tests/support/TabRows.h"
 
 namespace tespr::unionlistingtests {
 
 using namespace testing::posted;
 using testing::reporting::executive;
+using testing::reportParameters;
 using uniontests::amountText;
 using uniontests::Rows;
 
@@ -56,15 +59,12 @@ struct Listing : Company {
     Rows exported(ULong id, void (*print)(Session&), const std::function<void()>& during = {})
     {
         const auto file = c.folder() / "listing.txt";
-        std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
-        if (during)
-            during();
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        print(s);
-        ui.done();
+        testing::runToExport(s, ui, file, print, [&] {
+            ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
+            if (during)
+                during();
+        });
         return exportRows(file.string());
     }
 
@@ -96,18 +96,5 @@ struct Listing : Company {
 
 using ListingCompany = Listing<uniontests::UnionCompany>;
 using JobListingCompany = Listing<JobUnionCompany>;
-
-// The rows after "Report Parameters:".
-inline std::vector<std::string> parameters(const Rows& rows)
-{
-    std::vector<std::string> out;
-    bool on = false;
-    for (const auto& r : rows) {
-        if (on)
-            out.push_back(r.at(0));
-        on = on || (r.size() == 1 && r[0] == "Report Parameters:");
-    }
-    return out;
-}
 
 } // namespace tespr::unionlistingtests
