@@ -31,7 +31,7 @@ inline report::Control& field(report::Band& b, std::string name, report::Rect r,
 }
 
 // The heading of a landscape Board form: approval and OMB number, the Board, the form's title, its notice
-// and the note that the specifications sheet goes with it.
+// and the note that Form G-440 goes with it.
 inline void landscapeHeading(report::Band& h, const char* omb, const char* title, const char* notice)
 {
     caption(h, 8500, 0, "FORM APPROVED", 6);

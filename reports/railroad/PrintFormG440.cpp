@@ -1,4 +1,4 @@
-// Form G-440, the report specifications sheet that goes with each Board form: the employer's data and
+// Form G-440, the cover sheet that goes with each Board form: the employer's data and
 // contact, the kind of report just printed (the dispatch's marks), the report medium and the data file's
 // label, and the statement that no gross earnings report is sent when the Board's sample was empty.
 #include <array>

@@ -1,6 +1,6 @@
 // The railroad family of saved definitions on the shared definitions frame: its list, its form with the
-// report type, the Board-form fields and the report specifications sheet group, and the dispatch that runs
-// each report type's form (a CT-1 opens its setup; each Board form is followed by its specifications sheet).
+// report type, the Board-form fields and the Form G-440 group, and the dispatch that runs
+// each report type's form (a CT-1 opens its setup; each Board form is followed by its Form G-440).
 #include "reports/railroad/RailroadDefinitions.h"
 
 #include "core/definitions/Definitions.h"
@@ -140,7 +140,7 @@ void UpdateRRLimits(Session& s)
     f.prompt("Type of BA-11 Report");
     f.dropList("?PRLIM:LABELFORMAT", PRLIM.LABELFORMAT, {"Monthly", "Quarterly", "Annual"});
 
-    // The report specifications sheet: only the Board forms have one.
+    // Form G-440: only the Board forms have one.
     auto& sheet = f.group("Form G-440 Report Specifications Sheet", "?G440Group");
     w.inside(&sheet);
     f.option("?PRLIM:LOCALTAX", "11. Report Medium", PRLIM.LOCALTAX,

@@ -1,5 +1,5 @@
 // The railroad family of saved definitions ("Railroad" rows of PRLIMITS): its family, its form and the
-// dispatch by report type, and the marks of the report specifications sheet the dispatch sets. Internal
+// dispatch by report type, and the marks of Form G-440 the dispatch sets. Internal
 // to reports/railroad.
 #pragma once
 
@@ -13,7 +13,7 @@ struct DefinitionFamily;
 
 inline constexpr const char* kRailroadFamily = "Railroad";
 
-// Item 10 of the report specifications sheet: "X" or blank, in the order BOX10A, BOX10A1, BOX10A2,
+// Item 10 of Form G-440: "X" or blank, in the order BOX10A, BOX10A1, BOX10A2,
 // BOX10A3, BOX10B, BOX10B1, BOX10B2, BOX10C, BOX10D, BOX10E. Per session, set by each Board-form dispatch
 // and kept until the next.
 struct SpecSheetMarks {

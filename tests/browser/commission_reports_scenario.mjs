@@ -32,6 +32,8 @@ export const commissionReportsScenario = {
         `INSERT INTO ARINV (InvoiceID, CustomerID, InvoiceNumber, InvoiceDate, JobID) VALUES (90001, 90001, 'INV-9001', ${day}, '');` +
         "INSERT INTO ARINVC (CommissionID, EMPLOYEEID, INVOICEID, INVOICEPOSTED, COMMISSIONABLE, COMMISSIONPERCENT, COMMISSIONAMOUNT)" +
         ` VALUES (900001, ${employee}, 90001, 1, 250000, 50000, 12500);` +
+        // The ledger's billing row is receivables' ("AR", naming its invoice): payroll's posting writes only
+        // its own "PR" rows, so no posting can make this one.
         "INSERT INTO GLTRANS (RecordID, Date, Amount, EmployeeID, Source, InvoiceType, InvoiceID)" +
         ` VALUES (900001, ${day}, 250000, ${employee}, 'AR', 1, 90001);`);
     });

@@ -1,5 +1,5 @@
 // The railroad definitions at the browser on the demo company: the clerk opens the list from the Reports
-// menu, adds a CT-1 definition in the form (the specifications-sheet group off for it), saves it, prints it,
+// menu, adds a CT-1 definition in the form (the Form G-440 group off for it), saves it, prints it,
 // which opens the CT-1 setup on the definition's year, closes the setup and deletes the definition.
 
 import {

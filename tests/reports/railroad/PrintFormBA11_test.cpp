@@ -1,6 +1,6 @@
 // Form BA-11: the Board's sample (SSNs ending in 30, leading zeros too), the annual and quarterly amounts
 // of the year figures, two pages for sixteen, a monthly report refused with a message, and an empty sample
-// said so and marked for the specifications sheet.
+// said so and marked on Form G-440.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// The railroad definitions: a new one's defaults, the specifications-sheet group by report type, a DC-1
+// The railroad definitions: a new one's defaults, the Form G-440 group by report type, a DC-1
 // without its quarter refused by OK, Save and Print and the list's Print alike, and the dispatch by report
 // type with the sheet's marks set between a Board form and its sheet; a CT-1 opens its setup.
 #include <gtest/gtest.h>
