@@ -51,9 +51,11 @@ struct CommissionDefinitions : ::testing::Test, PostedClerk {
     {
         for (const char* report : {"PRINTCOMMISSIONREPORT@F", "PRINTEMPLOYEEPROFITREPORT@F",
                                    "PRINTCOMMISSIONPROFITSHAREREPORT@F"})
-            overrideProcedure(s, report, noArguments([this, report](Session& x) {
+            spyProcedure(s, report, [this, report](Session& x) {
                                   printed.push_back(std::string(report) + " " + x.REPORTFILTER);
-                              }));
+                // The real report runs: the posted company has no receivables or jobs to report on.
+                ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
+                              });
     }
     ULong definition(std::string_view kind, const std::string& title, const char* type = "C")
     {

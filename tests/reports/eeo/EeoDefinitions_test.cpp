@@ -15,9 +15,10 @@ struct EeoDefinitions : EeoCompany {
     EeoDefinitions()
     {
         for (const char* report : {"PRINTEEO", "PRINTEEOS", "PRINTEEOE", "PRINTEEO1"})
-            overrideProcedure(s, report, noArguments([this, report](Session& x) {
+            spyProcedure(s, report, [this, report](Session& x) {
                 calls.push_back({report, x.REPORTFILTER, x.PDFFILENAME});
-            }));
+                ui.answerPreview(false);   // the real report runs to its preview, closed unprinted
+            });
     }
     std::vector<std::string> lines()
     {
