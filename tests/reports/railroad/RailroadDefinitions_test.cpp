@@ -38,12 +38,20 @@ struct RailroadDefinitions : ::testing::Test {
         c.add(SYSTEMS{});
         for (const char* p : {"PRINTFORMBA11@F", "PRINTFORMBA3@F", "PRINTFORMBA6A@F", "PRINTFORMDC1@F",
                               "PRINTFORMG440@F"})
-            overrideProcedure(s, p, [this, p](Session& x, const std::vector<ExportValue>&) {
+            spyProcedure(s, p, [this, p](Session& x) {
                 std::string marks;
                 for (auto& b : specSheetMarks(x).box)
                     marks += b.empty() ? "." : b;
                 calls.push_back(std::string(p) + " " + marks + " " + clip(x.REPORTFILTER));
-                return ExportValue{};
+                // The real form runs: Form G-440 and DC-1 print the employer's data to their previews; this
+                // company holds no employees for the other Board forms.
+                const std::string_view form = p;
+                if (form == "PRINTFORMG440@F" || form == "PRINTFORMDC1@F")
+                    ui.answerPreview(false);
+                else if (form == "PRINTFORMBA11@F")
+                    ui.expectMessage("Nothing to Print...", "No employees were found with a SSN ending in '30'");
+                else
+                    ui.expectMessage("Nothing to Print...", "Your Limits have excluded the one record!");
             });
     }
     ULong definition(const char* type, std::uint8_t quarter = 0, const char* title = "Board report")
