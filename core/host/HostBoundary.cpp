@@ -111,14 +111,15 @@ int tespr_call(tespr_session* session, const char* exportName, const char* const
     // Nothing thrown may cross into the host: the windows it unwound have undone their work already
     // (reserved rows released, transactions rolled back), and the host gets the reason as text.
     try {
-        const tespr::ExportProc* proc = tespr::ExportTable::instance().find(exportName);
+        const std::string name = tespr::ExportTable::instance().exportFor(exportName);
+        const tespr::ExportProc* proc = tespr::ExportTable::instance().find(name);
         if (!proc)
             return answer(TESPR_UNKNOWN_EXPORT, std::string("no export ") + exportName, result, resultSize);
         std::vector<std::string> texts;
         for (std::size_t i = 0; i < argc; ++i)
             texts.emplace_back(argv[i] ? argv[i] : "");
         std::string why;
-        auto args = tespr::decodeArguments(exportName, texts, why);
+        auto args = tespr::decodeArguments(name, texts, why);
         if (!args)
             return answer(TESPR_BAD_ARGUMENTS, why, result, resultSize);
         return answer(TESPR_OK, asText((*proc)(session->session, *args)), result, resultSize);

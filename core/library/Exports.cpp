@@ -81,6 +81,17 @@ const ExportProc* ExportTable::find(std::string_view exportName) const
     return e && e->exported ? &e->proc : nullptr;
 }
 
+std::string ExportTable::exportFor(std::string_view name) const
+{
+    if (find(name))
+        return std::string(name);
+    if (name.find('@') == std::string_view::npos) {
+        std::string decorated = std::string(name) + "@F";
+        if (find(decorated))
+            return decorated;
+    }
+    return {};
+}
 const ExportProc* ExportTable::findProcedure(std::string_view name) const
 {
     const Entry* e = entry(name);

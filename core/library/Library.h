@@ -52,6 +52,10 @@ public:
     void addInternal(std::string name, ExportProc proc);
     // An export, as the host may call it; internal entries are not found.
     const ExportProc* find(std::string_view exportName) const;
+    // The export the host means by `name`: the name itself, or for a bare name without argument codes
+    // ("PRINTPRUNIONREPORT") its export without arguments ("PRINTPRUNIONREPORT@F"); empty when neither is
+    // exported.
+    std::string exportFor(std::string_view name) const;
     // An export or an internal entry.
     const ExportProc* findProcedure(std::string_view name) const;
     // The export names, internal entries left out.

@@ -174,6 +174,9 @@ struct FrameOptions {
     std::string designFont = "Arial Narrow";
     double designSize = 8;
     std::optional<PdfDocumentSettings> pdfSettings{};
+    // Runs when the report's window has closed (preview, print, PDF and e-mail done), before its text
+    // export is written: the file a report writes after itself (a wage file) comes first.
+    std::function<void()> beforeExport{};
 };
 
 // How a report's previewer opens from the session's GLO:PREVIEWZOOM: 0 at 100 %; 1 at the page's width;

@@ -460,6 +460,8 @@ FrameResult ReportFrame::finish()
         }
     }
 
+    if (options_.beforeExport)
+        options_.beforeExport();
     if (s_.EXPORTME == 1 && options_.toolbarOutputs && exportText() && result == FrameResult::Completed)
         delivered_ = true;
     s_.GLOBALRESPONSE = response;

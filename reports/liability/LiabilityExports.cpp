@@ -13,8 +13,9 @@ void registerLiabilityExports(ExportTable& table)
     table.addInternal("PRINTLBAUDITJOB@F", noArguments(PrintLBAuditJob));
     table.addInternal("PRINTLBAUDITSTATE@F", noArguments(PrintLBAuditState));
     table.addInternal("PRINTLBAUDITEMPLOYEE@F", noArguments(PrintLBAuditEmployee));
-    table.addInternal("PRINTLBAUDITOVEREMPLOYEE@F", noArguments(PrintLBAuditOverEmployee));
-    table.addInternal("PRINTLBAUDITOVERJOB@F", noArguments(PrintLBAuditOverJob));
+    // The overtime reports are exported as well.
+    table.add("PRINTLBAUDITOVEREMPLOYEE@F", noArguments(PrintLBAuditOverEmployee));
+    table.add("PRINTLBAUDITOVERJOB@F", noArguments(PrintLBAuditOverJob));
 }
 
 } // namespace tespr

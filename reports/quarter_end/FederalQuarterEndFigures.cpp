@@ -136,8 +136,7 @@ SYSTEMS companySettings(Session& s)
 PRLIMITS loadedDefinition(const PRLIMITS& stored)
 {
     PRLIMITS d = stored;
-    if (d.NONTAXDEDUCTIONS == 0)
-        d.NONTAXDEDUCTIONS = 12;
+    d.NONTAXDEDUCTIONS = Byte(employeeCountDay(d.NONTAXDEDUCTIONS));
     return d;
 }
 

@@ -108,8 +108,9 @@ void PRINTENDOFQUARTERSERVER(Session& s)
     const QuarterEndLimits definition(s.buffer<PRLIMITS>());
     const Target target = targetOf(definition);
     const bool report = !target.pdf.empty();
-    // The report's run takes its heading from here: a definition without a count day keeps the last one.
-    if (auto heading = employeeCountHeading(definition.countDay()))
+    // The report's run takes its heading from here: a day of 0 counts on the 12th, and a day past the
+    // month's keeps the last one.
+    if (auto heading = employeeCountHeading(employeeCountDay(definition.countDay())))
         quarterEndSession(s).EmployeeCountHeading = *heading;
 
     if (report) {

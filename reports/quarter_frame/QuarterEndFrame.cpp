@@ -151,7 +151,7 @@ QuarterEndRun::QuarterEndRun(Session& session, report::Report& r, report::Report
     preview = f.previewMode();
     opening = quarterOpening(s);
     auto& kept = quarterEndSession(s);
-    EmployeeCountHeading = employeeCountHeading(definition.NONTAXDEDUCTIONS).value_or(kept.EmployeeCountHeading);
+    EmployeeCountHeading = employeeCountHeading(employeeCountDay(definition.NONTAXDEDUCTIONS)).value_or(kept.EmployeeCountHeading);
     companyName = tespr::companyName(s);
     runDate = s.clock().today();
     runTime = s.clock().clock();
@@ -362,7 +362,7 @@ int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& s
         s, r,
         {.title = spec.procedure, .askPreview = false, .preview = preview, .previewTitle = spec.previewTitle,
          .recordsPerTick = 25, .emptyNote = nothingToPrint(static_cast<long long>(records<PREMP>(s))),
-         .parameterLinesExported = 9, .opening = quarterOpening(s)},
+         .parameterLinesExported = 9, .opening = quarterOpening(s), .beforeExport = spec.beforeExport},
         // Only the family's own rows: another family's definition of that number means other things.
         report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
                                       [&PRLIM, wanted] {

@@ -59,6 +59,8 @@ QuarterEndSession& quarterEndSession(Session& s);
 // "Number of Employees Working on the 12th of the Month" for day 12 (1st, 2nd, 3rd, 4th ... 21st, 22nd,
 // 23rd ...); nothing for a day outside 1 to 31.
 std::optional<std::string> employeeCountHeading(int day);
+// The day of the month employees are counted on from a definition's stored day: 0 counts from the 12th.
+inline int employeeCountDay(int storedDay) { return storedDay == 0 ? 12 : storedDay; }
 
 // The definition's id as REPORTFILTER carries it: digits only (blanks around them aside), never an
 // expression; nothing when it is no such number.
@@ -75,6 +77,8 @@ struct QuarterEndReport {
     std::string titleControl = "?REPORTSTATETITLE";   // takes the site's title colour ("?REPORTHEADERSTRING")
     bool fillHeaderShading = true;                // false: the site's shading colours the box's pen only
     std::string previewTitle{};                   // the progress window's caption while previewing
+    // After the report's window has closed, before its export (the frame's FrameOptions::beforeExport).
+    std::function<void()> beforeExport{};
 };
 
 // Where a report's own parameter lines stand among the common ones; lines added to one place keep the

@@ -358,17 +358,18 @@ void PrintStateEndofQuarter3(Session& s)
     if (!statequarter::payShown(s, suireport::kCaption))
         return;
     suireport::SuiReport r(s);
-    const int answer = runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
     // The report's window has closed: the definition as it is stored now, and its wage file when it asks
-    // for one (the writer writes nothing after a cancelled run).
-    const auto id = definitionIdOf(s.REPORTFILTER);
-    if (!r.reached || !id)
-        return;
-    Alias<PRLIMITS> d(s);
-    d.LimitID = *id;
-    if (get(d, PRLIM::KEYLIMITID) == err::None && d.PRIORYEAR != 0)
-        IcesaWageFile(s, d, r.cancelled);
-    s.GLOBALRESPONSE = answer;
+    // for one (the writer writes nothing after a cancelled run), before the export is asked for.
+    r.spec.beforeExport = [&] {
+        const auto id = definitionIdOf(s.REPORTFILTER);
+        if (!r.reached || !id)
+            return;
+        Alias<PRLIMITS> d(s);
+        d.LimitID = *id;
+        if (get(d, PRLIM::KEYLIMITID) == err::None && d.PRIORYEAR != 0)
+            IcesaWageFile(s, d, r.cancelled);
+    };
+    runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }
 
 } // namespace tespr

@@ -301,7 +301,7 @@ bool StateGathering::chosen(const PREMP& e)
 
 void StateGathering::gatherState(const StateEntry& state)
 {
-    const int day = d_.NONTAXDEDUCTIONS == 0 ? 12 : d_.NONTAXDEDUCTIONS;
+    const int day = employeeCountDay(d_.NONTAXDEDUCTIONS);
     // The state rows' month figures and the per-year figures' quarters the formats read, not the whole
     // records (their workers' compensation and liability figures no state report shows).
     static const std::vector<int> stateColumns =
@@ -382,7 +382,7 @@ void StateGathering::gatherState(const StateEntry& state)
 // Step 5: the months' and the quarter's counts. A voided check and its reversal count for nothing.
 void StateGathering::count(const PREMP& e, const std::string& state, int windowEnd)
 {
-    const int day = d_.NONTAXDEDUCTIONS == 0 ? 12 : d_.NONTAXDEDUCTIONS;
+    const int day = employeeCountDay(d_.NONTAXDEDUCTIONS);
     const auto& m = period_.monthPeriods;
     const bool female = clip(e.Sex.view()) == "Female";
     const std::pair<std::uint32_t, std::string> key{e.EmployeeID, state};

@@ -47,6 +47,14 @@ enum class AccrualLookupKind : char { Ledger = 'O', Job = 'F', SpecialPayAccount
 // cancels; GLOBALRESPONSE tells which.
 std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value);
 
+// The hand-over of the host's call of the picker with no arguments ("OFFICELOOKUPPR@F"): the caller sets
+// the kind and the field's value, the picker leaves the chosen value (unchanged on cancel). One per
+// session, so that two clerks' pickers never share it.
+struct AccrualLookupHandOver {
+    char AccrualLookupKind = 'O';
+    std::string AccrualLookupValue;   // at most 20 characters
+};
+
 // "Payroll Accounts & Accrual Distribution": the payroll ledger accounts and the accrual distribution of
 // the company record, read and saved here, every change logged.
 void UpdatePRAccounts(Session& s);
@@ -55,7 +63,8 @@ void UpdatePRAccounts(Session& s);
 // buffer the caller stores.
 void SetupCopiesPR(Session& s);
 
-// "SETUPCOPIESPR@F", "UPDATEPRACCOUNTS@F", and the picker as the procedure "OfficeLookupPR" with the
+// "SETUPCOPIESPR@F", "UPDATEPRACCOUNTS@F", the picker for the host as "OFFICELOOKUPPR@F" over the
+// session's AccrualLookupHandOver, and for the library as the procedure "OfficeLookupPR" with the
 // arguments kind and value (texts), answering the value.
 void registerCompanyFederalExports(ExportTable& table);
 

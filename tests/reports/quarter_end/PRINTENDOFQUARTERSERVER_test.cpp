@@ -80,8 +80,9 @@ TEST_F(QuarterDefinitions, TheEmployeeCountHeadingFollowsTheCountDay)
     for (const Case& k : {Case{1, "1st"}, Case{2, "2nd"}, Case{3, "3rd"}, Case{4, "4th"}, Case{11, "11th"},
                           Case{12, "12th"}, Case{13, "13th"}, Case{20, "20th"}, Case{21, "21st"}, Case{22, "22nd"},
                           Case{23, "23rd"}, Case{30, "30th"}, Case{31, "31st"},
-                          // A day outside the month leaves the heading of the dispatch before.
-                          Case{0, "31st"}, Case{32, "31st"}}) {
+                          // Day 0 counts on the 12th; a day past the month's leaves the heading of
+                          // the dispatch before.
+                          Case{0, "12th"}, Case{31, "31st"}, Case{32, "31st"}}) {
         SCOPED_TRACE(k.day);
         const ULong id = definition("Counts", "F", "ABC", 0, [&](PRLIMITS& d) { d.NONTAXDEDUCTIONS = Byte(k.day); });
         calls.clear();

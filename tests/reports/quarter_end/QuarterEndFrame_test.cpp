@@ -238,11 +238,23 @@ TEST(QuarterEndFrame, ADayOutsideTheMonthKeepsTheSessionsHeading)
 {
     QuarterFrame f;
     quarterEndSession(f.s).EmployeeCountHeading = "Number of Employees Working on the 19th of the Month";
-    const ULong id = f.definition([](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 0; });
+    const ULong id = f.definition([](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 32; });
     GrossReport report(f.s);
     const Rows rows = f.exported(report, id);
     EXPECT_EQ(report.heading, "Number of Employees Working on the 19th of the Month");
     EXPECT_EQ(rows.at(6).at(1), "# of Employees Working on the 19th of the Month:");
+}
+
+// A definition without a count day counts on the 12th, and its heading says so.
+TEST(QuarterEndFrame, DayNoughtIsHeadedByTheTwelfth)
+{
+    QuarterFrame f;
+    quarterEndSession(f.s).EmployeeCountHeading = "Number of Employees Working on the 19th of the Month";
+    const ULong id = f.definition([](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 0; });
+    GrossReport report(f.s);
+    const Rows rows = f.exported(report, id);
+    EXPECT_EQ(report.heading, "Number of Employees Working on the 12th of the Month");
+    EXPECT_EQ(rows.at(6).at(1), "# of Employees Working on the 12th of the Month:");
 }
 
 TEST(QuarterEndFrame, TheSelectionLinesAndTheirEmployees)

@@ -178,6 +178,43 @@ TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
     EXPECT_EQ(grosses, expected);
 }
 
+// The wage file is asked for as the report's window closes, before its export: the first file dialog names
+// the wage file, the second the export.
+TEST(PrintStateEndofQuarter3, TheWageFileIsAskedForBeforeTheExport)
+{
+    StateQuarterCompany q;
+    {
+        Alias<SYSTEMS> sys(q.s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.FedTaxID = "94-1234567";
+        ASSERT_EQ(put(sys), err::None);
+    }
+    const auto wages = q.c.folder() / "wages.ice";
+    const auto exported = q.c.folder() / "state report.txt";
+    const ULong id = q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "CA";
+        d.PRIORYEAR = 1;
+    }).LimitID;
+    q.s.REPORTFILTER = std::to_string(id);
+    definitionPrinting(q.s).PRINTPREVIEW = 1;
+    q.ui.answerPreview(false, {.exportText = true});
+    q.ui.answerFile(wages.string());
+    q.ui.expectMessage("File Export Complete", "File Export is now complete.");
+    q.ui.answerFile(exported.string());
+    PrintStateEndofQuarter3(q.s);
+    q.ui.done();
+    EXPECT_EQ(q.s.GLOBALRESPONSE, 1);
+    const auto file = testing::icesa::read(testing::fileBytes(wages), testing::icesa::icesaLayout());
+    for (auto& fault : file.faults)
+        ADD_FAILURE() << fault;
+    EXPECT_FALSE(file.records.empty());
+    const auto rows = testing::tabRows(exported);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& row) {
+        return std::find(row.begin(), row.end(), "SUI Exempt") != row.end();
+    }));
+}
+
 TEST(PrintStateEndofQuarter3, ACancelledRunWritesNoWageFile)
 {
     StateQuarterCompany q;

@@ -103,5 +103,26 @@ TEST_F(OfficeLookup, OkGivesTheChoiceInTheFieldsForm)
     ui.done();
 }
 
+TEST_F(OfficeLookup, TheHostsCallHandsTheValueOverInTheSession)
+{
+    registerCompanyFederalExports(ExportTable::instance());
+    const ExportProc* hostCall = ExportTable::instance().find("OFFICELOOKUPPR@F");
+    ASSERT_TRUE(hostCall);
+    auto& handOver = s.slot<AccrualLookupHandOver>();
+    handOver = {.AccrualLookupKind = 'F', .AccrualLookupValue = "0100  S"};
+    ui.on("OfficeLookupPR")
+        .check([](Window& w) { EXPECT_EQ(shown(w), "J offers D G J ?CostCodeList@0100 type S"); })
+        .choose("?DistributionType", "G")
+        .pick("6100")
+        .press("OK");
+    (*hostCall)(s, {});
+    EXPECT_EQ(handOver.AccrualLookupValue, "6100");
+    // Cancel leaves the value as it was.
+    ui.on("OfficeLookupPR").press("Cancel");
+    (*hostCall)(s, {});
+    EXPECT_EQ(handOver.AccrualLookupValue, "6100");
+    ui.done();
+}
+
 } // namespace
 } // namespace tespr
