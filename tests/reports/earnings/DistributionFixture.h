@@ -38,6 +38,7 @@
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/ReportingCompany.h"
+#include "tests/support/SqlText.h"
 
 namespace tespr {
 
@@ -449,7 +450,7 @@ struct DistributionTest : ::testing::Test, DistributionCompany {};
 
 inline const char* kLedger = "d.DetailType NOT IN ('Job', 'Equipment')";
 
-inline std::string quoted(const std::string& v) { return "'" + v + "'"; }
+inline std::string quoted(const std::string& v) { return sqlText(v); }
 
 // What a totals line adds up, in SQL over the posted lines, from its label and the place it stands in.
 inline std::string scopeOf(const ExportLine& l)

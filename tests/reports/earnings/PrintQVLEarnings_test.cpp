@@ -23,6 +23,7 @@
 #include "tests/support/ReportingCompany.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"
+#include "tests/support/SqlText.h"
 
 namespace tespr {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(PayrollSummary, EveryColumnAgreesWithTheRowsSummedBySql)
             ASSERT_EQ(lines.count(name), 1u);
             const auto& line = lines.at(name);
             const bool salaried = line[1] == "(Salary)";
-            EXPECT_EQ(salaried, sqlRows(folder(), "SELECT PayType FROM PREMP WHERE FullName = '" + name + "'")[0][0] != "Hourly");
+            EXPECT_EQ(salaried, sqlRows(folder(), "SELECT PayType FROM PREMP WHERE FullName = " + sqlText(name))[0][0] != "Hourly");
             for (int c = 0; c < kHours + kDeductions; ++c) {
                 if (!salaried || c >= kHours)
                     EXPECT_EQ(line[std::size_t(c < kHours ? c + 1 : c + 2)], money(figures[std::size_t(c)]))

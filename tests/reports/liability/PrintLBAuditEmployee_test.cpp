@@ -5,6 +5,7 @@
 
 #include "suite/tesdata/PREMP.h"
 #include "tests/reports/liability/LiabilityFixture.h"
+#include "tests/support/SqlText.h"
 
 namespace tespr {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(AuditByEmployee, AnEmployeeWithoutARecordIsListedAsUnknownNeverAsTheEmplo
         if (key.second == unknown) {
             listed = true;
             EXPECT_EQ(rows[2][13], sqlAmount(c.folder(), "SELECT sum(LBGross) FROM PRDETAIL WHERE EmployeeID = " +
-                                                             std::to_string(laborer) + " AND trim(LiabID) = '" + key.first.substr(1, key.first.find('\'', 1) - 1) + "'"));
+                                                             std::to_string(laborer) + " AND trim(LiabID) = " + sqlText(key.first.substr(1, key.first.find('\'', 1) - 1))));
         }
     EXPECT_TRUE(listed);
     EXPECT_EQ(grand[2][13], Decimal::fromParts(std::stoll(sums("sum(LBGross)").at(0).at(0)), 2));

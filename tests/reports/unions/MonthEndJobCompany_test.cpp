@@ -11,6 +11,7 @@
 #include "core/library/Library.h"
 #include "platform/session/Session.h"
 #include "tests/reports/unions/UnionFixture.h"
+#include "tests/support/SqlText.h"
 
 namespace tespr::uniontests {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(JobCompanyReports, TheDetailReportsTotalsAreTheSumsOfTheUnionTransactions
         EXPECT_EQ(row.back(), amountText(sql("SELECT SUM(u.AMOUNT)" +
                                              of("u.UnionID = " + std::to_string(table) + " AND u.EMPLOYEEID = " +
                                                 std::to_string(employee) + " AND CAST(u.FringeID AS INTEGER) = "
-                                                "(SELECT FRINGEID FROM PRFRINGE WHERE Description = '" + name + "')"))));
+                                                "(SELECT FRINGEID FROM PRFRINGE WHERE Description = " + sqlText(name) + ")"))));
     }
     EXPECT_EQ(t.employees.size(), std::size_t(sql("SELECT COUNT(*) * 100 FROM (SELECT DISTINCT UnionID, EMPLOYEEID "
                                                   "FROM PRUNTRAN)").toInt()));
