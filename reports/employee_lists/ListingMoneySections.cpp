@@ -43,11 +43,17 @@ std::string blankZero(const Decimal& v) { return v == Decimal(0) ? std::string()
 Decimal wide(double v) { return Decimal::fromDouble(v, 2).rescale(2); }
 Decimal wide(const Decimal& v) { return v; }
 
+// The quarter's field by a plain switch: GCC 12 at -O3 read the figure picked from an array of member
+// pointers through std::clamp's reference out of a stale stack slot (the state record read just before).
 template <class R, class T>
 Decimal inQuarter(const R& row, int quarter, T R::*q1, T R::*q2, T R::*q3, T R::*q4)
 {
-    T R::*const fields[] = {q1, q2, q3, q4};
-    return wide(row.*fields[std::clamp(quarter, 1, 4) - 1]);
+    switch (quarter) {
+    case 2: return wide(row.*q2);
+    case 3: return wide(row.*q3);
+    case 4: return wide(row.*q4);
+    default: return wide(row.*q1);
+    }
 }
 
 // The first row whose key begins with `values`, or a row of zeros.
