@@ -158,7 +158,8 @@ inline Boxes horizontalStrip(int y)
 inline Boxes w3Page()
 {
     constexpr int X = 500, Y = 500, R = 400, H = 3750, Q = 5625, W = 7500;
-    auto box = [&](int x1, int x2, int top, int h = R) { return Box{X + x1, Y + top, x2 - x1, h}; };
+    // A row's height unless told (GCC takes no local in a lambda's default argument).
+    auto box = [&](int x1, int x2, int top, int h = 400) { return Box{X + x1, Y + top, x2 - x1, h}; };
     Boxes b;
     b["W3CONTROL"] = box(1200, H, 0);
     // Kind of Payer: seven boxes across its 3.4 in; Kind of Employer: five across the next 2.9 in; then
