@@ -156,6 +156,13 @@ Decimal linePay(const PRDETAIL& line)
     return line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
 }
 
+LineHours hoursWorked(const PRDETAIL& line)
+{
+    if (line.RecordType != 1 && line.RecordType != 2)
+        return {};
+    return {line.RegHours.value(), line.OvtHours.value(), line.PremiumHours.value()};
+}
+
 Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }
 
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
