@@ -3,6 +3,7 @@
 #include "suite/posting/PostedPay.h"
 
 #include "platform/runtime/Strings.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/JCCOST.h"

@@ -15,7 +15,10 @@ namespace {
 using Twelve = std::array<Decimal, 12>;
 
 const char* const kTwelve =
-    "SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END), SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END), SUM(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END), SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours + OvtHours + PremiumHours ELSE 0 END), "
+    "SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours + OvtHours + PremiumHours ELSE 0 END), "
     "SUM(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 AND PremiumEarnings = 0 THEN Amount ELSE RegEarnings END), "
     "SUM(OvtEarnings), SUM(PremiumEarnings), "
     "SUM(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 AND PremiumEarnings = 0 THEN Amount "
