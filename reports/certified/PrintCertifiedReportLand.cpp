@@ -14,6 +14,7 @@
 #include "platform/window/Messages.h"
 #include "reports/certified/Certified.h"
 #include "reports/certified/CertifiedPages.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/JCEXCEPT.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/PRDED.h"
@@ -282,9 +283,11 @@ WeekLine WeekLine::of(const PRDETAIL& d)
     l.JobID = d.JobID;
     l.CostCode = d.CostCode;
     l.CertID = d.CertID;
-    l.RegHours = d.RegHours;
-    l.OvtHours = d.OvtHours;
-    l.PremiumHours = d.PremiumHours;
+    // Only the hours worked: an amount line's hours are the units it was paid by.
+    const LineHours worked = hoursWorked(d);
+    l.RegHours = worked.reg;
+    l.OvtHours = worked.ovt;
+    l.PremiumHours = worked.prem;
     l.RegEarnings = d.RegEarnings;
     l.OvtEarnings = d.OvtEarnings;
     l.PremiumEarnings = d.PremiumEarnings;

@@ -27,6 +27,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/certified/Certified.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -296,7 +297,8 @@ void MonthlyProgress::addLine(const PRDETAIL& d, const JCHEADER& job, const PREM
     const std::string jobId = clip(job.JOBID.view());
     if (std::none_of(JQ.begin(), JQ.end(), [&](const JobEntry& j) { return j.JOBID == jobId; }))
         JQ.push_back({jobId, cutTo("Project Name:  (" + jobId + ")  " + clip(job.JOBNAME.view()), 80)});
-    const Decimal hours = Decimal(d.RegHours) + d.OvtHours;
+    const LineHours worked = hoursWorked(d);
+    const Decimal hours = worked.reg + worked.ovt;
     const std::string craft = clip(d.CertID.view());
     const auto key = std::make_tuple(jobId, d.EmployeeID, upper(craft));
     if (auto it = rowOf_.find(key); it != rowOf_.end()) {

@@ -8,6 +8,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -155,8 +156,9 @@ Gathered gatherHours(Session& s, PRLIMITS& d, const std::function<void()>& read)
     walkSelectedLines(s, d, eeoRun(s), rules, [&](const PRDETAIL& line, const std::string& code) {
         g.codes.insert(code);
         Hours& h = g.entries[{code, line.EmployeeID}];
-        h.regular += line.RegHours.value();
-        const Decimal overtime = line.OvtHours.value() + line.PremiumHours.value();
+        const LineHours worked = hoursWorked(line);
+        h.regular += worked.reg;
+        const Decimal overtime = worked.ovt + worked.prem;
         h.overtime += overtime;
         g.employees[line.EmployeeID] += overtime;
         return true;

@@ -15,6 +15,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/eeo/EeoSelection.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -106,7 +107,7 @@ void Report::run()
         rules.mode = eeo::selectionMode(d_);
         std::map<std::pair<std::string, std::uint16_t>, std::size_t> at;
         eeo::walkSelectedLines(s_, d_, eeoRun(s_), rules, [&](const PRDETAIL& line, const std::string& code) {
-            const Decimal h = line.RegHours.value() + line.OvtHours.value() + line.PremiumHours.value();
+            const Decimal h = hoursWorked(line).total();
             auto [it, added] = at.emplace(std::pair{code, line.EmployeeID}, entries_.size());
             if (added) {
                 const PREMP e = eeo::employeeRecord(s_, line.EmployeeID);

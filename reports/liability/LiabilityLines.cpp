@@ -16,10 +16,6 @@
 namespace tespr::lbaudit {
 
 std::string keyOf(std::string_view v) { return upper(clip(v)); }
-Decimal lineGross(const PRDETAIL& line)
-{
-    return Decimal(line.RegEarnings) + Decimal(line.OvtEarnings) + Decimal(line.PremiumEarnings) + Decimal(line.Amount);
-}
 
 std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-18.2")); }
 

@@ -31,9 +31,6 @@ void eachSelectedLine(Session& s, AuditRun& run, const std::function<void(const 
 
 // The stored, blank-filled text of a key field, letter case aside (as the keys compare).
 std::string keyOf(std::string_view v);
-// A line's whole pay: the posting keeps an hours line's pay in its three earnings and leaves its amount 0,
-// an other-pay or salary line's pay in its amount.
-Decimal lineGross(const PRDETAIL& line);
 // An amount of the liability exports: "n-18.2", left-justified.
 std::string exportAmount(const Decimal& v);
 

@@ -11,6 +11,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/liability/LiabilityLines.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIAB.h"
@@ -178,8 +179,8 @@ void AuditByEmployee::run()
                          }
                          const std::size_t k = std::size_t(columnOf(at->second));
                          auto& v = entry.figures.v;
-                         v[Hours][k] += Decimal(line.RegHours) + Decimal(line.OvtHours) + Decimal(line.PremiumHours);
-                         v[Gross][k] += lbaudit::lineGross(line);
+                         v[Hours][k] += hoursWorked(line).total();
+                         v[Gross][k] += linePay(line);
                          v[LiabilityGross][k] += Decimal(line.LBGross);
                      },
                      lbaudit::DateRange{start_, end_});

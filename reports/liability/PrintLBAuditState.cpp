@@ -10,6 +10,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/liability/LiabilityLines.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -31,10 +32,11 @@ using Amounts = std::array<Decimal, kAmounts>;
 Amounts valueOf(const PRDETAIL& line)
 {
     Amounts a{};
-    a[RegHours] = Decimal(line.RegHours);
-    a[OvtHours] = Decimal(line.OvtHours);
-    a[PremHours] = Decimal(line.PremiumHours);
-    a[TotalHours] = a[RegHours] + a[OvtHours] + a[PremHours];
+    const LineHours worked = hoursWorked(line);
+    a[RegHours] = worked.reg;
+    a[OvtHours] = worked.ovt;
+    a[PremHours] = worked.prem;
+    a[TotalHours] = worked.total();
     const Decimal reg(line.RegEarnings), ovt(line.OvtEarnings), prem(line.PremiumEarnings);
     a[RegEarnings] = reg.isZero() && ovt.isZero() && prem.isZero() ? Decimal(line.Amount) : reg;
     a[OvtEarnings] = ovt;

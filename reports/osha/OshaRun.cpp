@@ -1,7 +1,6 @@
 // The run of an OSHA form. A stored definition is found on the audit frame by the id in REPORTFILTER; the
 // values the caller holds for it (a locked definition's form is never written) are the ones printed. A
 // definition the caller never stored (Form 301 for one history row) runs once on the same frame options.
-#include <filesystem>
 
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
@@ -21,13 +20,6 @@ namespace {
 struct OshaModule {
     AuditModule audit;
 };
-
-void giveBackUnusedPdf(const std::string& name)
-{
-    std::error_code ec;
-    if (!name.empty() && std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) == 0)
-        std::filesystem::remove(name, ec);
-}
 
 } // namespace
 
@@ -67,8 +59,7 @@ report::FrameResult runForm(Session& s, report::Report& r, const std::string& pr
         const auto result = report::runReport(s, r, fo, once, [&](report::ReportFrame& f) {
             work(f, OshaLimits(held), false, request);
         });
-        giveBackUnusedPdf(module.reservedPdf);
-        module.reservedPdf.clear();
+        releaseUnusedPdf(module);
         return result;
     }
 
@@ -81,13 +72,15 @@ report::FrameResult runForm(Session& s, report::Report& r, const std::string& pr
         .coloursAndFont = false,
         .exportAndParameters = false,
     };
-    return runAudit(s, r, o, module, [&](AuditRun& run) {
+    const auto result = runAudit(s, r, o, module, [&](AuditRun& run) {
         const PRLIMITS& d =
             request.definition && request.definition->LimitID == run.definition.LimitID ? *request.definition : run.definition;
         if (!equalNoCase(clip(d.Report.view()), kOshaFamily))
             return;
         work(run.frame, OshaLimits(d), userDefined(d), request);
     });
+    releaseUnusedPdf(module);
+    return result;
 }
 
 std::optional<PRLIMITS> pendingDefinition(Session& s)

@@ -10,6 +10,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRUNHD.h"
@@ -111,22 +112,23 @@ TableWages tableWages(Session& s, ULong trans, UShort table, bool premium, bool 
         if (line.FRTable != table)
             continue;
         const bool wages = !line.RegEarnings.isZero() || !line.OvtEarnings.isZero() || !line.PremiumEarnings.isZero();
+        const LineHours worked = hoursWorked(line);
         if (!wages) {
             w.regEarnings += line.Amount;
             if (amountLineHours)
-                w.regHours += line.RegHours;
+                w.regHours += worked.reg;
             continue;
         }
         w.regEarnings += line.RegEarnings;
-        w.regHours += line.RegHours;
+        w.regHours += worked.reg;
         if (premium) {
             w.ovtEarnings += line.OvtEarnings;
-            w.ovtHours += line.OvtHours;
+            w.ovtHours += worked.ovt;
             w.premEarnings += line.PremiumEarnings;
-            w.premHours += line.PremiumHours;
+            w.premHours += worked.prem;
         } else {
             w.ovtEarnings += Decimal(line.OvtEarnings) + line.PremiumEarnings;
-            w.ovtHours += Decimal(line.OvtHours) + line.PremiumHours;
+            w.ovtHours += worked.ovt + worked.prem;
         }
     }
     return w;

@@ -18,6 +18,7 @@
 #include "platform/session/Session.h"
 #include "reports/unions/UnionListingLines.h"
 #include "reports/unions/Unions.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -309,9 +310,10 @@ void WeeklyUnionReport::checks(const PREMP& e)
             if (fresh)
                 Q.push_back(RateLine{.QEMPID = e.EmployeeID, .QUNIONID = *unionNo, .QRATE = rate});
             RateLine& q = Q[r->second];
-            q.QREGHRS += l.RegHours;
-            q.QOVTHRS += l.OvtHours;
-            q.QPREMHRS += l.PremiumHours;
+            const LineHours worked = hoursWorked(l);
+            q.QREGHRS += worked.reg;
+            q.QOVTHRS += worked.ovt;
+            q.QPREMHRS += worked.prem;
             q.QWAGES += Decimal(l.RegEarnings) + l.OvtEarnings + l.PremiumEarnings;
         }
     }

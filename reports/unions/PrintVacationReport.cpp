@@ -20,6 +20,7 @@
 #include "platform/window/Messages.h"
 #include "reports/unions/UnionListingLines.h"
 #include "reports/unions/Unions.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -107,6 +108,7 @@ private:
     bool belongs(const PRDETAIL& line, int k) const;
     Employee& employee(const PREMP& e);
     void gather();
+    void gatherLines();
     void print(ReportFrame& f);
     void printBand(ReportFrame& f, std::string_view name);
     void buildBands();
@@ -284,8 +286,21 @@ Employee& TimeOffReport::employee(const PREMP& e)
 
 void TimeOffReport::gather()
 {
-    if (!anySetUp_)
-        return;
+    // Nothing tracked: no line is taken, but the employees without time off are still listed.
+    if (anySetUp_)
+        gatherLines();
+    if (d_.INCLUDEPERSONALDATA == 1) {
+        Alias<PREMP> e(s_);
+        setStored(On<PREMP>(e));
+        while (next(e) == err::None)
+            if (!byEmployee_.contains(e.EmployeeID) && (e.Status != 0 || d_.PRINTINACTIVE == 1) &&
+                !(executivesExcluded(s_) && e.Executive == 1))
+                employee(e);
+    }
+}
+
+void TimeOffReport::gatherLines()
+{
     const bool from = d_.DATEFROM.dayNumber() != 0, to = d_.DATETO.dayNumber() != 0;
     Alias<PRDETAIL> line(s_);
     setStored(On<PRDETAIL>(line));
@@ -309,7 +324,8 @@ void TimeOffReport::gather()
             if (!belongs(line, k))
                 continue;
             l.hours[k] = Decimal(line.RegHours) + line.OvtHours + line.PremiumHours;
-            l.amount[k] = line.Amount;
+            // An hours line keeps its pay in its earnings, not in its amount.
+            l.amount[k] = linePay(line);
             q.hours[k] += l.hours[k];
             q.amount[k] += l.amount[k];
             totalHours_[k] += l.hours[k];
@@ -326,14 +342,6 @@ void TimeOffReport::gather()
             l.CHECKNO = "Unpaid";
         }
         LPQ.push_back(std::move(l));
-    }
-    if (d_.INCLUDEPERSONALDATA == 1) {
-        Alias<PREMP> e(s_);
-        setStored(On<PREMP>(e));
-        while (next(e) == err::None)
-            if (!byEmployee_.contains(e.EmployeeID) && (e.Status != 0 || d_.PRINTINACTIVE == 1) &&
-                !(executivesExcluded(s_) && e.Executive == 1))
-                employee(e);
     }
 }
 

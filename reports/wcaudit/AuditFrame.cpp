@@ -1,17 +1,13 @@
 // The audit report frame: the definition REPORTFILTER names is found by walking PRLIMITS on the platform's
 // report frame; the departures of a report (preview decision, progress divisor, readability bars,
 // landscape, colours and font, export) come in as options. What one run keeps lives in its AuditRun.
-#include <cerrno>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/ReadabilityBars.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/NameReservation.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -151,31 +147,14 @@ void releaseUnusedPdf(AuditModule& module)
 {
     if (module.reservedPdf.empty())
         return;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(module.reservedPdf, ec) && std::filesystem::file_size(module.reservedPdf, ec) == 0)
-        std::filesystem::remove(module.reservedPdf, ec);
+    releaseFileName(module.reservedPdf);
     module.reservedPdf.clear();
 }
 
 std::string reservePdfName(Session& s, std::string_view base)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = report::pdfFolder(s);
-    const fs::path stem = fs::path(std::string(base)).stem();
-    const std::string extension = fs::path(std::string(base)).extension().string();
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path candidate =
-            folder / (n == 1 ? std::string(base) : stem.string() + " (" + std::to_string(n) + ")" + extension);
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate.string();
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    // No name could be taken (the folder is not writable): the clerk is asked for one when a PDF is made.
-    return (folder / std::string(base)).string();
+    // When no name can be taken (the folder is not writable) the clerk is asked for one when a PDF is made.
+    return reserveFileName(report::pdfFolder(s), base).string();
 }
 
 } // namespace tespr

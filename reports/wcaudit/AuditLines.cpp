@@ -45,9 +45,4 @@ void walkAuditLines(Session& s, KeyRef<PRDETAIL> key, Date PRDETAIL::*dateField,
     }
 }
 
-Decimal linePay(const PRDETAIL& line)
-{
-    return Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings + line.Amount;
-}
-
 } // namespace tespr::wcaudit

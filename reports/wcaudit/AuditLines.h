@@ -1,6 +1,5 @@
 // What the audits by employee and the overtime reports read of the posted lines: a walk by one of the
-// detail file's date keys over a date range that moves only the fields these reports use, and a line's
-// whole pay.
+// detail file's date keys over a date range that moves only the fields these reports use.
 #pragma once
 
 #include <functional>
@@ -20,9 +19,5 @@ namespace tespr::wcaudit {
 void walkAuditLines(Session& s, KeyRef<PRDETAIL> key, Date PRDETAIL::*dateField, std::optional<Date> from,
                     std::optional<Date> to, const std::function<bool(const PRDETAIL&)>& f, bool overtime = false,
                     const std::vector<int>& extra = {});
-
-// A line's whole pay: the posting keeps an hours line's pay in its three earnings (and piecework or tips
-// in its amount), an other-pay or salary line's pay in its amount.
-Decimal linePay(const PRDETAIL& line);
 
 } // namespace tespr::wcaudit

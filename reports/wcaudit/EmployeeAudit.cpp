@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -270,8 +271,9 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
         at = line.PeriodEndDate;
     }
     const int k = l_.column(wk_, at);
-    const Decimal reg = line.RegHours, ovt = Decimal(line.OvtHours) + line.PremiumHours;
-    const Decimal pay = wcaudit::linePay(line);
+    const LineHours worked = hoursWorked(line);
+    const Decimal reg = worked.reg, ovt = worked.ovt + worked.prem;
+    const Decimal pay = linePay(line);
     if (k < 0) {
         // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
         later_.v[Regular][0] += reg;

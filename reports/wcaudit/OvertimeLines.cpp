@@ -6,6 +6,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 
@@ -28,7 +29,8 @@ bool Amounts::zero() const
 Amounts valueLine(const PRDETAIL& line)
 {
     Amounts a;
-    const Decimal reg = line.RegHours, ovt = line.OvtHours, prem = line.PremiumHours;
+    const LineHours worked = hoursWorked(line);
+    const Decimal reg = worked.reg, ovt = worked.ovt, prem = worked.prem;
     a.v[RegHours] = reg;
     a.v[OvtHours] = ovt;
     a.v[PremHours] = prem;
@@ -43,7 +45,7 @@ Amounts valueLine(const PRDETAIL& line)
         a.v[RegEarnings] = line.Amount;
         a.v[Straight] = line.Amount;
     }
-    a.v[LineAmount] = wcaudit::linePay(line);
+    a.v[LineAmount] = linePay(line);
     return a;
 }
 

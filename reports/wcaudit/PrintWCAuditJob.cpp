@@ -12,6 +12,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -150,9 +151,10 @@ void AuditByJob::file(const PRDETAIL& line)
     else if (equalNoCase(clip(line.DetailType.view()), "G/L Account"))
         category = clip(utf8Left(line.GLAccount.view(), 10));
     Amounts a;
-    a.v[0] = Decimal(line.RegHours);
-    a.v[1] = Decimal(line.OvtHours);
-    a.v[2] = Decimal(line.PremiumHours);
+    const LineHours worked = hoursWorked(line);
+    a.v[0] = worked.reg;
+    a.v[1] = worked.ovt;
+    a.v[2] = worked.prem;
     const Decimal reg(line.RegEarnings), ovt(line.OvtEarnings), amount(line.Amount);
     if ((f_.typeThreeByAmount && line.RecordType == 3) || (reg.isZero() && ovt.isZero())) {
         a.v[3] = amount;

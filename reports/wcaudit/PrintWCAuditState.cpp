@@ -13,6 +13,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/wcaudit/WcAudit.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -50,10 +51,11 @@ struct Amounts {
 Amounts lineAmounts(const PRDETAIL& line)
 {
     Amounts a;
-    a.v[0] = Decimal(line.RegHours);
-    a.v[1] = Decimal(line.OvtHours);
-    a.v[2] = Decimal(line.PremiumHours);
-    a.v[3] = a.v[0] + a.v[1] + a.v[2];
+    const LineHours worked = hoursWorked(line);
+    a.v[0] = worked.reg;
+    a.v[1] = worked.ovt;
+    a.v[2] = worked.prem;
+    a.v[3] = worked.total();
     const Decimal reg(line.RegEarnings), ovt(line.OvtEarnings), prem(line.PremiumEarnings);
     if (reg.isZero() && ovt.isZero() && prem.isZero()) {
         a.v[4] = Decimal(line.Amount);

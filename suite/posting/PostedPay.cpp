@@ -3,6 +3,7 @@
 #include "suite/posting/PostedPay.h"
 
 #include "platform/runtime/Strings.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/JCCOST.h"
@@ -154,6 +155,13 @@ Decimal linePay(const PRDETAIL& line)
     if (line.RecordType == 5)
         return Decimal();
     return line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
+}
+
+LineHours hoursWorked(const PRDETAIL& line)
+{
+    if (line.RecordType != 1 && line.RecordType != 2)
+        return {};
+    return {line.RegHours.value(), line.OvtHours.value(), line.PremiumHours.value()};
 }
 
 Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }

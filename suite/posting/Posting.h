@@ -65,6 +65,15 @@ std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
 // earnings and its amount (other pay, salary), and a deduction line pays nothing; a check's PRTR:GrossPay
 // holds its non-taxable pay too.
 Decimal linePay(const PRDETAIL& line);
+// The hours a posted line was worked, as the check counts them: only a line paid by the hour (an hours
+// line or a handwritten check's distribution line) has any. The hours fields of other pay and salary
+// lines hold the units their amount was paid by (a pay package's hours, days or miles), which the check's
+// hours leave out; every report that sums hours worked reads them through here, so no hour counts twice.
+struct LineHours {
+    Decimal reg, ovt, prem;
+    Decimal total() const { return reg + ovt + prem; }
+};
+LineHours hoursWorked(const PRDETAIL& line);
 Decimal grossBeforeNonTaxable(const PRTRANS& t);
 
 void POSTINGCONTROL(Session& s);

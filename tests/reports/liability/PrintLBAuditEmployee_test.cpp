@@ -69,7 +69,8 @@ TEST_F(AuditByEmployee, EachEmployeesWeeksAreTheSumsOfTheLinesOfTheirChecks)
     Blocks expected;
     std::vector<std::vector<Decimal>> expectedGrand(3, std::vector<Decimal>(14));
     const auto lines = sqlRows(c.folder(),
-        "SELECT trim(d.LiabID), d.EmployeeID, t.PeriodEndDate, d.RegHours + d.OvtHours + d.PremiumHours,"
+        "SELECT trim(d.LiabID), d.EmployeeID, t.PeriodEndDate,"
+        " CASE WHEN d.RecordType IN (1, 2) THEN d.RegHours + d.OvtHours + d.PremiumHours ELSE 0 END,"
         " d.RegEarnings + d.OvtEarnings + d.PremiumEarnings + d.Amount,"
         " d.LBGross, trim(e.FullName), trim(l.Description) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID"
         " JOIN PREMP e ON e.EmployeeID = d.EmployeeID LEFT JOIN PRLIAB l ON l.LBID = d.LiabID"

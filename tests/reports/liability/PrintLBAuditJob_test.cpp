@@ -12,7 +12,9 @@ namespace {
 // amount for lines without regular and overtime earnings), overtime earnings, the whole pay (the posting
 // leaves an hours line's amount 0), straight time.
 const char* const kJobFigures =
-    "sum(RegHours), sum(OvtHours), sum(PremiumHours),"
+    "sum(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+    " sum(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+    " sum(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END),"
     " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN Amount ELSE RegEarnings END),"
     " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 THEN 0 ELSE OvtEarnings END),"
     " sum(RegEarnings + OvtEarnings + PremiumEarnings + Amount),"

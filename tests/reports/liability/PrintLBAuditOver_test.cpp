@@ -20,7 +20,9 @@ const char* const kSplit = "(RegEarnings <> 0 OR OvtEarnings <> 0 OR PremiumEarn
 std::string overtimeFigures()
 {
     const std::string split = kSplit;
-    return "sum(RegHours), sum(OvtHours), sum(PremiumHours),"
+    return "sum(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+           " sum(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+           " sum(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END),"
            " sum(CASE WHEN " + split + " THEN RegEarnings ELSE Amount END),"
            " sum(CASE WHEN " + split + " THEN OvtEarnings + PremiumEarnings ELSE 0 END),"
            " sum(RegEarnings + OvtEarnings + PremiumEarnings + Amount),"

@@ -11,7 +11,10 @@ namespace tespr {
 namespace {
 
 const char* const kStateFigures =
-    "sum(RegHours), sum(OvtHours), sum(PremiumHours), sum(RegHours + OvtHours + PremiumHours),"
+    "sum(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+    " sum(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+    " sum(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END),"
+    " sum(CASE WHEN RecordType IN (1, 2) THEN RegHours + OvtHours + PremiumHours ELSE 0 END),"
     " sum(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 AND PremiumEarnings = 0 THEN Amount ELSE RegEarnings END),"
     " sum(OvtEarnings), sum(PremiumEarnings), sum(TaxableFRTotal), sum(LBGross), sum(LBEmplr), sum(LBEmple)";
 

@@ -7,6 +7,7 @@
 #include "OshaCompany.h"
 #include "core/library/Library.h"
 #include "suite/tesdata/LIMLIST.h"
+#include "platform/runtime/NameReservation.h"
 #include "platform/runtime/Picture.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 
@@ -357,6 +358,9 @@ TEST_F(OshaForms, EachRunNamesItsOwnPdfInTheClerksFolder)
     const auto d = definition("301", 'N', 2025, false, true);
     print([&] { printOshaDefinition(s, d); });
     const std::string first = s.PDFFILENAME;
+    // No PDF was made: the name is given back, with nothing left that holds it.
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(reservationOwnerFile(first)));
     // Another run while the first one's file is there gets a name of its own.
     std::filesystem::create_directories(std::filesystem::path(first).parent_path());
     { std::ofstream(first) << "%PDF"; }

@@ -86,8 +86,9 @@ TEST_F(WeeklyTest, EachUnionsFiguresAreTheSumsOfItsLinesDuesAndFourOhOneK)
         SCOPED_TRACE(name);
         ASSERT_TRUE(totals.count(name));
         const auto& t = totals[name];
-        const Decimal r = sql("SELECT COALESCE(SUM(RegHours), 0) " + linesOf(unionNo));
-        const Decimal o = sql("SELECT COALESCE(SUM(OvtHours), 0) " + linesOf(unionNo));
+        // Hours worked: the per diem's days and the travel item's hours are units of pay, not hours.
+        const Decimal r = sql("SELECT COALESCE(SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END), 0) " + linesOf(unionNo));
+        const Decimal o = sql("SELECT COALESCE(SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END), 0) " + linesOf(unionNo));
         const Decimal w = sql("SELECT COALESCE(SUM(RegEarnings + OvtEarnings + PremiumEarnings), 0) " + linesOf(unionNo));
         // Dues: the employee-paid union transactions of every counted check, on the union's tables.
         const Decimal d = sql("SELECT COALESCE(SUM(AMOUNT), 0) FROM PRUNTRAN WHERE PAIDBY = 'Employee' AND TRANSID IN (" +

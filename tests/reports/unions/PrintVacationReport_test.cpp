@@ -44,6 +44,9 @@ const std::string vacationCharge = "((DetailType = 'G/L Account' AND GLAccount I
 const std::string sickCharge = "(DetailType = 'G/L Account' AND GLAccount = '5100')";
 const std::string pensionCharge = "(DetailType = 'Job' AND CostCode = '2000000000L')";
 const std::string hours = "RegHours + OvtHours + PremiumHours";
+// What a line paid: an hours line's pay is in its earnings (its amount stays 0), an other-pay or salary
+// line's in its amount; a deduction line pays nothing.
+const std::string pay = "CASE WHEN RecordType = 5 THEN 0 ELSE RegEarnings + OvtEarnings + PremiumEarnings + Amount END";
 
 TEST_F(TimeOffTest, EachEmployeesTimeOffIsTheSumOfHisPostedLines)
 {
@@ -73,14 +76,18 @@ TEST_F(TimeOffTest, EachEmployeesTimeOffIsTheSumOfHisPostedLines)
         if (executiveRight)
             shown.push_back(executive);
         EXPECT_EQ(totals.size(), shown.size());
+        // The company's hours lines charged to time off pay something: an amount column of 0 would pass unseen.
+        ASSERT_GT(sql("SELECT COUNT(*) * 100 FROM PRDETAIL WHERE RecordType = 1 AND Amount = 0 AND RegEarnings <> 0 AND (" +
+                      vacationCharge + " OR " + pensionCharge + ")"),
+                  Decimal());
         std::array<Decimal, 6> all{};
         for (UShort e : shown) {
             const std::string name = clip(employeeRow(s, e).FullName.view());
             SCOPED_TRACE(name);
             ASSERT_TRUE(totals.count(name));
-            const std::array<Decimal, 6> expected{sum(hours.c_str(), e, vacationCharge), sum("Amount", e, vacationCharge),
-                                                  sum(hours.c_str(), e, sickCharge), sum("Amount", e, sickCharge),
-                                                  sum(hours.c_str(), e, pensionCharge), sum("Amount", e, pensionCharge)};
+            const std::array<Decimal, 6> expected{sum(hours.c_str(), e, vacationCharge), sum(pay.c_str(), e, vacationCharge),
+                                                  sum(hours.c_str(), e, sickCharge), sum(pay.c_str(), e, sickCharge),
+                                                  sum(hours.c_str(), e, pensionCharge), sum(pay.c_str(), e, pensionCharge)};
             for (int k = 0; k < 6; ++k) {
                 EXPECT_EQ(totals[name][5 + k], expected[k].isZero() ? "" : amountText(expected[k])) << "column " << k;
                 all[k] += expected[k];
@@ -125,18 +132,36 @@ TEST_F(TimeOffTest, AccrualBandsShowTheSettingsAndBalancesOfOneHundredThousandAn
     EXPECT_EQ(reportParameters(rows).at(2), "All Timesheet Dates");
 }
 
-TEST_F(TimeOffTest, NothingSetUpToTrackSaysSoAndPrintsNoTimeOffTaken)
+TEST_F(TimeOffTest, NothingSetUpToTrackSaysSoAndListsOnlyTheEmployeesAskedFor)
 {
     setUp("UPDATE SYSTEMS SET VacationPay = '', VacationPay2 = '', SickPay = '', PensionPayCostCode = ''");
-    const Rows rows = exported(timeOff(), PrintVacationReport, [this] {
-        ui.expectMessage("Incomplete Setup",
-                         "No accounts or cost codes have been specified for tracking |Vacation / Sick Pay / Pension.  "
-                         "Select 'Accounts & Accrual |Distribution' from the Setup > Accounting Options > Payroll "
-                         "|Options menu to complete the setup.");
-    });
-    // The heading, then no employee: the page says "No Time Off Taken" and the export has no line for it.
-    EXPECT_EQ(rows.size(), 5u + 2u + reportParameters(rows).size());
-    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    for (Byte withoutTimeOff : {0, 1}) {
+        SCOPED_TRACE(withoutTimeOff ? "employees without time off included" : "employees without time off left out");
+        const Rows rows = exported(timeOff([&](PRLIMITS& d) { d.INCLUDEPERSONALDATA = withoutTimeOff; }), PrintVacationReport,
+                                   [this] {
+                                       ui.expectMessage("Incomplete Setup",
+                                                        "No accounts or cost codes have been specified for tracking "
+                                                        "|Vacation / Sick Pay / Pension.  Select 'Accounts & Accrual "
+                                                        "|Distribution' from the Setup > Accounting Options > Payroll "
+                                                        "|Options menu to complete the setup.");
+                                   });
+        EXPECT_EQ(s.GLOBALRESPONSE, 1);
+        std::size_t totals = 0;
+        for (const auto& r : rows)
+            if (r.size() == 11 && r[4].rfind("Totals for ", 0) == 0) {
+                ++totals;
+                EXPECT_EQ((std::vector<std::string>(r.begin() + 5, r.end())), std::vector<std::string>(6, "")) << r[4];
+            }
+        if (!withoutTimeOff) {
+            // The heading, then no employee: the page says "No Time Off Taken" and the export has no line for it.
+            EXPECT_EQ(rows.size(), 5u + 2u + reportParameters(rows).size());
+            continue;
+        }
+        // Every active employee the clerk may see, with zero totals.
+        const std::string executives = userRights(s).EXECPR ? "" : " AND Executive <> 1";
+        EXPECT_EQ(Decimal(long(totals)), sql("SELECT COUNT(*) * 100 FROM PREMP WHERE Status <> 0" + executives));
+        EXPECT_GT(totals, 0u);
+    }
 }
 
 } // namespace

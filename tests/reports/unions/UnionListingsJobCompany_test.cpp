@@ -46,8 +46,9 @@ TEST_F(JobUnionsTest, EachWeeksUnionTotalsAreTheSumsOfItsPostedLinesAndUnionTran
             SCOPED_TRACE(name);
             ASSERT_TRUE(totals.count(name));
             const auto& t = totals[name];
-            EXPECT_EQ(t[4], amountText(sql("SELECT SUM(RegHours) " + lines)));
-            EXPECT_EQ(t[5], amountText(sql("SELECT SUM(OvtHours) " + lines)));
+            // Hours worked only: the pay package's per diem days and travel hours are units of pay.
+            EXPECT_EQ(t[4], amountText(sql("SELECT SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END) " + lines)));
+            EXPECT_EQ(t[5], amountText(sql("SELECT SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END) " + lines)));
             EXPECT_EQ(t[7], amountText(sql("SELECT SUM(RegEarnings + OvtEarnings + PremiumEarnings) " + lines)));
             const Decimal d = sql("SELECT COALESCE(SUM(AMOUNT), 0) FROM PRUNTRAN WHERE PAIDBY = 'Employee' AND TRANSID IN (" +
                                   checksOf(week) + ") AND UnionID IN (" + tablesOf(unionNo) + ")");

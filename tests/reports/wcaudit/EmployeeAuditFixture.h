@@ -46,14 +46,25 @@ struct Line {
 
 inline Decimal cents(const std::string& v) { return Decimal::fromParts(v.empty() ? 0 : std::stoll(v), 2); }
 
-// Every hours, taxable other pay and salary line, with its check's period end and batch.
+// A line's three hours as worked, in SQL: only hours lines (and handwritten distribution lines) have
+// any; the hours of other pay and salary lines are the units a pay item was paid by.
+inline std::string workedHours(const std::string& table)
+{
+    std::string out;
+    for (const char* field : {"RegHours", "OvtHours", "PremiumHours"})
+        out += std::string(out.empty() ? "" : ", ") + "CASE WHEN " + table + ".RecordType IN (1, 2) THEN " + table + "." +
+               field + " ELSE 0 END";
+    return out;
+}
+
+// Every hours, taxable other pay and salary line, with its check's period end and batch; its hours as worked.
 inline std::vector<Line> postedWageLines(const std::filesystem::path& company)
 {
     std::vector<Line> out;
     for (const auto& r : sqlRows(company,
                                  "SELECT d.EmployeeID, d.RecordType, d.WCID, d.WCState, d.JobID, d.DetailType, d.CostCode,"
-                                 " t.BatchID, d.Date, d.PeriodEndDate, t.PeriodEndDate, d.RegHours, d.OvtHours,"
-                                 " d.PremiumHours, d.Amount, d.WCGross, d.RegEarnings, d.OvtEarnings, d.PremiumEarnings,"
+                                 " t.BatchID, d.Date, d.PeriodEndDate, t.PeriodEndDate, " + workedHours("d") + ","
+                                 " d.Amount, d.WCGross, d.RegEarnings, d.OvtEarnings, d.PremiumEarnings,"
                                  " d.RegRate, COALESCE(e.Executive, 0), d.GLAccount"
                                  " FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID"
                                  " LEFT JOIN PREMP e ON e.EmployeeID = d.EmployeeID"

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "core/library/Library.h"
+#include "platform/runtime/NameReservation.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedClerk.h"
 
 namespace tespr::wcaudittests {
@@ -151,6 +153,27 @@ TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOw
     ui.done();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
+}
+
+TEST_F(Dispatcher, ThePdfNameOfARunKilledMidwayIsFreeForTheNextRun)
+{
+    watchReports();
+    const auto base = c.folder() / "Workers Comp Audit Report.pdf";
+    // A run killed once the dispatcher took its name: its empty file stays behind.
+    ASSERT_TRUE(testing::killedWhenReady([&](const auto& ready) {
+        if (std::filesystem::path(reservePdfName(s, "Workers Comp Audit Report.pdf")) == base)
+            ready();
+    }));
+    ASSERT_TRUE(std::filesystem::exists(base));
+    s.REPORTFILTER = std::to_string(definition(3));
+    ui.answerPreview(true);
+    PRINTWCSERVER(s);
+    ui.done();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(calls[0].pdf), base);
+    // No PDF was asked for: the name is given back, and nothing is left of either run's reservation.
+    EXPECT_FALSE(std::filesystem::exists(base));
+    EXPECT_FALSE(std::filesystem::exists(reservationOwnerFile(base)));
 }
 
 struct Frame : ::testing::Test, AuditCompany {};

@@ -13,7 +13,9 @@ using Seven = std::array<Decimal, 7>;
 
 // The seven columns of a line, as the report values them, in SQL.
 const char* const kColumns =
-    "SUM(RegHours), SUM(OvtHours), SUM(PremiumHours), "
+    "SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END), "
     "SUM(CASE WHEN RecordType = 3 OR (RegEarnings = 0 AND OvtEarnings = 0) THEN Amount ELSE RegEarnings END), "
     "SUM(CASE WHEN RecordType = 3 OR (RegEarnings = 0 AND OvtEarnings = 0) THEN 0 ELSE OvtEarnings END), "
     "SUM(CASE WHEN Amount <> 0 THEN Amount ELSE RegEarnings + OvtEarnings + PremiumEarnings END), "

@@ -15,7 +15,10 @@ namespace {
 using Twelve = std::array<Decimal, 12>;
 
 const char* const kTwelve =
-    "SUM(RegHours), SUM(OvtHours), SUM(PremiumHours), SUM(RegHours + OvtHours + PremiumHours), "
+    "SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN OvtHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN PremiumHours ELSE 0 END),"
+    " SUM(CASE WHEN RecordType IN (1, 2) THEN RegHours + OvtHours + PremiumHours ELSE 0 END), "
     "SUM(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 AND PremiumEarnings = 0 THEN Amount ELSE RegEarnings END), "
     "SUM(OvtEarnings), SUM(PremiumEarnings), "
     "SUM(CASE WHEN RegEarnings = 0 AND OvtEarnings = 0 AND PremiumEarnings = 0 THEN Amount "
@@ -99,6 +102,29 @@ TEST_F(AuditByStateTest, CodeLinesAndTotalsAreTheSumsOfThePostedLines)
     // The rates are the state table's now: Nevada 5606 at 5.80%, California 5403 at the demo's 6.25%.
     EXPECT_EQ(r.rates.at({"Nevada", "5606"}), "5.80%");
     EXPECT_EQ(r.rates.at({"California", "5403"}), "6.25%");
+}
+
+TEST_F(AuditByStateTest, TheCarpentersHoursAreHerChecksHoursEachCountedOnce)
+{
+    // Her first week has a night-shift line in the shop beside the job's days, and the crew package's travel
+    // item, a salary line whose hours field holds the two hours it pays for; every line carries her code.
+    const std::string carpenter = std::to_string(testing::jobs::carpenter);
+    ASSERT_FALSE(sql("SELECT COUNT(*) FROM PRDETAIL WHERE EmployeeID = " + carpenter +
+                     " AND RecordType = 1 AND GLAccount = '5100'", 0).isZero());
+    ASSERT_FALSE(sql("SELECT COUNT(*) FROM PRDETAIL WHERE EmployeeID = " + carpenter + " AND RecordType = 6 AND RegHours <> 0",
+                     0).isZero());
+    ASSERT_TRUE(sql("SELECT COUNT(*) FROM PRDETAIL WHERE EmployeeID = " + carpenter + " AND WCID = '' AND " + kWageLines, 0)
+                    .isZero());
+    const ByState r = readExport(run(definition(3, [](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 1;
+        d.EMPLOYEEFROM = testing::jobs::carpenter;
+        d.EMPLOYEETO = testing::jobs::carpenter;
+    })), false);
+    const std::string checks = " FROM PRTRANS WHERE EmployeeID = " + carpenter;
+    EXPECT_EQ(r.grand[0], sql("SELECT SUM(RegHours)" + checks));
+    EXPECT_EQ(r.grand[1], sql("SELECT SUM(OvtHours)" + checks));
+    EXPECT_EQ(r.grand[2], sql("SELECT SUM(PremiumHours)" + checks));
+    EXPECT_EQ(r.grand[3], sql("SELECT SUM(RegHours + OvtHours + PremiumHours)" + checks));
 }
 
 TEST_F(AuditByStateTest, EmployeeDetailSumsEachEmployeesLinesUnderHisCode)
