@@ -319,8 +319,10 @@ private:
 
         const bool handCheck = clipped(h.TYPE.view()) == "H";
         // The wage bases are the year's the check is paid in: a handwritten check's own date; a timesheet's
-        // check is not dated until its run, so its period end stands for it.
-        const int year = handCheck && h.CHECKDATE.dayNumber() ? h.CHECKDATE.year() : h.ENDDATE.year();
+        // check is dated at its run, which is no earlier than this posting, so the later of its period end
+        // and the posting day stands for it (a week ending in December posted in January is paid then).
+        const int year = handCheck && h.CHECKDATE.dayNumber() ? h.CHECKDATE.year()
+                                                              : std::max(h.ENDDATE, journal_.date).year();
         if (!handCheck)
             convertOvertime(e, lines);
 
