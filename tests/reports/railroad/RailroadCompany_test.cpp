@@ -18,6 +18,7 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/railroad/BA3Figures.h"
 #include "reports/railroad/CT1Figures.h"
 #include "reports/railroad/RailroadForms.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -139,6 +140,37 @@ TEST_F(RailroadCompany, Form945APrintsTheDaysAndMonthsOfTheRecordOfLiability)
     const auto second = pages([&] { Print945A2(s, f); });
     EXPECT_TRUE(forms::hasWord(second, 1, money(f.totalLiability.value())));
     ui.done();
+}
+
+// Form BA-3's creditable compensation: each employee's paid checks by the month of their check date (the
+// void's reversal in the voided check's month, so the earner's January is none) and over the year.
+TEST_F(RailroadCompany, TheBoardsBA3IsEachMonthsPaidChecks)
+{
+    PRLIMITS d;
+    d.W2YEAR = static_cast<UShort>(rr::year);
+    const BA3Figures b = BA3YearFigures(s, d);
+    ASSERT_FALSE(b.employees.empty());
+    bool earner = false;
+    for (const BA3Employee& e : b.employees) {
+        SCOPED_TRACE(e.id);
+        long long year = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const Date from = Date::fromYmd(rr::year, m, 1);
+            const Date to = m == 12 ? Date::fromYmd(rr::year + 1, 1, 1) : Date::fromYmd(rr::year, m + 1, 1);
+            const long long month = sql("SELECT IFNULL(SUM(GrossPay), 0) FROM PRTRANS WHERE Paid <> 0 AND EmployeeID = " +
+                                        std::to_string(e.id) + " AND CheckDate >= " + std::to_string(from.dayNumber()) +
+                                        " AND CheckDate < " + std::to_string(to.dayNumber()));
+            EXPECT_EQ(e.month[std::size_t(m - 1)], forms::cents(month)) << "month " << m;
+            year += month;
+        }
+        EXPECT_EQ(e.ytdGross, forms::cents(year));
+        if (e.id == rr::earner) {
+            earner = true;
+            EXPECT_EQ(e.month[0], Decimal(0));
+            EXPECT_EQ(e.ytdGross, forms::cents(2 * rr::monthlyPayCents));
+        }
+    }
+    EXPECT_TRUE(earner);
 }
 
 } // namespace railroadcompanytest
