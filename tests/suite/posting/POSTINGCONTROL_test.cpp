@@ -1124,6 +1124,53 @@ TEST_F(PostingWeek, PayBelongsToTheYearAndQuarterOfItsCheckDateAndSoDoesItsVoid)
     ui.done();
 }
 
+// A week ending in December posted and paid in January starts the new year's wage bases: the manager passed
+// the 7,000.00 FUTA base in December, and the late week's check still pays FUTA wages.
+TEST_F(PostingWeek, AWeekEndingInDecemberPostedInJanuaryStartsTheNewYearsWageBases)
+{
+    const auto endAll = [&](Date end) {
+        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID)) {
+            Alias<PRTIMHD> a(s);
+            a.TimesheetID = h.TimesheetID;
+            ASSERT_EQ(get(a, PRTH::KEYTIMESHEETID), err::None);
+            a.ENDDATE = end;
+            ASSERT_EQ(put(a), err::None);
+        }
+    };
+    c.clock().set(Date::fromYmd(2025, 12, 10), Time::fromHms(9, 0, 0));
+    endAll(Date::fromYmd(2025, 12, 6));
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(Date::fromYmd(2025, 12, 10), 1001), 99);
+    for (unsigned week = 2; week <= 3; ++week) {
+        addBatch(week);
+        addTimesheet(week, 2, 10 + 10 * week, 'T');
+        addSalary(10 + 10 * week, 2, "3000");
+        endAll(Date::fromYmd(2025, 12, 6 + 7 * int(week - 1)));
+        ASSERT_EQ(post({week}), 99);
+        ASSERT_EQ(payChecks(Date::fromYmd(2025, 12, 10 + 7 * int(week - 1)), int(1000 + 10 * week)), 99);
+    }
+    Decimal futa2025;
+    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+        if (t.EmployeeID == 2)
+            futa2025 += t.FUTAWages;
+    ASSERT_EQ(futa2025, d("7000"));
+
+    c.clock().set(Date::fromYmd(2026, 1, 2), Time::fromHms(9, 0, 0));
+    addBatch(4);
+    addTimesheet(4, 2, 50, 'T');
+    addSalary(50, 2, "3000");
+    endAll(Date::fromYmd(2025, 12, 27));
+    ASSERT_EQ(post({4}), 99);
+    Alias<PRTRANS> late(s);
+    ASSERT_EQ(last(late, PRTR::KEYTRANSID), err::None);
+    EXPECT_EQ(late.PeriodEndDate, Date::fromYmd(2025, 12, 27));
+    EXPECT_EQ(late.FUTAWages, d("3000"));
+    ASSERT_EQ(payChecks(Date::fromYmd(2026, 1, 2), 1050), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, d("3000"));
+    EXPECT_EQ(yearRow(2, 2025).YTDFedGross, d("9000"));
+    ui.done();
+}
+
 // The wages of lines worked in other states go to those states' year rows, each with its own share of the
 // check's state tax; together they are the check's.
 TEST_F(PostingWeek, EachStatesPayOfACheckGoesToThatStatesYearRow)
