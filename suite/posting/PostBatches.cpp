@@ -1222,8 +1222,12 @@ private:
                           " is not among the posted checks; its void cannot be posted and nothing was posted."};
         for (auto& original : paid) {
             if (clipped(h.VOIDTYPE.view()) == "C") {
-                // The check alone: its transactions wait for a new check.
+                // The check alone: its transactions wait for a new check. The year figures hold paid pay
+                // only, so its pay leaves the year of this check; the new check moves it in again.
                 bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+                if (original.Paid == 1)
+                    if (int rc = moveYearFigures(s_, original, postedRows(s_, original.TransID), -1))
+                        return rc;
                 Alias<PRTRANS> was(s_);
                 was.TransID = original.TransID;
                 if (int rc = get(was, PRTR::KEYTRANSID))

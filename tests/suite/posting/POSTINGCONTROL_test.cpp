@@ -1171,6 +1171,33 @@ TEST_F(PostingWeek, AWeekEndingInDecemberPostedInJanuaryStartsTheNewYearsWageBas
     ui.done();
 }
 
+// A void of the check alone takes its pay out of the year figures until a new check pays it, in the new
+// check's year.
+TEST_F(PostingWeek, AVoidOfTheCheckAloneTakesItsPayOutOfTheYearUntilItIsPaidAgain)
+{
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(), 99);
+    const Decimal gross = transactionOf(2).GrossPay.value();
+    ASSERT_EQ(yearRow(2, 2026).YTDFedGross, gross);
+    addBatch(6);
+    PRTIMHD v{};
+    v.EmployeeID = 2;
+    v.BatchID = "6";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 61;
+    v.TYPE = "V";
+    v.CheckNo = "1002";
+    v.VOIDTYPE = "C";
+    c.add(v);
+    ASSERT_EQ(post({6}), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, Decimal());
+    EXPECT_EQ(yearRow(2, 2026).Q1SSWAGE, Decimal());
+    ASSERT_EQ(payChecks(periodEnd + 5, 1101), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, gross);
+    EXPECT_EQ(yearRow(2, 2026).Q1FedGrossUser, gross);
+    ui.done();
+}
+
 // The wages of lines worked in other states go to those states' year rows, each with its own share of the
 // check's state tax; together they are the check's.
 TEST_F(PostingWeek, EachStatesPayOfACheckGoesToThatStatesYearRow)
