@@ -362,6 +362,12 @@ void Writer::readYearRecords()
         while (next(p) == err::None)
             employeeStates_[p.EmployeeID].push_back(upperText(p.StateID.view()));
     }
+    // A state the year's pay reached is filed whether or not the employee has a state record for it.
+    for (const auto& [key, figures] : states_) {
+        auto& list = employeeStates_[key.first];
+        if (std::find(list.begin(), list.end(), key.second) == list.end())
+            list.push_back(key.second);
+    }
     for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
         deductionSetup_[r.DEDNUMBER] = r;
     for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID))

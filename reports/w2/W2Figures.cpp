@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -332,10 +334,21 @@ bool GatherStateLines(Session& s)
     const UShort year = lim.W2YEAR;
     bool found = false;
 
-    eachRow(s, PRES::KEYEMPLOYEEID, [&](const PREMPS& es) {
-        const std::string state = upper(clip(es.StateID.view()));
+    // The employee's state records, then any other state the year's pay reached: its wages and tax are
+    // reported whether or not the employee has a state record for it.
+    std::vector<std::string> states;
+    eachRow(s, PRES::KEYEMPLOYEEID, [&](const PREMPS& es) { states.push_back(upper(clip(es.StateID.view()))); },
+            e.EmployeeID);
+    eachRow(s, PRPS::KEYEMPLOYEESTATEYEAR, [&](const PRPRIORS& ps) {
+        const std::string state = upper(clip(ps.StateID.view()));
+        if (ps.EarningsYear == year && std::find(states.begin(), states.end(), state) == states.end() &&
+            !(ps.YTDStateGrossUser.isZero() && ps.YTDStateTaxUser.isZero() && ps.YTDDisabilityUser.isZero()))
+            states.push_back(state);
+    }, e.EmployeeID);
+
+    for (const std::string& state : states) {
         if (state.empty() || (!onlyState.empty() && state != onlyState))
-            return;
+            continue;
         Alias<PRPRIORS> ps(s);
         ps.EmployeeID = e.EmployeeID;
         ps.StateID = state;
@@ -359,7 +372,7 @@ bool GatherStateLines(Session& s)
             found = true;
         }
         if (lim.LOCALTAX != 1)
-            return;
+            continue;
         eachRow(s, PREL::KEYEMPLOYEEID, [&](const PREMPL& el) {
             Alias<PRPRIORL> pl(s);
             pl.EmployeeID = e.EmployeeID;
@@ -392,7 +405,7 @@ bool GatherStateLines(Session& s)
             free->LOCALTAX = pl.YTDLocalTaxUser;
             free->LOCALNAME = upper(lo.LocalName.view());
         }, e.EmployeeID);
-    }, e.EmployeeID);
+    }
 
     W2Entry& b = d.buffer;
     clearStateLines(b);

@@ -33,7 +33,7 @@ void DATAINTEGRITYPROGRESS(Session& s)
                     return true;
                 });
                 const Decimal net = t.GrossPay.value() + t.FREmpleTotal.value() - t.Federal.value() -
-                                    t.SSWithheld.value() - t.MCWithheld.value() - t.State.value() -
+                                    t.SSWithheld.value() - t.T2WITHHELD.value() - t.MCWithheld.value() - t.State.value() -
                                     t.Local.value() - t.SDIWithheld.value() - t.StateUnempWith.value() -
                                     t.WCWithheld.value() - t.LiabWithheld.value() - deducted;
                 if (net != t.NetPay.value())

@@ -318,7 +318,11 @@ private:
                           std::to_string(h.ENDDATE.year()) + "; nothing was posted."};
 
         const bool handCheck = clipped(h.TYPE.view()) == "H";
-        const int year = h.ENDDATE.year();
+        // The wage bases are the year's the check is paid in: a handwritten check's own date; a timesheet's
+        // check is dated at its run, which is no earlier than this posting, so the later of its period end
+        // and the posting day stands for it (a week ending in December posted in January is paid then).
+        const int year = handCheck && h.CHECKDATE.dayNumber() ? h.CHECKDATE.year()
+                                                              : std::max(h.ENDDATE, journal_.date).year();
         if (!handCheck)
             convertOvertime(e, lines);
 
@@ -1056,6 +1060,58 @@ private:
         }
     }
 
+    // A void takes back no more of a capped wage than leaves the year at its base or its gross, whichever
+    // is less: once the base was passed, the later checks carried no wages above it, so a void of an earlier
+    // check takes back only what the year's gross no longer reaches. Below the base it takes back the whole.
+    static Decimal takenBack(const Decimal& year, const Decimal& check, const Decimal& base, const Decimal& grossLeft)
+    {
+        if (base.sign() <= 0 || year < base)
+            return check;
+        const Decimal keep = std::clamp(std::min(base, grossLeft), year - check, year);
+        return year - keep;
+    }
+
+    // The reversal's capped wages (negated already) as the year keeps them after the void; the rest of each
+    // stays with the year, and the reversal's lines share what it keeps by their own wages.
+    void keepCappedWages(const PRTRANS& original, PRTRANS& reversal, std::vector<PRDETAIL>& lines)
+    {
+        Alias<PREMP> e(s_);
+        e.fileBuffer().columns = payFields();
+        e.EmployeeID = original.EmployeeID;
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+            return;
+        std::string state;
+        for (const auto& line : lines)
+            if (state.empty())
+                state = clipped(line.State.view());
+        const auto ytd = yearWages(s_, original.EmployeeID, payDate(original).year(), state);
+        const pay::StateTax st = pay::loadStateTax(s_, state, e, &stateTables_);
+        const Decimal grossLeft = ytd.gross - original.GrossPay.value();
+        using Figure = Dec<15, 2> PRTRANS::*;
+        using LineFigure = Dec<15, 2> PRDETAIL::*;
+        const struct {
+            Figure figure;
+            const Decimal& year;
+            const Decimal& base;
+            std::vector<LineFigure> onLines;
+        } capped[] = {
+            {&PRTRANS::SSWages, ytd.ss, fed_.ssLimit, {&PRDETAIL::SSWages}},
+            {&PRTRANS::FUTAWages, ytd.futa, fed_.futaLimit, {&PRDETAIL::FUTAWages}},
+            {&PRTRANS::SUTAWages, ytd.sui, st.suiEmployerLimit, {&PRDETAIL::SUTAWages, &PRDETAIL::StateUnempWages}},
+            {&PRTRANS::SDIWages, ytd.sdi, st.sdiLimit, {}},
+        };
+        for (const auto& c : capped) {
+            const Decimal check = (original.*c.figure).value();
+            const Decimal kept = check - takenBack(c.year, check, c.base, grossLeft);
+            if (kept.isZero())
+                continue;
+            reversal.*c.figure = (reversal.*c.figure).value() + kept;
+            for (LineFigure lf : c.onLines)
+                pay::partOut(kept, lines.size(), [&](std::size_t i) { return -(lines[i].*lf).value(); },
+                             [&](std::size_t i, const Decimal& d) { lines[i].*lf = (lines[i].*lf).value() + d; });
+        }
+    }
+
     int reverse(const PRTRANS& original, PRTRANS& reversal)
     {
         // The original's rows as they were posted, before the reversal adds its own.
@@ -1068,16 +1124,23 @@ private:
         reversal.FPPosted = journal_.period;
         reversal.FPPostedLabel = periodLabel_;
         reversal.PostedJournalNo = static_cast<Long>(journal_.number);
+        // Its lines, deductions, fringes and union rows, turned round.
+        PostedRows back;
+        back.lines = reversed(rows.lines, reversal.TransID);
+        back.deductions = reversed(rows.deductions, reversal.TransID);
+        back.fringes = reversed(rows.fringes, reversal.TransID);
+        if (original.Paid == 1)
+            keepCappedWages(original, reversal, back.lines);
         Alias<PRTRANS> out(s_);
         out = reversal;
         if (int rc = add(out))
             return rc;
-        // Its lines, deductions, fringes and union rows, turned round.
-        if (int rc = copyReversed<PRDETAIL>(PRDET::KEYTRANSID, original.TransID, reversal.TransID))
+        PostedRows written = back;
+        if (int rc = addAll(written.lines))
             return rc;
-        if (int rc = copyReversed<PRTDED>(PRTRD::KEYTRANSID, original.TransID, reversal.TransID))
+        if (int rc = addAll(written.deductions))
             return rc;
-        if (int rc = copyReversed<PRTFRNG>(PRTF::KEYTRANSID, original.TransID, reversal.TransID))
+        if (int rc = addAll(written.fringes))
             return rc;
         if (int rc = copyReversed<PRUNTRAN>(PRUNTR::KEYTRANSID, original.TransID, reversal.TransID))
             return rc;
@@ -1096,8 +1159,9 @@ private:
             return rc;
         if (int rc = moveJobCost(s_, rows, -1))
             return rc;
+        // The year figures move by the reversal, which holds what the void takes back of them.
         if (original.Paid == 1)
-            if (int rc = moveYearFigures(s_, original, rows, -1))
+            if (int rc = moveYearFigures(s_, reversal, back, 1))
                 return rc;
         Alias<PREMP> e(s_);
         e.EmployeeID = original.EmployeeID;
@@ -1109,15 +1173,10 @@ private:
         return err::None;
     }
 
-    template <class R, class K>
-    int copyReversed(K key, long from, long to)
+    // A transaction's rows turned round for its reversal `to`.
+    template <class R>
+    static std::vector<R> reversed(std::vector<R> rows, long to)
     {
-        std::vector<R> rows;
-        Alias<R> a(s_);
-        eachRow(a, key, {std::int64_t(from)}, [&] {
-            rows.push_back(a);
-            return true;
-        });
         for (auto& row : rows) {
             negateAmounts(row);
             if constexpr (requires { row.TRANSID; }) {
@@ -1131,12 +1190,21 @@ private:
             // A reversing line takes a number of its own.
             if constexpr (requires { row.DETAILID; })
                 row.DETAILID = 0;
-            Alias<R> out(s_);
-            out = row;
-            if (int rc = add(out))
-                return rc;
         }
-        return err::None;
+        return rows;
+    }
+
+    template <class R, class K>
+    int copyReversed(K key, long from, long to)
+    {
+        std::vector<R> rows;
+        Alias<R> a(s_);
+        eachRow(a, key, {std::int64_t(from)}, [&] {
+            rows.push_back(a);
+            return true;
+        });
+        rows = reversed(std::move(rows), to);
+        return addAll(rows);
     }
 
     int voidCheck(const PRTIMHD& h)
@@ -1154,8 +1222,12 @@ private:
                           " is not among the posted checks; its void cannot be posted and nothing was posted."};
         for (auto& original : paid) {
             if (clipped(h.VOIDTYPE.view()) == "C") {
-                // The check alone: its transactions wait for a new check.
+                // The check alone: its transactions wait for a new check. The year figures hold paid pay
+                // only, so its pay leaves the year of this check; the new check moves it in again.
                 bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+                if (original.Paid == 1)
+                    if (int rc = moveYearFigures(s_, original, postedRows(s_, original.TransID), -1))
+                        return rc;
                 Alias<PRTRANS> was(s_);
                 was.TransID = original.TransID;
                 if (int rc = get(was, PRTR::KEYTRANSID))

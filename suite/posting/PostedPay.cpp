@@ -3,6 +3,7 @@
 #include "suite/posting/PostedPay.h"
 
 #include "platform/runtime/Strings.h"
+#include "suite/posting/GrossToNet.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
@@ -47,6 +48,57 @@ std::string stateOf(const PostedRows& rows)
         if (std::string state = text(line.State.view()); !state.empty())
             return state;
     return {};
+}
+
+// What one state's year row takes from a transaction.
+struct StateShare {
+    std::string state;
+    Decimal gross, tax, sdi, sdiEmployer, unemployment, sdiWages, employeeUnemployment;
+};
+
+// A transaction's state figures by the state each line was worked in, in the order the states first
+// appear. The lines add up to the transaction; what they do not carry (the disability wages, whatever a
+// line's cents leave over) goes with the state whose lines bear it, else the first state.
+std::vector<StateShare> stateShares(const PRTRANS& t, const PostedRows& rows)
+{
+    std::vector<StateShare> shares;
+    const auto of = [&](const std::string& state) -> StateShare& {
+        for (auto& sh : shares)
+            if (sh.state == state)
+                return sh;
+        return shares.emplace_back(StateShare{state});
+    };
+    for (const auto& line : rows.lines) {
+        const std::string state = text(line.State.view());
+        if (state.empty())
+            continue;
+        StateShare& sh = of(state);
+        sh.gross += line.StateWages;
+        sh.tax += line.StateWith;
+        sh.sdi += line.SDIWithheld;
+        sh.sdiEmployer += line.SDIEmplr;
+        sh.unemployment += line.SUTAWages;
+        sh.employeeUnemployment += line.StateUnempWith;
+    }
+    if (shares.empty())
+        return shares;
+    using Figure = Decimal StateShare::*;
+    const auto rest = [&](Figure figure, const Decimal& total) {
+        Decimal sum;
+        for (auto& sh : shares)
+            sum += sh.*figure;
+        shares.front().*figure += total - sum;
+    };
+    rest(&StateShare::gross, t.StateWages);
+    rest(&StateShare::tax, t.State);
+    rest(&StateShare::sdi, t.SDIWithheld);
+    rest(&StateShare::unemployment, t.SUTAWages);
+    rest(&StateShare::employeeUnemployment, t.StateUnempWith);
+    // The disability wages rest where the disability was withheld.
+    if (!pay::partOut(t.SDIWages.value(), shares.size(), [&](std::size_t i) { return shares[i].sdi; },
+                      [&](std::size_t i, const Decimal& d) { shares[i].sdiWages += d; }))
+        shares.front().sdiWages += t.SDIWages;
+    return shares;
 }
 
 template <class R, class K>
@@ -165,6 +217,8 @@ LineHours hoursWorked(const PRDETAIL& line)
 }
 
 Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }
+
+Date payDate(const PRTRANS& t) { return t.CheckDate.dayNumber() ? t.CheckDate : t.PeriodEndDate; }
 
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
 {
@@ -419,12 +473,12 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
     // give them. Pay posted and not yet paid is in no year figure yet.
     Alias<PRTRANS> t(s);
     static const std::vector<int> transFields =
-        columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::FUTAWages, &PRTRANS::StateUnempWith,
+        columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate, &PRTRANS::FUTAWages, &PRTRANS::StateUnempWith,
                   &PRTRANS::SUTAWages, &PRTRANS::Paid, &PRTRANS::Voided, &PRTRANS::GrossPay, &PRTRANS::SSWages,
                   &PRTRANS::MCWages, &PRTRANS::SDIWages);
     t.fileBuffer().columns = transFields;
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
-        if (t.PeriodEndDate.year() == year) {
+        if (payDate(t).year() == year) {
             w.futa += t.FUTAWages;
             if (!t.StateUnempWith.isZero())
                 w.suiEmployee += t.SUTAWages;
@@ -471,8 +525,9 @@ bool movesTimeOff(const PRTRANS& t)
 int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign)
 {
     const Decimal k(sign);
-    const int year = t.PeriodEndDate.year();
-    const int q = quarterOf(t.PeriodEndDate);
+    const Date paidOn = payDate(t);
+    const int year = paidOn.year();
+    const int q = quarterOf(paidOn);
 
     Alias<PRPRIOR> p(s);
     p.EmployeeID = t.EmployeeID;
@@ -533,26 +588,23 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
     if (int rc = found ? put(p) : add(p))
         return rc;
 
-    if (const std::string state = stateOf(rows); !state.empty()) {
+    // Each state's pay to that state's year row.
+    for (const StateShare& sh : stateShares(t, rows)) {
         Alias<PRPRIORS> ps(s);
         ps.EmployeeID = t.EmployeeID;
-        ps.StateID = state;
+        ps.StateID = sh.state;
         ps.EarningsYear = static_cast<std::uint16_t>(year);
         const bool have = get(ps, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
         if (!have) {
             clear(ps);
             ps.EmployeeID = t.EmployeeID;
-            ps.StateID = state;
+            ps.StateID = sh.state;
             ps.EarningsYear = static_cast<std::uint16_t>(year);
         }
-        // The employer's disability is kept on the check's lines only.
-        Decimal sdiEmployer;
-        for (const auto& line : rows.lines)
-            sdiEmployer += line.SDIEmplr;
         // Each figure moves in its calculated member and in the reported one the reports read and the clerk
         // may correct.
-        const Decimal gross = k * t.StateWages.value(), tax = k * t.State.value(), sdi = k * t.SDIWithheld.value(),
-                      sdiEmplr = k * sdiEmployer, unemp = k * t.SUTAWages.value();
+        const Decimal gross = k * sh.gross, tax = k * sh.tax, sdi = k * sh.sdi, sdiEmplr = k * sh.sdiEmployer,
+                      unemp = k * sh.unemployment;
 #define TESPR_STATE_QUARTER(Q)                                                                                       \
     both(ps.Q##StateGross, ps.Q##StateGrossUser, gross);                                                             \
     both(ps.Q##StateTax, ps.Q##StateTaxUser, tax);                                                                   \
@@ -567,9 +619,9 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         }
         TESPR_STATE_QUARTER(YTD);
 #undef TESPR_STATE_QUARTER
-        ps.YTDSDIWage += k * t.SDIWages.value();
-        ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
-        ps.YTDUnempEmployeeUser += sign * t.StateUnempWith.value().toDouble();
+        ps.YTDSDIWage += k * sh.sdiWages;
+        ps.YTDUnempEmployee += sign * sh.employeeUnemployment.toDouble();
+        ps.YTDUnempEmployeeUser += sign * sh.employeeUnemployment.toDouble();
         if (int rc = have ? put(ps) : add(ps))
             return rc;
     }
@@ -635,7 +687,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         both(pd.MATCHYEAR, pd.MATCHYEARUSER, match);
         Dec<15, 2>* months[] = {&pd.JAN, &pd.FEB, &pd.MAR, &pd.APR, &pd.MAY, &pd.JUN,
                                 &pd.JUL, &pd.AUG, &pd.SEP, &pd.OCT, &pd.NOV, &pd.DEC};
-        *months[t.PeriodEndDate.month() - 1] += amount;
+        *months[paidOn.month() - 1] += amount;
         if (int rc = have ? put(pd) : add(pd))
             return rc;
     }

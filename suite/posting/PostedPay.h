@@ -127,6 +127,10 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
 // What an employee's deduction has taken so far this year: the year figure and the unpaid transactions'.
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid);
 
+// The date a transaction's figures belong to: its check date, and until it is paid its period end. The
+// year figures, their quarters and the wage bases of a year all go by it (a void's by the voided check's).
+Date payDate(const PRTRANS& t);
+
 // The company record, read once per posting.
 SYSTEMS companyRecord(Session& s);
 // The account a missing one falls back to: the company's "Missing Accounts" account.

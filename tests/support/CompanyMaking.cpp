@@ -297,12 +297,16 @@ int enterBatch(Session& s, const PayBatch& b, std::ostream& out, std::ostream& e
                 form.choose("?CURRENTTAB", "&Single Day");
                 for (int day = 4; day >= 0; --day) {
                     form.press("?INSERT");
-                    ui.on("UpdatePRTimDetDaily")
-                        .type("?PRTD:Date", format(friday - day, "@d1"))
-                        .choose("?PRTD:DETAILTYPE", "G/L Account")
-                        .type("?PRTD:GLAccount", t.account)
-                        .type("?PRTD:REGHOURS", "8")
-                        .press("?OK");
+                    auto& line = ui.on("UpdatePRTimDetDaily")
+                                     .type("?PRTD:Date", format(friday - day, "@d1"))
+                                     .choose("?PRTD:DETAILTYPE", "G/L Account")
+                                     .type("?PRTD:GLAccount", t.account)
+                                     .type("?PRTD:REGHOURS", "8");
+                    if (const std::size_t n = std::size_t(4 - day); n < t.dayStates.size()) {
+                        line.press("?Change");
+                        ui.on("UpdatePRTimDetDaily2").type("?PRTD:State", t.dayStates[n]).press("?OK");
+                    }
+                    line.press("?OK");
                 }
             }
             form.press("?OK");

@@ -92,11 +92,14 @@ struct JobDay {
     const char* overtime = "0";
 };
 // With `jobDays`, the hourly employee's timesheet is those days, each a job line of the Single Day tab.
+// With `dayStates`, the hourly employee's weekday lines (Monday first) carry those withholding states, each
+// typed in the line's tax codes window.
 struct BatchTimesheet {
     std::uint16_t employee;
     const char* account;
     bool salary;
     std::vector<JobDay> jobDays = {};
+    std::vector<const char*> dayStates = {};
 };
 struct BatchVoid {
     std::uint16_t employee;

@@ -3,6 +3,10 @@
 // timesheet reversing its posting; printed checks posted paid, and a preview keeping nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
@@ -161,7 +165,7 @@ struct PostingWeek : ::testing::Test {
     }
     // Prints and posts a check for every unpaid transaction, as a check run does: the year figures take
     // the pay only then.
-    int payChecks()
+    int payChecks(Date checkDate = periodEnd + 2, int check = 1001)
     {
         Transaction run(*s.database());
         if (run.begin(checkRunFiles()) != err::None)
@@ -172,18 +176,17 @@ struct PostingWeek : ::testing::Test {
         while (next(t) == err::None)
             if (t.Paid == 0 && t.Voided == 0)
                 unpaid.push_back(t);
-        int check = 1001;
         for (auto& u : unpaid) {
             t.TransID = u.TransID;
             get(t, PRTR::KEYTRANSID);
             t.Paid = 2;
             t.CheckNo = std::to_string(check++);
-            t.CheckDate = periodEnd + 2;
+            t.CheckDate = checkDate;
             put(t);
         }
         auto& g = postingGlobals(s);
-        g.OFFSETDATE = periodEnd + 2;
-        g.GLOBALDATE = periodEnd + 2;
+        g.OFFSETDATE = checkDate;
+        g.GLOBALDATE = checkDate;
         return testing::postStampedChecks(s, run);
     }
     // In batch `batch`, a void that reverses the employee's posted pay and puts the timesheet back in
@@ -204,6 +207,29 @@ struct PostingWeek : ::testing::Test {
         v.VoidTransID = static_cast<ULong>(transactionOf(employee).TransID);
         c.add(v);
         postingGlobals(s).BADTYPE = "!";
+    }
+    // In batch `batch`, a void of the employee's posted check `check` and its pay.
+    void addCheckVoid(unsigned employee, const char* check, unsigned batch, unsigned id)
+    {
+        addBatch(batch);
+        PRTIMHD v{};
+        v.EmployeeID = static_cast<std::uint16_t>(employee);
+        v.BatchID = std::to_string(batch);
+        v.ENDDATE = periodEnd;
+        v.TimesheetID = id;
+        v.TYPE = "V";
+        v.CheckNo = check;
+        v.VOIDTYPE = "B";
+        c.add(v);
+    }
+    PRPRIOR yearRow(unsigned employee, int year)
+    {
+        Alias<PRPRIOR> p(s);
+        p.EmployeeID = static_cast<std::uint16_t>(employee);
+        p.EarningsYear = static_cast<std::uint16_t>(year);
+        if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
+            clear(p);
+        return p;
     }
     PRTRANS transactionOf(unsigned employee, bool reversal = false)
     {
@@ -1025,6 +1051,230 @@ TEST_F(PostingWeek, CalendarAccrualsFallDueByTheirNextDateAndAVoidTakesThemBack)
     EXPECT_DOUBLE_EQ(one.VacEarned, vacation[0].earned);
     EXPECT_EQ(one.SICKDATE, sick[0].next);
     EXPECT_DOUBLE_EQ(one.SickEarned, 0);
+    ui.done();
+}
+
+
+TEST_F(PostingWeek, ARailroadCheckPassesTheCheckRunsDataCheck)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.PAYROLLTYPE = 1;
+    sys.T2EMPLERATE = d("4.9");
+    sys.T2EMPLRRATE = d("13.1");
+    sys.T2EMPLELIMIT = sys.T2EMPLRLIMIT = d("141000");
+    put(sys);
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_GT(transactionOf(1).T2WITHHELD.value().sign(), 0);
+    DATAINTEGRITYPROGRESS(s);
+    EXPECT_EQ(postingGlobals(s).CLOSEALL, 0);
+    ui.done();
+}
+
+// A week ending in December paid in January is the new year's pay, in its first quarter and January; its
+// void in January takes it back there and leaves December's year alone.
+TEST_F(PostingWeek, PayBelongsToTheYearAndQuarterOfItsCheckDateAndSoDoesItsVoid)
+{
+    const Date december = Date::fromYmd(2025, 12, 27), january = Date::fromYmd(2026, 1, 2);
+    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID)) {
+        Alias<PRTIMHD> a(s);
+        a.TimesheetID = h.TimesheetID;
+        ASSERT_EQ(get(a, PRTH::KEYTIMESHEETID), err::None);
+        a.ENDDATE = december;
+        ASSERT_EQ(put(a), err::None);
+    }
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(january), 99);
+    const PRTRANS a = transactionOf(1);
+    ASSERT_EQ(a.PeriodEndDate, december);
+    ASSERT_EQ(a.CheckDate, january);
+
+    EXPECT_EQ(yearRow(1, 2025).EmployeeID, 0) << "December's year holds the January check";
+    const PRPRIOR y = yearRow(1, 2026);
+    EXPECT_EQ(y.Q1FedGross, a.GrossPay.value());
+    EXPECT_EQ(y.YTDFedGross, a.GrossPay.value());
+    EXPECT_EQ(y.Q4FedGross, Decimal());
+    EXPECT_EQ(y.Q1SSWAGE, a.SSWages.value());
+    Alias<PRPRIORS> st(s);
+    st.EmployeeID = 1;
+    st.StateID = "CA";
+    st.EarningsYear = 2026;
+    ASSERT_EQ(get(st, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+    EXPECT_EQ(st.Q1StateGross, a.StateWages.value());
+    Alias<PRPRIORD> ded(s);
+    ded.EmployeeID = 1;
+    ded.DedNumber = Decimal(1);
+    ded.EARNINGSYEAR = 2026;
+    ASSERT_EQ(get(ded, PRPD::KEYEMPLOYEEDEDYEAR), err::None);
+    EXPECT_GT(ded.JAN.value().sign(), 0);
+    EXPECT_EQ(ded.DEC, Decimal());
+
+    // The void in January reverses the January figures: the year's pay is back to none.
+    addCheckVoid(1, "1001", 6, 61);
+    ASSERT_EQ(post({6}), 99);
+    const PRTRANS reversal = transactionOf(1, true);
+    EXPECT_EQ(reversal.CheckDate, january);
+    const PRPRIOR after = yearRow(1, 2026);
+    EXPECT_EQ(after.Q1FedGross, Decimal());
+    EXPECT_EQ(after.YTDSSWAGE, Decimal());
+    EXPECT_EQ(yearRow(1, 2025).EmployeeID, 0);
+    ASSERT_EQ(get(st, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+    EXPECT_EQ(st.YTDStateGross, Decimal());
+    ui.done();
+}
+
+// A week ending in December posted and paid in January starts the new year's wage bases: the manager passed
+// the 7,000.00 FUTA base in December, and the late week's check still pays FUTA wages.
+TEST_F(PostingWeek, AWeekEndingInDecemberPostedInJanuaryStartsTheNewYearsWageBases)
+{
+    const auto endAll = [&](Date end) {
+        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID)) {
+            Alias<PRTIMHD> a(s);
+            a.TimesheetID = h.TimesheetID;
+            ASSERT_EQ(get(a, PRTH::KEYTIMESHEETID), err::None);
+            a.ENDDATE = end;
+            ASSERT_EQ(put(a), err::None);
+        }
+    };
+    c.clock().set(Date::fromYmd(2025, 12, 10), Time::fromHms(9, 0, 0));
+    endAll(Date::fromYmd(2025, 12, 6));
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(Date::fromYmd(2025, 12, 10), 1001), 99);
+    for (unsigned week = 2; week <= 3; ++week) {
+        addBatch(week);
+        addTimesheet(week, 2, 10 + 10 * week, 'T');
+        addSalary(10 + 10 * week, 2, "3000");
+        endAll(Date::fromYmd(2025, 12, 6 + 7 * int(week - 1)));
+        ASSERT_EQ(post({week}), 99);
+        ASSERT_EQ(payChecks(Date::fromYmd(2025, 12, 10 + 7 * int(week - 1)), int(1000 + 10 * week)), 99);
+    }
+    Decimal futa2025;
+    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+        if (t.EmployeeID == 2)
+            futa2025 += t.FUTAWages;
+    ASSERT_EQ(futa2025, d("7000"));
+
+    c.clock().set(Date::fromYmd(2026, 1, 2), Time::fromHms(9, 0, 0));
+    addBatch(4);
+    addTimesheet(4, 2, 50, 'T');
+    addSalary(50, 2, "3000");
+    endAll(Date::fromYmd(2025, 12, 27));
+    ASSERT_EQ(post({4}), 99);
+    Alias<PRTRANS> late(s);
+    ASSERT_EQ(last(late, PRTR::KEYTRANSID), err::None);
+    EXPECT_EQ(late.PeriodEndDate, Date::fromYmd(2025, 12, 27));
+    EXPECT_EQ(late.FUTAWages, d("3000"));
+    ASSERT_EQ(payChecks(Date::fromYmd(2026, 1, 2), 1050), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, d("3000"));
+    EXPECT_EQ(yearRow(2, 2025).YTDFedGross, d("9000"));
+    ui.done();
+}
+
+// A void of the check alone takes its pay out of the year figures until a new check pays it, in the new
+// check's year.
+TEST_F(PostingWeek, AVoidOfTheCheckAloneTakesItsPayOutOfTheYearUntilItIsPaidAgain)
+{
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(), 99);
+    const Decimal gross = transactionOf(2).GrossPay.value();
+    ASSERT_EQ(yearRow(2, 2026).YTDFedGross, gross);
+    addBatch(6);
+    PRTIMHD v{};
+    v.EmployeeID = 2;
+    v.BatchID = "6";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 61;
+    v.TYPE = "V";
+    v.CheckNo = "1002";
+    v.VOIDTYPE = "C";
+    c.add(v);
+    ASSERT_EQ(post({6}), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, Decimal());
+    EXPECT_EQ(yearRow(2, 2026).Q1SSWAGE, Decimal());
+    ASSERT_EQ(payChecks(periodEnd + 5, 1101), 99);
+    EXPECT_EQ(yearRow(2, 2026).YTDFedGross, gross);
+    EXPECT_EQ(yearRow(2, 2026).Q1FedGrossUser, gross);
+    ui.done();
+}
+
+// The wages of lines worked in other states go to those states' year rows, each with its own share of the
+// check's state tax; together they are the check's.
+TEST_F(PostingWeek, EachStatesPayOfACheckGoesToThatStatesYearRow)
+{
+    addLine(11, 1, 1, "16", 30.0, "0", 45.0, 7, "MD");
+    addLine(11, 1, 1, "8", 30.0, "0", 45.0, 7, "OK");
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(), 99);
+    const PRTRANS a = transactionOf(1);
+    std::map<std::string, std::pair<Decimal, Decimal>> byState;
+    for (auto& line : walk<PRDETAIL>(s, PRDET::KEYTRANSID))
+        if (line.TransID == a.TransID) {
+            auto& [wages, tax] = byState[clip(line.State.view())];
+            wages += line.StateWages;
+            tax += line.StateWith;
+        }
+    ASSERT_EQ(byState.size(), 3u);
+    Decimal wages, tax;
+    for (auto& [state, figures] : byState) {
+        SCOPED_TRACE(state);
+        Alias<PRPRIORS> st(s);
+        st.EmployeeID = 1;
+        st.StateID = state;
+        st.EarningsYear = 2026;
+        ASSERT_EQ(get(st, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+        EXPECT_GT(figures.first.sign(), 0);
+        EXPECT_EQ(st.YTDStateGross, figures.first);
+        EXPECT_EQ(st.Q1StateGrossUser, figures.first);
+        EXPECT_EQ(st.YTDStateTaxUser, figures.second);
+        wages += st.YTDStateGross;
+        tax += st.YTDStateTax;
+    }
+    EXPECT_EQ(wages, a.StateWages.value());
+    EXPECT_EQ(tax, a.State.value());
+    ui.done();
+}
+
+// FUTA's base is 7,000.00: the manager's 3,000.00 checks pass it on the third. A void after that takes back
+// only what leaves the year's FUTA wages at the base or the year's gross, whichever is less.
+TEST_F(PostingWeek, AVoidAfterTheBaseWasPassedLeavesTheYearAtTheBaseOrItsGross)
+{
+    const auto futaOfYear = [&] {
+        Decimal futa;
+        for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+            if (t.EmployeeID == 2)
+                futa += t.FUTAWages;
+        return futa;
+    };
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(periodEnd + 2, 1001), 99);
+    for (unsigned week = 2; week <= 4; ++week) {
+        addBatch(week);
+        addTimesheet(week, 2, 10 + 10 * week, 'T');
+        addSalary(10 + 10 * week, 2, "3000");
+        ASSERT_EQ(post({week}), 99);
+        ASSERT_EQ(payChecks(periodEnd + 2, int(1000 + 10 * week)), 99);
+    }
+    ASSERT_EQ(futaOfYear(), d("7000"));
+    const PRTRANS first = transactionOf(2);
+    ASSERT_EQ(first.FUTAWages, d("3000"));
+
+    // 12,000.00 of gross: without the first check 9,000.00, still above the base.
+    addCheckVoid(2, "1002", 6, 61);
+    ASSERT_EQ(post({6}), 99);
+    EXPECT_EQ(futaOfYear(), d("7000"));
+    EXPECT_EQ(transactionOf(2, true).FUTAWages, Decimal());
+    // Then 6,000.00 of gross: the year's FUTA wages are its gross.
+    addCheckVoid(2, "1020", 7, 71);
+    ASSERT_EQ(post({7}), 99);
+    EXPECT_EQ(futaOfYear(), d("6000"));
+    // The reversal's lines carry what it takes back.
+    Decimal onLines;
+    for (auto& line : walk<PRDETAIL>(s, PRDET::KEYTRANSID))
+        if (line.EmployeeID == 2 && line.FUTAWages.value().sign() < 0)
+            onLines += line.FUTAWages;
+    EXPECT_EQ(onLines, d("-1000"));
+    EXPECT_EQ(ledgerSum(), Decimal());
     ui.done();
 }
 
