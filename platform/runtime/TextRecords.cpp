@@ -274,6 +274,15 @@ std::pair<char32_t, std::size_t> codePoint(std::string_view s, std::size_t at)
 
 AsciiText asciiCapitals(std::string_view utf8)
 {
+    AsciiText out = asciiLetters(utf8);
+    for (char& c : out.text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+AsciiText asciiLetters(std::string_view utf8)
+{
     AsciiText out;
     out.text.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -281,13 +290,11 @@ AsciiText asciiCapitals(std::string_view utf8)
         const std::string_view found = utf8.substr(at, bytes);
         at += bytes;
         if (c < 0x80) {
-            const char a = static_cast<char>(c);
-            out.text += c < 0x20 || c == 0x7F ? ' ' : (a >= 'a' && a <= 'z') ? static_cast<char>(a - 'a' + 'A') : a;
+            out.text += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
             continue;
         }
         if (const char* ascii = asciiOf(c)) {
-            for (const char* p = ascii; *p; ++p)
-                out.text += (*p >= 'a' && *p <= 'z') ? static_cast<char>(*p - 'a' + 'A') : *p;
+            out.text += ascii;
             continue;
         }
         out.text += ' ';
@@ -295,6 +302,16 @@ AsciiText asciiCapitals(std::string_view utf8)
             out.unfolded += found;
     }
     return out;
+}
+
+std::string unfoldedPlace(const UnfoldedField& f)
+{
+    return "Position " + std::to_string(f.from) + " through " + std::to_string(f.to);
+}
+
+std::string unfoldedDescription(const UnfoldedField& f)
+{
+    return "Holds " + f.characters + ", which the file's upper-case letters cannot write; it was left blank.";
 }
 
 } // namespace tespr

@@ -26,6 +26,18 @@ struct AsciiText {
     std::string unfolded;
 };
 AsciiText asciiCapitals(std::string_view utf8);
+// The same folding, each letter keeping its case (an e-mail address).
+AsciiText asciiLetters(std::string_view utf8);
+
+// A field of a fixed-width record (positions from 1, both ends included) whose value held characters
+// asciiCapitals could not fold: the value as found and those characters.
+struct UnfoldedField {
+    int from = 0, to = 0;
+    std::string value, characters;
+};
+// The field's words for a file's error list: "Position 11 through 30", and what was wrong.
+std::string unfoldedPlace(const UnfoldedField& f);
+std::string unfoldedDescription(const UnfoldedField& f);
 
 // The text without the UTF-8 byte-order mark a spreadsheet may put first.
 std::string_view withoutByteOrderMark(std::string_view text);

@@ -72,9 +72,9 @@ struct Delivery : ::testing::Test {
         });
     }
 
-    WageFileOutcome run(bool review = true)
+    WageFileOutcome run()
     {
-        WageFile file(s, request, errors, {.recordLength = 4, .reviewErrors = review});
+        WageFile file(s, request, errors, {.recordLength = 4});
         file.add("AB\xC3\xA9 ");     // a name with an accent: four characters, four bytes in the file
         file.add("CDEF");
         return file.deliver();
