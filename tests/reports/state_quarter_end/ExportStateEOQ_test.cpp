@@ -22,6 +22,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/FileBytes.h"
 
 namespace tespr {
@@ -280,6 +281,55 @@ TEST_F(ExportWindow, TheLookupAsksForTheFileToWrite)
     ui.answerFile((c.folder() / "fl.txt").string());
     run();
     EXPECT_EQ(s.buffer<PRLIMITS>().Filename.str(), (c.folder() / "fl.txt").string());
+}
+
+// Every layout's writer refuses, before it builds anything, a clerk who may not see pay amounts (as the
+// federal and unemployment reports do) and a file outside the company: no error list is shown, nothing asked,
+// nothing written. The contact left blank would be a fault of Florida's and Massachusetts' files.
+struct WageFileRefusals : ::testing::Test, testing::wagefile::WageFileClerk {
+    WageFileRefusals()
+    {
+        for (const char* state : {"FL", "MA", "OK"}) {
+            addState(state, "12-3456", "2.7");
+            reportQuarter(testing::quarter::hourlyOregon, state, 1, 1000'00, 1000'00);
+        }
+    }
+};
+
+TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFileIsBuilt)
+{
+    using Writer = WageFileOutcome (*)(Session&, const WageFileRequest&, WageFileErrorList&);
+    const std::tuple<const char*, Writer, const char*> layouts[] = {
+        {"FL", WriteFloridaWageFile, "Florida Wage File"},
+        {"MA", WriteMassachusettsWageFile, "Massachusetts Wage File"},
+        {"OK", WriteOklahomaWageFile, "Oklahoma Wage File"}};
+    const fs::path inside = company.folder() / "wages.txt";
+    for (auto [state, writer, caption] : layouts) {
+        SCOPED_TRACE(state);
+        WageFileRequest r;
+        r.definition.LimitID = 5;
+        r.definition.StateID = state;
+        r.definition.W2YEAR = 2025;
+        r.definition.QUARTER = 1;
+        r.definition.NONTAXDEDUCTIONS = 12;
+        r.stateAccount = "OK-1";
+        WageFileErrorList errors;
+
+        seePay(testing::quarter::clerkUser, false);
+        r.definition.Filename = inside.string();
+        ui.expectMessage(caption, "You are not allowed to view pay amounts.");
+        EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
+        ui.done();
+        EXPECT_FALSE(fs::exists(inside));
+
+        seePay(testing::quarter::clerkUser, true);
+        r.definition.Filename = "/tmp/wages.txt";
+        ui.expectMessage("File Not Allowed",
+                         "The file /tmp/wages.txt is outside the company folder and the folders its setup names.");
+        EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
+        ui.done();
+        EXPECT_TRUE(errors.empty());
+    }
 }
 
 } // namespace
