@@ -148,6 +148,7 @@ struct W2File : ::testing::Test, FileClerk {
         e.SSN = static_cast<Long>(kSsnNumber);
         e.LastName = "Lindqvist, Jr";
         EXPECT_EQ(put(e), err::None);
+        typeSsns(s);
     }
 
     ef::File read(const fs::path& path) const { return ef::readEfw2(ef::fileBytes(path.string())); }
@@ -625,6 +626,7 @@ TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
         sys.FedTaxID = "12-3456789";
         ASSERT_EQ(put(sys), err::None);
     }
+    typeSsns(w.s);
     const fs::path folder = w.c.folder() / "efile";
     fs::create_directories(folder);
     const auto id = w.definition([&](PRLIMITS& d) {
