@@ -23,7 +23,7 @@ IcesaRecord& IcesaRecord::text(int from, int to, std::string_view value)
     text_.append(std::size_t(from) - 1 - characters_, ' ');
     AsciiText ascii = asciiCapitals(value);
     if (!ascii.unfolded.empty())
-        unfolded_.push_back({from, to, std::string(value), std::move(ascii.unfolded)});
+        unfolded_.push_back({from, to, trim(value), std::move(ascii.unfolded)});
     text_ += padTo(ascii.text, std::size_t(to - from + 1));
     characters_ = std::size_t(to);
     return *this;

@@ -44,7 +44,7 @@ public:
             throw std::logic_error("Florida record field at " + std::to_string(from) + " after " + std::to_string(length_));
         AsciiText ascii = capitals ? asciiCapitals(value) : asciiLetters(value);
         if (!ascii.unfolded.empty())
-            unfolded_.push_back({int(from), int(to), std::string(value), std::move(ascii.unfolded)});
+            unfolded_.push_back({int(from), int(to), trim(value), std::move(ascii.unfolded)});
         text_ += fixedField(ascii.text, to - from + 1);
         length_ = to;
         return *this;
