@@ -135,6 +135,33 @@ TEST(W2Box14, TheSection125LinesAreTheYearsAfterTheViewWasOpenedMidDecember)
     EXPECT_EQ(box14, year);
 }
 
+// Box e: the initial of a middle name that starts with an accented letter is that letter whole, never
+// the first byte of it (which no text can show).
+TEST(W2BoxE, TheInitialIsAWholeCharacter)
+{
+    W2Session w{co::copyOfW2Company()};
+    w.s.USERID = co::clerkUser;   // the company's clerk, who keeps its employees
+    w.s.buffer<PREMP>().EmployeeID = co::marylandHourly;
+    ASSERT_EQ(get(w.s, PRE::KEYEMPLOYEEID), err::None);
+    w.ui.on("UpdatePREmp").type("?PRE:MIDDLE", "\xC3\x89mile").type("?PRE:LASTNAME", "O'Quinn, Jr").press("?OK");
+    w.s.GLOBALREQUEST = ChangeRecord;
+    callProcedure(w.s, "UPDATEPREMP@F");
+    w.ui.done();
+    ASSERT_EQ(w.s.GLOBALRESPONSE, RequestCompleted);
+    w.s.USERID = "ABC";
+    const ULong id = w.definition();
+    w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
+                                               "all  employees.|Please load the printer with blank paper.");
+    w.run(id);
+    const W2Entry* nora = nullptr;
+    for (const W2Entry& f : w.data().W2Queue)
+        if (f.W2EMPLOYEEID == co::marylandHourly && f.kind == FormKind::First)
+            nora = &f;
+    ASSERT_NE(nora, nullptr);
+    EXPECT_EQ(nora->W2FIRSTMIDDLE.str(), "NORA \xC3\x89.");
+    EXPECT_EQ(nora->W2LASTNAME.str(), "O'QUINN, JR");
+}
+
 TEST_F(W2CompanyYear, AFifthBox12CodeGoesOnAContinuationW2WithoutTheFederalFigures)
 {
     const auto first = formsOf(co::marylandHourly, FormKind::First);
