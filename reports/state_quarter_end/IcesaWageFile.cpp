@@ -16,6 +16,7 @@
 
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
@@ -290,6 +291,9 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
          "");
 
     WageFileErrorList errors;
+    if (utf8Length(address) > 35)
+        errors.add(ein, "Street Address [Position 191 through 225]", address, "B", 1,
+                   "Longer than the 35 characters the authorization record keeps for it: shorten the company's address.");
     const auto employed = employedMonths(s, year, quarter);
     Decimal totalWages, totalTaxable;
     std::array<long long, 3> monthCounts{};

@@ -547,6 +547,16 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
              ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are "
                                                    "not allowed to see.|No file was written.");
          }},
+        // A folder outside the company is refused before the file is built: no fault is looked for, nothing
+        // asked (the blank contact name would be one).
+        {"outside the company", [&] {
+             s.USERID = "ZZZ";
+             return definition([](PRLIMITS& d) { d.W2Filename = "/tmp^W2REPORT.txt"; });
+         },
+         [&] {
+             ui.expectMessage("File Not Allowed", "The file /tmp\\W2REPORT.txt is outside the company folder and the "
+                                                  "folders its setup names.");
+         }},
         {"nobody", [&] { return definition([](PRLIMITS& d) { d.StateID = "NV"; }); },
          [&] { ui.expectMessage("No File Created", "No records were found within W2 Printing Limits."); }},
         // The first file error ends the run: no success, no copy, no folder shown.
