@@ -1,6 +1,6 @@
 // The employee's Form W-2 for one earnings year, worked out from the year's stored figures when the window
-// opens. Only boxes 8, 10, 11, the stored box 12 entries, box 13 and box 14 are edited (none when it is opened
-// to view); they stay in the PRP and PRE buffers for the employee form to save. Box 12 has four slots: when more entries exist, the
+// opens. Only boxes 8, 10, 11, the stored box 12 entries, box 13 and the typed box 14 lines are edited (none
+// when it is opened to view); what the view works out itself is shown and never stored; they stay in the PRP and PRE buffers for the employee form to save. Box 12 has four slots: when more entries exist, the
 // stored ones keep a slot (they are written back from the slots) and the computed ones left over are listed
 // beside the form, with a warning.
 #include <algorithm>
@@ -290,32 +290,42 @@ void UpdatePRPriorW2(Session& s)
     w.check("?PRE:W213b", "Retirement plan", PRE.W213b);
     w.check("?PRE:W213c", "Third-party sick pay", PRE.W213c);
 
-    // Box 14: four lines; the ones the view fills itself are read-only.
+    // Box 14: four lines. The state disability and Section 125 lines are worked out from the year's figures
+    // and shown, never stored: a W-2 made later takes them from the year as it is then. A line typed with the
+    // same text shows the worked-out figure and keeps what was typed; the others stay the clerk's to edit.
     Str<20>* texts[] = {&PRP.W214Desc, &PRP.W214bDesc, &PRP.W214cDesc, &PRP.W214dDesc};
     Dec<15, 2>* lineAmounts[] = {&PRP.W214Amount, &PRP.W214BAMOUNT, &PRP.W214CAMOUNT, &PRP.W214DAMOUNT};
-    std::array<Control*, 4> textFields{}, amountFields{};
+    std::array<Control*, 4> textFields{}, amountFields{}, shownTexts{}, shownAmounts{};
+    std::array<std::string, 4> computedText;
+    std::array<Decimal, 4> computedAmount;
     w.prompt("14 Other");
     const char* textUses[] = {"?PRP:W214Desc", "?PRP:W214bDesc", "?PRP:W214cDesc", "?PRP:W214dDesc"};
     const char* lineUses[] = {"?PRP:W214Amount", "?PRP:W214BAMOUNT", "?PRP:W214CAMOUNT", "?PRP:W214DAMOUNT"};
     for (int i = 0; i < 4; ++i) {
+        const std::string slot(1, char('a' + i));
         textFields[i] = &w.entry(textUses[i], *texts[i]);
         amountFields[i] = &w.entry(lineUses[i], *lineAmounts[i], AmountPicture);
+        shownTexts[i] = &w.text("?Box14" + slot + "Desc", computedText[i]);
+        shownAmounts[i] = &w.text("?Box14" + slot + "Amount", computedAmount[i]).withPicture(AmountPicture);
     }
     w.check("?LOC:INCLUDE125", "Include Section 125 Deductions in Box 14", include125);
 
     const UShort employee = PRP.EmployeeID;
     const UShort year = PRP.EarningsYear;
-    auto lock = [&](int i, bool on) {
-        textFields[i]->readonly(on);
-        amountFields[i]->readonly(on);
+    // Line i shows a worked-out figure (true) or the stored line.
+    auto show = [&](int i, bool computed) {
+        textFields[i]->hide(computed);
+        amountFields[i]->hide(computed);
+        shownTexts[i]->hide(!computed);
+        shownAmounts[i]->hide(!computed);
     };
-    // The line with this text, else the first empty one; -1 when neither is left.
+    // The line with this text, else the first one empty and not shown yet; -1 when neither is left.
     auto lineFor = [&](const std::string& text) {
         for (int i = 0; i < 4; ++i)
-            if (clip(texts[i]->view()) == text)
+            if (clip(texts[i]->view()) == text || computedText[i] == text)
                 return i;
         for (int i = 0; i < 4; ++i)
-            if (clip(texts[i]->view()).empty() && lineAmounts[i]->isZero())
+            if (clip(texts[i]->view()).empty() && lineAmounts[i]->isZero() && computedText[i].empty())
                 return i;
         return -1;
     };
@@ -323,13 +333,16 @@ void UpdatePRPriorW2(Session& s)
         const int i = lineFor(text);
         if (i < 0)
             return;
-        *texts[i] = text;
-        *lineAmounts[i] = value;
-        lock(i, true);
+        computedText[i] = text;
+        computedAmount[i] = value;
+        show(i, true);
     };
     auto fillBox14 = [&] {
-        for (int i = 0; i < 4; ++i)
-            lock(i, false);
+        for (int i = 0; i < 4; ++i) {
+            computedText[i].clear();
+            computedAmount[i] = Decimal();
+            show(i, false);
+        }
         Alias<PRPRIORS> st(s);
         st.fileBuffer().prefix = {View<PRPRIORS>::fieldValue(employee), View<PRPRIORS>::fieldValue(year)};
         set(st.fileBuffer(), PRPS::KEYEMPLOYEEYEAR.index);
@@ -349,11 +362,11 @@ void UpdatePRPriorW2(Session& s)
                 write(text, y.YEARUSER);
                 continue;
             }
+            // Unticked by the clerk: a line typed with the deduction's text goes.
             for (int i = 0; i < 4; ++i)
                 if (clip(texts[i]->view()) == text) {
                     *texts[i] = std::string_view();
                     *lineAmounts[i] = 0;
-                    lock(i, false);
                 }
         }
     };
@@ -437,8 +450,11 @@ void UpdatePRPriorW2(Session& s)
     over("?PRE:W213b", "13", 0, 1.0 / 3, 2.0 / 3);
     over("?PRE:W213c", "13", 0, 2.0 / 3, 1);
     for (int i = 0; i < 4; ++i) {
+        const std::string slot(1, char('a' + i));
         over(textUses[i], "14", i, 0, 0.55, 6);
+        over(("?Box14" + slot + "Desc").c_str(), "14", i, 0, 0.55, 6);
         over(lineUses[i], "14", i, 0.55, 1, 6);
+        over(("?Box14" + slot + "Amount").c_str(), "14", i, 0.55, 1, 6);
     }
     over("?StateList", "15", 0, 0, 1, 20);
     over("?LocalList", "15", 1, 0, 1, 20);

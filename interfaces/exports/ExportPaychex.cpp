@@ -37,6 +37,10 @@ constexpr const char* kPaychexSection = "Norvane Tessaro";
 struct TooWide {
     std::string what;
 };
+// A name with a character no upper-case ASCII letter writes: the run stops and names the employee.
+struct Unfolded {
+    std::string what;
+};
 
 std::string trimmedLeft(std::string_view text)
 {
@@ -46,6 +50,14 @@ std::string trimmedLeft(std::string_view text)
 // Text cut or padded with blanks to `width`.
 std::string cell(std::string_view text, std::size_t width) { return fixedField(text, width); }
 std::string leftCell(std::string_view text, std::size_t width) { return cell(trimmedLeft(text), width); }
+// A name in upper-case ASCII, its accented letters as their base letters.
+std::string nameCell(std::string_view text, std::size_t width, const char* field)
+{
+    AsciiText a = asciiCapitals(trimmedLeft(text));
+    if (!a.unfolded.empty())
+        throw Unfolded{std::string(field) + " holds " + a.unfolded};
+    return cell(a.text, width);
+}
 
 // n_W.P: right-aligned in `width` with `places` decimals.
 std::string num(const Decimal& value, int width, int places, const char* field)
@@ -189,7 +201,7 @@ PaychexFiles paychexFiles(Session& s, const std::vector<std::uint32_t>& batches,
                         std::snprintf(date, sizeof date, "%04d%02d%02d", l.Date_.year(), l.Date_.month(),
                                       l.Date_.day());
                         for (const Hours& x : q)
-                            out.time += number + leftCell(e.FullName.view(), 25) + d1 + d2 + " " + x.code +
+                            out.time += number + nameCell(e.FullName.view(), 25, "The name") + d1 + d2 + " " + x.code +
                                         num(x.rate, 9, 3, "rate") + num(x.hours, 8, 2, "hours") +
                                         (l.Date_ ? std::string(date) : std::string(8, ' ')) + std::string(4, ' ') +
                                         num(x.amount, 9, 2, "amount") + " " + std::string(26, ' ') + ssn(e.SSN) +
@@ -211,8 +223,8 @@ PaychexFiles paychexFiles(Session& s, const std::vector<std::uint32_t>& batches,
                 get(t, PRTT::KEYTABLEID) == err::None && trimmedLeft(t.TableName.view()).starts_with("S") ? "S" : "M";
             const bool terminated = e.Status == 0 && bool(e.TerminationDate);
             out.employees += company + q.number + cell(p.division, 6) + cell(p.branch, 6) +
-                             cell(e.Classification.view(), 6) + leftCell(e.LastName.view(), 30) +
-                             leftCell(e.FirstName.view(), 20) + leftCell(e.Address1.view(), 30) +
+                             cell(e.Classification.view(), 6) + nameCell(e.LastName.view(), 30, "The last name") +
+                             nameCell(e.FirstName.view(), 20, "The first name") + leftCell(e.Address1.view(), 30) +
                              leftCell(e.Address2.view(), 30) + leftCell(e.City.view(), 20) + cell(e.State.view(), 2) +
                              cell(e.Zip.view(), 10) + cell(e.Phone.view(), 20) + ssn(e.SSN) + mdy(e.BirthDate) +
                              mdy(e.HireDate) + std::string(44, ' ') + (terminated ? "T" : " ") +
@@ -259,6 +271,8 @@ PaychexFiles paychexFiles(Session& s, const std::vector<std::uint32_t>& batches,
         }
     } catch (const TooWide& wide) {
         out.error = "The value of " + wide.what + " of employee " + who + " does not fit its field in the Paychex file.";
+    } catch (const Unfolded& name) {
+        out.error = name.what + " of employee " + who + ", which the Paychex file has no letter for.";
     }
     return out;
 }

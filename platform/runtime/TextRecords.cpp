@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -203,6 +204,114 @@ std::vector<DelimitedRecord> readDelimitedRecords(std::string_view text, char de
             out.push_back(std::move(r));
     }
     return out;
+}
+
+} // namespace tespr
+
+namespace tespr {
+
+namespace {
+
+// The ASCII spelling of the Latin letters from U+00C0 to U+017F, in code order; "" where none is.
+constexpr const char* kLatin[] = {
+    // U+00C0
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "D", "N", "O", "O", "O", "O", "O", "", "O", "U", "U", "U", "U", "Y", "TH", "SS",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
+    // U+0100
+    "A", "a", "A", "a", "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",
+    "D", "d", "E", "e", "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",
+    "G", "g", "G", "g", "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",
+    "l", "L", "l", "N", "n", "N", "n", "N", "n", "n", "", "", "O", "o", "O", "o",
+    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",
+    "S", "s", "T", "t", "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",
+    "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
+};
+static_assert(sizeof kLatin / sizeof *kLatin == 0x180 - 0xC0);
+
+// The ASCII spelling of one code point; nullptr when it has none.
+const char* asciiOf(char32_t c)
+{
+    if (c >= 0xC0 && c < 0x180)
+        return *kLatin[c - 0xC0] ? kLatin[c - 0xC0] : nullptr;
+    switch (c) {
+    case 0xA0: case 0x2002: case 0x2003: case 0x2009: return " ";
+    case 0x2018: case 0x2019: case 0x201B: case 0x2032: return "'";
+    case 0x201C: case 0x201D: return "\"";
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: return "-";
+    case 0x01CD: case 0x01CE: return "A";
+    case 0x01CF: case 0x01D0: return "I";
+    case 0x01D1: case 0x01D2: return "O";
+    case 0x01D3: case 0x01D4: case 0x01D5: case 0x01D6: case 0x01D7: case 0x01D8: case 0x01D9: case 0x01DA:
+    case 0x01DB: case 0x01DC: return "U";
+    case 0x0218: case 0x0219: return "S";
+    case 0x021A: case 0x021B: return "T";
+    }
+    return nullptr;
+}
+
+// The code point at `at` and the bytes it takes; a byte that starts no well-formed character is one
+// character of its own (U+FFFD).
+std::pair<char32_t, std::size_t> codePoint(std::string_view s, std::size_t at)
+{
+    const auto b = static_cast<unsigned char>(s[at]);
+    const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || at + n > s.size())
+        return {0xFFFD, 1};
+    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto next = static_cast<unsigned char>(s[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return {0xFFFD, 1};
+        c = (c << 6) | (next & 0x3F);
+    }
+    return {c, n};
+}
+
+} // namespace
+
+AsciiText asciiCapitals(std::string_view utf8)
+{
+    AsciiText out = asciiLetters(utf8);
+    for (char& c : out.text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+AsciiText asciiLetters(std::string_view utf8)
+{
+    AsciiText out;
+    out.text.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [c, bytes] = codePoint(utf8, at);
+        const std::string_view found = utf8.substr(at, bytes);
+        at += bytes;
+        if (c < 0x80) {
+            out.text += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+            continue;
+        }
+        if (const char* ascii = asciiOf(c)) {
+            out.text += ascii;
+            continue;
+        }
+        out.text += ' ';
+        if (out.unfolded.find(found) == std::string::npos)
+            out.unfolded += found;
+    }
+    return out;
+}
+
+std::string unfoldedPlace(const UnfoldedField& f)
+{
+    return "Position " + std::to_string(f.from) + " through " + std::to_string(f.to);
+}
+
+std::string unfoldedDescription(const UnfoldedField& f)
+{
+    return "Holds " + f.characters + ", which the file's upper-case letters cannot write; it was left blank.";
 }
 
 } // namespace tespr

@@ -16,6 +16,29 @@ namespace tespr {
 std::string recordText(std::string_view text);
 // recordText, cut to `width` characters (never inside one) and filled with blanks to that width.
 std::string fixedField(std::string_view text, std::size_t width);
+// A value of a government fixed-width file (EFW2, ICESA, the state wage files, the files for outside
+// services), which holds upper-case ASCII: accented Latin letters become their base letters (É E, Ñ N, Å A,
+// ß SS, Æ AE), typographic quotes, dashes and blanks their ASCII ones, control characters blanks. A
+// character with no such letter becomes a blank and is named in `unfolded` (once, as found), for the file's
+// error list: a file an agency reads never holds a byte it cannot.
+struct AsciiText {
+    std::string text;
+    std::string unfolded;
+};
+AsciiText asciiCapitals(std::string_view utf8);
+// The same folding, each letter keeping its case (an e-mail address).
+AsciiText asciiLetters(std::string_view utf8);
+
+// A field of a fixed-width record (positions from 1, both ends included) whose value held characters
+// asciiCapitals could not fold: the value as found and those characters.
+struct UnfoldedField {
+    int from = 0, to = 0;
+    std::string value, characters;
+};
+// The field's words for a file's error list: "Position 11 through 30", and what was wrong.
+std::string unfoldedPlace(const UnfoldedField& f);
+std::string unfoldedDescription(const UnfoldedField& f);
+
 // The text without the UTF-8 byte-order mark a spreadsheet may put first.
 std::string_view withoutByteOrderMark(std::string_view text);
 

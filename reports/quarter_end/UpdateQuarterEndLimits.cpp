@@ -242,6 +242,8 @@ void UpdateQuarterEndLimits(Session& s)
     f.check("?PRLIM:BURDEN", "Include 401k in State Gross Wages", PRLIM.BURDEN);
     f.check("?PRLIM:WCREPORTTYPE", "Exclude Section 125 Deductions from Gross", PRLIM.WCREPORTTYPE);
     f.check("?PRLIM:INCLUDEADDRESS", "Include Hours", PRLIM.INCLUDEADDRESS);
+    // The unemployment report's wage file for the agency, written after the report.
+    f.check("?PRLIM:PRIORYEAR", "Write ICESA Wage File", PRLIM.PRIORYEAR);
 
     // ---- Readability bars ----
     inside(f.group("Options", "?OptionsGroup"));
@@ -275,6 +277,7 @@ void UpdateQuarterEndLimits(Session& s)
         enable("?PRLIM:REFFROM", stateOrLocal && format == 5);
         enable("?PRLIM:BURDEN", stateOrLocal && format == 3);
         enable("?PRLIM:INCLUDEADDRESS", stateOrLocal && format == 3);
+        enable("?PRLIM:PRIORYEAR", k == 'S' && format == 3);
     };
     auto applyKind = [&] {
         const char k = kind();

@@ -21,7 +21,10 @@ IcesaRecord& IcesaRecord::text(int from, int to, std::string_view value)
         throw std::logic_error("an ICESA field at " + std::to_string(from) + "-" + std::to_string(to) +
                                " after position " + std::to_string(characters_));
     text_.append(std::size_t(from) - 1 - characters_, ' ');
-    text_ += padTo(value, std::size_t(to - from + 1));
+    AsciiText ascii = asciiCapitals(value);
+    if (!ascii.unfolded.empty())
+        unfolded_.push_back({from, to, trim(value), std::move(ascii.unfolded)});
+    text_ += padTo(ascii.text, std::size_t(to - from + 1));
     characters_ = std::size_t(to);
     return *this;
 }

@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/TextRecords.h"
 #include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr {
@@ -29,7 +31,8 @@ public:
         text(1, int(code.size()), code);
     }
 
-    // Left-justified, cut or blank-filled to the field. A field before one already put is the writer's
+    // Left-justified, cut or blank-filled to the field, in upper-case ASCII (asciiCapitals): a character
+    // with no such letter is blank and noted in unfolded(). A field before one already put is the writer's
     // fault (std::logic_error).
     IcesaRecord& text(int from, int to, std::string_view value);
     // Right-aligned with leading zeros; a number with more digits than the field keeps its last ones.
@@ -40,12 +43,15 @@ public:
 
     // The record, blank-filled to its length.
     std::string str() const;
+    // The fields whose values held characters that could not be folded, for the file's error list.
+    const std::vector<UnfoldedField>& unfolded() const { return unfolded_; }
 
 private:
     IcesaRecord& digits(int from, int to, std::string value);
 
     std::string text_;
     std::size_t characters_ = 0;
+    std::vector<UnfoldedField> unfolded_;
 };
 
 // The digits of a text in their order ("12-3456789" is "123456789").

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <utility>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
@@ -177,6 +180,20 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
                 "ICESA Wage File", Icon::Exclamation);
         return 1;
     }
+    // The file is named before anything of it is built, so a place it may not go is refused first.
+    const std::string fileName = std::to_string(year) + " WAGES QTR " + std::to_string(quarter) + ".ICE";
+    const auto chosen = chooseFile(s, {.title = "Save the ICESA Wage File",
+                                       .fileName = fileName,
+                                       .filter = "ICESA Wage Files|*.ICE|All Files|*.*",
+                                       .save = true});
+    if (!chosen)
+        return 1;
+    WageFileRequest request;
+    request.definition = definition;
+    request.definition.Filename = *chosen;
+    if (refusedWageFile(s, request, "ICESA Wage File"))
+        return 1;
+
     const SYSTEMS company = wageFileCompany(s);
     const std::string stateCode(fipsStateCode(state.StateID.view()));
     const std::string stateTaxId = digitsOf(state.TaxID.view()).substr(0, 9);
@@ -249,27 +266,34 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     const Date today = s.clock().today();
     const int lastMonth = 3 * quarter;
 
-    std::vector<std::string> records;
-    records.push_back(IcesaRecord("A")
+    // Each record with the number its faults are listed under: the employee's SSN, else the EIN.
+    std::vector<std::pair<IcesaRecord, std::string>> records;
+    auto push = [&](IcesaRecord r, std::string key) { records.emplace_back(std::move(r), std::move(key)); };
+    push(IcesaRecord("A")
                           .number(2, 5, year).text(6, 14, ein).text(15, 18, "UTAX").text(24, 63, name)
                           .text(74, 113, address).text(114, 133, city).text(139, 140, companyState)
                           .text(154, 158, zip5).text(159, 163, zipExtension).text(164, 193, "HUMAN RESOURCES MGR")
                           .text(194, 203, phoneDigits(company.PHONE.view())).text(214, 214, "Y")
-                          .number(243, 244, today.month()).number(245, 246, today.day()).number(247, 250, today.year())
-                          .str());
-    records.push_back(IcesaRecord("B")
+                          .number(243, 244, today.month()).number(245, 246, today.day()).number(247, 250, today.year()),
+         ein);
+    // The B and E records repeat the A record's texts: a fault of them is listed once.
+    push(IcesaRecord("B")
                           .number(2, 5, year).text(6, 14, ein).text(35, 38, "UTAX").text(147, 186, name)
                           .text(191, 225, address).text(226, 245, city).text(246, 247, companyState)
-                          .text(253, 257, zip5).text(258, 262, zipExtension)
-                          .str());
-    records.push_back(IcesaRecord("E")
+                          .text(253, 257, zip5).text(258, 262, zipExtension),
+         "");
+    push(IcesaRecord("E")
                           .number(2, 5, year).text(6, 14, ein).text(24, 63, name).text(74, 113, address)
                           .text(114, 133, city).text(139, 140, companyState).text(149, 153, zipExtension)
                           .text(154, 158, zip5).text(167, 170, "UTAX").text(171, 172, stateCode)
                           .text(173, 181, stateTaxId).text(182, 187, naics).number(188, 189, lastMonth)
-                          .text(190, 190, "1")
-                          .str());
+                          .text(190, 190, "1"),
+         "");
 
+    WageFileErrorList errors;
+    if (utf8Length(address) > 35)
+        errors.add(ein, "Street Address [Position 191 through 225]", address, "B", 1,
+                   "Longer than the 35 characters the authorization record keeps for it: shorten the company's address.");
     const auto employed = employedMonths(s, year, quarter);
     Decimal totalWages, totalTaxable;
     std::array<long long, 3> monthCounts{};
@@ -281,50 +305,52 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
             monthCounts[m] += months[m];
         totalWages += e.wages;
         totalTaxable += taxable;
-        records.push_back(IcesaRecord("S")
-                              .text(2, 10, ssnDigits(e.ssn)).text(11, 30, capitals(e.last))
+        const std::string ssn = ssnDigits(e.ssn);
+        if (e.ssn <= 0) {
+            PREMP named{};
+            named.LastName = e.last;
+            named.FirstName = e.first;
+            checkSsn(errors, e.ssn, wageFileName(named), "Social Security Number [Position 2 through 10]", "S",
+                     records.size());
+        }
+        push(IcesaRecord("S")
+                              .text(2, 10, ssn).text(11, 30, capitals(e.last))
                               .text(31, 42, capitals(trim(e.first))).text(43, 43, sub(capitals(trim(e.middle)), 1, 1)).text(44, 45, stateCode)
                               .cents(64, 77, e.wages).cents(92, 105, taxable).text(143, 146, "UTAX")
                               .text(147, 155, stateTaxId).text(156, 161, naics).text(172, 176, "00000")
                               .text(212, 212, months[0] ? "1" : "0").text(213, 213, months[1] ? "1" : "0")
                               .text(214, 214, months[2] ? "1" : "0").number(215, 216, lastMonth)
-                              .number(217, 220, year)
-                              .str());
+                              .number(217, 220, year),
+             ssn);
     }
 
     // The tax due is in whole dollars, the fraction dropped; the rate is written as a share of five places.
     const Decimal taxDue = (totalTaxable * rateShare).truncate(0);
     const long long shareDigits = (rateShare.round(5) * Decimal(100000)).rescale(0).toInt();
     const std::string share = "." + std::string(5 - std::to_string(shareDigits).size(), '0') + std::to_string(shareDigits);
-    records.push_back(IcesaRecord("T")
+    // The total and final records hold their amounts in the standard's order (gross, total, excess,
+    // taxable wages); the file reports the total and the taxable wages, the others stay blank.
+    push(IcesaRecord("T")
                           .number(2, 8, (long long)employees.size()).text(9, 12, "UTAX").cents(27, 40, totalWages)
                           .cents(55, 68, totalTaxable).text(82, 87, share)
                           .number(88, 100, taxDue.toInt()).number(227, 233, monthCounts[0])
                           .number(234, 240, monthCounts[1]).number(241, 247, monthCounts[2])
-                          .text(248, 250, "201").text(251, 257, "0000000")
-                          .str());
-    // The final record carries the file's totals where the standard has them: total wages from position 26,
-    // taxable wages from 56 (41 to 55 are the excess wages, which the file does not report).
-    records.push_back(IcesaRecord("F")
+                          .text(248, 250, "201").text(251, 257, "0000000"),
+         "");
+    push(IcesaRecord("F")
                           .number(2, 11, (long long)employees.size()).text(12, 21, "0000000001").text(22, 25, "UTAX")
-                          .cents(26, 40, totalWages).cents(56, 70, totalTaxable)
-                          .str());
+                          .cents(41, 55, totalWages).cents(71, 85, totalTaxable),
+         "");
 
-    const std::string fileName =
-        std::to_string(year) + " WAGES QTR " + std::to_string(quarter) + ".ICE";
-    const auto chosen = chooseFile(s, {.title = "Save the ICESA Wage File",
-                                       .fileName = fileName,
-                                       .filter = "ICESA Wage Files|*.ICE|All Files|*.*",
-                                       .save = true});
-    if (!chosen)
-        return 1;
-    WageFileRequest request;
-    request.definition = definition;
-    request.definition.Filename = *chosen;
-    WageFileErrorList errors;
-    WageFile file(s, request, errors, {.recordLength = IcesaRecord::length});
-    for (auto& r : records)
-        file.add(r);
+    WageFile file(s, request, errors,
+                  {.recordLength = IcesaRecord::length,
+                   .doneCaption = "Export File Created",
+                   .doneText = [](const std::filesystem::path& written) {
+                       return "The program has created a file called " + written.filename().string() +
+                              "|located in the " + written.parent_path().string() + " folder.";
+                   }});
+    for (auto& [r, key] : records)
+        file.add(r.str(), key.empty() ? std::vector<UnfoldedField>{} : r.unfolded(), key);
     return file.deliver() == WageFileOutcome::Written ? 0 : 1;
 }
 

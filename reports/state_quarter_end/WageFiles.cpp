@@ -40,16 +40,21 @@ void WageFileErrorList::add(std::string_view ssnOrEin, std::string_view field, s
     entries_.push_back(std::move(e));
 }
 
-WageFile::WageFile(Session& s, const WageFileRequest& request, const WageFileErrorList& errors, Layout layout)
+WageFile::WageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors, Layout layout)
     : s_(s), request_(request), errors_(errors), layout_(layout)
 {
 }
 
-void WageFile::add(std::string_view record)
+void WageFile::add(std::string_view record, const std::vector<UnfoldedField>& unfolded, std::string_view ssnOrEin)
 {
     if (utf8Length(record) != layout_.recordLength)
         throw std::logic_error("a wage file record of " + std::to_string(utf8Length(record)) + " characters, not " +
                                std::to_string(layout_.recordLength));
+    // The record's code: "RS" in the two-letter layouts, "S" where the code is one letter before digits.
+    const std::string_view code =
+        record.substr(0, record.size() > 1 && record[1] >= 'A' && record[1] <= 'Z' ? 2 : 1);
+    for (const UnfoldedField& f : unfolded)
+        errors_.add(ssnOrEin, unfoldedPlace(f), f.value, code, records_.size(), unfoldedDescription(f));
     records_.push_back(toWindows1252(recordText(record)));
 }
 
@@ -97,7 +102,7 @@ WageFileOutcome WageFile::deliver()
         message(s_, std::string(std::strerror(failed)) + " Creating File", "", Icon::Exclamation);
         return WageFileOutcome::NotWritten;
     }
-    if (layout_.reviewErrors && !errors_.empty() && !clerkGoesOn(s_, request_, errors_, records_.size()))
+    if (!errors_.empty() && !clerkGoesOn(s_, request_, errors_, records_.size()))
         return WageFileOutcome::Halted;
 
     const std::string named = clip(request_.definition.Filename.view());
@@ -116,10 +121,40 @@ WageFileOutcome WageFile::deliver()
         message(s_, std::string(std::strerror(failed)) + " Copying File", "", Icon::Exclamation);
         return WageFileOutcome::NotWritten;
     }
-    message(s_, "File Export is now complete.", "File Export Complete");
+    if (layout_.doneText)
+        message(s_, layout_.doneText(target.path), layout_.doneCaption);
+    else
+        message(s_, "File Export is now complete.", "File Export Complete");
     s_.ui().fileWritten(target.path.string());
     s_.shell().run("xdg-open", {target.path.parent_path().string()}, false);
     return WageFileOutcome::Written;
+}
+
+bool refusedWageFile(Session& s, const WageFileRequest& request, std::string_view caption)
+{
+    if (!mayViewPayAmounts(s)) {
+        message(s, "You are not allowed to view pay amounts.", std::string(caption), Icon::Exclamation);
+        return true;
+    }
+    if (const ClerkPath target = resolveClerkPath(s, clip(request.definition.Filename.view())); !target) {
+        message(s, target.refusal, "File Not Allowed", Icon::Exclamation);
+        return true;
+    }
+    return false;
+}
+
+std::string wageFileName(const PREMP& e)
+{
+    return clip(e.LastName.view()) + ", " + clip(e.FirstName.view());
+}
+
+void checkSsn(WageFileErrorList& errors, long long ssn, std::string_view name, std::string_view field,
+              std::string_view code, std::size_t recordsWritten)
+{
+    if (ssn > 0)
+        return;
+    errors.add("000000000", field, name, code, recordsWritten,
+               "The employee has no Social Security number: a wage report must carry each employee's number.");
 }
 
 bool refusedForExecutives(Session& s, const std::vector<std::uint16_t>& employees)

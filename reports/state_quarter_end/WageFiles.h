@@ -8,16 +8,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/TextRecords.h"
 #include "reports/w2/W2.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
 
 class Session;
+struct PREMP;
 struct SYSTEMS;
 
 // The window's values for one run of a writer. The year, quarter and file come from the definition
@@ -63,19 +67,21 @@ class WageFile {
 public:
     struct Layout {
         std::size_t recordLength = 0;   // characters of every record, before its CR LF
-        // The faults are shown and the clerk asked whether to go on (Florida, Massachusetts).
-        bool reviewErrors = false;
+        // The message that tells the file was delivered, when not "File Export is now complete.".
+        std::string doneCaption;
+        std::function<std::string(const std::filesystem::path&)> doneText;
     };
-    WageFile(Session& s, const WageFileRequest& request, const WageFileErrorList& errors, Layout layout);
+    WageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors, Layout layout);
 
     // One record, exactly the layout's length in characters (a record of another length is the writer's
-    // fault and throws std::logic_error); written in Windows-1252, as fixed-width files are.
-    void add(std::string_view record);
+    // fault and throws std::logic_error). Its fields that held characters no upper-case ASCII letter writes
+    // become entries of the error list under `ssnOrEin` (the employee's SSN, the employer's EIN).
+    void add(std::string_view record, const std::vector<UnfoldedField>& unfolded = {}, std::string_view ssnOrEin = {});
     // The records so far: a fault found now belongs to the next one.
     std::size_t records() const { return records_.size(); }
 
     // Ends the run, as the export window's Part says: the work file written ("... Creating File" when it
-    // cannot be); the faults, if any and reviewed, announced, listed (BROWSEW2ERRORS@F) and the clerk asked
+    // cannot be); the faults, if any, announced, listed (BROWSEW2ERRORS@F) and the clerk asked
     // whether to go on; the definition's file checked as a clerk's path and, when there is one, replaced
     // only on the clerk's yes; the copy ("... Copying File"); the work file removed; "File Export is now
     // complete."; the file offered and its folder shown.
@@ -84,7 +90,7 @@ public:
 private:
     Session& s_;
     const WageFileRequest& request_;
-    const WageFileErrorList& errors_;
+    WageFileErrorList& errors_;
     Layout layout_;
     std::vector<std::string> records_;
 };
@@ -98,6 +104,18 @@ void ExportStateEOQ(Session& s);
 WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
 WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
 WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
+
+// What refuses a wage file before anything of it is built, each with a message: a clerk who may not see
+// pay amounts, and a file the definition names outside the folders a clerk may write. True when refused.
+bool refusedWageFile(Session& s, const WageFileRequest& request, std::string_view caption);
+
+// The employee as an error list names him: "Last, First".
+std::string wageFileName(const PREMP& e);
+
+// A zero or missing Social Security number, an entry of the error list (the file goes only on the clerk's
+// word): `field` names the field and its positions, `name` the employee.
+void checkSsn(WageFileErrorList& errors, long long ssn, std::string_view name, std::string_view field,
+              std::string_view code, std::size_t recordsWritten);
 
 // The rule of every government file for a user without EXECPR: such a file cannot leave an executive out,
 // so when any of `employees` is an executive the run is refused with a message, before anything is

@@ -37,20 +37,26 @@ constexpr const char* kFlorida = "FL";
 class Record {
 public:
     explicit Record(std::string_view code) { at(1, 2, code); }
-    Record& at(std::size_t from, std::size_t to, std::string_view value)
+    // In capitals, or as typed (an e-mail address): ASCII either way.
+    Record& at(std::size_t from, std::size_t to, std::string_view value, bool capitals = true)
     {
         if (from != length_ + 1 || to < from)
             throw std::logic_error("Florida record field at " + std::to_string(from) + " after " + std::to_string(length_));
-        text_ += fixedField(value, to - from + 1);
+        AsciiText ascii = capitals ? asciiCapitals(value) : asciiLetters(value);
+        if (!ascii.unfolded.empty())
+            unfolded_.push_back({int(from), int(to), trim(value), std::move(ascii.unfolded)});
+        text_ += fixedField(ascii.text, to - from + 1);
         length_ = to;
         return *this;
     }
     Record& blank(std::size_t from, std::size_t to) { return at(from, to, ""); }
     const std::string& text() const { return text_; }
+    const std::vector<UnfoldedField>& unfolded() const { return unfolded_; }
 
 private:
     std::string text_;
     std::size_t length_ = 0;
+    std::vector<UnfoldedField> unfolded_;
 };
 
 // An amount as whole cents, "0" filled on the left to `width` digits.
@@ -77,7 +83,7 @@ std::string withoutFirstPoint(std::string_view text)
 
 // The employer's items, as the Florida records hold them.
 struct Employer {
-    std::string ein, name, address, city, state, zip, account, taxId;
+    std::string ein, name, address, fullAddress, city, state, zip, account, taxId;
     Decimal rate;   // the employer's and the employee's unemployment rates, in percent
 };
 
@@ -87,7 +93,8 @@ Employer employer(Session& s)
     Employer e;
     e.ein = cutTo(upper(clip(withoutSeparators(c.FedTaxID.view()))), 9);
     e.name = upper(clip(c.COMPANYNAME.view()));
-    e.address = cutTo(upper(clip(c.ADDRESS1.view())) + " " + upper(clip(c.Address2.view())), 22);
+    e.fullAddress = trim(upper(clip(c.ADDRESS1.view())) + " " + upper(clip(c.Address2.view())));
+    e.address = cutTo(e.fullAddress, 22);
     e.city = upper(clip(c.CITY.view()));
     e.state = upper(c.STATE.view());
     std::string zip = clip(c.ZIP.view());
@@ -177,6 +184,8 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
 {
     using namespace floridafile;
     errors.clear();
+    if (refusedWageFile(s, request, "Florida Wage File"))
+        return WageFileOutcome::NotWritten;
     const WageFileQuarter q = wageFileQuarter(request.definition);
     const Employer company = employer(s);
     const std::vector<Reported> employees = reportedEmployees(s, q.year, q.quarter);
@@ -197,9 +206,9 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
             return WageFileOutcome::NotWritten;
         }
 
-    WageFile file(s, request, errors, {.recordLength = kRecordLength, .reviewErrors = true});
+    WageFile file(s, request, errors, {.recordLength = kRecordLength});
     const std::string contactName = cutTo(request.contactName, 27);
-    file.add(Record("RA")
+    const Record ra = Record("RA")
                  .at(3, 11, company.ein)
                  .at(12, 12, "E")
                  .at(13, 19, company.account)
@@ -210,18 +219,18 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
                  .at(423, 437, cutTo(withoutSeparators(request.contactPhone), 15))
                  .at(438, 442, request.contactExtension)
                  .blank(443, 445)
-                 .at(446, 485, request.contactEmail)
+                 .at(446, 485, request.contactEmail, false)
                  .blank(486, 488)
                  .at(489, 498, cutTo(withoutSeparators(request.contactFax), 10))
-                 .blank(499, 512)
-                 .text());
+                 .blank(499, 512);
+    file.add(ra.text(), ra.unfolded(), company.ein);
     if (clip(contactName).empty())
         errors.add(company.ein, "Contact Name [Position 396 through 422]", fixedField("", 27), "RA", file.records());
     if (company.account.empty())
         errors.add(company.ein, "Florida Account Number [Position 13 through 19]", fixedField("", 7), "RA",
                    file.records());
 
-    file.add(Record("RE")
+    const Record re = Record("RE")
                  .blank(3, 7)
                  .at(8, 16, company.ein)
                  .blank(17, 39)
@@ -231,8 +240,16 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
                  .at(141, 162, company.city)
                  .at(163, 164, company.state)
                  .at(165, 173, company.zip)
-                 .blank(174, 512)
-                 .text());
+                 .blank(174, 512);
+    // Its name is the RA record's: a fault of it is listed once.
+    std::vector<UnfoldedField> reFaults;
+    for (const UnfoldedField& f : re.unfolded())
+        if (f.from != 40)
+            reFaults.push_back(f);
+    file.add(re.text(), reFaults, company.ein);
+    if (utf8Length(company.fullAddress) > 22)
+        errors.add(company.ein, "Address [Position 119 through 140]", company.fullAddress, "RE", file.records(),
+                   "Longer than the 22 characters the file keeps for it: shorten the company's address.");
     if (clip(company.city).empty())
         errors.add(company.ein, "City [Position 141 through 162]", fixedField("", 22), "RE", file.records());
     if (clip(company.state).empty())
@@ -246,7 +263,9 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
         const std::string ssn = ssnDigits(e);
         const std::string first = fixedField(cutTo(withoutFirstPoint(upper(clip(e.FirstName.view()))), 15), 15);
         const std::string last = fixedField(withoutFirstPoint(upper(clip(e.LastName.view()))), 20);
-        file.add(Record("RS")
+        checkSsn(errors, e.SSN, wageFileName(e), "Social Security Number [Position 10 through 18]", "RS",
+                 file.records());
+        const Record rs = Record("RS")
                      .at(3, 4, "12")
                      .blank(5, 9)
                      .at(10, 18, ssn)
@@ -260,8 +279,8 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
                      .at(214, 224, cents(r.unemployment, 11))
                      .blank(225, 247)
                      .at(248, 267, company.taxId)
-                     .blank(268, 512)
-                     .text());
+                     .blank(268, 512);
+        file.add(rs.text(), rs.unfolded(), ssn);
         if (clip(first).empty())
             errors.add(ssn, "First Name [Position 19 through 33]", first, "RS", file.records());
         if (clip(last).empty())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/state_quarter_end/IcesaRecords.h"
@@ -50,7 +51,7 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
 {
     errors.clear();
     const WageFileQuarter q = wageFileQuarter(r.definition);
-    if (refusedQuarter(s, q.quarter))
+    if (refusedWageFile(s, r, "Massachusetts Wage File") || refusedQuarter(s, q.quarter))
         return WageFileOutcome::NotWritten;
 
     // The employees with Massachusetts gross in the quarter, in the order of their state records.
@@ -82,7 +83,8 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
         get(state, PRS::KEYSTATEID) == err::None ? cutTo(withoutSeparators(state.TaxID.view()), 8) : std::string();
     const std::string ein = upper(withoutSeparators(company.FedTaxID.view()));
     const std::string name = upper(clip(company.COMPANYNAME.view()));
-    const std::string address = cutTo(upper(clip(company.ADDRESS1.view())) + " " + upper(clip(company.Address2.view())), 22);
+    // Both address lines in the records' 40 positions: a longer address is listed, never cut unsaid.
+    const std::string address = trim(clip(company.ADDRESS1.view()) + " " + clip(company.Address2.view()));
     const std::string city = cutTo(upper(clip(company.CITY.view())), 22);
     const std::string companyState = upper(company.STATE.str());
     const std::string zip = company.ZIP.str();
@@ -90,13 +92,16 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
     const std::string year = q.period.substr(2, 4), yy = q.period.substr(4, 2), month = q.period.substr(0, 2);
     const std::string contact = r.contactName;
 
-    WageFile file(s, r, errors, {.recordLength = IcesaRecord::length, .reviewErrors = true});
-    file.add(IcesaRecord("A")
-                 .text(2, 5, year).text(6, 14, account).text(15, 18, "UTAX").text(24, 73, name)
-                 .text(74, 113, address).text(114, 138, city).text(139, 140, companyState)
-                 .text(154, 158, sub(zip, 1, 5)).text(159, 163, sub(zip, 6, 5)).text(164, 193, contact)
-                 .text(194, 203, withoutSeparators(r.contactPhone)).text(204, 207, r.contactExtension)
-                 .str());
+    WageFile file(s, r, errors, {.recordLength = IcesaRecord::length});
+    const IcesaRecord a = IcesaRecord("A")
+                              .text(2, 5, year).text(6, 14, account).text(15, 18, "UTAX").text(24, 73, name)
+                              .text(74, 113, address).text(114, 138, city).text(139, 140, companyState)
+                              .text(154, 158, sub(zip, 1, 5)).text(159, 163, sub(zip, 6, 5)).text(164, 193, contact)
+                              .text(194, 203, withoutSeparators(r.contactPhone)).text(204, 207, r.contactExtension);
+    file.add(a.str(), a.unfolded(), ein);
+    if (utf8Length(address) > 40)
+        errors.add(ein, "Address [Position 74 through 113]", address, "A", file.records(),
+                   "Longer than the 40 characters the file keeps for it: shorten the company's address.");
     if (clip(contact).empty())
         errors.add(ein, "Contact Name [Position 164 through 193]", std::string(30, ' '), "A", file.records());
     if (account.empty())
@@ -107,7 +112,7 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
                  .text(74, 113, address).text(114, 138, city).text(139, 140, companyState)
                  .text(149, 153, sub(zip, 6, 5)).text(154, 158, sub(zip, 1, 5)).text(167, 170, "UTAX")
                  .text(171, 172, stateCode).text(188, 189, month)
-                 .str());
+                 .str());   // its texts are the A record's: a fault is listed once
     if (city.empty())
         errors.add(ein, "City [Position 114 through 138]", std::string(25, ' '), "E", file.records());
 
@@ -116,13 +121,15 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
         const std::string ssn = ssnDigits(e.who.SSN);
         const std::string last = nameInFile(e.who.LastName.view()), first = cutTo(nameInFile(e.who.FirstName.view()), 12);
         total += e.gross;
-        file.add(IcesaRecord("S")
-                     .text(2, 10, ssn).text(11, 30, last).text(31, 42, first)
-                     .text(43, 43, sub(nameInFile(e.who.Middle.view()), 1, 1)).text(44, 45, stateCode)
-                     .text(46, 47, month).text(48, 49, yy).text(50, 52, "000").cents(53, 63, e.gross)
-                     .text(130, 131, "00").text(135, 138, monthAndYear(e.who.HireDate))
-                     .text(139, 142, monthAndYear(e.who.TerminationDate)).text(143, 146, "UTAX")
-                     .str());
+        checkSsn(errors, e.who.SSN, wageFileName(e.who), "Social Security Number [Position 2 through 10]", "S",
+                 file.records());
+        const IcesaRecord rec = IcesaRecord("S")
+                                    .text(2, 10, ssn).text(11, 30, last).text(31, 42, first)
+                                    .text(43, 43, utf8Left(nameInFile(e.who.Middle.view()), 1)).text(44, 45, stateCode)
+                                    .text(46, 47, month).text(48, 49, yy).text(50, 52, "000").cents(53, 63, e.gross)
+                                    .text(130, 131, "00").text(135, 138, monthAndYear(e.who.HireDate))
+                                    .text(139, 142, monthAndYear(e.who.TerminationDate)).text(143, 146, "UTAX");
+        file.add(rec.str(), rec.unfolded(), ssn);
         if (first.empty())
             errors.add(ssn, "Employee First Name [Position 31 through 42]", std::string(12, ' '), "S", file.records());
         if (last.empty())

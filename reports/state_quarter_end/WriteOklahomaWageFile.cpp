@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
@@ -97,7 +98,7 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
     errors.clear();
     const PRLIMITS& d = r.definition;
     const WageFileQuarter q = wageFileQuarter(d);
-    if (refusedQuarter(s, q.quarter))
+    if (refusedWageFile(s, r, "Oklahoma Wage File") || refusedQuarter(s, q.quarter))
         return WageFileOutcome::NotWritten;
 
     Alias<PRSTATE> state(s);
@@ -170,22 +171,27 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
     const int lastMonth = 3 * q.quarter;
 
     WageFile file(s, r, errors, {.recordLength = IcesaRecord::length});
-    file.add(IcesaRecord("E")
-                 .number(2, 5, q.year).text(6, 14, upper(withoutSeparators(company.FedTaxID.view())))
-                 .text(24, 63, company.COMPANYNAME.str()).text(160, 160, "R").text(167, 170, "UTAX")
-                 .text(171, 172, stateCode).text(173, 187, account).number(188, 189, lastMonth).text(190, 190, "1")
-                 .str());
+    const std::string ein = upper(withoutSeparators(company.FedTaxID.view()));
+    const IcesaRecord employer = IcesaRecord("E")
+                                     .number(2, 5, q.year).text(6, 14, ein)
+                                     .text(24, 63, company.COMPANYNAME.str()).text(160, 160, "R").text(167, 170, "UTAX")
+                                     .text(171, 172, stateCode).text(173, 187, account).number(188, 189, lastMonth)
+                                     .text(190, 190, "1");
+    file.add(employer.str(), employer.unfolded(), ein);
     Decimal totalGross, totalUnemployment;
     for (const OklahomaEmployee& e : employees) {
         totalGross += e.gross;
         totalUnemployment += e.unemployment;
-        file.add(IcesaRecord("S")
-                     .text(2, 10, ssnDigits(e.who.SSN)).text(11, 30, e.who.LastName.str())
-                     .text(31, 42, e.who.FirstName.str()).text(43, 43, sub(e.who.Middle.str(), 1, 1))
-                     .text(44, 45, stateCode).cents(64, 77, e.gross).cents(92, 105, e.unemployment)
-                     .text(143, 146, "UTAX").text(147, 161, account).number(215, 216, q.quarter)
-                     .number(217, 220, q.year)
-                     .str());
+        const std::string ssn = ssnDigits(e.who.SSN);
+        checkSsn(errors, e.who.SSN, wageFileName(e.who), "Social Security Number [Position 2 through 10]", "S",
+                 file.records());
+        const IcesaRecord rec = IcesaRecord("S")
+                                    .text(2, 10, ssn).text(11, 30, e.who.LastName.str())
+                                    .text(31, 42, e.who.FirstName.str()).text(43, 43, utf8Left(e.who.Middle.view(), 1))
+                                    .text(44, 45, stateCode).cents(64, 77, e.gross).cents(92, 105, e.unemployment)
+                                    .text(143, 146, "UTAX").text(147, 161, account).number(215, 216, q.quarter)
+                                    .number(217, 220, q.year);
+        file.add(rec.str(), rec.unfolded(), ssn);
     }
     // The tax due is rounded to whole dollars and written in cents.
     const Decimal taxDue = div(totalUnemployment * rate, Decimal(100), 0);

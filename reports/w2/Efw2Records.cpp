@@ -21,12 +21,9 @@ Record::Record(std::string_view identifier) : text_(kRecordLength, ' ')
 Record& Record::text(int from, int to, std::string_view value)
 {
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    // Every value here is plain ASCII once upper-cased; anything else is blanked so a character can never
-    // stretch the record beyond its 512 bytes.
-    std::string field = recordText(value);
-    for (char& c : field)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            c = ' ';
+    // The writer folds and lists each value before it comes here; folding again keeps any character from
+    // stretching the record beyond its 512 bytes.
+    std::string field = asciiLetters(value).text;
     field.resize(width, ' ');
     text_.replace(static_cast<std::size_t>(from - 1), width, field);
     return *this;
@@ -107,6 +104,20 @@ std::string deformatted(std::string_view text)
         if (std::isalnum(static_cast<unsigned char>(c)))
             out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::pair<std::string, std::string> addressFields(std::string delivery, std::string location)
+{
+    constexpr std::size_t width = 22;
+    if (delivery.size() > width && location.empty())
+        for (auto at = delivery.rfind(", "); at != std::string::npos && at > 0; at = delivery.rfind(", ", at - 1)) {
+            std::string first = trim(delivery.substr(0, at)), rest = trim(delivery.substr(at + 2));
+            if (first.size() <= width && rest.size() <= width && !first.empty() && !rest.empty())
+                return {first, rest};
+            if (first.size() <= width)
+                break;
+        }
+    return {delivery, location};
 }
 
 std::pair<std::string, std::string> splitZip(std::string_view zip)

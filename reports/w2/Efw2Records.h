@@ -72,6 +72,12 @@ struct EmployeeBlock {
     std::string text() const;
 };
 
+// An address as the file's two fields hold it, each of 22 characters: the delivery address (street or box)
+// and the location address (suite, apartment). A delivery address too long for its field, with no location
+// address, goes on there from its last ", " after which both parts fit ("1200 SW MAIN ST, APT #4" is "1200 SW
+// MAIN ST" and "APT #4"); anything still too long is the caller's to list.
+std::pair<std::string, std::string> addressFields(std::string delivery, std::string location);
+
 // A ZIP code split as the file writes it: the first five characters of the deformatted text, and the
 // sixth to ninth when there are more than five.
 std::pair<std::string, std::string> splitZip(std::string_view zip);

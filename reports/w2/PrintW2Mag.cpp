@@ -139,6 +139,9 @@ private:
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
                std::string_view description, std::string_view code);
     void add(const Record& r, std::string_view ssnOrEin);
+    std::string ascii(std::string_view value, std::string_view field, std::string_view ssnOrEin, std::string_view code);
+    void addressFaults(const std::string& delivery, const std::string& location, int deliveryFrom,
+                       std::string_view ssnOrEin, std::string_view code);
     bool writeFile(const fs::path& path);
 
     Session& s_;
@@ -212,6 +215,30 @@ void Writer::add(const Record& r, std::string_view ssnOrEin)
         error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
 }
 
+// A text of the file in upper-case ASCII; what cannot be folded is listed under the field it was meant for.
+std::string Writer::ascii(std::string_view value, std::string_view field, std::string_view ssnOrEin,
+                          std::string_view code)
+{
+    AsciiText a = asciiCapitals(value);
+    if (!a.unfolded.empty())
+        error(ssnOrEin, field, trim(value), unfoldedDescription({.characters = a.unfolded}), code);
+    return a.text;
+}
+
+// An address field too long for its 22 positions is listed, never cut without a word.
+void Writer::addressFaults(const std::string& delivery, const std::string& location, int deliveryFrom,
+                           std::string_view ssnOrEin, std::string_view code)
+{
+    auto place = [](const char* name, int from) {
+        return std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(from + 21) + "]";
+    };
+    constexpr std::string_view tooLong = "Longer than the 22 characters of its field: shorten the address.";
+    if (location.size() > 22)
+        error(ssnOrEin, place("Location Address", deliveryFrom - 22), location, tooLong, code);
+    if (delivery.size() > 22)
+        error(ssnOrEin, place("Delivery Address", deliveryFrom), delivery, tooLong, code);
+}
+
 bool Writer::load()
 {
     listing_ = {};
@@ -241,12 +268,15 @@ bool Writer::load()
     mcLimit_ = sys_.MCLIMIT.value();
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
-    company_.name = upperText(trim(sys_.COMPANYNAME.view()));
-    company_.location = upperText(sys_.Address2.view());
+    const std::string& ein = company_.ein;
+    company_.name = upperText(trim(ascii(sys_.COMPANYNAME.view(), "Company Name [Position 38 through 94]", ein, "RA")));
+    std::tie(company_.delivery, company_.location) =
+        addressFields(upperText(trim(ascii(sys_.ADDRESS1.view(), "Delivery Address [Position 117 through 138]", ein, "RA"))),
+                      upperText(trim(ascii(sys_.Address2.view(), "Location Address [Position 95 through 116]", ein, "RA"))));
+    addressFaults(company_.delivery, company_.location, 117, ein, "RA");
     if (company_.location.empty())
         company_.location = ".";
-    company_.delivery = upperText(sys_.ADDRESS1.view());
-    company_.city = upperText(sys_.CITY.view());
+    company_.city = upperText(ascii(sys_.CITY.view(), "City [Position 139 through 160]", ein, "RA"));
     company_.state = upperText(sys_.STATE.view());
     std::tie(company_.zip, company_.zipExtension) = splitZip(sys_.ZIP.view());
     const std::string phone = deformatted(sys_.PHONE.view());
@@ -382,8 +412,10 @@ void Writer::writeCompanyRecords()
     Record ra("RA");
     const W2Limits limits(d_);
     ra.text(3, 11, c.ein).text(12, 19, limits.userIdentificationNumber().substr(0, 8));
-    ra.text(20, 23, currentIni(s_)->fetch("Electronic W-2", "SoftwareVendorCode"));
-    ra.text(29, 29, "0").text(36, 37, "99");
+    // "Software sold to others" (99) only with the vendor code that names its maker; else in-house (98).
+    const std::string vendor = trim(currentIni(s_)->fetch("Electronic W-2", "SoftwareVendorCode"));
+    ra.text(20, 23, vendor);
+    ra.text(29, 29, "0").text(36, 37, vendor.empty() ? "98" : "99");
     for (int at : {38, 217}) {
         ra.text(at, at + 56, c.name).text(at + 57, at + 78, c.location).text(at + 79, at + 100, c.delivery);
         ra.text(at + 101, at + 122, c.city).text(at + 123, at + 124, c.state).text(at + 125, at + 129, c.zip);
@@ -500,17 +532,21 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
 
     std::string ssn = std::to_string(e.ssn < 0 ? 0 : e.ssn);
     ssn = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
+    // What is listed of an employee the file does not report is taken back.
+    const std::size_t listedBefore = listing_.errors.size();
     EmployeeBlock block;
     block.ssn = ssn.substr(ssn.size() - 9);
-    block.first = nameText(e.first).substr(0, 15);
-    block.middle = nameText(e.middle).substr(0, 15);
-    block.last = nameText(e.last).substr(0, 20);
-    block.suffix = nameText(e.suffix).substr(0, 4);
+    const std::string& key = block.ssn;
+    block.first = nameText(ascii(e.first, "Employee First Name [Position 12 through 26]", key, "RW")).substr(0, 15);
+    block.middle = nameText(ascii(e.middle, "Employee Middle Name or Initial [Position 27 through 41]", key, "RW")).substr(0, 15);
+    block.last = nameText(ascii(e.last, "Employee Last Name [Position 42 through 61]", key, "RW")).substr(0, 20);
+    block.suffix = nameText(ascii(e.suffix, "Suffix [Position 62 through 65]", key, "RW")).substr(0, 4);
     if (auto dot = block.suffix.find('.'); dot != std::string::npos)
         block.suffix.erase(dot);
-    block.location = upperText(trim(e.address2));
-    block.delivery = upperText(trim(e.address1));
-    block.city = upperText(e.city);
+    std::tie(block.delivery, block.location) =
+        addressFields(upperText(trim(ascii(e.address1, "Delivery Address [Position 88 through 109]", key, "RW"))),
+                      upperText(trim(ascii(e.address2, "Location Address [Position 66 through 87]", key, "RW"))));
+    block.city = upperText(ascii(e.city, "City [Position 110 through 131]", key, "RW"));
     block.state = upperText(e.state);
     std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
 
@@ -549,8 +585,10 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     }
     rw.text(486, 486, e.statutory ? "1" : "0").text(488, 488, e.retirement ? "1" : "0");
     rw.text(489, 489, e.sickPay ? "1" : "0");
-    if (!any && !anyOptional)
+    if (!any && !anyOptional) {
+        listing_.errors.resize(listedBefore);
         return;   // nothing to report for the employee
+    }
     // The uncollected Medicare tax on group-term life (the suite's "N" means no code) and the territories'
     // amounts are none.
     ro.zeros(78, 88);
@@ -577,6 +615,10 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         writeStates(e, block, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
 
     // The employee's checks, after all of his records.
+    if (e.ssn <= 0)
+        error(block.ssn, "Social Security Number [Position 3 through 11]", trim(e.last) + ", " + trim(e.first),
+              "The employee has no Social Security number: each W-2 must carry the employee's number.", "RW");
+    addressFaults(block.delivery, block.location, 88, block.ssn, "RW");
     if (block.first.empty())
         error(block.ssn, "Employee First Name [Position 12 through 26]", std::string(15, ' '), kMandatory, "RW");
     if (block.last.empty())
@@ -839,6 +881,13 @@ bool Writer::run()
 {
     if (!load())
         return false;
+    // The place the file goes is checked before anything of it is built.
+    if (const ClerkPath target = resolveClerkPath(s_, folder_ + "\\" + fileName_); fileName_.empty() || !target) {
+        message(s_, fileName_.empty() ? "The definition names no file for the electronic W-2 file.|No file was written."
+                                      : target.refusal,
+                "File Not Allowed", Icon::Exclamation);
+        return false;
+    }
     readYearRecords();
 
     // The range's ends by name; a missing employee has a blank name (a missing last one ends the walk).

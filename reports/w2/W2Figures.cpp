@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
@@ -424,7 +425,8 @@ void identify(Session& s, const PREMP& e, W2Entry& w)
     w.W2SSNMASKED = "XXX-XX-" + sub(w.W2SSN.view(), 8, 4);
     const std::string firstName = clip(e.FirstName.view());
     const std::string middle = clip(e.Middle.view());
-    w.W2FIRSTMIDDLE = upper(middle.empty() ? firstName : firstName + " " + middle.substr(0, 1) + ".");
+    // The initial is the middle name's first character, however many bytes it takes.
+    w.W2FIRSTMIDDLE = upper(middle.empty() ? firstName : firstName + " " + std::string(utf8Left(middle, 1)) + ".");
     w.W2LASTNAME = upper(e.LastName.view());
     w.W2LASTNOSUFFIX = upper(e.LastName.view());
     w.W2SUFFIX = upper(left(e.Suffix.view(), 5));

@@ -56,6 +56,10 @@ export const stateWageFileScenario = {
       await pickBy(page, 2, employee);
       await control(page, "?Change").click();
       await top(page, "UpdatePREmp").waitFor();
+      // The demo's employees were hired without Social Security numbers, which a wage file must carry.
+      await top(page).getByRole("tab", { name: "Personal", exact: true }).click();
+      await control(page, "?PRE:SSN").fill("123-45-6789");
+      await control(page, "?PRE:SSN").press("Tab");
       await top(page).getByRole("tab", { name: "State/Local" }).click();
       await control(page, "?INSERT:5").click();
       await top(page, "UpdatePREmployeeStateTax").waitFor();

@@ -1,5 +1,5 @@
 // The W-2 view: boxes 1, 3, 5 and 12 worked out from the year's figures, the caps, the box 14 lines the
-// view writes itself, box 12 never losing a stored entry when more than four entries exist, and a view that
+// view shows without storing them, box 12 never losing a stored entry when more than four entries exist, and a view that
 // only shows.
 #include "tests/employees/subrecords/PriorFigureTest.h"
 
@@ -216,49 +216,63 @@ TEST_F(W2ViewTest, MoreThanFourEntriesKeepEveryStoredEntryAndListTheSurplus)
     EXPECT_EQ(entries(f.surplus), "D=5000 DD=6000 E=700");
 }
 
-TEST_F(W2ViewTest, Box14GetsOneSDILinePerStateAndTheSection125LinesFollowTheCheckBox)
+// Box 14's state disability and Section 125 lines are worked out and shown, never stored: the year's row
+// keeps only what the clerk typed, so a W-2 made after later pay takes the year's figures then.
+TEST_F(W2ViewTest, Box14ShowsTheSDIAndSection125LinesWithoutStoringThem)
 {
     c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "CA", .YTDDisabilityUser = Decimal(120)});
     c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "NV"});
     deduction(1, "Cafeteria plan medical", "", Decimal(800), {}, PRDED{.SECTION125 = 1});
     deduction(2, "Accrued 125", "", Decimal(50), {}, PRDED{.SECTION125 = 1, .ACCRUAL = 1});
-    // A line the user typed is kept; the earlier SDI line is updated in place, not added again.
+    // A line the user typed is kept; one typed with the SDI text shows the year's figure and keeps its own.
     PRP.W214Desc = "Uniforms";
     PRP.W214Amount = Decimal(40);
     PRP.W214bDesc = "CA SDI";
     PRP.W214BAMOUNT = Decimal(99);
+    const PRPRIOR before = PRP;
 
     ui.on("UpdatePRPriorW2")
         .check([](Window& w) {
             EXPECT_EQ(shown(w, "?PRP:W214Desc"), "Uniforms");
-            EXPECT_FALSE(w.control("?PRP:W214Desc").readOnly);
-            EXPECT_EQ(shown(w, "?PRP:W214bDesc"), "CA SDI");
-            EXPECT_EQ(shown(w, "?PRP:W214BAMOUNT"), "120.00");
-            EXPECT_TRUE(w.control("?PRP:W214BAMOUNT").readOnly);
-            EXPECT_EQ(shown(w, "?PRP:W214cDesc"), "Cafeteria plan medic");
-            EXPECT_EQ(shown(w, "?PRP:W214CAMOUNT"), "800.00");
-            EXPECT_TRUE(w.control("?PRP:W214cDesc").readOnly);
+            EXPECT_TRUE(w.control("?PRP:W214Desc").editable());
+            EXPECT_TRUE(w.control("?Box14aDesc").hidden);
+            EXPECT_TRUE(w.control("?PRP:W214bDesc").hidden);
+            EXPECT_EQ(shown(w, "?Box14bDesc"), "CA SDI");
+            EXPECT_EQ(shown(w, "?Box14bAmount"), "120.00");
+            EXPECT_EQ(shown(w, "?Box14cDesc"), "Cafeteria plan medic");
+            EXPECT_EQ(shown(w, "?Box14cAmount"), "800.00");
+            EXPECT_TRUE(w.control("?Box14dDesc").hidden);
             EXPECT_EQ(shown(w, "?PRP:W214dDesc"), "");
             EXPECT_EQ(w.control("?LOC:INCLUDE125").display(), "1");
         })
         .choose("?LOC:INCLUDE125", "0")
         .check([](Window& w) {
+            EXPECT_TRUE(w.control("?Box14cDesc").hidden);
             EXPECT_EQ(shown(w, "?PRP:W214cDesc"), "");
-            EXPECT_EQ(shown(w, "?PRP:W214CAMOUNT"), "0.00");
-            EXPECT_FALSE(w.control("?PRP:W214cDesc").readOnly);
-            EXPECT_EQ(shown(w, "?PRP:W214bDesc"), "CA SDI");
+            EXPECT_TRUE(w.control("?PRP:W214cDesc").editable());
+            EXPECT_EQ(shown(w, "?Box14bDesc"), "CA SDI");
         })
         .choose("?LOC:INCLUDE125", "1")
-        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRP:W214cDesc"), "Cafeteria plan medic"); })
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?Box14cDesc"), "Cafeteria plan medic"); })
         .press("&Close");
     run();
-    EXPECT_EQ(clip(PRP.W214cDesc.view()), "Cafeteria plan medic");
+    // Nothing the clerk did not type is in the buffer the employee form writes back.
+    for (auto [field, was] : {std::pair{&PRP.W214Desc, &before.W214Desc}, {&PRP.W214bDesc, &before.W214bDesc},
+                              {&PRP.W214cDesc, &before.W214cDesc}, {&PRP.W214dDesc, &before.W214dDesc}})
+        EXPECT_EQ(clip(field->view()), clip(was->view()));
+    EXPECT_EQ(PRP.W214BAMOUNT, Decimal(99));
+    EXPECT_TRUE(PRP.W214CAMOUNT.isZero());
 
-    // No empty line left: nothing is added and nothing else changes.
+    // No empty line left: nothing is shown instead of a typed line.
     PRP.W214bDesc = "Parking";
     PRP.W214cDesc = "Tuition";
     PRP.W214dDesc = "Car";
-    ui.on("UpdatePRPriorW2").press("&Close");
+    ui.on("UpdatePRPriorW2")
+        .check([](Window& w) {
+            for (auto use : {"?Box14aDesc", "?Box14bDesc", "?Box14cDesc", "?Box14dDesc"})
+                EXPECT_TRUE(w.control(use).hidden) << use;
+        })
+        .press("&Close");
     run();
     EXPECT_EQ(clip(PRP.W214Desc.view()) + "/" + clip(PRP.W214bDesc.view()) + "/" + clip(PRP.W214cDesc.view()) +
                   "/" + clip(PRP.W214dDesc.view()),

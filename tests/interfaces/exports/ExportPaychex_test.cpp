@@ -177,7 +177,7 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
     for (const auto& r : time)
         EXPECT_EQ(r.size(), 159u);
     EXPECT_EQ(at(time[0], 1, 6), "   123");
-    EXPECT_EQ(at(time[0], 7, 25), "Ann Lee                  ");
+    EXPECT_EQ(at(time[0], 7, 25), "ANN LEE                  ");   // names in capitals, as every such file
     EXPECT_EQ(at(time[0], 32, 6), "5000  ");
     EXPECT_EQ(at(time[0], 51, 3), "E01");
     EXPECT_EQ(at(time[0], 54, 9), "   25.000");
@@ -199,7 +199,7 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
     EXPECT_EQ(at(e, 1, 4), "AB12");
     EXPECT_EQ(at(e, 5, 6), "   123");
     EXPECT_EQ(at(e, 11, 6), "D1    ");
-    EXPECT_EQ(at(e, 29, 30), std::string("Lee") + std::string(27, ' '));
+    EXPECT_EQ(at(e, 29, 30), std::string("LEE") + std::string(27, ' '));
     EXPECT_EQ(at(e, 191, 11), "123-45-6789");
     EXPECT_EQ(at(e, 276, 2), "SS");
     EXPECT_EQ(at(e, 280, 10), "   25.0000");
@@ -244,7 +244,8 @@ TEST_F(ExportPaychexTest, ALineWithoutAnAccountIsNeverVacationOrSickPay)
     EXPECT_EQ(at(time[1], 51, 3), "E01");
 }
 
-// Names are cut by characters, never inside one, and a line break or tab in a name never splits a record.
+// Names are upper-case ASCII, accented letters as their base letters, and a line break or tab in a name never
+// splits a record; a name with a letter of no Latin alphabet stops the export, naming the employee.
 TEST_F(ExportPaychexTest, FieldsAreCutByCharactersAndNoRecordSplits)
 {
     PREMP e{.EmployeeID = 43, .LastName = "\xC3\x85ngstr\xC3\xB6m", .FullName = "Zo\xC3\xAB\r\nAngstrom-\xC3\x98vergaard\tSmith",
@@ -257,12 +258,22 @@ TEST_F(ExportPaychexTest, FieldsAreCutByCharactersAndNoRecordSplits)
     const auto time = records(out / "AB12_TA.TXT");
     ASSERT_EQ(time.size(), 1u);
     EXPECT_EQ(utf8Length(time[0]), 159u);
-    EXPECT_EQ(std::string(utf8Left(time[0].substr(6), 25)), "Zo\xC3\xAB  Angstrom-\xC3\x98vergaard S");
+    EXPECT_EQ(time[0].substr(6, 25), "ZOE  ANGSTROM-OVERGAARD S");
     for (const auto& file : {"CVT1.TXT"}) {
         const auto employees = records(out / file);
         ASSERT_EQ(employees.size(), 1u);
         EXPECT_EQ(utf8Length(employees[0]), 533u);
+        EXPECT_EQ(employees[0].substr(28, 30), "ANGSTROM" + std::string(22, ' '));
     }
+
+    Alias<PREMP> named(s);
+    named.EmployeeID = 43;
+    ASSERT_EQ(get(named, PRE::KEYEMPLOYEEID), err::None);
+    named.FullName = "Li \xE6\x9D\x8E";
+    ASSERT_EQ(put(named), err::None);
+    ui.expectMessage("Process Failed", "The name holds \xE6\x9D\x8E of employee 43, which the Paychex file has no letter "
+                                       "for.|No export file was created.");
+    run();
 }
 
 TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)

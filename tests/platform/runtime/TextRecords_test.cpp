@@ -26,6 +26,30 @@ TEST(TextRecords, FieldsAreCutByCharactersAndNeverSplitARecord)
     EXPECT_EQ(withoutByteOrderMark("7,\xEF\xBB\xBF"), "7,\xEF\xBB\xBF");
 }
 
+// Government files hold upper-case ASCII: accented letters fold to their base letters, and what has none is
+// blanked and named once, so the writer can list it.
+TEST(TextRecords, AsciiCapitalsFoldAccentedLettersAndNameWhatHasNoLetter)
+{
+    struct Case { const char* in; const char* text; const char* unfolded; } cases[] = {
+        {"Zo\xC3\xAB O'Brien-Pe\xC3\xB1" "a, Jr.", "ZOE O'BRIEN-PENA, JR.", ""},
+        {"\xC3\x89lodie \xC3\x85str\xC3\xB6m", "ELODIE ASTROM", ""},            // É Å ö
+        {"Stra\xC3\x9F" "e \xC3\x86sir \xC5\x92uvre", "STRASSE AESIR OEUVRE", ""},  // ß Æ Œ: two letters
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xC8\x98tefan \xC4\xB0lker", "LODZ STEFAN ILKER", ""},
+        {"O\xE2\x80\x99Neil\xE2\x80\x94Smith", "O'NEIL-SMITH", ""},            // typographic apostrophe, dash
+        {"Li \xE6\x9D\x8E \xE6\x9D\x8E", "LI    ", "\xE6\x9D\x8E"},              // no letter: blanked, named once
+        {"A\xC3\x97" "B\xCE\xA9", "A B ", "\xC3\x97\xCE\xA9"},                    // × and Omega
+        {"bad\xC3", "BAD ", "\xC3"},                                               // a broken byte is no letter
+        {"tab\there", "TAB HERE", ""},
+    };
+    for (const Case& c : cases) {
+        const AsciiText a = asciiCapitals(c.in);
+        EXPECT_EQ(a.text, c.text) << c.in;
+        EXPECT_EQ(a.unfolded, c.unfolded) << c.in;
+        for (char ch : a.text)
+            EXPECT_TRUE(static_cast<unsigned char>(ch) < 0x80 && !(ch >= 'a' && ch <= 'z')) << c.in;
+    }
+}
+
 // The rules of RFC 4180 (section 2), each with the fields a reader must give.
 TEST(TextRecords, DelimitedRecordsAreReadByRfc4180)
 {

@@ -20,7 +20,7 @@ struct QuarterForm : QuarterDefinitions {
     {
         std::map<std::string, bool> on;
         for (const char* use : {"?PRLIM:StateID", "?PRLIM:REPORTTYPE", "?PRLIM:INCLUDEGL", "?PRLIM:REFFROM",
-                                "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:WCREPORTTYPE", "?PRLIM:W2Filename",
+                                "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:PRIORYEAR", "?PRLIM:WCREPORTTYPE", "?PRLIM:W2Filename",
                                 "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6", "?PRLIM:FPFROM", "?PRLIM:OTHERINCOME",
                                 "?PRLIM:SELECTEDEMPLOYEES", "?PRLIM:MATERIAL", "?PRLIM:INCLUDEOTHER"})
             on[use] = w.reachable(w.control(use));
@@ -30,7 +30,7 @@ struct QuarterForm : QuarterDefinitions {
     {
         std::map<std::string, bool> on;
         for (const char* use : {"?PRLIM:StateID", "?PRLIM:REPORTTYPE", "?PRLIM:INCLUDEGL", "?PRLIM:REFFROM",
-                                "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:WCREPORTTYPE", "?PRLIM:W2Filename",
+                                "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:PRIORYEAR", "?PRLIM:WCREPORTTYPE", "?PRLIM:W2Filename",
                                 "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6", "?PRLIM:FPFROM", "?PRLIM:OTHERINCOME",
                                 "?PRLIM:SELECTEDEMPLOYEES", "?PRLIM:MATERIAL", "?PRLIM:INCLUDEOTHER"})
             on[use] = false;
@@ -64,7 +64,7 @@ TEST_F(QuarterForm, TheKindAndTheFormatEnableWhatTheyUse)
                          "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6", "?PRLIM:FPFROM", "?PRLIM:OTHERINCOME",
                          "?PRLIM:SELECTEDEMPLOYEES"})},
         {"S", "3", only({"?PRLIM:StateID", "?PRLIM:REPORTTYPE", "?PRLIM:INCLUDEGL", "?PRLIM:WCREPORTTYPE",
-                         "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6",
+                         "?PRLIM:BURDEN", "?PRLIM:INCLUDEADDRESS", "?PRLIM:PRIORYEAR", "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6",
                          "?PRLIM:FPFROM", "?PRLIM:OTHERINCOME", "?PRLIM:SELECTEDEMPLOYEES"})},
         {"S", "5", only({"?PRLIM:StateID", "?PRLIM:REPORTTYPE", "?PRLIM:INCLUDEGL", "?PRLIM:WCREPORTTYPE",
                          "?PRLIM:REFFROM", "?PRLIM:QUARTER:5", "?PRLIM:QUARTER:6", "?PRLIM:FPFROM",
@@ -89,7 +89,7 @@ TEST_F(QuarterForm, TheKindAndTheFormatEnableWhatTheyUse)
              auto on = k.on;
              // The format is left as stored where the kind does not use it.
              if (!stateOrLocal)
-                 on["?PRLIM:REFFROM"] = on["?PRLIM:BURDEN"] = on["?PRLIM:INCLUDEADDRESS"] = false;
+                 on["?PRLIM:REFFROM"] = on["?PRLIM:BURDEN"] = on["?PRLIM:INCLUDEADDRESS"] = on["?PRLIM:PRIORYEAR"] = false;
              EXPECT_EQ(switched(w), on);
          }).press("?OK");
         form(other);

@@ -15,6 +15,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/WageFiles.h"
 #include "reports/w2/W2.h"
 #include "platform/runtime/IniFile.h"
@@ -22,6 +23,9 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "tests/reports/state_quarter_end/FloridaLayout.h"
+#include "tests/reports/state_quarter_end/IcesaLayout.h"
+#include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/FileBytes.h"
 
 namespace tespr {
@@ -72,9 +76,9 @@ struct Delivery : ::testing::Test {
         });
     }
 
-    WageFileOutcome run(bool review = true)
+    WageFileOutcome run()
     {
-        WageFile file(s, request, errors, {.recordLength = 4, .reviewErrors = review});
+        WageFile file(s, request, errors, {.recordLength = 4});
         file.add("AB\xC3\xA9 ");     // a name with an accent: four characters, four bytes in the file
         file.add("CDEF");
         return file.deliver();
@@ -280,6 +284,173 @@ TEST_F(ExportWindow, TheLookupAsksForTheFileToWrite)
     ui.answerFile((c.folder() / "fl.txt").string());
     run();
     EXPECT_EQ(s.buffer<PRLIMITS>().Filename.str(), (c.folder() / "fl.txt").string());
+}
+
+// Every layout's writer refuses, before it builds anything, a clerk who may not see pay amounts (as the
+// federal and unemployment reports do) and a file outside the company: no error list is shown, nothing asked,
+// nothing written. The contact left blank would be a fault of Florida's and Massachusetts' files.
+struct WageFileRefusals : ::testing::Test, testing::wagefile::WageFileClerk {
+    WageFileRefusals()
+    {
+        companyIdentity([](SYSTEMS&) {});
+        for (const char* state : {"FL", "MA", "OK"}) {
+            addState(state, "12-3456", "2.7");
+            reportQuarter(testing::quarter::hourlyOregon, state, 1, 1000'00, 1000'00);
+        }
+    }
+};
+
+TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFileIsBuilt)
+{
+    using Writer = WageFileOutcome (*)(Session&, const WageFileRequest&, WageFileErrorList&);
+    const std::tuple<const char*, Writer, const char*> layouts[] = {
+        {"FL", WriteFloridaWageFile, "Florida Wage File"},
+        {"MA", WriteMassachusettsWageFile, "Massachusetts Wage File"},
+        {"OK", WriteOklahomaWageFile, "Oklahoma Wage File"}};
+    const fs::path inside = company.folder() / "wages.txt";
+    for (auto [state, writer, caption] : layouts) {
+        SCOPED_TRACE(state);
+        WageFileRequest r;
+        r.definition.LimitID = 5;
+        r.definition.StateID = state;
+        r.definition.W2YEAR = 2025;
+        r.definition.QUARTER = 1;
+        r.definition.NONTAXDEDUCTIONS = 12;
+        r.stateAccount = "OK-1";
+        WageFileErrorList errors;
+
+        seePay(testing::quarter::clerkUser, false);
+        r.definition.Filename = inside.string();
+        ui.expectMessage(caption, "You are not allowed to view pay amounts.");
+        EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
+        ui.done();
+        EXPECT_FALSE(fs::exists(inside));
+
+        seePay(testing::quarter::clerkUser, true);
+        r.definition.Filename = "/tmp/wages.txt";
+        ui.expectMessage("File Not Allowed",
+                         "The file /tmp/wages.txt is outside the company folder and the folders its setup names.");
+        EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
+        ui.done();
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// An employee named in the employee form with accented letters, an apostrophe and a comma: each layout's
+// employee record holds upper-case ASCII, the letters folded to their base letters, read back by the
+// layouts' readers (which refuse any byte outside ASCII); a character with no such letter is an entry of the
+// error list naming him, and the clerk decides.
+TEST_F(WageFileRefusals, NamesAreFoldedToUpperCaseAsciiAndWhatCannotBeIsListed)
+{
+    editEmployee(testing::quarter::hourlyOregon, [](ScriptUi::Visit& v) {
+        v.type("?PRE:FIRSTNAME", "Zo\xC3\xAB").type("?PRE:MIDDLE", "\xC3\x89mile").type("?PRE:LASTNAME", "O'Brien-Pe\xC3\xB1" "a, Jr");
+    });
+    using Writer = WageFileOutcome (*)(Session&, const WageFileRequest&, WageFileErrorList&);
+    struct Case {
+        const char* state;
+        Writer writer;
+        const char* record;
+        const char* last;         // as the record holds it
+        const char* first;
+        const char* middle;
+        const char* lastField;    // the error list's field of the last name
+    } cases[] = {
+        {"FL", WriteFloridaWageFile, "RS", "O'BRIEN-PENA, JR", "ZOE", "EMILE", "Position 49 through 68"},
+        {"MA", WriteMassachusettsWageFile, "S", "O'BRIEN-PENA, JR", "ZOE", "E", "Position 11 through 30"},
+        {"OK", WriteOklahomaWageFile, "S", "O'BRIEN-PENA, JR", "ZOE", "E", "Position 11 through 30"},
+    };
+    const fs::path target = company.folder() / "wages.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        WageFileRequest r;
+        r.definition.LimitID = 5;
+        r.definition.StateID = c.state;
+        r.definition.W2YEAR = 2025;
+        r.definition.QUARTER = 1;
+        r.definition.NONTAXDEDUCTIONS = 12;
+        r.definition.Filename = target.string();
+        r.stateAccount = "OK-1";
+        r.contactName = "PAT MOORE";
+        WageFileErrorList errors;
+        std::filesystem::remove(target);
+        ui.expectMessage("File Export Complete", "File Export is now complete.");
+        EXPECT_EQ(c.writer(s, r, errors), WageFileOutcome::Written);
+        ui.done();
+        EXPECT_TRUE(errors.empty());
+        const std::string bytes = testing::fileBytes(target);
+        const testing::fixed::File f =
+            std::string(c.state) == "FL" ? testing::florida::read(bytes)
+                                          : testing::icesa::read(bytes, std::string(c.state) == "MA"
+                                                                           ? testing::icesa::massachusettsLayout()
+                                                                           : testing::icesa::oklahomaLayout());
+        for (auto& fault : f.faults)
+            ADD_FAILURE() << fault;
+        const auto employees = testing::fixed::ofCode(f, c.record);
+        ASSERT_EQ(employees.size(), 1u);
+        EXPECT_EQ(trim(employees[0]["Employee Last Name"]), c.last);
+        EXPECT_EQ(trim(employees[0]["Employee First Name"]), c.first);
+        EXPECT_EQ(trim(employees[0][std::string(c.state) == "FL" ? "Employee Middle Name" : "Employee Middle Initial"]),
+                  c.middle);
+        for (unsigned char ch : bytes)
+            EXPECT_LT(ch, 0x80);
+    }
+
+    // The ICESA file of the unemployment report, from the same records.
+    {
+        PRLIMITS d;
+        d.StateID = "OK";
+        d.W2YEAR = 2025;
+        d.QUARTER = 1;
+        const fs::path ice = company.folder() / "wages.ice";
+        ui.answerFile(ice.string());
+        ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
+                                                    company.folder().string() + " folder.");
+        EXPECT_EQ(IcesaWageFile(s, d, false), 0);
+        ui.done();
+        const std::string bytes = testing::fileBytes(ice);
+        const testing::fixed::File f = testing::icesa::read(bytes, testing::icesa::icesaLayout());
+        for (auto& fault : f.faults)
+            ADD_FAILURE() << fault;
+        const auto employees = testing::fixed::ofCode(f, "S");
+        ASSERT_EQ(employees.size(), 1u);
+        EXPECT_EQ(trim(employees[0]["Employee Last Name"]), "O'BRIEN-PENA, JR");
+        EXPECT_EQ(trim(employees[0]["Employee First Name"]) + "/" + employees[0]["Employee Middle Initial"], "ZOE/E");
+        for (unsigned char ch : bytes)
+            EXPECT_LT(ch, 0x80);
+    }
+
+    // A letter of no Latin alphabet: blanked, and listed under the field with the name as typed.
+    editEmployee(testing::quarter::hourlyOregon,
+                 [](ScriptUi::Visit& v) { v.type("?PRE:LASTNAME", "O'Brien-\xE6\x9D\x8E, Jr"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        WageFileRequest r;
+        r.definition.LimitID = 5;
+        r.definition.StateID = c.state;
+        r.definition.W2YEAR = 2025;
+        r.definition.QUARTER = 1;
+        r.definition.NONTAXDEDUCTIONS = 12;
+        r.definition.Filename = target.string();
+        r.stateAccount = "OK-1";
+        r.contactName = "PAT MOORE";
+        WageFileErrorList errors;
+        std::vector<EFileError> listed;
+        overrideProcedure(s, "BROWSEW2ERRORS@F", [&](Session& x, const std::vector<ExportValue>&) {
+            listed = x.slot<EFileErrorListing>().errors;
+            return ExportValue{};
+        });
+        ui.expectMessage("NOTE...", "File Export found 1 Error(s).");
+        ui.expectMessage("Question", "Do you wish to continue File Export at this time?", 2);
+        ui.expectMessage("NOTE...", "Export Process was halted due to errors.  Please make the necessary corrections "
+                                    "before reporting again.");
+        EXPECT_EQ(c.writer(s, r, errors), WageFileOutcome::Halted);
+        ui.done();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].ERRORSSN, "456789012");
+        EXPECT_EQ(listed[0].REFERENCE.str(), c.lastField);
+        EXPECT_EQ(upper(listed[0].USERENTRY.str()), "[O'BRIEN-\xE6\x9D\x8E, JR]");   // the name, as stored or in capitals
+        EXPECT_EQ(listed[0].RECORDINDICATORCODE, c.record);
+    }
 }
 
 } // namespace

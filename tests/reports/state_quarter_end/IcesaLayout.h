@@ -45,7 +45,9 @@ struct Layout {
 };
 
 // ICESA, as the standard places its fields; the state's account number in the E and S records is nine
-// positions here, followed by the employer's NAICS code.
+// positions here, followed by the employer's NAICS code. The total and final records carry four amounts in
+// the standard's order (gross, total, excess, taxable wages), of which the file reports the total and the
+// taxable wages and leaves the gross and the excess blank.
 inline const Layout& icesaLayout()
 {
     static const Layout l{
@@ -134,9 +136,9 @@ inline const Layout& icesaLayout()
           {{"Record Identifier", 1, 1, Kind::Fixed, "T"},
            {"Total Number of Employees", 2, 8, Kind::Digits},
            {"Taxing Entity Code", 9, 12, Kind::Fixed, "UTAX"},
-           {"Blank 13", 13, 26, Kind::Blank},
-           {"State Quarterly Total Gross Wages", 27, 40, Kind::Digits},
-           {"Blank 41", 41, 54, Kind::Blank},
+           {"State Quarterly Total Gross Wages", 13, 26, Kind::Blank},
+           {"State Quarterly Unemployment Insurance Total Wages", 27, 40, Kind::Digits},
+           {"State Quarterly Excess Wages", 41, 54, Kind::Blank},
            {"State Quarterly Unemployment Insurance Taxable Wages", 55, 68, Kind::Digits},
            {"Blank 69", 69, 81, Kind::Blank},
            {"Unemployment Insurance Employer Rate", 82, 87, Kind::Rate},
@@ -153,10 +155,11 @@ inline const Layout& icesaLayout()
            {"Total Number of Employees", 2, 11, Kind::Digits},
            {"Total Number of Employers", 12, 21, Kind::Fixed, "0000000001"},
            {"Taxing Entity Code", 22, 25, Kind::Fixed, "UTAX"},
-           {"Total Gross Wages in File", 26, 40, Kind::Digits},
-           {"Blank 41", 41, 55, Kind::Blank},
-           {"Total Unemployment Insurance Taxable Wages in File", 56, 70, Kind::Digits},
-           {"Blank 71", 71, 275, Kind::Blank}}}},
+           {"Total Gross Wages in File", 26, 40, Kind::Blank},
+           {"Total Unemployment Insurance Total Wages in File", 41, 55, Kind::Digits},
+           {"Total Excess Wages in File", 56, 70, Kind::Blank},
+           {"Total Unemployment Insurance Taxable Wages in File", 71, 85, Kind::Digits},
+           {"Blank 86", 86, 275, Kind::Blank}}}},
         {"A", "B", "E"},
         "S",
         {"T", "F"},

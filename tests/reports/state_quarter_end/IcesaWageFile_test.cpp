@@ -30,6 +30,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
 #include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/FileBytes.h"
@@ -81,7 +82,8 @@ struct IcesaCompany : ::testing::Test, ic::WageFileClerk {
         ui.answerFile(target.string());
         if (replacing)
             ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?");
-        ui.expectMessage("File Export Complete", "File Export is now complete.");
+        ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
+                                                    target.parent_path().string() + " folder.");
         EXPECT_EQ(IcesaWageFile(s, d, false), 0);
         ui.done();
         return readBack(target, ic::icesaLayout());
@@ -179,14 +181,14 @@ TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
             EXPECT_EQ(ic::clipped(s[1]["Employee First Name"]), "LENA");
             EXPECT_EQ(s[1]["Employee Middle Initial"], "J");
             EXPECT_EQ(s[1]["Social Security Number"], "123456789");
-            EXPECT_EQ(s[0]["Social Security Number"], "000000000");
+            EXPECT_EQ(s[0]["Social Security Number"], "234567890");
         }
 
         // The total and final records are the sums of the S records; the tax due the rate of the taxable
         // wages in whole dollars, the cents dropped.
         const auto& t = f.records[5];
         EXPECT_EQ(ic::number(t["Total Number of Employees"]), 2);
-        EXPECT_EQ(ic::number(t["State Quarterly Total Gross Wages"]), wages);
+        EXPECT_EQ(ic::number(t["State Quarterly Unemployment Insurance Total Wages"]), wages);
         EXPECT_EQ(ic::number(t["State Quarterly Unemployment Insurance Taxable Wages"]), taxable);
         EXPECT_EQ(t["Unemployment Insurance Employer Rate"], c.rate);
         EXPECT_EQ(ic::number(t["Unemployment Insurance Tax Due"]), taxable * c.ratePerMillion / 100'000'000);
@@ -195,7 +197,7 @@ TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
         EXPECT_EQ(months[0] + months[1] + months[2], 6);
         const auto& fin = f.records[6];
         EXPECT_EQ(ic::number(fin["Total Number of Employees"]), 2);
-        EXPECT_EQ(ic::number(fin["Total Gross Wages in File"]), wages);
+        EXPECT_EQ(ic::number(fin["Total Unemployment Insurance Total Wages in File"]), wages);
         EXPECT_EQ(ic::number(fin["Total Unemployment Insurance Taxable Wages in File"]), taxable);
     }
 }
@@ -234,6 +236,7 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
         std::function<PRLIMITS()> prepare;
         const char* caption;
         std::string text;
+        std::string file = {};   // the file the clerk names first, when the refusal comes after it
     } cases[] = {
         {"current month to date", [] { return definition("CA", 5); }, "Wage File",
          "A state wage file reports one calendar quarter: choose the First, Second, Third or Fourth Quarter in the "
@@ -251,7 +254,10 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
          },
          "Negative Wages",
          "Lindqvist, Grace (employee 203) has state gross of -125.50 in the quarter, below zero: the wage file has no "
-         "place for a sign.|Correct the employee's state figures; no file was written."},
+         "place for a sign.|Correct the employee's state figures; no file was written.",
+         target.string()},
+        {"a file outside the company", [] { return definition("CA", 1); }, "File Not Allowed",
+         "The file /tmp/wages.ice is outside the company folder and the folders its setup names.", "/tmp/wages.ice"},
         {"executive without the right",
          [this] {
              editEmployee(quarter::hourlyCalifornia, [](ScriptUi::Visit& v) {
@@ -261,11 +267,14 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
              return definition("CA", 1);
          },
          "Executive Payroll",
-         "This file would report executive payroll records, which you are not allowed to see.|No file was written."},
+         "This file would report executive payroll records, which you are not allowed to see.|No file was written.",
+         target.string()},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         const PRLIMITS d = c.prepare();
+        if (!c.file.empty())
+            ui.answerFile(c.file);
         ui.expectMessage(c.caption, c.text);
         EXPECT_EQ(IcesaWageFile(s, d, false), 1);
         ui.done();
@@ -295,7 +304,7 @@ TEST(IcesaMonths, AVoidedCheckAndItsReversalCountForNoMonth)
                   .FedTaxID = "12-3456789"});
     c.add(PRSTATE{.StateID = "DC", .StateName = "District of Columbia", .TaxID = "DC-1", .UnempEmployerRate = 2.7,
                   .UnempWageLimit = Decimal(9000)});
-    c.add(PREMP{.EmployeeID = 7, .FirstName = "Ada", .LastName = "Park", .Status = 1});
+    c.add(PREMP{.EmployeeID = 7, .FirstName = "Ada", .LastName = "Park", .Status = 1, .SSN = 123456789});
     c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "DC", .Q1StateGrossUser = Decimal(3000)});
     // February's only check voided, and its reversal; March's paid.
     c.add(PRTRANS{.TransID = 1, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 2});
@@ -305,9 +314,12 @@ TEST(IcesaMonths, AVoidedCheckAndItsReversalCountForNoMonth)
         c.add(PRDETAIL{.TransID = id, .EmployeeID = 7, .PeriodEndDate = id == 3 ? Date::fromYmd(2025, 3, 14)
                                                                                   : Date::fromYmd(2025, 2, 14)});
 
+    c.add(USERFILE{.USERID = "DEM", .ViewPayAmounts = 1});
+    s.USERID = "DEM";
     const fs::path target = c.folder() / "dc.ice";
     ui.answerFile(target.string());
-    ui.expectMessage("File Export Complete", "File Export is now complete.");
+    ui.expectMessage("Export File Created",
+                     "The program has created a file called dc.ice|located in the " + c.folder().string() + " folder.");
     PRLIMITS d;
     d.StateID = "DC";
     d.W2YEAR = 2025;

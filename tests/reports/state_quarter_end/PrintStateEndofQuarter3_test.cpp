@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/library/Library.h"
+#include "platform/window/ScriptUi.h"
 #include "reports/state_quarter_end/StateFamily.h"
+#include "reports/w2/W2.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter_end/IcesaLayout.h"
@@ -139,9 +142,11 @@ TEST(PrintStateEndofQuarter3, AFiscalRangeTakesItsPostedChecks)
                                         money(Decimal(0)), money(gross), money(base), money(gross - base)}));
 }
 
-// The wage file after the report, read back by the reader of the public layout: one S record per employee of
-// the state, each with the quarter's gross the report printed.
-TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
+// The wage file the definition form asks for, written after the report and read back by the reader of the
+// public layout: one S record per employee of the state, each with the quarter's gross the report printed,
+// the final record's totals where the layout places them. The quarter company's employees were hired without
+// Social Security numbers: each is listed before the clerk lets the file go.
+TEST(PrintStateEndofQuarter3, TheDefinitionFormAsksForTheIcesaFile)
 {
     StateQuarterCompany q;
     {
@@ -151,31 +156,68 @@ TEST(PrintStateEndofQuarter3, WritesTheIcesaFileTheDefinitionAsksFor)
         sys.FedTaxID = "94-1234567";
         ASSERT_EQ(put(sys), err::None);
     }
+    const ULong id = q.definition(3, [](PRLIMITS& d) { d.StateID = "CA"; }).LimitID;
+    // The check is the format's own: another format leaves it unreachable.
+    q.ui.on("UpdateQuarterEndLimits")
+        .choose("?PRLIM:REPORTTYPE", "1")
+        .check([](Window& w) { EXPECT_FALSE(w.reachable(w.control("?PRLIM:PRIORYEAR"))); })
+        .choose("?PRLIM:REPORTTYPE", "3")
+        .check([](Window& w) { EXPECT_TRUE(w.reachable(w.control("?PRLIM:PRIORYEAR"))); })
+        .choose("?PRLIM:PRIORYEAR", "1")
+        .press("?OK");
+    q.s.buffer<PRLIMITS>().LimitID = id;
+    ASSERT_EQ(get(q.s, PRLIM::KEYLIMITID), err::None);
+    q.s.GLOBALREQUEST = ChangeRecord;
+    callProcedure(q.s, "UPDATEQUARTERENDLIMITS@F");
+    q.ui.done();
+
     const auto target = q.c.folder() / "wages.ice";
     q.ui.answerFile(target.string());
-    q.ui.expectMessage("File Export Complete", "File Export is now complete.");
-    const auto pages = q.printed(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
-        d.StateID = "CA";
-        d.PRIORYEAR = 1;
-    }).LimitID);
+    std::vector<EFileError> listed;
+    overrideProcedure(q.s, "BROWSEW2ERRORS@F", [&](Session& x, const std::vector<ExportValue>&) {
+        listed = x.slot<EFileErrorListing>().errors;
+        return ExportValue{};
+    });
+    q.ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
+    q.ui.expectMessage("Question", "Do you wish to continue File Export at this time?");
+    q.ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
+                                                  q.c.folder().string() + " folder.");
+    const auto pages = q.printed(PrintStateEndofQuarter3, id);
     q.ui.done();
     EXPECT_FALSE(pages.empty());
     EXPECT_EQ(q.s.GLOBALRESPONSE, 1);
+    ASSERT_EQ(listed.size(), 2u);
+    for (const EFileError& e : listed) {
+        EXPECT_EQ(e.REFERENCE, "Social Security Number [Position 2 through 10]");
+        EXPECT_EQ(e.RECORDINDICATORCODE, "S");
+    }
+    EXPECT_EQ(listed[0].USERENTRY.str(), "[Hale, Victor]");   // name order
+
     const auto file = testing::icesa::read(testing::fileBytes(target), testing::icesa::icesaLayout());
     for (auto& fault : file.faults)
         ADD_FAILURE() << fault;
     std::vector<long long> grosses;
+    long long taxable = 0;
     for (auto& r : file.records)
-        if (r.code == "S")
+        if (r.code == "S") {
             grosses.push_back(std::stoll(r["State Quarterly Total Gross Wages"]));
+            taxable += std::stoll(r["State Quarterly Unemployment Insurance Taxable Wages"]);
+        }
     std::vector<long long> expected;
-    for (UShort id : {quarter::salariedCalifornia, quarter::hourlyCalifornia})
+    for (UShort e : {quarter::salariedCalifornia, quarter::hourlyCalifornia})
         expected.push_back(q.number("SELECT SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID "
-                                    "WHERE t.EmployeeID = " + std::to_string(id) + " AND d.State = 'CA' AND t.Paid <> 0 AND " +
+                                    "WHERE t.EmployeeID = " + std::to_string(e) + " AND d.State = 'CA' AND t.Paid <> 0 AND " +
                                     checkDatesIn(1, 3)));   // in cents, as the file writes them
+    long long total = 0;
+    for (long long g : expected)
+        total += g;
     std::sort(grosses.begin(), grosses.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(grosses, expected);
+    const auto& fin = file.records.back();
+    ASSERT_EQ(fin.code, "F");
+    EXPECT_EQ(std::stoll(fin["Total Unemployment Insurance Total Wages in File"]), total);
+    EXPECT_EQ(std::stoll(fin["Total Unemployment Insurance Taxable Wages in File"]), taxable);
 }
 
 // The wage file is asked for as the report's window closes, before its export: the first file dialog names

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -42,7 +43,18 @@ inline std::string amountText(long long cents)
 struct WageFileClerk : posted::PostedClerk {
     CompanyDatabase db{company.folder(), false};
 
-    WageFileClerk() : PostedClerk(quarter::copyOfQuarterCompany()) { userRights(s).EXECPR = 1; }
+    // Every employee of the quarter company hired without a Social Security number, which a wage file
+    // must carry: each is typed in the employee form.
+    WageFileClerk() : PostedClerk(quarter::copyOfQuarterCompany())
+    {
+        userRights(s).EXECPR = 1;
+        for (auto [id, ssn] : ssns)
+            editEmployee(id, [ssn = ssn](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").type("?PRE:SSN", ssn); });
+    }
+    static constexpr std::pair<std::uint16_t, const char*> ssns[] = {{quarter::hourlyCalifornia, "123-45-6789"},
+                                                                     {quarter::salariedCalifornia, "234-56-7890"},
+                                                                     {quarter::salariedOregon, "345-67-8901"},
+                                                                     {quarter::hourlyOregon, "456-78-9012"}};
 
     void companyIdentity(const std::function<void(SYSTEMS&)>& set)
     {

@@ -68,7 +68,7 @@ struct FloridaCompany : ::testing::Test, testing::wagefile::WageFileClerk {
         WageFileClerk::companyIdentity([&](SYSTEMS& sys) {
             sys.FedTaxID = ein;
             sys.ZIP = zip;
-            sys.Address2 = "Suite 4";
+            sys.Address2 = "Ste 4";
         });
     }
 
@@ -155,7 +155,7 @@ TEST_F(FloridaCompany, TheFileKeepsFloridasLayoutAndReportsTheQuartersFigures)
 
     const auto& re = f.records[1];
     EXPECT_EQ(re["Employer EIN"], "123456789");
-    EXPECT_EQ(re["Delivery Address"], "100 MAIN STREET SUITE ");   // both lines, cut to the field
+    EXPECT_EQ(re["Delivery Address"], "100 MAIN STREET STE 4 ");   // both lines
     EXPECT_EQ(trim(re["City"]), "SALEM");
     EXPECT_EQ(re["State Abbreviation"], "OR");
     EXPECT_EQ(re["ZIP Code"] + re["ZIP Code Extension"], "323011234");
@@ -179,9 +179,9 @@ TEST_F(FloridaCompany, TheFileKeepsFloridasLayoutAndReportsTheQuartersFigures)
     EXPECT_EQ(rs[0]["Social Security Number"], "123456789");
     EXPECT_EQ(trim(rs[0]["Employee First Name"]), "LENA");
     EXPECT_EQ(trim(rs[0]["Employee Middle Name"]), "JR.");      // only the first point goes
-    EXPECT_EQ(trim(rs[0]["Suffix"]), "Jr");
+    EXPECT_EQ(trim(rs[0]["Suffix"]), "JR");
     EXPECT_EQ(trim(rs[1]["Employee Last Name"]), "BELL");
-    EXPECT_EQ(rs[1]["Social Security Number"], "000000000");
+    EXPECT_EQ(rs[1]["Social Security Number"], "456789012");
 
     // The totals are the employee records' sums; the tax the state's rate of the unemployment wages.
     const auto& rt = f.records[4];
@@ -245,17 +245,20 @@ TEST_F(FloridaCompany, BlankFieldsAreListedAndTheClerkMayStop)
     ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
     e.FirstName = "";
     ASSERT_EQ(put(e), err::None);
+    // Both address lines no longer fit the employer record's 22 positions.
+    companyIdentity("12-3456789", "32301-1234");
+    WageFileClerk::companyIdentity([](SYSTEMS& sys) { sys.Address2 = "Suite 4"; });
     definition(1);
     // The error list window the export opens shows this export's faults.
     ui.on("BrowseW2Errors")
         .check([](Window& w) {
             const auto& rows = w.control("?List").rows;
-            ASSERT_EQ(rows.size(), 2u);
+            ASSERT_EQ(rows.size(), 3u);
             EXPECT_EQ(rows[0].at(1).text, "123-45-6789");
-            EXPECT_EQ(rows[1].at(2).text, "First Name [Position 19 through 33]");
+            EXPECT_EQ(rows[2].at(2).text, "First Name [Position 19 through 33]");
         })
         .press("&Close");
-    ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
+    ui.expectMessage("NOTE...", "File Export found 3 Error(s).");
     ui.expectMessage("Question", "Do you wish to continue File Export at this time?", 2);
     ui.expectMessage("NOTE...", "Export Process was halted due to errors.  Please make the necessary corrections "
                                 "before reporting again.");
@@ -265,17 +268,21 @@ TEST_F(FloridaCompany, BlankFieldsAreListedAndTheClerkMayStop)
     EXPECT_FALSE(fs::exists(target));
 
     const std::vector<EFileError>& listed = s.slot<EFileErrorListing>().errors;
-    ASSERT_EQ(listed.size(), 2u);
+    ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0].REFERENCE, "Contact Name [Position 396 through 422]");
     EXPECT_EQ(listed[0].USERENTRY.str(), "[" + std::string(27, ' ') + "]");
     EXPECT_EQ(listed[0].RECORDINDICATORCODE, "RA");
     EXPECT_EQ(listed[0].ERRORSSN, "123456789");
     EXPECT_EQ(listed[0].ERRRECORDNUMBER, 1u);
-    EXPECT_EQ(listed[1].REFERENCE, "First Name [Position 19 through 33]");
-    EXPECT_EQ(listed[1].RECORDINDICATORCODE, "RS");
-    EXPECT_EQ(listed[1].ERRORSSN, "000000000");
-    EXPECT_EQ(listed[1].ERRRECORDNUMBER, 4u);   // RA, RE, Lena's RS, then his
-    EXPECT_EQ(listed[1].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
+    // The address is not cut without a word: the clerk sees it whole.
+    EXPECT_EQ(listed[1].REFERENCE, "Address [Position 119 through 140]");
+    EXPECT_EQ(listed[1].USERENTRY.str(), "[100 MAIN STREET SUITE 4]");
+    EXPECT_EQ(listed[1].RECORDINDICATORCODE, "RE");
+    EXPECT_EQ(listed[2].REFERENCE, "First Name [Position 19 through 33]");
+    EXPECT_EQ(listed[2].RECORDINDICATORCODE, "RS");
+    EXPECT_EQ(listed[2].ERRORSSN, "456789012");
+    EXPECT_EQ(listed[2].ERRRECORDNUMBER, 4u);   // RA, RE, Lena's RS, then his
+    EXPECT_EQ(listed[2].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
 }
 
 // A user who may not see executives' payroll gets no file that reports one, and no file without him either.

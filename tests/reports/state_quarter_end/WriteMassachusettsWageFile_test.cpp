@@ -97,8 +97,7 @@ TEST_F(MassachusettsCompany, TheFileKeepsTheLayoutAndReportsTheQuartersGross)
         EXPECT_EQ(r["Year"], "2025");
         EXPECT_EQ(r["Employer Account Number"], "12345678");
         EXPECT_EQ(ic::clipped(r["Employer Name"]), "TESSARO DEMO BUILDERS");
-        EXPECT_EQ(r["Street Address"].substr(0, 22), "100 MAIN STREET SUITE ");   // both lines, cut to 22
-        EXPECT_EQ(ic::clipped(r["Street Address"].substr(22)), "");
+        EXPECT_EQ(ic::clipped(r["Street Address"]), "100 MAIN STREET SUITE 4");   // both lines, none of it cut
         EXPECT_EQ(ic::clipped(r["City"]), "SALEM");
         EXPECT_EQ(r["State"], "OR");
         EXPECT_EQ(r["ZIP Code"], "97301");
@@ -188,7 +187,7 @@ TEST_F(MassachusettsCompany, BlankFieldsAreListedAndTheClerkDecides)
     EXPECT_EQ(listed[2].REFERENCE, "Employee First Name [Position 31 through 42]");
     EXPECT_EQ(listed[3].REFERENCE, "Employee Last Name [Position 11 through 30]");
     EXPECT_EQ(listed[3].RECORDINDICATORCODE, "S");
-    EXPECT_EQ(listed[3].ERRORSSN, "000000000");
+    EXPECT_EQ(listed[3].ERRORSSN, "456789012");
     EXPECT_EQ(listed[3].ERRRECORDNUMBER, 4u);   // A, E, Grace's S, then his
     EXPECT_EQ(listed[3].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
     EXPECT_EQ(ic::ofCode(written(), "S").size(), 2u);

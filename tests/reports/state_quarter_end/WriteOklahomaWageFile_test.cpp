@@ -139,7 +139,7 @@ TEST_F(OklahomaCompany, TheFileReportsTheQuarterAndTheEmployeesWorkingOnTheDay)
         const auto& e = f.records[0];
         EXPECT_EQ(e["Year"], "2025");
         EXPECT_EQ(ic::clipped(e["Federal EIN"]), "123456789");
-        EXPECT_EQ(ic::clipped(e["Employer Name"]), "Tessaro Demo Builders");
+        EXPECT_EQ(ic::clipped(e["Employer Name"]), "TESSARO DEMO BUILDERS");   // in capitals, as every such file
         EXPECT_EQ(ic::clipped(e["State Account Number"]), "OK-ACCT-77");
         EXPECT_EQ(e["Quarter Month"], "03");
 
@@ -160,7 +160,7 @@ TEST_F(OklahomaCompany, TheFileReportsTheQuarterAndTheEmployeesWorkingOnTheDay)
             gross += rows[i][1];
             unemployment += rows[i][2];
         }
-        EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "Lindqvist");
+        EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "LINDQVIST");
 
         // The totals are the S records' sums; the tax due 1.5% of the unemployment wages in whole dollars,
         // written in cents.
@@ -217,7 +217,7 @@ TEST_F(OklahomaCompany, ASelectionOtherThanAllIsConfirmedFirst)
     const ic::File f = write(r);
     const auto s = ic::ofCode(f, "S");
     ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "Bell");
+    EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "BELL");
     const std::string marcus = std::to_string(quarter::hourlyOregon);
     for (int m = 0; m < 3; ++m)
         EXPECT_EQ(ic::number(f.records.back()["Month " + std::to_string(m + 1) + " Employment"]), workingIn(m + 1, 12, marcus));

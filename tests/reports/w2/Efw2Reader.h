@@ -65,7 +65,7 @@ inline const Layout& raLayout()
         {"Record Identifier", 1, 2, Kind::Fixed, "RA"}, {"Submitter's EIN", 3, 11, Kind::Digits},
         {"User Identification", 12, 19, Kind::Text}, {"Software Vendor Code", 20, 23, Kind::Text},
         {"Blank 24", 24, 28, Kind::Blank}, {"Resub Indicator", 29, 29, Kind::Fixed, "0"},
-        {"Resub WFID", 30, 35, Kind::Text}, {"Software Code", 36, 37, Kind::Fixed, "99"},
+        {"Resub WFID", 30, 35, Kind::Text}, {"Software Code", 36, 37, Kind::Digits},
         {"Company Name", 38, 94, Kind::Text}, {"Company Location Address", 95, 116, Kind::Text},
         {"Company Delivery Address", 117, 138, Kind::Text}, {"Company City", 139, 160, Kind::Text},
         {"Company State Abbreviation", 161, 162, Kind::Text}, {"Company ZIP Code", 163, 167, Kind::Text},
@@ -413,6 +413,18 @@ inline File readEfw2(std::string_view bytes)
             f.faults.push_back("record " + std::to_string(number) + " has the unknown code " + code);
         }
         checkFields(f, r, number);
+        // The publication's character set is ASCII: no byte above it anywhere.
+        if (r.text.find_first_of(std::string(1, '\0')) != std::string::npos ||
+            std::any_of(r.text.begin(), r.text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            f.faults.push_back("record " + std::to_string(number) + " holds a byte outside ASCII");
+        // Software code 98 (in-house) or 99 (off-the-shelf), the latter only with the vendor's code.
+        if (code == "RA") {
+            const std::string software = r["Software Code"], vendor = r["Software Vendor Code"];
+            if (software != "98" && software != "99")
+                f.faults.push_back("RA Software Code is " + software + ", neither 98 nor 99");
+            if ((software == "99") != !only(vendor, " "))
+                f.faults.push_back("RA Software Code " + software + " with the vendor code \"" + vendor + "\"");
+        }
         f.records.push_back(std::move(r));
     }
 

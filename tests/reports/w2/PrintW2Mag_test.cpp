@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -148,6 +149,7 @@ struct W2File : ::testing::Test, FileClerk {
         e.SSN = static_cast<Long>(kSsnNumber);
         e.LastName = "Lindqvist, Jr";
         EXPECT_EQ(put(e), err::None);
+        typeSsns(s);
     }
 
     ef::File read(const fs::path& path) const { return ef::readEfw2(ef::fileBytes(path.string())); }
@@ -276,6 +278,68 @@ TEST_F(W2File, KeepsThePublishedLayoutAndAgreesWithTheYear)
     EXPECT_FALSE(fs::exists(s.currentFolder / "W2.txt"));
     for (const auto& entry : fs::directory_iterator(processTempFolder()))
         EXPECT_EQ(entry.path().filename().string().rfind("w2file", 0), std::string::npos) << entry.path();
+}
+
+// An employee named in the employee form with accented letters, an apostrophe and a comma, living at an
+// address longer than its field: the file holds his name in upper-case ASCII (the reader refuses any other
+// byte), his apartment in the location address, nothing cut; an employee without a Social Security number
+// and a letter with no ASCII form are listed, and the clerk decides.
+TEST_F(W2File, NamesAndAddressesAreUpperCaseAsciiAndNothingIsCutUnsaid)
+{
+    auto edit = [&](std::uint16_t id, const std::function<void(ScriptUi::Visit&)>& typed) {
+        s.buffer<PREMP>().EmployeeID = id;
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        auto& v = ui.on("UpdatePREmp");
+        typed(v);
+        v.press("?OK");
+        s.GLOBALREQUEST = ChangeRecord;
+        callProcedure(s, "UPDATEPREMP@F");
+        ui.done();
+        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    };
+    edit(year::hourlyCalifornia, [](ScriptUi::Visit& v) {
+        v.type("?PRE:FIRSTNAME", "Zo\xC3\xAB").type("?PRE:MIDDLE", "\xC3\x89mile").type("?PRE:LASTNAME", "O'Brien-Pe\xC3\xB1" "a, Jr")
+            .type("?PRE:ADDRESS1", "1200 SW Main St, Apt #4").type("?PRE:ADDRESS2", "").type("?PRE:CITY", "Saint-\xC3\x89tienne");
+    });
+    const std::string zoe = ssnOf(year::hourlyCalifornia);
+    // Another without a number, one with a letter of no Latin alphabet.
+    Alias<PREMP> e(s);
+    e.EmployeeID = year::hourlyOregon;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.SSN = 0;
+    ASSERT_EQ(put(e), err::None);
+    edit(year::salariedCalifornia, [](ScriptUi::Visit& v) { v.type("?PRE:FIRSTNAME", "Li \xE6\x9D\x8E"); });
+
+    const auto id = definition();
+    ui.expectMessage("NOTE...", "Electronic Reporting found 2 Error(s).");
+    ui.on("BrowseW2Errors").press("?Close");
+    ui.expectMessage("Question", "Do you wish to continue creating the |disk file at this time?", 1);
+    expectSuccess();
+    write(id);
+    ui.done();
+    const auto& errors = s.slot<EFileErrorListing>().errors;
+    ASSERT_EQ(errors.size(), 2u);
+    std::map<std::string, std::string> listed;   // field, user entry
+    for (const auto& x : errors)
+        listed[x.REFERENCE.str()] = x.USERENTRY.str();
+    EXPECT_EQ(listed["Employee First Name [Position 12 through 26]"], "[Li \xE6\x9D\x8E]");
+    EXPECT_EQ(listed["Social Security Number [Position 3 through 11]"].substr(0, 6), "[Bell,");
+
+    const ef::File f = read(target());
+    EXPECT_TRUE(f.faults.empty()) << ::testing::PrintToString(f.faults);
+    std::optional<ef::Record> rw;
+    for (const auto& r : f.of("RW"))
+        if (r["Social Security Number"] == zoe)
+            rw = r;
+    ASSERT_TRUE(rw);
+    EXPECT_EQ(ef::clipped((*rw)["Employee First Name"]), "ZOE");
+    EXPECT_EQ(ef::clipped((*rw)["Employee Middle Name or Initial"]), "EMILE");
+    EXPECT_EQ(ef::clipped((*rw)["Employee Last Name"]), "O'BRIEN-PENA JR");   // the comma leaves
+    EXPECT_EQ(ef::clipped((*rw)["Delivery Address"]), "1200 SW MAIN ST");
+    EXPECT_EQ(ef::clipped((*rw)["Location Address"]), "APT #4");
+    EXPECT_EQ(ef::clipped((*rw)["City"]), "SAINT-ETIENNE");
+    const std::string bytes = ef::fileBytes(target().string());
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
 // Maryland's and Oklahoma's own layouts: the state records carry the federal amounts, the exemptions and the
@@ -483,6 +547,16 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
              ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are "
                                                    "not allowed to see.|No file was written.");
          }},
+        // A folder outside the company is refused before the file is built: no fault is looked for, nothing
+        // asked (the blank contact name would be one).
+        {"outside the company", [&] {
+             s.USERID = "ZZZ";
+             return definition([](PRLIMITS& d) { d.W2Filename = "/tmp^W2REPORT.txt"; });
+         },
+         [&] {
+             ui.expectMessage("File Not Allowed", "The file /tmp\\W2REPORT.txt is outside the company folder and the "
+                                                  "folders its setup names.");
+         }},
         {"nobody", [&] { return definition([](PRLIMITS& d) { d.StateID = "NV"; }); },
          [&] { ui.expectMessage("No File Created", "No records were found within W2 Printing Limits."); }},
         // The first file error ends the run: no success, no copy, no folder shown.
@@ -625,6 +699,7 @@ TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
         sys.FedTaxID = "12-3456789";
         ASSERT_EQ(put(sys), err::None);
     }
+    typeSsns(w.s);
     const fs::path folder = w.c.folder() / "efile";
     fs::create_directories(folder);
     const auto id = w.definition([&](PRLIMITS& d) {

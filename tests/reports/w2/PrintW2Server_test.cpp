@@ -109,7 +109,7 @@ TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
         if (std::string(k.w3) != "N")
             w.expectW3Notice(std::string(k.w3) == "A");
         if (k.file)
-            w.expectFileStoppedAtFaults(7);
+            w.expectFileRefusedWithoutAName();
         w.s.EMAILME = 1;
         w.run(id);
         std::vector<std::string> calls;
@@ -186,7 +186,7 @@ TEST_F(W2Run, ExecutivesLeftOutKeepTheGovernmentFilingsFromBeingMade)
     w.ui.expectMessage("W-2 Printing for IRS", kFed + "Please load the printer with blank paper.");
     w.ui.expectMessage("W-2 Printing for IRS", kEmp + "Please load the printer with Single Wide W-2 Forms.");
     w.expectW3Notice(true);
-    w.expectFileStoppedAtFaults(9);
+    w.expectFileRefusedWithoutAName();
     w.run(id);
     EXPECT_EQ(employeesOnForms(), (std::vector<std::string>{"ADAMS", "BAKER"}));
     EXPECT_EQ(w.called(), (std::vector<std::string>{"PRINTW2@F", "PRINTW2@F", "PRINTW3@F", "PRINTW2MAG@F"}));

@@ -106,6 +106,62 @@ TEST_F(W2CompanyYear, EveryBoxIsTheSumOfTheEmployeesYearRecords)
     EXPECT_EQ(formsOf(testing::quarter::socialSecurityCrosser, FormKind::First)[0]->W2BOX3, base);
 }
 
+// Nora Quinn's W-2 view was opened between her two pay days in December to type box 10 and box 12 C: her
+// Section 125 deductions (HSA, dependent care) were shown in box 14 then, and nothing of that was stored,
+// so the year-end W-2 that asks for Section 125 lines carries the posted year's whole figures.
+TEST(W2Box14, TheSection125LinesAreTheYearsAfterTheViewWasOpenedMidDecember)
+{
+    W2Session w{co::copyOfW2Company()};
+    const std::string of = " WHERE EmployeeID = " + std::to_string(co::marylandHourly) + " AND EarningsYear = 2025";
+    EXPECT_EQ(sqlRows(w.c.folder(), "SELECT TRIM(W214Desc || W214bDesc || W214cDesc || W214dDesc) FROM PRPRIOR" + of)[0][0], "");
+    const ULong id = w.definition([](PRLIMITS& d) { d.INCLUDEUNIONFRINGES = 1; });
+    w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
+                                               "all  employees.|Please load the printer with blank paper.");
+    w.run(id);
+    const W2Entry* nora = nullptr;
+    for (const W2Entry& f : w.data().W2Queue)
+        if (f.W2EMPLOYEEID == co::marylandHourly && f.kind == FormKind::First)
+            nora = &f;
+    ASSERT_NE(nora, nullptr);
+    std::map<std::string, Decimal> box14, year;
+    for (int i = 0; i < 4; ++i)
+        if (!nora->box14Desc(i).empty())
+            box14[nora->box14Desc(i).str()] = nora->box14Amount(i);
+    for (auto& r : sqlRows(w.c.folder(), "SELECT SUBSTR(TRIM(c.Description), 1, 20), d.YEARUSER FROM PRPRIORD d JOIN PRDED c "
+                                         "ON c.DEDNUMBER = d.DedNumber WHERE c.SECTION125 = 1 AND c.ACCRUAL = 0 AND "
+                                         "d.EmployeeID = " + std::to_string(co::marylandHourly) + " AND d.EARNINGSYEAR = 2025"))
+        year[r[0]] = Decimal::fromParts(std::stoll(r[1]), 2);
+    ASSERT_EQ(year.size(), 3u);   // HSA, Health Coverage, Dependent Care
+    EXPECT_EQ(box14, year);
+}
+
+// Box e: the initial of a middle name that starts with an accented letter is that letter whole, never
+// the first byte of it (which no text can show).
+TEST(W2BoxE, TheInitialIsAWholeCharacter)
+{
+    W2Session w{co::copyOfW2Company()};
+    w.s.USERID = co::clerkUser;   // the company's clerk, who keeps its employees
+    w.s.buffer<PREMP>().EmployeeID = co::marylandHourly;
+    ASSERT_EQ(get(w.s, PRE::KEYEMPLOYEEID), err::None);
+    w.ui.on("UpdatePREmp").type("?PRE:MIDDLE", "\xC3\x89mile").type("?PRE:LASTNAME", "O'Quinn, Jr").press("?OK");
+    w.s.GLOBALREQUEST = ChangeRecord;
+    callProcedure(w.s, "UPDATEPREMP@F");
+    w.ui.done();
+    ASSERT_EQ(w.s.GLOBALRESPONSE, RequestCompleted);
+    w.s.USERID = "ABC";
+    const ULong id = w.definition();
+    w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
+                                               "all  employees.|Please load the printer with blank paper.");
+    w.run(id);
+    const W2Entry* nora = nullptr;
+    for (const W2Entry& f : w.data().W2Queue)
+        if (f.W2EMPLOYEEID == co::marylandHourly && f.kind == FormKind::First)
+            nora = &f;
+    ASSERT_NE(nora, nullptr);
+    EXPECT_EQ(nora->W2FIRSTMIDDLE.str(), "NORA \xC3\x89.");
+    EXPECT_EQ(nora->W2LASTNAME.str(), "O'QUINN, JR");
+}
+
 TEST_F(W2CompanyYear, AFifthBox12CodeGoesOnAContinuationW2WithoutTheFederalFigures)
 {
     const auto first = formsOf(co::marylandHourly, FormKind::First);

@@ -22,6 +22,7 @@
 #include "platform/window/ScriptUi.h"
 #include "reports/w2/W2Figures.h"
 #include "reports/w2/W2Limits.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 
@@ -30,6 +31,23 @@ namespace tespr {
 inline constexpr const char* kW2Procedures[] = {"PRINTW2SELFMAILER@F", "PRINTW2DOUBLEWIDE@F", "PRINTW2@F",
                                                 "PRINTW24UPC@F",       "PRINTW24UP@F",        "PRINTW3@F",
                                                 "PRINTW2MAG@F"};
+
+// The companies' employees were hired without Social Security numbers, which the electronic file lists as
+// faults: each without one gets 600-00-0000 plus his number, as a clerk would type them in.
+inline void typeSsns(Session& s)
+{
+    std::vector<PREMP> rows;
+    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEEID))
+        if (e.SSN <= 0)
+            rows.push_back(e);
+    for (PREMP& e : rows) {
+        Alias<PREMP> a(s);
+        a.EmployeeID = e.EmployeeID;
+        ASSERT_EQ(get(a, PRE::KEYEMPLOYEEID), err::None);
+        a.SSN = 600000000 + e.EmployeeID;
+        ASSERT_EQ(put(a), err::None);
+    }
+}
 
 struct W2Session {
     struct Call {
@@ -103,16 +121,12 @@ struct W2Session {
                                                         " into the printer before proceeding.");
     }
 
-    // The electronic file writer on a company whose figures it finds faulty: its window, the count of
-    // faults, their list looked at and closed, and the clerk stopping there (no file is written).
-    void expectFileStoppedAtFaults(int faults)
+    // The electronic file writer on a definition that names no file: its window, and the refusal before
+    // anything of the file is built (no fault is looked for, nothing written).
+    void expectFileRefusedWithoutAName()
     {
         ui.on("PrintW2Mag");
-        ui.expectMessage("NOTE...", "Electronic Reporting found " + std::to_string(faults) + " Error(s).");
-        ui.on("BrowseW2Errors").close();
-        ui.expectMessage("Question", "Do you wish to continue creating the |disk file at this time?", 2);
-        ui.expectMessage("NOTE...", "The electronic file creation process was halted |due to errors. Please make the "
-                                    "necessary corrections |before reporting again.");
+        ui.expectMessage("File Not Allowed", "The definition names no file for the electronic W-2 file.|No file was written.");
     }
 
     std::optional<PRLIMITS> stored(ULong id)
