@@ -242,7 +242,12 @@ TEST(PrintStateEndofQuarter3, TheWageFileIsAskedForBeforeTheExport)
     definitionPrinting(q.s).PRINTPREVIEW = 1;
     q.ui.answerPreview(false, {.exportText = true});
     q.ui.answerFile(wages.string());
-    q.ui.expectMessage("File Export Complete", "File Export is now complete.");
+    // The quarter company's employees have no Social Security numbers: the clerk lets the file go.
+    overrideProcedure(q.s, "BROWSEW2ERRORS@F", [](Session&, const std::vector<ExportValue>&) { return ExportValue{}; });
+    q.ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
+    q.ui.expectMessage("Question", "Do you wish to continue File Export at this time?");
+    q.ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
+                                                  q.c.folder().string() + " folder.");
     q.ui.answerFile(exported.string());
     PrintStateEndofQuarter3(q.s);
     q.ui.done();
