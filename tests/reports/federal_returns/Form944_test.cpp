@@ -298,10 +298,10 @@ struct PrintedForm944 : forms::PrintedFormTest {
 };
 
 // The boxes of Form 944 and its voucher, by the field printed in each (the page's top-left corner is the
-// paper's; the form is printed half an inch in).
+// paper's; the form is printed a quarter inch in).
 std::map<std::string, forms::Box> boxes944(int page)
 {
-    auto at = [](int x, int y, int w, int h) { return forms::Box{500 + x, 500 + y, w, h}; };
+    auto at = [](int x, int y, int w, int h) { return forms::Box{250 + x, 250 + y, w, h}; };
     std::map<std::string, forms::Box> b;
     if (page == 1) {
         for (int i = 0; i < 9; ++i)

@@ -1,0 +1,342 @@
+// Every form and report kind the library prints, each printed once and read back from its PDF: no word
+// outside a quarter inch from the paper's edges, no word over another (but the few a form's own design
+// sets so, named with their form). The forms print figures as wide as their fields are filled in practice;
+// the reports print pages of the posted companies.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/report/Frame.h"
+#include "platform/session/Session.h"
+#include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "reports/federal_returns/Form940Figures.h"
+#include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/Form941Earlier.h"
+#include "reports/federal_returns/Form944Figures.h"
+#include "reports/railroad/RailroadForms.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/federal_returns/Form941Fields.h"
+#include "tests/reports/pages/PageRules.h"
+
+namespace tespr {
+namespace printedpagestest {
+
+using testing::pages::Overlap;
+using testing::pages::pageFaults;
+
+// A company printing straight to a recording printer: every print's pages are kept, job by job.
+struct Printing : ::testing::Test {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+
+    Printing() : Printing(TestCompany::makeFolder()) {}
+    explicit Printing(std::filesystem::path folder) : c(std::move(folder))
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        report::setPrinter(s, printer);
+        definitionPrinting(s).PRINTPREVIEW = 0;
+    }
+    // The faults of what `print` printed, every job of it; a print of nothing is a fault too.
+    std::vector<std::string> faults(const std::function<void()>& print, const std::vector<Overlap>& designed = {})
+    {
+        printer->jobs.clear();
+        print();
+        std::vector<report::PageMetafile> pages;
+        for (auto& job : printer->jobs)
+            pages.insert(pages.end(), job.pages.begin(), job.pages.end());
+        if (pages.empty())
+            return {"nothing printed"};
+        return pageFaults(pages, designed);
+    }
+};
+
+// Each form's faults, listed under its name.
+using Forms = std::vector<std::pair<std::string, std::function<std::vector<std::string>()>>>;
+void expectClean(const Forms& forms)
+{
+    for (auto& [name, faults] : forms) {
+        const auto found = faults();
+        std::string text;
+        for (auto& f : found)
+            text += "\n  " + f;
+        EXPECT_TRUE(found.empty()) << name << ":" << text;
+    }
+}
+
+// ---- The federal returns, with amounts of seven figures in every line ----
+
+struct FederalForms : Printing {
+    FederalForms()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .STATE = "OR"});
+        c.add(PRLIMITS{});
+    }
+};
+
+// The Schedule B days and totals of a return, each as wide as its field is filled in practice.
+void wideDays(FederalReturnFigures& f)
+{
+    for (auto& month : f.days)
+        for (int d = 1; d <= 31; d += 3)
+            month[d].amount = Decimal("1234567.89");
+    f.ModATotal = f.ModBTotal = f.ModCTotal = Decimal("13580246.79");
+    f.ModABCTotal = Decimal("40740740.37");
+}
+
+FederalReturnFigures every941Field()
+{
+    FederalReturnFigures f;
+    testing::forms::fillEvery941Field(
+        f, 2, 2021,
+        {&f.Mod941_2,   &f.Mod941_3,    &f.Mod941_5a1,   &f.Mod941_5a2,  &f.Mod941_5ai1, &f.Mod941_5ai2,
+         &f.Mod941_5aii1, &f.Mod941_5aii2, &f.Mod941_5b1, &f.Mod941_5b2, &f.Mod941_5c1,  &f.Mod941_5c2,
+         &f.Mod941_5d1, &f.Mod941_5d2,  &f.Mod941_5e,    &f.Mod941_5f,   &f.Mod941_6,    &f.Mod941_8,
+         &f.Mod941_9,   &f.Mod941_10,   &f.Mod941_11a,   &f.Mod941_11b,  &f.Mod941_11c,  &f.Mod941_11d,
+         &f.Mod941_12,  &f.Mod941_13a,  &f.Mod941_13b,   &f.Mod941_13c,  &f.Mod941_13d,  &f.Mod941_13e,
+         &f.Mod941_13f, &f.Mod941_13g,  &f.Mod941_14,    &f.Mod941_15,   &f.Mod941_19,   &f.Mod941_20,
+         &f.Mod941_21,  &f.Mod941_22,   &f.Mod941_23,    &f.Mod941_24,   &f.Mod941_25},
+        Date::fromYmd(2021, 6, 25), Date::fromYmd(2021, 7, 20));
+    wideDays(f);
+    return f;
+}
+
+Form941EarlierFigures every941EarlierField()
+{
+    Form941EarlierFigures e;
+    auto& f = e.f;
+    testing::forms::fillEvery941Field(
+        f, 3, 2019,
+        {&f.Mod941_2, &f.Mod941_3, &f.Mod941_5a1, &f.Mod941_5a2, &f.Mod941_5b1, &f.Mod941_5b2, &f.Mod941_5c1,
+         &f.Mod941_5c2, &f.Mod941_5d1, &f.Mod941_5d2, &f.Mod941_5e, &f.Mod941_5f, &f.Mod941_6, &f.Mod941_8,
+         &f.Mod941_9, &f.Mod941_10, &e.Mod941_11, &f.Mod941_12, &e.Mod941_13, &f.Mod941_14, &f.Mod941_15},
+        Date::fromYmd(2019, 9, 27), Date::fromYmd(2019, 10, 20));
+    wideDays(f);
+    return e;
+}
+
+Form944Figures every944Field()
+{
+    Form944Figures f;
+    f.Mod944CompanyName = "Tessaro Builders";
+    f.Mod944TradeName = "TB Framing";
+    f.Mod944Address = "100 Main St";
+    f.Mod944Address2 = "Suite 4";
+    f.Mod944City = "Salem";
+    f.Mod944State = "OR";
+    f.Mod944Zip = "97301";
+    f.Mod944Year = 2024;
+    f.Mod944EmployerID = "93-1234567";
+    form944EinDigits(f);
+    f.Mod944_3 = "X";
+    int n = 0;
+    for (Amount* a : {&f.Mod944_1, &f.Mod944_2, &f.Mod944_4a1, &f.Mod944_4a2, &f.Mod944_4b1, &f.Mod944_4b2,
+                      &f.Mod944_4c1, &f.Mod944_4c2, &f.Mod944_4d1, &f.Mod944_4d2, &f.Mod944_4e, &f.Mod944_5,
+                      &f.Mod944_6, &f.Mod944_7, &f.Mod944_8, &f.Mod944_9, &f.Mod944_10, &f.Mod944_11, &f.Mod944_12})
+    {
+        ++n;
+        *a = Decimal(1000000 + 1111 * n) + Decimal("0.01") * Decimal(n);
+    }
+    for (auto& m : f.Mod944_13)
+        m = Decimal("1234567.89");
+    f.Mod944_13m = Decimal("14814814.68");
+    f.MOD944_12REFUND = 'X';
+    f.Mod944NoMoreReturns = "1";
+    f.Mod944FinalWageDate = Date::fromYmd(2024, 11, 29);
+    f.ThirdPartyYes = "X";
+    f.DesigneeName = "Ann Lee";
+    f.DesigneePIN = "48213";
+    f.PrintedName = "Grace Hale";
+    f.PrintedTitle = "Owner";
+    f.DateSigned = Date::fromYmd(2025, 1, 20);
+    f.SignerPhone = "503-555-0199";
+    return f;
+}
+
+Form940Figures every940Field()
+{
+    Form940Figures f;
+    f.ModEmployerID = "12-3456789";
+    f.ModCompanyName = "Tessaro Builders";
+    f.ModTradeName = "TB Crews";
+    f.ModAddress = "100 Main";
+    f.ModCity = "Salem";
+    f.ModState = "OR";
+    f.ModZip = "97301";
+    f.AmendedReturn = "X";
+    f.Part1State = "OR";
+    f.Part1b = "X";
+    f.TotalPayments = Decimal("12345678.90");
+    f.ExemptPayments = Decimal("1234567.89");
+    f.Part2_4c = "X";
+    f.PaymentsOver7000 = Decimal("9876543.21");
+    f.Part3_10 = Decimal("-1234.50");
+    f.TotalCreditReduction = Decimal("12345.67");
+    f.TotalFUTADeposited = Decimal("123456.78");
+    f.Q1Liability = Decimal("123456.78");
+    f.Q2Liability = Decimal("123456.78");
+    f.Q3Liability = Decimal("123456.78");
+    f.Q4Liability = Decimal("123456.78");
+    f.Apply_Refund = "R";
+    f.ThirdPartyYes = "X";
+    f.DesigneeName = "Ann Lee";
+    f.DesigneePhone = "503-555-0100";
+    f.DesigneePIN = "48213";
+    f.Part7_Name = "Dan Moss";
+    f.Part7_Title = "Owner";
+    f.Part7_Date = Date::fromYmd(2026, 1, 20);
+    f.Part7_Phone = "503-555-0199";
+    for (auto& st : f.states) {
+        st.RQTAGGED = 1;
+        st.RQTAXABLEWAGES = Decimal("1234567.89");
+        st.RQREDUCTIONAMOUNT = Decimal("12345.67");
+    }
+    f.yearText = "2025";
+    RecomputeForm940Lines(f);
+    return f;
+}
+
+TEST_F(FederalForms, EveryReturnKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"Form 941 (2020)", [&] {
+             FederalReturnFigures f = every941Field();
+             return faults([&] { Print941_2020(s, f); });
+         }},
+        {"Form 941 (earlier)", [&] {
+             Form941EarlierFigures e = every941EarlierField();
+             return faults([&] { Print941(s, e); });
+         }},
+        {"Form 944", [&] {
+             Form944Figures f = every944Field();
+             return faults([&] { Print944(s, f); });
+         }},
+        {"Form 940", [&] {
+             const Form940Figures f = every940Field();
+             return faults([&] { Print940(s, f); });
+         }},
+        {"Form 940-EZ", [&] { return faults([&] { Print940EZ(s); }); }},
+    });
+}
+
+// ---- The railroad forms ----
+
+// A short line with one employee of long names in the Board's sample, paid in the year.
+struct RailroadForms : Printing {
+    RailroadForms()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Northern Short Line Railway Company", .ADDRESS1 = "1200 Harbor Front Road",
+                      .Address2 = "Suite 400", .CITY = "Duluth", .STATE = "MN", .ZIP = "55802-1234",
+                      .PHONE = "218-555-0100", .FedTaxID = "91-2345678", .SSLIMIT = Decimal("176100.00"),
+                      .FEDUNEMPRATE = Decimal("2.150")});
+        c.add(GLFISCAL{.FiscalPeriod = 1, .StartDate = Date::fromYmd(2025, 1, 1), .EndDate = Date::fromYmd(2025, 3, 31),
+                       .Quarter = 1});
+        for (UShort id = 1; id <= 3; ++id) {
+            c.add(PREMP{.EmployeeID = id, .FirstName = "Alexandrina", .LastName = "Vandenberghe-Whitcombe",
+                        .Middle = "Quinn", .SSN = Long(12345630 + id * 100000), .Address1 = "12345 Northwestern Boulevard",
+                        .City = "International Falls", .State = "MN", .Zip = "56649-1234",
+                        .HireDate = Date::fromYmd(2025, 2, 3), .RegularRate = 48.75});
+            c.add(PRPRIOR{.EmployeeID = id, .EarningsYear = 2025, .Q1FedGrossUser = Decimal("123456.78"),
+                          .Q2FedGrossUser = Decimal("123456.78"), .Q3FedGrossUser = Decimal("123456.78"),
+                          .Q4FedGrossUser = Decimal("123456.78"), .YTDFedGrossUser = Decimal("493827.12")});
+            for (int m = 1; m <= 12; ++m)
+                c.add(PRTRANS{.TransID = Long(id * 100 + m), .EmployeeID = id, .Paid = 1, .FPPaid = 1,
+                              .CheckDate = Date::fromYmd(2025, m, 15), .GrossPay = Decimal("41152.26"),
+                              .FUTAWages = Decimal("41152.26")});
+        }
+    }
+    // The company's definition of the year, as the definition form stores it, named in REPORTFILTER.
+    void definition(const char* type)
+    {
+        PRLIMITS d{};
+        d.Report = "Railroad";
+        d.REPORTTYPE = type;
+        d.W2YEAR = 2025;
+        d.QUARTER = 1;
+        d.JobFrom = "BA-77120";
+        d.NameFrom = "Patricia Lane-Okonkwo";
+        d.LABELFORMAT = "Annual";
+        d.REFFROM = Decimal("1500.00");
+        const PRLIMITS added = c.add(d);
+        s.buffer<PRLIMITS>() = added;
+        s.REPORTFILTER = std::to_string(added.LimitID);
+    }
+};
+
+CT1Figures wideCT1()
+{
+    CT1Figures f;
+    resetLiabilityLists(f);
+    f.year = 2025;
+    f.companyName = "Northern Short Line Railway Company";
+    f.employerId = "91-2345678";
+    f.rrbNumber = "RRB-4410";
+    f.ssRate = Decimal("6.200");
+    f.mcRate = Decimal("1.450");
+    f.t2EmployerRate = Decimal("13.100");
+    f.t2EmployeeRate = Decimal("4.900");
+    for (auto& c : f.comp)
+        c = Decimal("12345678.90");
+    f.thirdParty = 1;
+    f.designeeName = "Kim Ray";
+    f.designeePin = "12345";
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 28; d += 3)
+            addCT1Liability(f, Date::fromYmd(2025, m, d), Decimal("1234567.89"));
+    TotalDayLiabilities(f);
+    ComputeCT1Lines(f);
+    return f;
+}
+
+TEST_F(RailroadForms, EveryFormKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const CT1Figures ct1 = wideCT1();
+    expectClean({
+        {"Form CT-1", [&] { return faults([&] { PrintCT1(s, ct1); }); }},
+        {"Form CT-1 page 2", [&] { return faults([&] { PrintCT1_2(s, ct1); }); }},
+        {"Form 945-A", [&] {
+             return faults([&] {
+                 Print945A1(s, ct1);
+                 Print945A2(s, ct1);
+             });
+         }},
+        {"Form BA-3", [&] {
+             definition("BA3");
+             return faults([&] { PrintFormBA3(s); });
+         }},
+        {"Form BA-6a", [&] {
+             definition("BA6A");
+             return faults([&] { PrintFormBA6a(s); });
+         }},
+        {"Form BA-11", [&] {
+             definition("BA11");
+             return faults([&] { PrintFormBA11(s); });
+         }},
+        {"Form DC-1", [&] {
+             definition("DC1");
+             return faults([&] { PrintFormDC1(s); });
+         }},
+        {"Form G-440", [&] {
+             definition("G440");
+             return faults([&] { PrintFormG440(s); });
+         }},
+    });
+}
+
+} // namespace printedpagestest
+} // namespace tespr
