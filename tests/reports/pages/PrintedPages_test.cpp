@@ -27,14 +27,33 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "reports/eeo/Eeo.h"
+#include "reports/health_coverage/CoverageData.h"
+#include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "reports/quarter_end/QuarterEnd.h"
+#include "tests/reports/certified/CertifiedRun.h"
+#include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/pages/PageRules.h"
+#include "tests/support/PostedClerk.h"
+#include "tests/support/QuarterCompany.h"
 
 namespace tespr {
 namespace printedpagestest {
 
 using testing::pages::Overlap;
 using testing::pages::pageFaults;
+
+// The faults of the pages a recording printer got, every job of it.
+std::vector<std::string> printedFaults(const report::RecordingPrinter& printer, const std::vector<Overlap>& designed = {})
+{
+    std::vector<report::PageMetafile> pages;
+    for (auto& job : printer.jobs)
+        pages.insert(pages.end(), job.pages.begin(), job.pages.end());
+    if (pages.empty())
+        return {"nothing printed"};
+    return pageFaults(pages, designed);
+}
 
 // A company printing straight to a recording printer: every print's pages are kept, job by job.
 struct Printing : ::testing::Test {
@@ -57,12 +76,7 @@ struct Printing : ::testing::Test {
     {
         printer->jobs.clear();
         print();
-        std::vector<report::PageMetafile> pages;
-        for (auto& job : printer->jobs)
-            pages.insert(pages.end(), job.pages.begin(), job.pages.end());
-        if (pages.empty())
-            return {"nothing printed"};
-        return pageFaults(pages, designed);
+        return printedFaults(*printer, designed);
     }
 };
 
@@ -336,6 +350,126 @@ TEST_F(RailroadForms, EveryFormKeepsItsTextsInsideThePrintableAreaAndApart)
              return faults([&] { PrintFormG440(s); });
          }},
     });
+}
+
+// ---- The health-coverage forms, for two employees of the quarter company given their coverage ----
+
+struct CoveragePages : ::testing::Test, testing::posted::PostedClerk {
+    CoveragePages() : PostedClerk(testing::quarter::copyOfQuarterCompany())
+    {
+        company.clock().set(Date::fromYmd(2026, 1, 15));
+        for (std::uint16_t id : {testing::quarter::hourlyOregon, testing::quarter::salariedCalifornia}) {
+            Alias<PREMP> e(s);
+            e.EmployeeID = id;
+            EXPECT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+            e.SSN = 123456789;
+            e.Address2 = "Apartment 1204, North Tower";
+            e.SELFINSUREDCOVERAGE = 1;
+            e.HealthCoverage = "X";
+            e.CoverageSeries1 = "1E";
+            e.CoverageSeries2 = "2C";
+            e.LOWPREMIUMALL = Decimal("1234.56");
+            e.POLICYORIGIN = "B";
+            EXPECT_EQ(put(e), err::None);
+            m.CoverageEmployeeQueue.push_back({.mark = 1, .icon = 2, .employeeId = id});
+        }
+        m.REPORTYEAR = 2025;
+    }
+    CoverageModule m;
+};
+
+TEST_F(CoveragePages, EveryFormKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"Forms 1095-C and 1094-C", [&] {
+             printer->jobs.clear();
+             ui.answerPreview(true);
+             PrintCoverageC(s, m);
+             ui.done();
+             return printedFaults(*printer);
+         }},
+        {"Forms 1095-B and 1094-B", [&] {
+             printer->jobs.clear();
+             ui.answerPreview(true);
+             PrintCoverageB(s, m);
+             ui.done();
+             return printedFaults(*printer);
+         }},
+    });
+}
+
+// ---- The EEO-1 and the utilization reports of the EEO company ----
+
+struct EeoPages : eeotests::EeoCompany {};
+
+TEST_F(EeoPages, TheEeo1AndAUtilizationReportKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"EEO-1", [&] {
+             printer->jobs.clear();
+             const ULong id = definition("1", [](PRLIMITS& d) { d.INCLUDEOTHER = 0; });
+             ui.answerPreview(true);
+             print(id);
+             return printedFaults(*printer);
+         }},
+        {"Employment utilization", [&] {
+             printer->jobs.clear();
+             const ULong id = definition("U", [](PRLIMITS& d) { d.QUARTER = 16; });
+             definitionPrinting(s).PRINTPREVIEW = 0;
+             print(id);
+             return printedFaults(*printer);
+         }},
+    });
+}
+
+// ---- The certified payrolls of the job company ----
+
+struct CertifiedPages : certifiedtests::CertifiedRun {};
+
+TEST_F(CertifiedPages, TheWh347AndTheContractorReportKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    using certifiedtests::day;
+    expectClean({
+        {"WH-347", [&] {
+             printer->jobs.clear();
+             run(definition("W", day(2, 1), day(2, 8)));
+             ui.done();
+             return printedFaults(*printer);
+         }},
+        {"Certified payroll (contractor)", [&] {
+             printer->jobs.clear();
+             run(definition("C", day(2, 1), day(2, 8)));
+             ui.done();
+             return printedFaults(*printer);
+         }},
+    });
+}
+
+// ---- The federal quarter-end report of the quarter company ----
+
+struct QuarterPages : ::testing::Test, testing::posted::PostedClerk {
+    QuarterPages() : PostedClerk(testing::quarter::copyOfQuarterCompany()) { userRights(s).EXECPR = 1; }
+};
+
+TEST_F(QuarterPages, TheFederalQuarterEndReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    PRLIMITS d{};
+    d.Report = "Quarter End";
+    d.STATEFEDERAL = "F";
+    d.PRINTORDER = "I";
+    d.W2YEAR = testing::quarter::year;
+    d.QUARTER = testing::quarter::quarterOfYear;
+    d.FPFROM = 1;
+    d.FPTO = 3;
+    d = federalquarter::loadedDefinition(d);
+    d.ReportTitle = "Federal first quarter";
+    d.USERID = testing::quarter::clerkUser;
+    d.INCLUDEOTHER = 1;
+    s.REPORTFILTER = std::to_string(company.add(d).LimitID);
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    PrintFedEndOfQuarter(s);
+    ui.done();
+    expectClean({{"Federal quarter-end report", [&] { return printedFaults(*printer); }}});
 }
 
 } // namespace printedpagestest
