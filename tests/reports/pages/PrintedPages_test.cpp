@@ -32,7 +32,10 @@
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "tests/reports/certified/CertifiedRun.h"
+#include "tests/reports/earnings/EarningsFixture.h"
 #include "tests/reports/eeo/EeoFixture.h"
+#include "tests/reports/employee_lists/EmployeeListFixture.h"
+#include "tests/reports/liability/LiabilityFixture.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/pages/PageRules.h"
 #include "tests/support/PostedClerk.h"
@@ -470,6 +473,39 @@ TEST_F(QuarterPages, TheFederalQuarterEndReportKeepsItsTextsInsideThePrintableAr
     PrintFedEndOfQuarter(s);
     ui.done();
     expectClean({{"Federal quarter-end report", [&] { return printedFaults(*printer); }}});
+}
+
+// ---- The earnings, liability and employee-list reports of the reporting and audit companies ----
+
+struct EarningsPages : ReportingTest {};
+
+TEST_F(EarningsPages, TheEarningsDetailReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    s.DECIMALVARIABLE = Decimal(static_cast<long long>(definition()));
+    askedToPreview();
+    ui.answerPreview(true);
+    PrintPREarnings(s);
+    ui.done();
+    expectClean({{"Earnings detail", [&] { return printedFaults(*printer); }}});
+}
+
+struct LiabilityPages : LiabilityCompany {};
+
+TEST_F(LiabilityPages, TheLiabilityAuditKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    s.REPORTFILTER = std::to_string(definition());
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    PRINTLBSERVER(s);
+    ui.done();
+    expectClean({{"Liability audit", [&] { return printedFaults(*printer); }}});
+}
+
+struct ListPages : ::testing::Test, employeelisttests::ListCompany {};
+
+TEST_F(ListPages, TheEmployeeListKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    printed(definition(), PrintEmployeeList);
+    expectClean({{"Employee list", [&] { return printedFaults(*printer); }}});
 }
 
 } // namespace printedpagestest
