@@ -36,6 +36,9 @@
 #include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 #include "tests/reports/liability/LiabilityFixture.h"
+#include "tests/reports/state_quarter_end/StateQuarterCompany.h"
+#include "reports/state_quarter_end/StateFamily.h"
+#include "reports/state_quarter_end/StateFormats.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/pages/PageRules.h"
 #include "tests/support/PostedClerk.h"
@@ -506,6 +509,30 @@ TEST_F(ListPages, TheEmployeeListKeepsItsTextsInsideThePrintableAreaAndApart)
 {
     printed(definition(), PrintEmployeeList);
     expectClean({{"Employee list", [&] { return printedFaults(*printer); }}});
+}
+
+// ---- The state quarter-end reports of the quarter company, each format ----
+
+struct StatePages : ::testing::Test, statetests::StateQuarterCompany {};
+
+TEST_F(StatePages, EveryStateFormatKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const std::pair<int, void (*)(Session&)> formats[] = {{1, PrintStateEndofQuarter}, {2, PrintStateEndofQuarter2},
+                                                           {3, PrintStateEndofQuarter3}, {4, PrintStateEndofQuarter4},
+                                                           {5, PrintStateEndofQuarter5}};
+    Forms all;
+    for (auto [format, print] : formats)
+        all.push_back({"State quarter-end format " + std::to_string(format), [this, format, print] {
+                           // Formats 2 to 5 are one state's.
+                           const auto pages = printed(print, definition(format, [format](PRLIMITS& d) {
+                                                          if (format > 1)
+                                                              d.StateID = "OR";
+                                                      }).LimitID);
+                           if (pages.empty())
+                               return std::vector<std::string>{"nothing printed"};
+                           return pageFaults(pages);
+                       }});
+    expectClean(all);
 }
 
 } // namespace printedpagestest
