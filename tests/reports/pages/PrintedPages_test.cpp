@@ -37,6 +37,7 @@
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 #include "tests/reports/liability/LiabilityFixture.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
+#include "tests/reports/wcaudit/WcAuditFixture.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
@@ -531,6 +532,22 @@ TEST_F(StatePages, EveryStateFormatKeepsItsTextsInsideThePrintableAreaAndApart)
                            if (pages.empty())
                                return std::vector<std::string>{"nothing printed"};
                            return pageFaults(pages);
+                       }});
+    expectClean(all);
+}
+
+// ---- The workers' compensation audits of the audit company, each kind ----
+
+struct WcAuditPages : ::testing::Test, wcaudittests::AuditCompany {};
+
+TEST_F(WcAuditPages, EveryAuditKindKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    Forms all;
+    for (int type = 1; type <= 4; ++type)
+        all.push_back({"Workers' compensation audit, kind " + std::to_string(type), [this, type] {
+                           printer->jobs.clear();
+                           run(definition(type));
+                           return printedFaults(*printer);
                        }});
     expectClean(all);
 }
