@@ -37,13 +37,19 @@ inline PdfText readPdf(const std::string& pdf)
     const std::string xml = forms::runToolOutput({"pdftotext", "-bbox", "-q", pdf, "-"});
     static const std::regex item(
         R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    auto unescape = [](std::string t) {
+        for (auto [from, to] : {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+            for (auto at = t.find(from); at != std::string::npos; at = t.find(from, at + 1))
+                t.replace(at, std::string(from).size(), to);
+        return t;
+    };
     PdfText out;
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), item); it != std::sregex_iterator(); ++it) {
         auto at = [&](int n) { return std::stod((*it)[n]) * 1000 / 72; };
         if ((*it)[1].matched)
             out.pages.push_back({at(1), at(2)});
         else
-            out.words.push_back({int(out.pages.size()), at(3), at(4), at(5), at(6), (*it)[7]});
+            out.words.push_back({int(out.pages.size()), at(3), at(4), at(5), at(6), unescape((*it)[7])});
     }
     return out;
 }

@@ -34,8 +34,8 @@ TEST_F(BA6aCompany, TheYearsHiresWithTheirAddressesAtTheBoardsWidths)
     c.add(PREMP{.EmployeeID = 1, .FirstName = "Ann", .LastName = "Able", .SSN = 12345678,
                 .Address1 = "1234567890123456789012345678901234567890ABCDE", .City = "Abcdefghijklmnopqrstuvwxy",
                 .State = "MN", .Zip = "55802-1234", .HireDate = Date::fromYmd(2025, 1, 1)});
-    c.add(PREMP{.EmployeeID = 2, .FirstName = "Bob", .LastName = "Baker", .Middle = "Lee",
-                .HireDate = Date::fromYmd(2025, 12, 31), .Status = 2});
+    c.add(PREMP{.EmployeeID = 2, .FirstName = "Bob", .LastName = "Baker", .Middle = "Lee", .Status = 2,
+                .HireDate = Date::fromYmd(2025, 12, 31)});
     c.add(PREMP{.EmployeeID = 3, .FirstName = "Cy", .LastName = "Carter", .HireDate = Date::fromYmd(2024, 12, 31),
                 .ReHireDate = Date::fromYmd(2025, 3, 1)});
     c.add(PREMP{.EmployeeID = 4, .FirstName = "Di", .LastName = "Dunn"});
