@@ -22,6 +22,7 @@
 #include "reports/federal_returns/Form941Earlier.h"
 #include "reports/federal_returns/Form944Figures.h"
 #include "reports/health_coverage/CoverageData.h"
+#include "reports/osha/Osha.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/railroad/RailroadForms.h"
@@ -39,6 +40,7 @@
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/liability/LiabilityFixture.h"
+#include "tests/reports/osha/OshaCompany.h"
 #include "tests/reports/pages/PageRules.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
@@ -550,6 +552,30 @@ TEST_F(WcAuditPages, EveryAuditKindKeepsItsTextsInsideThePrintableAreaAndApart)
                            return printedFaults(*printer);
                        }});
     expectClean(all);
+}
+
+// ---- The OSHA log, its summary and the incident report, of the cases entered through the history form ----
+
+struct OshaPages : ::testing::Test, testing::osha::OshaCompany {};
+
+TEST_F(OshaPages, TheLogTheSummaryAndTheIncidentReportKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"OSHA 300 and 300A", [&] {
+             const auto d = definition("300", 'W', 2025, true);
+             printer->jobs.clear();
+             definitionPrinting(s).PRINTPREVIEW = 0;
+             printOshaDefinition(s, d);
+             return printedFaults(*printer);
+         }},
+        {"OSHA 301", [&] {
+             const auto d = definition("301", 'W');
+             printer->jobs.clear();
+             definitionPrinting(s).PRINTPREVIEW = 0;
+             printOshaDefinition(s, d);
+             return printedFaults(*printer);
+         }},
+    });
 }
 
 } // namespace printedpagestest
