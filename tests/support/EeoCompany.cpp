@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/Demo.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"

@@ -35,6 +35,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/certified/CertifiedRun.h"
+#include "tests/reports/commission/CommissionReportFixture.h"
 #include "tests/reports/earnings/EarningsFixture.h"
 #include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
@@ -576,6 +577,18 @@ TEST_F(OshaPages, TheLogTheSummaryAndTheIncidentReportKeepTheirTextsInsideThePri
              return printedFaults(*printer);
          }},
     });
+}
+
+// ---- The commission report of the reporting company ----
+
+struct CommissionPages : ::testing::Test, commissiontests::CommissionCompany {};
+
+TEST_F(CommissionPages, TheCommissionReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const auto pages = printed(definition(), PrintCommissionReport);
+    expectClean({{"Commission report", [&] {
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                  }}});
 }
 
 } // namespace printedpagestest
