@@ -44,9 +44,11 @@
 #include "tests/reports/osha/OshaCompany.h"
 #include "tests/reports/pages/PageRules.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
+#include "tests/reports/w2/W2RunFixture.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/W2Company.h"
 
 namespace tespr {
 namespace printedpagestest {
@@ -589,6 +591,24 @@ TEST_F(CommissionPages, TheCommissionReportKeepsItsTextsInsideThePrintableAreaAn
     expectClean({{"Commission report", [&] {
                       return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
                   }}});
+}
+
+// ---- Form W-3 of the W-2 company's year ----
+
+struct W3Pages : ::testing::Test {
+    W2Session w{testing::w2co::copyOfW2Company()};
+};
+
+TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const ULong id = w.definition([](PRLIMITS& d) {
+        d.REPORTTYPE = "N";
+        d.REPORTBASEDON = "B";
+    });
+    w.expectW3Notice(false);
+    w.printer->jobs.clear();
+    w.run(id);
+    expectClean({{"W-3", [&] { return printedFaults(*w.printer); }}});
 }
 
 } // namespace printedpagestest
