@@ -28,6 +28,7 @@
 #include "reports/railroad/RailroadForms.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
+#include "reports/unions/Unions.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -44,6 +45,7 @@
 #include "tests/reports/osha/OshaCompany.h"
 #include "tests/reports/pages/PageRules.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
+#include "tests/reports/unions/UnionListingFixture.h"
 #include "tests/reports/w2/W2RunFixture.h"
 #include "tests/reports/wcaudit/WcAuditFixture.h"
 #include "tests/support/PostedClerk.h"
@@ -609,6 +611,27 @@ TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
     w.printer->jobs.clear();
     w.run(id);
     expectClean({{"W-3", [&] { return printedFaults(*w.printer); }}});
+}
+
+// ---- The union reports of the job company ----
+
+struct UnionPages : ::testing::Test, unionlistingtests::Listing<unionlistingtests::JobUnionCompany> {};
+
+TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    auto faultsOf = [](const std::vector<report::PageMetafile>& pages) {
+        return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+    };
+    expectClean({
+        {"Weekly union summary", [&] {
+             return faultsOf(printed(definition(UnionFamily::Weekly,
+                                                [](PRLIMITS& d) { d.DATEFROM = Date::fromYmd(2025, 2, 8); }),
+                                     PrintPRWeeklyUnionSummary));
+         }},
+        {"Union fringe listing", [&] {
+             return faultsOf(printed(definition(UnionFamily::FringeListing), PrintPRFringe));
+         }},
+    });
 }
 
 } // namespace printedpagestest
