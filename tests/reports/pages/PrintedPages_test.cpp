@@ -37,6 +37,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/certified/CertifiedRun.h"
 #include "tests/reports/commission/CommissionReportFixture.h"
+#include "tests/reports/earnings/DistributionFixture.h"
 #include "tests/reports/earnings/EarningsFixture.h"
 #include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
@@ -632,6 +633,18 @@ TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePri
              return faultsOf(printed(definition(UnionFamily::FringeListing), PrintPRFringe));
          }},
     });
+}
+
+// ---- The transaction distribution of the posted company ----
+
+struct DistributionPages : DistributionTest {};
+
+TEST_F(DistributionPages, TheDistributionKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const auto pages = printed(definition());
+    expectClean({{"Transaction distribution", [&] {
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                  }}});
 }
 
 } // namespace printedpagestest
