@@ -268,8 +268,9 @@ void CertifiedRun::craftLine(const CraftKey& key)
     if (l.firstOfCheck) {
         l.FICA = Decimal(check_.SSWithheld) + check_.MCWithheld;
         l.CRAFTOTHER += check_.NonTaxPay;
-        l.DEDUCTIONS = Decimal(check_.GrossPay) + check_.NonTaxPay - check_.NetPay - check_.SSWithheld - check_.MCWithheld -
-                       check_.State - check_.Federal - check_.Local - check_.SDIWithheld;
+        l.DEDUCTIONS = Decimal(check_.GrossPay) + check_.FREmpleTotal + check_.NonTaxPay - check_.NetPay -
+                       check_.SSWithheld - check_.MCWithheld - check_.State - check_.Federal - check_.Local -
+                       check_.SDIWithheld;
     }
     l.LOCALSDIAMT = Decimal(check_.Local) + check_.SDIWithheld;
     localSdiLineTitle_ = "SDI";
@@ -289,7 +290,10 @@ void CertifiedRun::craftLine(const CraftKey& key)
         craft->second = c;
     }
     craft_ = craft->second;
-    l.TRANSGROSS = check_.GrossPay;
+    // The check's gross here is what it paid the employee: its pay and the fringes paid to him in cash,
+    // which the net pay holds and the posted gross does not. Left out, they would show as a negative
+    // deduction.
+    l.TRANSGROSS = Decimal(check_.GrossPay) + check_.FREmpleTotal;
 
     if (withGross) {
         if (layout_ == Layout::Contractor) {

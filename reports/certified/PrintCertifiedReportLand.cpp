@@ -405,8 +405,9 @@ const std::vector<int>& CertifiedRun::checkColumns() const
 {
     static const std::vector<int> used =
         columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::CheckNo, &PRTRANS::Voided, &PRTRANS::CheckDate,
-                  &PRTRANS::GrossPay, &PRTRANS::NetPay, &PRTRANS::NonTaxPay, &PRTRANS::Federal, &PRTRANS::SSWithheld,
-                  &PRTRANS::MCWithheld, &PRTRANS::State, &PRTRANS::Local, &PRTRANS::SDIWithheld);
+                  &PRTRANS::GrossPay, &PRTRANS::FREmpleTotal, &PRTRANS::NetPay, &PRTRANS::NonTaxPay,
+                  &PRTRANS::Federal, &PRTRANS::SSWithheld, &PRTRANS::MCWithheld, &PRTRANS::State, &PRTRANS::Local,
+                  &PRTRANS::SDIWithheld);
     static const std::vector<int> all;
     return writer_ ? all : used;
 }

@@ -419,8 +419,9 @@ void TransDistribution::buildBands()
                     [this, i] { return report::reportState(s_).LIMIT[i]; })
             .fit = true;
     }
-    footer.text("?PAGEPROMPT", Rect{kWidth - 900, 40 + 4 * kLine, 400, kLine}, "Page:", Align::Right);
-    footer.pageNumberText("?REPORTPAGENO", Rect{kWidth - 480, 40 + 4 * kLine, 480, kLine},
+    // The number ends a quarter inch from the paper's right edge, inside what a printer prints.
+    footer.text("?PAGEPROMPT", Rect{kWidth - 1000, 40 + 4 * kLine, 400, kLine}, "Page:", Align::Right);
+    footer.pageNumberText("?REPORTPAGENO", Rect{kWidth - 580, 40 + 4 * kLine, 480, kLine},
                           [](int page) { return std::to_string(page); }, Align::Right);
 }
 

@@ -70,12 +70,16 @@ std::string classText(const PREMP& e, int field);
 inline constexpr std::string_view kExceptionNote =
     "**  The following employees are missing either a Gender or Ethnicity designation.  This may skew the report.";
 std::string exceptionText(Session& s, const std::vector<std::uint16_t>& employees);
+// Why the EEO-1 report and its data file are refused to a clerk without the executive right.
+inline constexpr std::string_view kEeo1NeedsExecutives =
+    "The EEO-1 report counts every employee, executives included.  It cannot be printed or exported without the "
+    "right to view executive payroll records.";
 
 // The EEO-1 counts: fifteen columns (A to O) by twelve elements (1 1.1, 2-9, 10 TOTAL, 11 previous year,
 // 12 1.2), as the form and the export number them.
 struct Eeo1Counts {
     std::array<std::array<std::uint32_t, 13>, 15> c{};     // [column 0..14][element 1..12]
-    std::vector<std::uint16_t> exceptions;                 // employees left out for a blank or unknown sex
+    std::vector<std::uint16_t> exceptions;                 // employees left out: no job category, ethnicity or sex
 };
 // The element of a job category (1.1 -> 1, 1.2 -> 12, 2..9), or 0 for none.
 int eeo1Element(const Decimal& category);

@@ -1,8 +1,9 @@
 // The EEO-1 report (Standard Form 100) of one EEO definition on two landscape pages: Sections A to C on
 // the first, the employment table and Sections E to G on the second; each employee with a posted line in
 // the selection counted once in his job category and in the column of his race or ethnicity and sex.
-// Employees whose sex is neither "Male" nor "Female" are counted nowhere and listed under the table, as
-// the utilization reports list them. The data file follows when the definition asks for it.
+// Employees without a recognised job category, ethnicity or sex ("Male" or "Female") are counted nowhere
+// and listed under the table by name. The data file follows when the definition asks for it. A clerk
+// without the executive right gets neither: the count would leave the executives out.
 #include <array>
 
 #include "core/definitions/Definitions.h"
@@ -13,6 +14,8 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Window.h"
 #include "reports/eeo/Eeo1Figures.h"
 #include "reports/eeo/EeoSelection.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -31,6 +34,9 @@ using report::Rect;
 using report::ReportFrame;
 
 constexpr int L = 150;
+
+constexpr std::string_view kEeo1ExceptionNote =
+    "**  The following employees are missing a Gender, an Ethnicity or an EEO-1 job category and are not counted.";
 
 // A line of the form's fixed text at `y`, which moves on to the next line.
 report::Control* formLine(report::Band& p, int& y, const std::string& t, int x, double size, bool bold)
@@ -60,10 +66,9 @@ void countEmployees(Session& s, const PRLIMITS& d, Eeo1Values& v)
     for (auto& [id, e] : met) {
         const int element = eeo1Element(e.EEOCategory.value());
         const int race = eeo1Race(e.EthnicCode.view());
-        if (element == 0 || race < 0)
-            continue;
         const Sex sex = eeoSex(e.Sex.view());
-        if (sex == Sex::None) {
+        // A government count names everyone it leaves out.
+        if (element == 0 || race < 0 || sex == Sex::None) {
             v.counts.exceptions.push_back(id);
             continue;
         }
@@ -148,6 +153,12 @@ void Report::prepare()
 
 void Report::run()
 {
+    // The form counts every employee: without the executive right it would leave executives out unsaid.
+    if (executivesExcluded(s_)) {
+        message(s_, std::string(kEeo1NeedsExecutives), "EEO-1 Report", Icon::Exclamation);
+        s_.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s_.REPORTFILTER)).value_or(0));
     company_ = eeo::companyName(s_);
     buildPage1();
@@ -343,9 +354,9 @@ void Report::buildPage2()
     for (int col = 0; col <= 15; ++col)
         p.line(left + col * colW, top, left + col * colW, row);
     y = row + 20;
-    // Employees without a recognised sex, left out of the table.
+    // The employees left out of the table, each by name.
     p.text("?EXCEPTIONNOTE", Rect{0, y, 9800, L},
-           [this] { return exceptions_.empty() ? std::string() : std::string(kExceptionNote); });
+           [this] { return exceptions_.empty() ? std::string() : std::string(kEeo1ExceptionNote); });
     p.text("?EXCEPTIONS", Rect{0, y + L, 9800, L}, [this] { return exceptions_; }).fit = true;
     y += 2 * L;
     line("Section E - ESTABLISHMENT INFORMATION (Omit on the Consolidated Report)", 0, 8, true);

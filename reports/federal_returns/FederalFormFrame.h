@@ -63,7 +63,8 @@ using FederalFormStep = std::function<void(FederalFormRun&)>;
 report::FrameResult printFederalForm(Session& s, report::Report& report, const FederalForm& form,
                                      const FederalFormStep& step);
 
-// The forms' paper: letter, the printable area half an inch from the top and left, 8 by 10.5 inches.
-inline constexpr report::Rect kFederalFormArea{500, 500, 8000, 10500};
+// The forms' paper: letter, the form drawn 8 by 10.5 inches from a quarter inch in at the top and left, so
+// that nothing lies nearer the edges than a printer prints.
+inline constexpr report::Rect kFederalFormArea{250, 250, 8000, 10500};
 
 } // namespace tespr

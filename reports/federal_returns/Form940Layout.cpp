@@ -220,7 +220,7 @@ void Form940Layout::title(Band& b, std::string title, std::string subtitle, std:
     fixed(b, {500, 350, 5000, 260}, std::move(title), arial(14, true));
     fixed(b, {500, 620, 6000, 200}, std::move(subtitle), arial(10, true));
     fixed(b, {500, 830, 6000, 160}, std::move(department), arial(7.5));
-    fixed(b, {6600, 350, 1400, 160}, std::move(omb), arial(7));
+    fixed(b, {6600, 430, 1400, 160}, std::move(omb), arial(7));
     scan(b, std::move(scanNumber));
     b.line(500, 1000, 8000, 1000, 20);
 }
@@ -249,7 +249,8 @@ void Form940Layout::page1Heads(Band& b)
 
 void Form940Layout::scan(Band& b, std::string number)
 {
-    fixed(b, {7100, 150, 900, 160}, std::move(number), Font{.family = "OCR A Extended", .size = 9});
+    // A quarter inch below the paper's edge, where a printer still prints it.
+    fixed(b, {7100, 260, 900, 160}, std::move(number), Font{.family = "OCR A Extended", .size = 9});
 }
 
 void Form940Layout::foot(Band& b, std::string left, std::string right)

@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -27,6 +28,15 @@ void Form944YearFigures(Session& s, Form944Figures& f, const Decimal& wageBase)
     f.Mod944_3 = "0";
     for (auto& m : f.Mod944_13)
         m = 0;
+
+    // Additional Medicare as line 5d of Form 941 takes it: each employee's Medicare wages over the company's
+    // threshold, when the company withholds it. Left at 0, line 9 misses the tax the checks withheld.
+    Alias<SYSTEMS> company(s);
+    setStored(On<SYSTEMS>(company));
+    if (next(company) != err::None)
+        clear(company);
+    const bool additionalMedicare = company.MCADDITIONALTHRESHOLD != 0 && !company.MCADDITIONALRATE.isZero();
+    const Decimal threshold(static_cast<long long>(company.MCADDITIONALTHRESHOLD));
 
     // Every employee in file order, whatever his status.
     Alias<PREMP> e(s);
@@ -63,6 +73,12 @@ void Form944YearFigures(Session& s, Form944Figures& f, const Decimal& wageBase)
         }
         // The base caps wages alone; tips are reported on 4b uncapped.
         f.Mod944_4a1 += std::min(ssWages, wageBase);
+        if (additionalMedicare) {
+            const Decimal medicare = p.Q1MCWAGEUSER.value() + p.Q2MCWAGEUSER.value() + p.Q3MCWAGEUSER.value() +
+                                     p.Q4MCWAGEUSER.value();
+            if (medicare > threshold)
+                f.Mod944_4d1 += medicare - threshold;
+        }
 
         for (auto& t : walk(s, PRTR::KEYEMPLOYEEID).where(&PRTRANS::EmployeeID, Condition::Eq, id)) {
             // A voided check and its reversal are both paid: together they add nothing.

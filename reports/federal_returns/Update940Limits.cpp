@@ -312,6 +312,7 @@ void Update940Limits(Session& s)
         SaveForm940Figures(s, f);
         w.close(RequestCompleted);
     });
+    w.button("?HELP", "Help", [&] { s.ui().showHelp(win.helpFile, {}); });
 
     offerRemembered(s, win, remembered);
     mailTo();

@@ -99,7 +99,7 @@ std::string dateText(Date d)
 
 void coveredGrid(Band& b, int top, int firstLine, std::function<const std::vector<CoveredLine>&()> lines)
 {
-    heading(b, {340, top + 40, 2200, 110}, "(a) Name of covered individual(s)");
+    heading(b, {540, top + 40, 2000, 110}, "(a) Name of covered individual(s)");
     heading(b, {2640, top + 40, 1000, 110}, "(b) SSN");
     heading(b, {3740, top + 40, 950, 220}, "(c) DOB (If SSN is not available)");
     heading(b, {4720, top + 40, 460, 220}, "(d) Covered all 12 months");
@@ -111,8 +111,11 @@ void coveredGrid(Band& b, int top, int firstLine, std::function<const std::vecto
         const int y = top + 450 + i * 400;
         const std::size_t n = i;
         auto item = [lines, n] { return n < lines().size() ? &lines()[n] : nullptr; };
-        heading(b, {120, y + 140, 170, 110}, std::to_string(firstLine + i));
-        cell(b, "COVEREDNAME" + std::to_string(i + 1), {300, y, 2300, 400},
+        // The line's number in a column of its own at the grid's left: left of the grid it would stand in
+        // the quarter inch a printer does not print.
+        b.box({300, y, 200, 400});
+        heading(b, {330, y + 140, 150, 110}, std::to_string(firstLine + i));
+        cell(b, "COVEREDNAME" + std::to_string(i + 1), {500, y, 2100, 400},
              [item] { auto* l = item(); return l ? l->name : std::string(); });
         cell(b, "COVEREDSSN" + std::to_string(i + 1), {2600, y, 1100, 400},
              [item] { auto* l = item(); return l ? l->ssn : std::string(); });

@@ -201,14 +201,16 @@ void CoverageC::page3Band()
             "time during the calendar year).");
     for (int half = 0; half < 2; ++half) {
         const int x = half == 0 ? 300 : 4250;
-        cell(b, "", {x, 1150, 2700, 350}, [] { return std::string("Name"); });
+        cell(b, "", {x + 200, 1150, 2500, 350}, [] { return std::string("Name"); });
         cell(b, "", {x + 2700, 1150, 1250 - half * 50, 350}, [] { return std::string("EIN"); });
         for (int i = 0; i < 15; ++i) {
             const std::size_t n = half * 15 + i;
             const int y = 1500 + i * 420;
             const std::string line = std::to_string(36 + n);
-            heading(b, {x - 180 + (half ? 0 : 0), y + 150, 170, 110}, line);
-            cell(b, "MEMBERNAME" + line, {x, y, 2700, 420},
+            // The line's number in a column of its own, inside the printable area.
+            b.box({x, y, 200, 420});
+            heading(b, {x + 30, y + 150, 150, 110}, line);
+            cell(b, "MEMBERNAME" + line, {x + 200, y, 2500, 420},
                  [&t, n] { return n < t.members.size() ? t.members[n].first : std::string(); });
             cell(b, "MEMBEREIN" + line, {x + 2700, y, 1250 - half * 50, 420},
                  [&t, n] { return n < t.members.size() ? t.members[n].second : std::string(); });

@@ -731,7 +731,11 @@ void Reporting::editCoveredIndividual()
     std::string months;
     Alias<PREMPDEP> dep(s_);
     if (row.employee) {
-        // The stored employee comes back: entries not saved yet give way to it.
+        // What was typed for the employee is saved before his record is read again, so that the months
+        // written below never stand on a record without it (the self-insured box, line 15).
+        saveCodes();
+        if (!saveEmployee())
+            return;
         loadEmployee(static_cast<std::int32_t>(row.RecordID));
         m_.COVEREDINDIVIDUAL = PRE.FullName.view();
         months = PRE.HealthCoverage.str();

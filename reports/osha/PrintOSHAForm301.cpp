@@ -1,6 +1,7 @@
 // OSHA Form 301, the injury and illness incident report: one page per case, for one history row, for the
 // cases a definition selects (an employee range, or dates of injury newest first, or all in file order),
 // or once as a blank form. Letter paper for 'N', legal otherwise.
+#include <algorithm>
 #include "core/definitions/Definitions.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Clock.h"
@@ -126,7 +127,12 @@ void PrintOSHAForm301(Session& s)
     {
         const Rect r0 = boxes.at("?NOTIME");
         osha::tick(b, "?NOTIME", r0, [&page] { return page.noTime; });
-        b.text("", Rect{r0.x + r0.width + 40, r0.y + 20, 1300, 160}, std::string("Check if time cannot be determined")).font.size = 6;
+        // Held to the form's width and wrapped there: at its own length it ran past the printable area.
+        const int x = r0.x + r0.width + 40;
+        auto& caption = b.text("", Rect{x, r0.y - 20, std::min(1300, 8000 - x), 240},
+                               std::string("Check if time cannot be determined"));
+        caption.font.size = 6;
+        caption.fit = true;
     }
     text("?PREH:PREINCIDENT", "14)  What was the employee doing just before the incident occurred?",
          [&] { return clip(page.h.PREINCIDENT.view()); }, true);

@@ -217,7 +217,7 @@ void FederalReport::buildBands()
     unemployment_->text("", Rect{1500, 100 + 2 * kLine, 900, kLine}, std::string("Rate"), Align::Right);
     unemployment_->line(1500, 100 + 3 * kLine + 20, 6500, 100 + 3 * kLine + 20);
     unempDetail_ = &r_.addBand("?UNEMPDETAIL", BandKind::Detail, kLine);
-    unempDetail_->text("?LOC:FUTARATE", Rect{1500, 0, 900, kLine}, futa_.rate, "@n8.3~%~", Align::Right);
+    unempDetail_->text("?LOC:FUTARATE", Rect{1500, 0, 900, kLine}, futa_.rate, "@n-8.3~%~", Align::Right);
     const Decimal* futaFigures[] = {&futa_.quarterWages, &futa_.quarterAmount, &futa_.yearWages, &futa_.yearAmount};
     for (int i = 0; i < 4; ++i)
         unempDetail_->text("", Rect{2500 + i * 1000, 0, 950, kLine}, *futaFigures[i], "@n-14.2", Align::Right);

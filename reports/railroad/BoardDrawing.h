@@ -22,6 +22,16 @@ inline report::Control& caption(report::Band& b, int x, int y, std::string text,
     return c;
 }
 
+// A column's heading held to the column: set smaller, then wrapped onto the lines below, when it is wider,
+// so that it never runs into the next column's.
+inline report::Control& head(report::Band& b, int x, int y, int width, std::string text, int lines = 2, double size = 6)
+{
+    report::Control& c = b.text("", report::Rect{x, y, width, 100 * lines}, std::move(text));
+    c.font.size = size;
+    c.fit = true;
+    return c;
+}
+
 inline report::Control& field(report::Band& b, std::string name, report::Rect r, std::function<std::string()> v,
                               report::Align a = report::Align::Left)
 {

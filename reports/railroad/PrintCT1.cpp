@@ -76,7 +76,7 @@ struct PageOne {
         Band& b = report.addBand("DETAIL", BandKind::Detail, 9400);
         const std::function<std::string()> year = [this] { return std::to_string(f.year); };
         caption(b, 0, 208, "Form");
-        report::Control& name = caption(b, 300, 150, "CT-1", 26, true);
+        report::Control& name = caption(b, 300, 150, "CT-1", 20, true);
         name.font.family = "Arial Narrow";
         caption(b, 1542, 198, "Employer\u2019s Annual Railroad Retirement Tax Return", 13, true);
         caption(b, 6250, 52, "OMB No. 1545-0001", 7);
@@ -146,7 +146,7 @@ struct PageOne {
         field(b, "?MODCT1LINE12TOTAL", 6188, 5917, 1250, [this] { return amount(f.line12Total); }, Align::Right);
         caption(b, 0, 6083, "13", 9, true);
         caption(b, 302, 6083, "Total railroad retirement taxes based on compensation", 9, true);
-        caption(b, 3500, 6083, "(line 11 adjusted by line 12)   .   .");
+        caption(b, 3650, 6083, "(line 11 adjusted by line 12)   .   .");
         field(b, "?MODCT1LINE13", 6188, 6083, 1250, [this] { return amount(f.line13); }, Align::Right);
         caption(b, 0, 6250, "14", 9, true);
         caption(b, 302, 6250, "Total railroad retirement tax deposits (from your records) for the year, including "
@@ -190,10 +190,11 @@ struct PageOne {
         field(b, "?DESIGNEENO", 7021, 7771, 150, [this] { return designeeNo; });
         caption(b, 7200, 7802, "No.", 7);
         caption(b, 604, 8198, "Designee's name", 6);
-        field(b, "?MODCT1DESIGNEENAME", 1188, 8198, 2600, [this] { return clip(f.designeeName.view()); });
+        field(b, "?MODCT1DESIGNEENAME", 1300, 8198, 2350, [this] { return clip(f.designeeName.view()); });
         caption(b, 3700, 8198, "Phone no.", 6);
         field(b, "?MODCT1DESIGNEEPHONE", 3969, 8198, 1500, [this] { return clip(f.designeePhone.view()); });
-        caption(b, 5500, 8198, "Personal identification number (PIN)", 6);
+        caption(b, 5500, 8160, "Personal identification", 6);
+        caption(b, 5500, 8260, "number (PIN)", 6);
         const std::array<int, 5> pinX{6417, 6615, 6802, 6990, 7177};
         for (std::size_t i = 0; i < pinX.size(); ++i) {
             b.box(Rect{pinX[i] - 30, 8180, 180, 200});
@@ -243,9 +244,11 @@ struct PageTwo {
         b.box(Rect{0, 167, 550, 170}, report::Black);
         caption(b, 40, 167, "Part II", 10, true).font.color = report::White;
         caption(b, 650, 167, "Record of Railroad Retirement Tax Liability", 9, true);
-        caption(b, 0, 406, "Complete the Monthly Summary of Railroad Retirement Tax Liability below if you were a", 8);
-        caption(b, 0, 520, "monthly schedule depositor.", 8);
-        caption(b, 3800, 406, "On Form 945-A for each payday, enter the sum of your Tier I and Tier II taxes.", 8);
+        caption(b, 0, 406, "Complete the Monthly Summary of Railroad", 8);
+        caption(b, 0, 520, "Retirement Tax Liability below if you were a", 8);
+        caption(b, 0, 634, "monthly schedule depositor.", 8);
+        caption(b, 3800, 406, "On Form 945-A for each payday, enter the sum of", 8);
+        caption(b, 3800, 520, "your Tier I and Tier II taxes.", 8);
         caption(b, 0, 1844, "Monthly Summary of Railroad Retirement Tax Liability", 10, true);
         caption(b, 0, 2010, "Complete if Part I, line 13, is $2,500 or more and you were a monthly schedule "
                             "depositor.", 8);

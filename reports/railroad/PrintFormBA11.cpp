@@ -28,6 +28,7 @@ using report::Rect;
 
 using board::amount;
 using board::caption;
+using board::head;
 using board::field;
 using board::ssn;
 
@@ -65,8 +66,8 @@ struct Layout {
         caption(h, 5400, 900, "5a. NAME OF EMPLOYER", 6);
         field(h, "?COMPANYNAME", Rect{5400, 1020, 3000, 150}, [this] { return company; });
         caption(h, 8600, 900, "5b. OTHER NAME, IF ANY", 6);
-        caption(h, 0, 1400, "6. EMPLOYEE SOCIAL SECURITY NUMBER", 6);
-        caption(h, 1000, 1400, "7. EMPLOYEE NAME", 6);
+        head(h, 0, 1400, 950, "6. EMPLOYEE SOCIAL SECURITY NUMBER");
+        head(h, 1000, 1400, 2150, "7. EMPLOYEE NAME");
         caption(h, 3200, 1400, "8. GROSS EARNINGS", 6);
         for (int m = 0; m < 12; ++m)
             caption(h, 3200 + 560 * m, 1560, std::string("(") + char('a' + m) + ") " + kMonths[m], 5);

@@ -104,6 +104,7 @@ using report::Rect;
 
 using board::amount;
 using board::caption;
+using board::head;
 using board::field;
 using board::ssn;
 
@@ -146,21 +147,21 @@ struct Layout {
         field(h, "?COMPANY", Rect{5200, 1170, 3000, 150}, [this] { return company; });
         caption(h, 8400, 1050, "5b. OTHER NAME, IF ANY", 6);
         const int y = 1500;
-        caption(h, 0, y, "6. SOCIAL SECURITY NUMBER", 6);
-        caption(h, 900, y, "7. EMPLOYEE NAME (Last Name; First Name; and Middle Initial", 6);
-        caption(h, 3000, y, "8. RUIA COMPENSATION", 6);
-        caption(h, 3000, y + 150, "a. CREDITABLE AMOUNT", 6);
-        caption(h, 3800, y + 150, "b. MAXIMUM BENEFIT AMOUNT", 6);
-        caption(h, 4700, y, "9. CREDITABLE SERVICE MONTHS", 6);
+        head(h, 0, y, 850, "6. SOCIAL SECURITY NUMBER");
+        head(h, 900, y, 2050, "7. EMPLOYEE NAME (Last Name; First Name; and Middle Initial");
+        head(h, 3000, y, 1650, "8. RUIA COMPENSATION", 1);
+        head(h, 3000, y + 150, 750, "a. CREDITABLE AMOUNT");
+        head(h, 3800, y + 150, 850, "b. MAXIMUM BENEFIT AMOUNT");
+        head(h, 4700, y, 2150, "9. CREDITABLE SERVICE MONTHS", 1);
         for (int m = 0; m < 12; ++m)
             caption(h, 4700 + 180 * m, y + 150, std::string(1, kLetters[m]), 6);
-        caption(h, 6900, y, "10. TOTAL SM", 6);
-        caption(h, 7300, y, "11. RRA COMPENSATION", 6);
-        caption(h, 7300, y + 150, "a. TIER I", 6);
-        caption(h, 8000, y + 150, "b. TIER II", 6);
-        caption(h, 8700, y + 150, "C. MISCELLANEOUS", 6);
-        caption(h, 9400, y + 150, "d. SICK PAY", 6);
-        caption(h, 10000, y, "12. DAILY PAY RATE", 6);
+        head(h, 6900, y, 380, "10. TOTAL SM");
+        head(h, 7300, y, 2650, "11. RRA COMPENSATION", 1);
+        head(h, 7300, y + 150, 650, "a. TIER I");
+        head(h, 8000, y + 150, 650, "b. TIER II");
+        head(h, 8700, y + 150, 650, "C. MISCELLANEOUS");
+        head(h, 9400, y + 150, 550, "d. SICK PAY");
+        head(h, 10000, y, 500, "12. DAILY PAY RATE", 3);
         caption(h, 0, y + 400, "For RRB Use Only   21-29   30-65   66-72   75-81   84-95   96-97   98-105   108-115   "
                                "118-122   125-132   135-142", 6);
 

@@ -18,6 +18,7 @@ namespace tespr {
 namespace ba6aform {
 
 using board::caption;
+using board::head;
 using board::field;
 using report::Band;
 using report::BandKind;
@@ -47,14 +48,14 @@ struct Layout {
         caption(h, 7500, 900, "2. EMPLOYER BA NO.", 6);
         field(h, "?PRLIM:JobFrom", Rect{7500, 1020, 1400, 150}, [this] { return clip(d.JobFrom.view()); });
         const int y = 1400;
-        caption(h, 0, y, "3. SOCIAL SECURITY NO. (1-9)", 6);
-        caption(h, 1000, y, "4. EMPLOYEE NAME (10-45)", 6);
-        caption(h, 3300, y, "5a. STREET ADDRESS LINE 1 (46-75)", 6);
-        caption(h, 5200, y, "5b. STREET ADDRESS LINE 2 (76-105)", 6);
-        caption(h, 7100, y, "6. CITY (106-125)", 6);
-        caption(h, 8400, y, "7. STATE (126-127)", 6);
-        caption(h, 8900, y, "8. ZIP (128-132)", 6);
-        caption(h, 9400, y, "9. DATE EFFECTIVE (145-152)", 6);
+        head(h, 0, y, 950, "3. SOCIAL SECURITY NO. (1-9)");
+        head(h, 1000, y, 2250, "4. EMPLOYEE NAME (10-45)");
+        head(h, 3300, y, 1850, "5a. STREET ADDRESS LINE 1 (46-75)");
+        head(h, 5200, y, 1850, "5b. STREET ADDRESS LINE 2 (76-105)");
+        head(h, 7100, y, 1250, "6. CITY (106-125)");
+        head(h, 8400, y, 450, "7. STATE (126-127)", 3);
+        head(h, 8900, y, 450, "8. ZIP (128-132)", 3);
+        head(h, 9400, y, 600, "9. DATE EFFECTIVE (145-152)", 3);
         caption(h, 0, 3000, "Form BA-6a (01-08)", 6);
 
         Band& b = report.addBand("LINE", BandKind::Detail, 188);

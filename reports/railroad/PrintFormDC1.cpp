@@ -119,6 +119,7 @@ using report::BandKind;
 using report::Rect;
 
 using board::caption;
+using board::head;
 using board::field;
 
 std::string shown(const Decimal& v) { return trim(format(v, "@n-15.2")); }
@@ -178,11 +179,11 @@ struct Layout {
         const int top = 2600;
         const std::array<int, 6> colX{500, 2400, 3400, 4400, 5900, 6900};
         b.box(Rect{500, top, 7500, 4400}, std::nullopt, true);
-        caption(b, 2400, top + 40, "MONTH  BA-4  PREPARED (a)", 6);
-        caption(b, 3400, top + 40, "YEAR  ADJUSTED (b)", 6);
-        caption(b, 4400, top + 40, "AMOUNT OF COMPENSATION SUBJECT TO CONTRIBUTION (c)", 6);
-        caption(b, 5900, top + 40, "CONTRIBU- TION RATE (d)", 6);
-        caption(b, 6900, top + 40, "AMOUNT OF CONTRIBUTION DUE (COL. (c) X COL. (d)) (e)", 6);
+        head(b, 2400, top + 40, 950, "MONTH  BA-4  PREPARED (a)", 3);
+        head(b, 3400, top + 40, 950, "YEAR  ADJUSTED (b)", 3);
+        head(b, 4400, top + 40, 1450, "AMOUNT OF COMPENSATION SUBJECT TO CONTRIBUTION (c)", 3);
+        head(b, 5900, top + 40, 950, "CONTRIBU- TION RATE (d)", 3);
+        head(b, 6900, top + 40, 1050, "AMOUNT OF CONTRIBUTION DUE (COL. (c) X COL. (d)) (e)", 3);
         (void)colX;
         auto row = [&](int y, const char* text, const std::string& use, const RRAmount* c, bool rate,
                        const RRAmount* e) {
@@ -244,8 +245,8 @@ struct Layout {
             const int x = 3000 + 1250 * k;
             field(h, "?MONTHCAPTION" + std::to_string(k + 1), Rect{x, 1000, 1200, 150},
                   [this, k] { return k < 3 ? monthCaption[std::size_t(k)] : std::string("Quarter Total"); }, Align::Center);
-            caption(h, x, 1130, "Gross Wages", 7);
-            caption(h, x + 620, 1130, "Subject Wages", 7);
+            head(h, x, 1130, 600, "Gross Wages", 1, 7);
+            head(h, x + 620, 1130, 600, "Subject Wages", 1, 7);
         }
         for (auto& c : h.controls())
             c.hidden = true;
@@ -300,7 +301,8 @@ struct Layout {
             c.hidden = false;
         for (auto* band : report.bands())
             if (band->kind() == BandKind::PageFooter) {
-                band->height = 300;
+                // The page number above the quarter inch at the foot a printer does not print.
+                band->height = 600;
                 for (auto& c : band->controls()) {
                     c.hidden = false;
                     c.rect.y = 50;

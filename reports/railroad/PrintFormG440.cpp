@@ -47,7 +47,8 @@ struct Layout {
         caption(b, 2400, 150, "REPORT SPECIFICATIONS SHEET", 12, true);
         caption(b, 5500, 400, "RETURN TO:", 7, true);
         caption(b, 5500, 520, "U.S. RAILROAD RETIREMENT BOARD", 7);
-        caption(b, 5500, 630, "844 NORTH RUSH STREET, CHICAGO, IL 60611-1275", 7);
+        caption(b, 5500, 630, "844 NORTH RUSH STREET", 7);
+        caption(b, 5500, 740, "CHICAGO, IL 60611-1275", 7);
         caption(b, 0, 400, "IMPORTANT: The reports are required by the Railroad Retirement Act and the Railroad", 6);
         caption(b, 0, 500, "Unemployment Insurance Act.", 6);
         caption(b, 0, 900, "1. CORPORATE NAME OF EMPLOYER", 6);

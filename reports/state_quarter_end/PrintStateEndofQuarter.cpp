@@ -60,8 +60,10 @@ struct StandardReport {
         header.text("?TAXABLEPROMPT", at(Unemployment, 727), "Taxable Wages", Align::Right);
         header.text("?WITHHOLDINGPROMPT", at(State, 727), "Withholding", Align::Right);
         header.text("?WITHHOLDINGPROMPT:2", at(Local, 727), "Withholding", Align::Right);
-        header.text("?LIMITTEXT", {5180, 560 - kLine, 920, kLine},
-                    [this] { return stateReportValues(s).StateWageLimitText; }, Align::Right);
+        // Below the title, over its column's heading: a line higher it ran into a long title.
+        header.text("?LIMITTEXT", {5180, 455, 920, 105},
+                    [this] { return stateReportValues(s).StateWageLimitText; }, Align::Right)
+            .font = report::Font{"Arial Narrow", 7};
         header.line(0, 895, kWidth, 895);
         addQuarterEndFooter(r, kWidth);
 

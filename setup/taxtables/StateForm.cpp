@@ -17,6 +17,7 @@
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -31,14 +32,20 @@ std::string rateText(double v, bool dollars)
 
 } // namespace
 
-void primeState(PRSTATE& st)
+void primeState(Session& s, PRSTATE& st)
 {
     st.Tax = 1;
     st.TaxBase = "G";
     st.StandardDed = "A";
     st.Exemptions = "G";
     st.Cumulative = 1;
-    st.FUTACREDIT = *Decimal::parse("5.40");
+    // The state's FUTA rate is the company's less this credit: a company that stores the net rate (0.6)
+    // would otherwise get a negative rate for every state it adds.
+    const Decimal fullCredit = *Decimal::parse("5.40");
+    Alias<SYSTEMS> company(s);
+    setStored(On<SYSTEMS>(company));
+    const bool found = next(company) == err::None;
+    st.FUTACREDIT = !found || company.FEDUNEMPRATE.value() >= fullCredit ? fullCredit : Decimal();
 }
 
 void refreshTimesheetRates(Session& s, const PRSTATE& st)

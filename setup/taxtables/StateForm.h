@@ -21,8 +21,9 @@ inline constexpr const char* stateLogArea = "Setup Payroll State & Local Taxes";
 // The wage limits are shown in whole dollars.
 inline constexpr const char* wholeDollarPicture = "@n13";
 
-// The defaults of a new state or province row, shown or not.
-void primeState(PRSTATE& st);
+// The defaults of a new state or province row, shown or not. Its FUTA credit agrees with the company's
+// stored FUTA rate: the full 5.40 against the gross rate (6.0), none against a rate already net of it.
+void primeState(Session& s, PRSTATE& st);
 
 // Carries the state's unemployment rates and its current compensation and liability rate rows onto the
 // unposted timesheet lines charged to it, all in one transaction. Only lines whose rates change are

@@ -73,7 +73,7 @@ void UpdatePRProvince(Session& s)
     w.history();
     w.remembers({"?PRS:TaxID", "?PRS:WithholdingAccount", "?PRS:WCEmployerAcct", "?PRS:WCEmployeeAcct",
                  "?PRS:LBEmployerAcct", "?PRS:LBEmployeeAcct"});
-    w.onPrime([&] { primeState(PRS); });
+    w.onPrime([&] { primeState(s, PRS); });
     Window& win = w.window();
     UShort table = 0;
 

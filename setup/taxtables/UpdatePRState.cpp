@@ -56,7 +56,7 @@ void UpdatePRState(Session& s)
     w.remembers({"?PRS:StateName", "?PRS:TaxID", "?PRS:WithholdingAccount", "?PRS:UnempEmployerAcct",
                  "?PRS:UnemEmployeeAcct", "?PRS:SDIAccount", "?PRS:WCEmployerAcct", "?PRS:WCEmployeeAcct",
                  "?PRS:LBEmployerAcct", "?PRS:LBEmployeeAcct"});
-    w.onPrime([&] { primeState(PRS); });
+    w.onPrime([&] { primeState(s, PRS); });
     Window& win = w.window();
 
     auto account = [&](std::string prompt, const std::string& use, Str<12>& field) {

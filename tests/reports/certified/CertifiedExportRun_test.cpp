@@ -102,6 +102,8 @@ TEST_F(ExportRun, CsvLinesAddUpToThePostedHours)
         EXPECT_TRUE(std::string(rows[i][3]).starts_with("000-00-")) << "only the SSN's last four digits";
         for (int column = 6; column < 27; ++column)
             hours += Decimal(std::string(rows[i][column]));
+        // A fringe paid in cash is part of the gross, never a negative deduction.
+        EXPECT_GE(Decimal(std::string(rows[i][38])), Decimal()) << "deductions of line " << i;
     }
     EXPECT_EQ(hours, sqlAmount(c.folder(), paidLines("SUM(d.RegHours + d.OvtHours + d.PremiumHours)")));
     // One line per employee, check and craft of a job's week.
@@ -138,6 +140,8 @@ TEST_F(ExportRun, XmlFilesOfEveryJobAndWeek)
             pugi::xml_document doc;
             EXPECT_TRUE(doc.load_file(f.c_str()));
             EXPECT_TRUE(doc.child(k.root)) << f;
+            for (auto other : doc.select_nodes("//CPR:other"))
+                EXPECT_GE(Decimal(std::string(other.node().text().get())), Decimal()) << f;
             // The California job's week without work says so and lists nobody.
             if (k.material == 2 && f.filename() == last4 + "_" + jobs::californiaProjectId + "_" + k.week(to) + ".xml") {
                 EXPECT_EQ(ex::textOf(doc, "CPR:statementOfNP"), "true");

@@ -108,6 +108,7 @@ TEST_F(ReportRun, ContractorLinesAndTotalsAreThePostedLinesOfEachJobWeek)
             expected.push_back({job, end});
     ASSERT_EQ(weeks.size(), expected.size());
     int worked = 0, idle = 0;
+    Decimal cashFringes;
     for (std::size_t w = 0; w < weeks.size(); ++w) {
         const ExportedWeek& got = weeks[w];
         const Week want = expected[w];
@@ -145,31 +146,36 @@ TEST_F(ReportRun, ContractorLinesAndTotalsAreThePostedLinesOfEachJobWeek)
             EXPECT_EQ(line.at(11), amount(hours.isZero() ? Decimal() : (regular / hours).round(4)));
             EXPECT_EQ(line.at(12), amount(gross));
             const std::string check = "FROM PRTRANS WHERE TransID = (SELECT d.TransID " + lines + who + " LIMIT 1)";
-            EXPECT_EQ(line.at(13), amount(sql("SELECT GrossPay " + check)));
+            // The gross is what the check paid: its pay and the fringes paid to the employee in cash.
+            EXPECT_EQ(line.at(13), amount(sql("SELECT GrossPay + FREmpleTotal " + check)));
             EXPECT_EQ(line.at(14), amount(sql("SELECT Federal " + check)));
             EXPECT_EQ(line.at(15), amount(sql("SELECT State " + check)));
             EXPECT_EQ(line.at(16), amount(sql("SELECT Local + SDIWithheld " + check)));
             EXPECT_EQ(line.at(17), amount(sql("SELECT SSWithheld + MCWithheld " + check)));
             EXPECT_EQ(line.at(19), amount(sql("SELECT NetPay " + check)));
-            // Other deductions: gross and non-taxable pay less net pay and the withholdings.
-            EXPECT_EQ(line.at(18), amount(sql("SELECT GrossPay + NonTaxPay - NetPay - SSWithheld - MCWithheld - State - "
-                                              "Federal - Local - SDIWithheld " + check)));
+            // Other deductions: gross, cash fringes and non-taxable pay less net pay and the withholdings,
+            // never below nought.
+            EXPECT_EQ(line.at(18), amount(sql("SELECT GrossPay + FREmpleTotal + NonTaxPay - NetPay - SSWithheld - "
+                                              "MCWithheld - State - Federal - Local - SDIWithheld " + check)));
+            EXPECT_GE(number(line.at(18)), Decimal());
+            cashFringes += sql("SELECT FREmpleTotal " + check);
         }
         // The totals: every line's hours and gross, every check's amounts once.
         const std::string checks = checksOf(want.job, want.end);
         EXPECT_EQ(got.totalsHeading.at(0), std::to_string(rows("SELECT DISTINCT d.EmployeeID " + lines).size()) + " Employees");
         EXPECT_EQ(got.totals.at(10), amount(sql("SELECT SUM(d.RegHours) " + lines)));
         EXPECT_EQ(got.totalsOvertime.at(10), amount(sql("SELECT SUM(d.OvtHours + d.PremiumHours) " + lines)));
-        EXPECT_EQ(got.totals.at(13), amount(sql("SELECT SUM(GrossPay) " + checks)));
+        EXPECT_EQ(got.totals.at(13), amount(sql("SELECT SUM(GrossPay + FREmpleTotal) " + checks)));
         EXPECT_EQ(got.totals.at(14), amount(sql("SELECT SUM(Federal) " + checks)));
         EXPECT_EQ(got.totals.at(15), amount(sql("SELECT SUM(State) " + checks)));
         EXPECT_EQ(got.totals.at(17), amount(sql("SELECT SUM(SSWithheld + MCWithheld) " + checks)));
-        EXPECT_EQ(got.totals.at(18), amount(sql("SELECT SUM(GrossPay - NetPay) " + checks)));
+        EXPECT_EQ(got.totals.at(18), amount(sql("SELECT SUM(GrossPay + FREmpleTotal - NetPay) " + checks)));
         EXPECT_EQ(got.totals.at(19), amount(sql("SELECT SUM(NetPay) " + checks)));
         EXPECT_EQ(number(got.totals.at(13)) - number(got.totals.at(18)), number(got.totals.at(19)))
             << "net pay = gross - deductions";
     }
     EXPECT_EQ(worked, 5);
+    EXPECT_GT(cashFringes, Decimal()) << "the laborer's vacation, paid in cash on LAKEPS";
     EXPECT_EQ(idle, 3);
 
     // The void: the laborer's check of 5 February and its reversal add nothing; he has no line that week.
@@ -248,6 +254,7 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
     // CIVIC's month-end week, then LAKEPS's two weeks; CIVIC's week without work gets no page.
     const std::vector<std::pair<const char*, Date>> weeks = {{californiaJob, day(2, 1)}, {nevadaJob, day(2, 1)}, {nevadaJob, day(2, 8)}};
     ASSERT_EQ(pages.size(), weeks.size());
+    Decimal cashFringes;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const auto& [job, end] = weeks[p];
         SCOPED_TRACE(std::string(job) + " week ending " + format(end, "@d1"));
@@ -285,7 +292,9 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
                       sql("SELECT SUM(d.RegEarnings + d.OvtEarnings + d.PremiumEarnings) " + lines + of)) << "this project";
             const std::string check = "FROM PRTRANS WHERE TransID = (SELECT d.TransID " + lines + of + " LIMIT 1)";
             const Decimal allWork = FormPage::number(form.cell(r, Gross, 1));
-            EXPECT_EQ(allWork, sql("SELECT GrossPay + NonTaxPay " + check)) << "all work";
+            EXPECT_EQ(allWork, sql("SELECT GrossPay + FREmpleTotal + NonTaxPay " + check)) << "all work";
+            EXPECT_GE(FormPage::number(form.cell(r, Other)), Decimal()) << "a cash fringe is no negative deduction";
+            cashFringes += sql("SELECT FREmpleTotal " + check);
             EXPECT_EQ(FormPage::number(form.cell(r, Fica)), sql("SELECT SSWithheld + MCWithheld " + check));
             EXPECT_EQ(FormPage::number(form.cell(r, Withholding)), sql("SELECT Federal + State + Local " + check));
             EXPECT_EQ(FormPage::number(form.cell(r, Net)), sql("SELECT NetPay " + check));
@@ -309,8 +318,10 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
                         << "column " << col << " part " << part;
         const std::string checks = "FROM PRTRANS WHERE TransID IN (SELECT d.TransID " + lines + ")";
         EXPECT_EQ(FormPage::number(form.cell(totalsRow, Net)), sql("SELECT SUM(NetPay) " + checks));
-        EXPECT_EQ(FormPage::number(form.cell(totalsRow, Gross, 1)), sql("SELECT SUM(GrossPay + NonTaxPay) " + checks));
+        EXPECT_EQ(FormPage::number(form.cell(totalsRow, Gross, 1)),
+                  sql("SELECT SUM(GrossPay + FREmpleTotal + NonTaxPay) " + checks));
     }
+    EXPECT_GT(cashFringes, Decimal()) << "the laborer's vacation, paid in cash on LAKEPS";
 }
 
 TEST(CertifiedDayLabels, DatesOrWeekdayLettersWithTheMonthAndDay)

@@ -108,7 +108,19 @@ TEST_F(Eeo1Test, CountsAndDataFileMatchTheEmployeesOfTheMonth)
     ASSERT_EQ(printer->jobs[0].pages.size(), 2u);
     const auto& page2 = printer->jobs[0].pages[1];
     EXPECT_NE(page2.findText("Section D\u2013EMPLOYMENT DATA"), nullptr);
-    EXPECT_NE(page2.findText(" (112) Jordan Vega"), nullptr) << "the employee without a sex, listed apart";
+    // Every employee of the month left out of the table is named under it: no sex, no ethnicity, a code
+    // the form has no column for, no job category.
+    std::string leftOut;
+    for (auto& r : sql("SELECT DISTINCT e.EmployeeID, TRIM(e.FullName) FROM PRDETAIL d JOIN PREMP e ON e.EmployeeID = "
+                       "d.EmployeeID WHERE d.Date BETWEEN " + std::to_string(day(1)) + " AND " +
+                       std::to_string(day(28)) + " AND (TRIM(e.Sex) NOT IN ('Male', 'Female') OR TRIM(e.EthnicCode) "
+                       "NOT IN ('Hispanic', 'Caucasian', 'African American', 'Pacific', 'Asian', 'American Indian', "
+                       "'Mixed') OR e.EEOCategory NOT IN (11, 12, 20, 30, 40, 50, 60, 70, 80, 90)) ORDER BY "
+                       "e.EmployeeID"))
+        leftOut += (leftOut.empty() ? " (" : "; (") + r[0] + ") " + r[1];
+    EXPECT_NE(leftOut.find("(112) Jordan Vega"), std::string::npos);
+    EXPECT_NE(leftOut.find("(113) Sam Novak"), std::string::npos);
+    EXPECT_NE(page2.findText(leftOut), nullptr) << leftOut;
     EXPECT_NE(printer->jobs[0].pages[0].findText("NOTE: If the answer is yes to questions 1, 2, or 3, complete the "
                                                  "entire form, otherwise skip to Section G."),
               nullptr);
@@ -165,6 +177,19 @@ TEST_F(Eeo1Test, DataFileThatCannotBeMadeIsToldAndNotOpened)
     else
         unsetenv("XDG_DOCUMENTS_DIR");
     EXPECT_TRUE(shell->runs.empty());
+}
+
+// Without the executive right the count would leave executives out: neither the form nor the file.
+TEST_F(Eeo1Test, AClerkWithoutTheExecutiveRightIsRefusedTheFormAndTheFile)
+{
+    userRights(s).EXECPR = 0;
+    ui.expectMessage("EEO-1 Report", "The EEO-1 report counts every employee, executives included.  It cannot be "
+                                     "printed or exported without the right to view executive payroll records.");
+    print(eeo1());
+    EXPECT_TRUE(printer->jobs.empty());
+    EXPECT_TRUE(ui.previews.empty());
+    EXPECT_TRUE(shell->runs.empty());
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
 }
 
 TEST_F(Eeo1Test, NoFileWithTheSwitchOff)

@@ -294,7 +294,7 @@ TEST_F(Print941Checks, TwoLayoutsSavingAtOnceLeaveOneWholeSave)
 // those of the 2020 print.
 std::map<std::string, forms::Box> pageBoxes(int page)
 {
-    auto at = [](int x, int y, int w, int h) { return forms::Box{500 + x, 500 + y, w, h}; };
+    auto at = [](int x, int y, int w, int h) { return forms::Box{250 + x, 250 + y, w, h}; };
     std::map<std::string, forms::Box> b;
     if (page == 1) {
         for (int i = 0; i < 9; ++i)

@@ -107,12 +107,15 @@ TEST(Form944, TheYearsFiguresAreTheYearCompanysPostedPay)
     // The posting keeps no year figures of deductions: the year company may have no PRPRIORD table at all.
     const bool hasPriorDeductions =
         db.numbers("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'PRPRIORD'")[0][0] > 0;
-    long long line1 = 0, line2 = 0, a1 = 0, b1 = 0, c1 = 0;
+    const long long threshold = db.numbers("SELECT MCADDITIONALTHRESHOLD * 100 FROM SYSTEMS")[0][0];
+    long long line1 = 0, line2 = 0, a1 = 0, b1 = 0, c1 = 0, d1 = 0;
     for (auto& e : db.numbers("SELECT EmployeeID FROM PREMP")) {
         const std::string id = std::to_string(e[0]);
         const auto p = db.numbers("SELECT IFNULL(SUM(YTDFedGrossUser),0), IFNULL(SUM(YTDFedTaxUser),0), "
-                                  "IFNULL(SUM(YTDTipsUser),0) FROM PRPRIOR WHERE EmployeeID = " + id +
+                                  "IFNULL(SUM(YTDTipsUser),0), IFNULL(SUM(Q1MCWAGEUSER + Q2MCWAGEUSER + "
+                                  "Q3MCWAGEUSER + Q4MCWAGEUSER),0) FROM PRPRIOR WHERE EmployeeID = " + id +
                                   " AND EarningsYear = " + y)[0];
+        d1 += std::max(0LL, p[3] - threshold);
         auto exempt = [&](const char* flag) -> long long {
             if (!hasPriorDeductions)
                 return 0;
@@ -135,7 +138,9 @@ TEST(Form944, TheYearsFiguresAreTheYearCompanysPostedPay)
     EXPECT_EQ(f.Mod944_4a1, cents(a1));
     EXPECT_EQ(f.Mod944_4b1, cents(b1));
     EXPECT_EQ(f.Mod944_4c1, cents(c1));
-    EXPECT_TRUE(f.Mod944_4d1.isZero());
+    // The salaried weekly employee's Medicare wages pass the threshold of Additional Medicare.
+    EXPECT_GT(d1, 0);
+    EXPECT_EQ(f.Mod944_4d1, cents(d1));
     EXPECT_LT(f.Mod944_4a1, f.Mod944_4c1);   // the salaried weekly employee crosses the base
     EXPECT_GT(f.Mod944_1, Decimal(0));
 
@@ -293,10 +298,10 @@ struct PrintedForm944 : forms::PrintedFormTest {
 };
 
 // The boxes of Form 944 and its voucher, by the field printed in each (the page's top-left corner is the
-// paper's; the form is printed half an inch in).
+// paper's; the form is printed a quarter inch in).
 std::map<std::string, forms::Box> boxes944(int page)
 {
-    auto at = [](int x, int y, int w, int h) { return forms::Box{500 + x, 500 + y, w, h}; };
+    auto at = [](int x, int y, int w, int h) { return forms::Box{250 + x, 250 + y, w, h}; };
     std::map<std::string, forms::Box> b;
     if (page == 1) {
         for (int i = 0; i < 9; ++i)
@@ -510,6 +515,35 @@ TEST_F(PrintedForm944, TheSetupChecksTheMonthsAgainstLineNineBeforePrinting)
     EXPECT_EQ(saved.Mod944_9, Decimal("2000.00"));
     EXPECT_TRUE(saved.Mod944_13[0].isZero());
     EXPECT_TRUE(saved.Mod944_13m.isZero());
+}
+
+// The year company's own return, as the window computes it at open, prints: line 9 with its Additional
+// Medicare agrees with the checks' liabilities by month.
+TEST(Form944, TheYearCompanysReturnPrintsWithItsAdditionalMedicare)
+{
+    TestCompany c(year::copyOfYearCompany());
+    Session& s = c.session();
+    c.clock().set(Date::fromYmd(year::year + 1, 1, 20));
+    ScriptUi ui;
+    s.setUi(ui);
+    auto printer = std::make_shared<report::RecordingPrinter>();
+    report::setPrinter(s, printer);
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    std::string line4d;
+    ui.on("Update944Limits")
+        .check([&](Window& w) { line4d = trim(w.control("?MOD944_4D1").value.get()); })
+        .press("?PRINT")
+        .close();
+    ui.expectMessage("Remember to Verify",
+                     "Before filing this 944 Form with the IRS, |make sure you verify the printed numbers |against your "
+                     "Federal End of Quarter Report!");
+    ui.answerPreview(true);
+    Update944Limits(s);
+    EXPECT_GT(val(line4d), Decimal(0));
+    EXPECT_EQ(printer->jobs.size(), 1u);
+    Form944Figures saved;
+    RestoreForm944(s, saved);
+    EXPECT_EQ(saved.Mod944_13m, saved.Mod944_9);
 }
 
 // A right click on "Print Blank 944-V": the direct print goes to the printer without a preview, once.

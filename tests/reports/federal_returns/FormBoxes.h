@@ -95,10 +95,10 @@ inline int pdfPageCount(const std::string& pdf)
 }
 
 // The boxes of Form 941 (Rev. April 2020), its Schedule B and its voucher, by the field printed in each.
-// The printable area starts half an inch from the paper's top and left edges.
+// The form is drawn from a quarter inch in from the paper's top and left edges.
 inline const std::map<std::string, Box>& form941Boxes(const std::string& band)
 {
-    constexpr int L = 500, T = 500;   // the printable area's corner
+    constexpr int L = 250, T = 250;   // the form's corner
     auto at = [](int x, int y, int w, int h) { return Box{L + x, T + y, w, h}; };
     static const std::map<std::string, std::map<std::string, Box>> pages = [&] {
         std::map<std::string, std::map<std::string, Box>> p;

@@ -185,9 +185,12 @@ TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
 
 TEST_F(Setup940, TheCloseBoxSavesNothingAndRestoreAsksFirst)
 {
-    ui.on("Update940Limits").choose("?SHEET1", "Part 3").type("?PART3_10", "5.00").close();
+    // Help leaves the window open on its page.
+    ui.on("Update940Limits").choose("?SHEET1", "Part 3").type("?PART3_10", "5.00").press("?HELP").close();
     Update940Limits(s);
     EXPECT_FALSE(fs::exists(formsIniPath(s)));
+    EXPECT_EQ(ui.help, std::vector<std::string>{""});
+    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), "help html/PR_Form_940.htm "), ui.log.end());
 
     Form940Figures earlier = saved940();
     earlier.AmendedReturn = "";   // saved cleared

@@ -260,7 +260,7 @@ TEST_F(CoverageForms, PrintedFormsCPutEachValueInsideItsBox)
         {1, "14 All 12 Months", 1700, 3000, 500, 400, "1E", false},
         {1, "15 Jan", 2200, 3400, 500, 400, "12.34", false},
         {1, "16 All 12 Months", 1700, 3800, 500, 400, "2C", false},
-        {1, "17 (a) name", 300, 5000, 2300, 400, "Marcus Bell", false},
+        {1, "17 (a) name", 500, 5000, 2100, 400, "Marcus Bell", false},
         {1, "18 (c) birth date", 3700, 5400, 1000, 400, "1/01/2010", false},
         {2, "2 SSN (zero)", 2800, 1150, 1400, 430, ""},
         {2, "14 Jan", 2200, 3000, 500, 400, "1A", false},
@@ -272,8 +272,8 @@ TEST_F(CoverageForms, PrintedFormsCPutEachValueInsideItsBox)
         {4, "23 (e) relief", 7000, 1750, 1200, 450, "B", false},
         {4, "24 (c) total", 4700, 2200, 1300, 450, "41", false},
         {4, "24 (e) relief", 7000, 2200, 1200, 450, "", false},
-        {5, "36 Name", 300, 1500, 2700, 420, "Member 1", false},
-        {5, "65 Name", 4250, 1500 + 14 * 420, 2700, 420, "Member 30", false},
+        {5, "36 Name", 500, 1500, 2500, 420, "Member 1", false},
+        {5, "65 Name", 4450, 1500 + 14 * 420, 2500, 420, "Member 30", false},
     });
     EXPECT_EQ(boxtext::textIn(boxtext::pdfWords(pdf), 5, 0, 0, 8500, 11000).find("Member 31"), std::string::npos);
 }
@@ -290,7 +290,7 @@ TEST_F(CoverageForms, PrintedFormsBPutEachValueInsideItsBox)
         {1, "12 Street address", 300, 3130, 5300, 430, co[2]},
         {1, "16 Provider name", 300, 4250, 3500, 430, "Acme Health"},
         {1, "17 Provider EIN", 3800, 4250, 1800, 430, "12-3456789"},
-        {1, "23 (a) name", 300, 6250, 2300, 400, "Marcus Bell", false},
+        {1, "23 (a) name", 500, 6250, 2100, 400, "Marcus Bell", false},
         {2, "2 SSN (zero)", 3500, 1150, 1500, 430, ""},
         {2, "3 Date of birth", 5000, 1150, 1600, 430, "6/01/1980"},
         {2, "10 Employer name (origin C)", 300, 2700, 3500, 430, ""},

@@ -179,6 +179,22 @@ TEST_F(Reporting, CoveredIndividualMonthsAreStoredAndAppliedToEveryoneAndTheirDe
     EXPECT_EQ(sql("SELECT CoverageMonths FROM PREMPDEP"), (std::vector<std::string>{"X", "X"}));
 }
 
+// The employee's own row changed on the 1095-C tab keeps what was typed before it: the self-insured box
+// (Part III) and line 15 reach the record with the new months.
+TEST_F(Reporting, ChangingTheEmployeesOwnRowKeepsWhatWasTyped)
+{
+    offerAllYear(ui.on("UpdateHealthCoverageReporting"))
+        .type("?PRE:SELFINSUREDCOVERAGE", "1")
+        .press("?BUTTONCHANGECOVERAGE2")
+        .check([](Window& w) { EXPECT_FALSE(w.control("?COVEREDINDIVIDUALSLIST2").hidden); })
+        .press("&OK");
+    ui.on("UpdateHealthCoverageDetail").choose("?MOD:COVERAGEDESCRIPTION", coveredAllYear).press("&OK");
+    run(UpdateHealthCoverageReporting);
+    EXPECT_EQ(sql("SELECT SELFINSUREDCOVERAGE || '|' || LOWPREMIUMALL || '|' || HealthCoverage FROM PREMP WHERE "
+                  "EmployeeID = " + std::to_string(hourlyOregon)),
+              (std::vector<std::string>{"1|9550|X"}));
+}
+
 TEST_F(Reporting, PrintFormsWithNothingTaggedAsksAndProceedsToTheTransmittalAlone)
 {
     const std::string ask = "You have not tagged any employees for form printing.|Are you sure you want to proceed "

@@ -25,6 +25,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
@@ -414,6 +415,29 @@ TEST(PrintFedEndOfQuarter, ThePdfShowsBothSectionsAndPassesQpdf)
           c.name(quarter::salariedCalifornia), trim(format(gross, "@n-14.2")),
           trim(format((ss * Decimal::fromParts(124, 3)).round(2), "@n-14.2")), std::string("Limit: $176,100.00")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+// A state whose FUTA credit is more than the company's FUTA rate has a negative rate: the summary prints
+// it with its sign.
+TEST(PrintFedEndOfQuarter, TheFutaSummaryPrintsANegativeRateWithItsSign)
+{
+    ReportClerk c;
+    Alias<PRSTATE> st(c.s);
+    st.StateID = "CA";
+    ASSERT_EQ(get(st, PRS::KEYSTATEID), err::None);
+    st.FUTACREDIT = *Decimal::parse("5.40");
+    ASSERT_EQ(put(st), err::None);
+    definitionPrinting(c.s).PRINTPREVIEW = 0;
+    c.s.REPORTFILTER = std::to_string(c.saved());
+    PrintFedEndOfQuarter(c.s);
+    c.ui.done();
+    ASSERT_EQ(c.printer->jobs.size(), 1u);
+    std::set<std::string> rates;
+    for (const auto& page : c.printer->jobs[0].pages)
+        for (const auto* t : page.texts())
+            if (trim(t->text).ends_with("00%"))
+                rates.insert(trim(t->text));
+    EXPECT_EQ(rates, (std::set<std::string>{"-4.800%", "0.600%"}));
 }
 
 // Printed directly for a clerk without the executives' right: no executive's line, the parameter line

@@ -17,6 +17,7 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
 #include "platform/session/testing/TestCompany.h"
@@ -95,6 +96,31 @@ TEST_F(StateForm, NewRowHasItsDefaultsAndTheNameOfThePickedCode)
     EXPECT_EQ(os->Cumulative, 1);
     EXPECT_EQ(os->FUTACREDIT.toString(), "5.4");
     EXPECT_EQ(logged(), (std::vector<std::string>{"Added State (OS) Overseas"}));
+}
+
+// A new state's FUTA credit leaves the state the company's stored FUTA rate when that is already net of
+// the credit, and takes the full credit off the gross rate.
+TEST_F(StateForm, ANewStatesFutaCreditAgreesWithTheCompanysFutaRate)
+{
+    for (auto [companyRate, credit] : {std::pair{"0.600", "0"}, std::pair{"6.000", "5.4"}, std::pair{"5.400", "5.4"}}) {
+        Alias<SYSTEMS> company(s);
+        setStored(On<SYSTEMS>(company));
+        if (next(company) != err::None)
+            c.add(SYSTEMS{.FEDUNEMPRATE = *Decimal::parse(companyRate)});
+        else {
+            company.FEDUNEMPRATE = *Decimal::parse(companyRate);
+            ASSERT_EQ(put(company), err::None);
+        }
+        ui.on("UpdatePRState").choose("?PRS:StateID", "NV").press("&OK");
+        EXPECT_EQ(run(InsertRecord), RequestCompleted);
+        auto nv = state("NV");
+        ASSERT_TRUE(nv);
+        EXPECT_EQ(nv->FUTACREDIT.toString(), credit) << companyRate;
+        Alias<PRSTATE> added(s);
+        added.StateID = "NV";
+        ASSERT_EQ(get(added, PRS::KEYSTATEID), err::None);
+        ASSERT_EQ(del(added), err::None);
+    }
 }
 
 TEST_F(StateForm, CheckBoxesShowTheirControlsAndClearTheLimits)
