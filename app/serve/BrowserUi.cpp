@@ -267,6 +267,12 @@ int BrowserUi::deskLocked()
     return it->second;
 }
 
+void BrowserUi::deskEnded()
+{
+    std::lock_guard lock(mu_);
+    deskOf_.erase(std::this_thread::get_id());
+}
+
 void BrowserUi::snapshotDesk()
 {
     // Only a desk's own thread opens and closes its windows, so they stay while it snapshots them unlocked;

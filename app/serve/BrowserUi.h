@@ -184,6 +184,9 @@ public:
     void confineFiles(std::shared_ptr<const CompanyFiles> files) { files_ = std::move(files); }
 
     // The session thread.
+    // Its desk's procedure has returned: a thread started later (which may be given the same id) is a
+    // desk of its own.
+    void deskEnded();
     void windowOpened(Window& w) override;
     void windowClosed(Window& w) override;
     UiEvent nextEvent(Window& w, EventWait& wait) override;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
@@ -163,6 +164,7 @@ public:
     void run()
     {
         publisher_ = std::thread([this] { publish(); });
+        reaper_ = std::thread([this] { reap(); });
         json head;
         std::string blob;
         while (readFrame(fd_, head, blob)) {
@@ -278,16 +280,47 @@ private:
         std::lock_guard lock(mu_);
         if (leaving_ || running_ >= maxDesks)
             return false;
+        const int desk = ++nextDesk_;
+        try {
+            // Taken into desks_ before the thread can end: it reports its end under mu_, held here.
+            desks_.emplace(desk, std::thread([this, name, desk] { runDesk(name, desk); }));
+        } catch (const std::system_error&) {
+            failure_ = "no thread could be started for the window";
+            statusLocked();
+            return false;
+        }
         ++running_;
         failure_.clear();
         statusLocked();
-        desks_.emplace_back([this, name] { runDesk(name); });
         return true;
+    }
+
+    // A desk's thread is joined as soon as it ends, so a day of windows opened and closed keeps only the
+    // threads of the windows still open.
+    void reap()
+    {
+        std::unique_lock lock(mu_);
+        for (;;) {
+            deskEnded_.wait(lock, [&] { return !ended_.empty() || reaperQuits_; });
+            if (ended_.empty())
+                return;
+            std::vector<std::thread> done;
+            for (int desk : ended_)
+                if (auto it = desks_.find(desk); it != desks_.end()) {
+                    done.push_back(std::move(it->second));
+                    desks_.erase(it);
+                }
+            ended_.clear();
+            lock.unlock();
+            for (auto& t : done)
+                t.join();
+            lock.lock();
+        }
     }
 
     // Each item opened from the menu runs on a thread of its own with a Session of its own, as the suite's
     // menu starts its windows, so that the clerk may keep several windows open and switch between them.
-    void runDesk(const std::string& name)
+    void runDesk(const std::string& name, int desk)
     {
         std::string why;
         try {
@@ -319,11 +352,14 @@ private:
         }
         if (!why.empty())
             log("clerk " + user_ + ": " + name + " failed: " + why);
+        ui_.deskEnded();
         std::lock_guard lock(mu_);
         --running_;
         if (!why.empty())
             failure_ = why;
         statusLocked();
+        ended_.push_back(desk);
+        deskEnded_.notify_one();
     }
 
     // Sign-out: the windows close as the host's close-all closes them, then the threads end and the
@@ -331,13 +367,20 @@ private:
     void leave()
     {
         ui_.signOut();
+        std::map<int, std::thread> left;
         {
             std::lock_guard lock(mu_);
             leaving_ = true;
+            left.swap(desks_);
         }
-        for (auto& t : desks_)
-            if (t.joinable())
-                t.join();
+        for (auto& [desk, t] : left)
+            t.join();
+        {
+            std::lock_guard lock(mu_);
+            reaperQuits_ = true;
+        }
+        deskEnded_.notify_one();
+        reaper_.join();
         quit_ = true;
         publisher_.join();
     }
@@ -350,7 +393,12 @@ private:
     BrowserUi ui_;
     std::mutex writeMu_;
     std::mutex mu_;
-    std::vector<std::thread> desks_;
+    std::map<int, std::thread> desks_;     // by desk number: the threads not yet joined
+    std::vector<int> ended_;                // desks whose threads have ended, for the reaper to join
+    std::condition_variable deskEnded_;
+    bool reaperQuits_ = false;
+    std::thread reaper_;
+    int nextDesk_ = 0;
     int running_ = 0;
     bool leaving_ = false;
     std::string failure_;

@@ -24,6 +24,7 @@
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
 #include "platform/report/Designer.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -184,8 +185,12 @@ void CheckServer::printPass(const std::string& pass, bool second)
     const std::string layout = layoutOf(s_, format);
     if (format == "Quillon") {
         const std::string form = clip(m_.CHECKFORMFILE);
+        // The form file is a path the setup names: only where a clerk's typed path may lead.
+        const ClerkPath where = form.empty() ? ClerkPath{} : resolveClerkPath(s_, form);
         std::error_code ec;
-        if (form.empty() || !fs::is_regular_file(toLocalPath(form, s_.currentFolder), ec))
+        if (!form.empty() && !where)
+            message(s_, where.refusal, "Check Format", Icon::Exclamation);
+        else if (form.empty() || !fs::is_regular_file(where.path, ec))
             message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
         else {
             // The designed form's folder and name, as the form printing reads them.

@@ -231,7 +231,7 @@ int removeFoundRows(Database& db, const Schema& s, const Scan& found, int depth)
 
 } // namespace
 
-void declareOwnership(const Schema& parent, const Schema& child, std::initializer_list<const char*> links)
+Ownership describeRelation(const Schema& parent, const Schema& child, std::initializer_list<const char*> links)
 {
     Ownership o{&parent, &child, {}, {}, {}};
     auto unknown = [&](const std::string& link) {
@@ -263,7 +263,12 @@ void declareOwnership(const Schema& parent, const Schema& child, std::initialize
     // Constants alone would give every parent row the same children.
     if (o.columns.empty())
         throw std::logic_error("ownership " + parent.table + " -> " + child.table + " links no parent field");
-    registry().push_back(std::move(o));
+    return o;
+}
+
+void declareOwnership(const Schema& parent, const Schema& child, std::initializer_list<const char*> links)
+{
+    registry().push_back(describeRelation(parent, child, links));
 }
 
 const std::vector<Ownership>& ownerships() { return registry(); }

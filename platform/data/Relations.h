@@ -25,6 +25,9 @@ struct Ownership {
 // them (text without regard to case where it says so). At least one link names a parent field. Throws on
 // an unknown name or a constant of the wrong kind.
 void declareOwnership(const Schema& parent, const Schema& child, std::initializer_list<const char*> links);
+// A relation read as declareOwnership reads it, without making it a delete rule: a reference that a
+// procedure keeps itself (it refuses a delete while rows name the row, or removes them), for checks.
+Ownership describeRelation(const Schema& parent, const Schema& child, std::initializer_list<const char*> links);
 const std::vector<Ownership>& ownerships();
 // Deletes the rows the parent record owns, and theirs in turn. A parent whose linking field is zero or
 // blank owns nothing: zero and blank mean "none" in a child's link, so they would name strays, not rows.

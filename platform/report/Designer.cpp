@@ -354,10 +354,22 @@ void DesignerRuntime::take(DesignedForm loaded)
     ORDER = form.order;
 }
 
+std::optional<fs::path> formFilePath(Session& s, std::string_view name)
+{
+    const ClerkPath where = resolveClerkPath(s, clip(name));
+    if (!where) {
+        message(s, where.refusal, DesignerRuntime::NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Hand);
+        return std::nullopt;
+    }
+    return where.path;
+}
+
 bool DesignerRuntime::loadReport()
 {
-    const fs::path local = toLocalPath(clip(FILENAME), s_.currentFolder);
-    FormLoad load = readFormFile(local);
+    const auto local = formFilePath(s_, FILENAME);
+    if (!local)
+        return false;
+    FormLoad load = readFormFile(*local);
     if (!load.form) {
         message(s_, NLS("The form file ", "FormDamaged1", "ReportManager") + clip(FILENAME) +
                         NLS(" cannot be loaded:|", "FormDamaged2", "ReportManager") + load.error,
@@ -370,9 +382,11 @@ bool DesignerRuntime::loadReport()
 
 bool DesignerRuntime::loadForMending()
 {
-    const fs::path local = toLocalPath(clip(FILENAME), s_.currentFolder);
+    const auto local = formFilePath(s_, FILENAME);
+    if (!local)
+        return false;
     std::error_code ec;
-    FormLoad load = fs::exists(local, ec) ? salvageFormFile(local) : FormLoad{DesignedForm{}, {}};
+    FormLoad load = fs::exists(*local, ec) ? salvageFormFile(*local) : FormLoad{DesignedForm{}, {}};
     if (!load.form)
         return false;
     if (!load.error.empty()) {
@@ -400,7 +414,10 @@ bool DesignerRuntime::saveReport()
     form.name = REPORTNAME;
     form.filter = FILTER;
     form.order = ORDER;
-    const std::string error = writeFormFile(form, toLocalPath(clip(FILENAME), s_.currentFolder));
+    const auto local = formFilePath(s_, FILENAME);
+    if (!local)
+        return false;
+    const std::string error = writeFormFile(form, *local);
     if (!error.empty()) {
         message(s_, "The form cannot be saved: " + error, "Form File", Icon::Hand);
         return false;
@@ -497,7 +514,9 @@ void DesignerRuntime::processData()
     RESPONSE = 2;
     PRINTPREVIEWQUEUE.clear();
     recordPages.clear();
-    const fs::path folder = toLocalPath(clip(FILENAME), s_.currentFolder).parent_path();
+    // The form was read from there, so the folder of its pictures is that of the file it resolved to.
+    const ClerkPath where = resolveClerkPath(s_, clip(FILENAME));
+    const fs::path folder = where ? where.path.parent_path() : fs::path();
     FormLayout layout(s_, form, names_, folder, limits, [this](const FormObject& o) { return setImage(o); });
     if (!layout.refusedImages().empty()) {
         std::string text = NLS("These pictures of the form are not printed:", "PictureRefused", "ReportManager");
@@ -605,7 +624,15 @@ void DesignerRuntime::editPage()
     form.name = REPORTNAME;
     form.filter = FILTER;
     form.order = ORDER;
-    const fs::path path = clip(FILENAME).empty() ? fs::path() : toLocalPath(clip(FILENAME), s_.currentFolder);
+    fs::path path;
+    if (!clip(FILENAME).empty()) {
+        const auto local = formFilePath(s_, FILENAME);
+        if (!local) {
+            RESPONSE = 2;
+            return;
+        }
+        path = *local;
+    }
     const bool saved = FormDesigner(s_, form, path, names_);
     REPORTTYPE = form.reportType;
     REPORTNAME = form.name;

@@ -98,6 +98,10 @@ struct FormLimits {
 };
 // Written whole to a temporary file beside it, then renamed over it. Empty on success, else the reason.
 std::string writeFormFile(const DesignedForm& form, const std::filesystem::path& path);
+// Where the form file that a clerk typed or a stored setting names may be read or written: resolved as every
+// typed path is (resolveClerkPath), so inside the company's folder and never one of its private files. None
+// when it is refused, and the clerk is told why.
+std::optional<std::filesystem::path> formFilePath(Session& s, std::string_view name);
 
 // ---- Bound names ----
 

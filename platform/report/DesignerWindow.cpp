@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/report/Designer.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
@@ -269,7 +270,11 @@ private:
         // What the reader would refuse is refused here, so a saved form always loads again.
         if (const FormLoad check = parseForm(formText(form_)); !check.form)
             return refuse("The form cannot be saved: " + check.error);
-        const std::string error = writeFormFile(form_, path_);
+        // Resolved again as it is written: what the name leads to may have changed since the form opened.
+        const ClerkPath where = resolveClerkPath(s_, path_.string());
+        if (!where)
+            return refuse(where.refusal);
+        const std::string error = writeFormFile(form_, where.path);
         if (!error.empty())
             return refuse("The form cannot be saved: " + error);
         saved_ = true;

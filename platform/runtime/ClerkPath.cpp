@@ -51,6 +51,19 @@ fs::path realPath(fs::path p)
     return {};
 }
 
+// A file as a refusal names it: where the typed path leads (links not followed) relative to the company
+// folder, as a clerk would type it there, never by the server's absolute path.
+std::string shownName(const fs::path& company, const fs::path& base, std::string_view typed)
+{
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(base, ec);
+    const fs::path lexical = toLocalPath(typed, ec ? company : real).lexically_normal();
+    fs::path shown = lexical.lexically_relative(company);
+    if (shown.empty())
+        shown = lexical.filename();
+    return shown.empty() || shown == "." ? std::string(".") : shown.generic_string();
+}
+
 } // namespace
 
 bool companyPrivatePart(std::string_view part, bool top)
@@ -64,16 +77,16 @@ bool companyPrivatePart(std::string_view part, bool top)
 ClerkPath resolveClerkPath(const fs::path& companyFolder, std::string_view typed, const fs::path& currentFolder,
                            const std::vector<fs::path>& setupFolders)
 {
-    const std::string shown(typed);
     if (typed.find_first_not_of(' ') == std::string_view::npos)
         return {.refusal = "No file name was given."};
     if (typed.find('\0') != std::string_view::npos)
-        return {.refusal = "The file name " + shown + " is not a name of a file."};
+        return {.refusal = "The file name given is not a name of a file."};
     const fs::path company = canonicalFolder(companyFolder);
     if (company.empty())
         return {.refusal = "The company folder cannot be found."};
     std::error_code ec;
     const fs::path base = fs::absolute(currentFolder.empty() ? company : currentFolder, ec);
+    const std::string shown = shownName(company, ec ? company : base, typed);
     const fs::path real = realPath(toLocalPath(typed, ec ? company : base));
     if (real.empty())
         return {.refusal = "The file " + shown + " cannot be reached: its links go round."};

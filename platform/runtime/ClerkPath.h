@@ -13,7 +13,8 @@ namespace tespr {
 
 struct ClerkPath {
     std::filesystem::path path;   // where the path really leads (symlinks followed) when it is allowed
-    std::string refusal;          // why it is not, as the clerk is told; blank when allowed
+    std::string refusal;          // why it is not, as the clerk is told (naming the file relative to the
+                                  // company folder, never by the server's absolute path); blank when allowed
     explicit operator bool() const { return refusal.empty(); }
 };
 

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/window/FileSource.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
+#include "platform/window/Messages.h"
 #include "platform/window/FormTabs.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/company/SetupWindow.h"
@@ -294,6 +297,17 @@ void UpdatePRSetup(Session& s)
             SYS.PRCheckFilename = *chosen;
     });
     f2Buttons.emplace_back("?SYS:PRCHECKFILENAME", "?LOOKUP:PRCHECKFILENAME");
+    // The check form's file is a typed path: the designer and the check run read and write it.
+    w.onAccepted("?SYS:PRCHECKFILENAME", [&] {
+        const std::string typed = clip(SYS.PRCheckFilename.view());
+        if (typed.empty())
+            return Proceed;
+        const ClerkPath where = resolveClerkPath(s, typed);
+        if (where)
+            return Proceed;
+        message(s, where.refusal, "Quillon Check Filename", Icon::Exclamation);
+        return Refuse;
+    });
     w.button("?MODIFYQUILLON", "Modify Quillon Checks", around("REPORTMANAGERCHECKSONLY@F"));
     const std::vector<std::pair<std::string, std::string>> stubChoices = {
         {"None", "0"}, {"Remaining Hours", "1"}, {"Remaining Hours and YTD Taken", "2"}};

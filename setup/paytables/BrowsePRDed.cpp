@@ -36,12 +36,8 @@ void BrowsePRDed(Session& s)
                          return "Deleted Deduction (" + std::to_string(PRD.DEDNUMBER) + ") " + PRD.DESCRIPTION.str();
                      }));
     list.beforeDelete([&] {
-        if (findEmployeesWithDeduction(s, PRD.DEDNUMBER)) {
-            if (s.AUDIBLEBEEPS)
-                s.ui().beep();
-            DisplayEmpQ(s);
+        if (refuseDeductionInUse(s, PRD.DEDNUMBER))
             return Refuse;
-        }
         return ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete") ? Proceed : Refuse;
     });
     w.run();

@@ -28,6 +28,9 @@ struct EmployeeQueue {
 // Fills the session's EmployeeQueue with the employees who carry deduction `dedNumber`, in employee number
 // order with the odd rows shaded; true when there is any.
 bool findEmployeesWithDeduction(Session& s, UShort dedNumber);
+// The delete check of a deduction, whoever asks for the delete: while employees carry it, they are shown
+// (with a beep when beeps are on) and the answer is true; the deduction stays.
+bool refuseDeductionInUse(Session& s, UShort dedNumber);
 
 // The deductions and accruals; with SelectRecord the deduction picker (leaves the row in the PRDED buffer).
 void BrowsePRDed(Session& s);

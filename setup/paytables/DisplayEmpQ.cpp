@@ -30,6 +30,16 @@ bool findEmployeesWithDeduction(Session& s, UShort dedNumber)
     return !queue.empty();
 }
 
+bool refuseDeductionInUse(Session& s, UShort dedNumber)
+{
+    if (!findEmployeesWithDeduction(s, dedNumber))
+        return false;
+    if (s.AUDIBLEBEEPS)
+        s.ui().beep();
+    DisplayEmpQ(s);
+    return true;
+}
+
 void DisplayEmpQ(Session& s)
 {
     WindowManager w(s, "DisplayEmpQ", "Cannot Delete Deduction");

@@ -162,6 +162,8 @@ void UpdatePRDed(Session& s)
     FormWindow w(s, "UpdatePRDed", "Standard Deductions");
     Window& win = w.window();
     w.record(PRD).confirmDelete(false);   // the list asked already
+    // Asked to delete by any caller, not only by a list that checked: a deduction employees carry stays.
+    w.beforeDelete([&s, &PRD] { return refuseDeductionInUse(s, PRD.DEDNUMBER) ? Refuse : Proceed; });
     w.captions(newCaption("Adding a Standard Deduction"),
                changeCaption("Changing a Standard Deduction", PRD.DESCRIPTION.view()));
     if (s.GLOBALREQUEST == DeleteRecord)

@@ -280,7 +280,7 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
 }
 
 std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before,
-                                 const std::set<std::string>& ignored)
+                                 const std::set<std::string>& ignored, const std::vector<Ownership>* relations)
 {
     std::vector<std::string> out;
     static const std::map<std::int64_t, PictureRow> none;
@@ -289,7 +289,7 @@ std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPic
         return it == p.tables.end() ? none : it->second;
     };
     auto rowsOf = [&](const std::string& table) -> const std::map<std::int64_t, PictureRow>& { return rowsIn(picture, table); };
-    for (const Ownership& o : ownerships()) {
+    for (const Ownership& o : relations ? *relations : ownerships()) {
         const Schema& parent = *o.parent;
         const Schema& child = *o.child;
         if (ignored.count(child.table))

@@ -16,6 +16,7 @@ struct sqlite3;
 namespace tespr {
 class Session;
 struct Schema;
+struct Ownership;
 }
 
 namespace tespr::testing {
@@ -48,9 +49,10 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
 // line per relation that has any: "PRUNTABL -> PRUNDET: 2 rows without their parent (row ids 4, 5)".
 // With `before`, only rows that had their parent there, or were not there (a federal table names no
 // state row, and is none of a run's doing).
-// Child tables in `ignored` are left out.
+// Child tables in `ignored` are left out. `relations` in place of the declared ownerships, when given.
 std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before = nullptr,
-                                 const std::set<std::string>& ignored = {});
+                                 const std::set<std::string>& ignored = {},
+                                 const std::vector<Ownership>* relations = nullptr);
 
 // Tells whether any session wrote to the company since it was last asked: cheap enough to ask after every
 // event of a window, so that a test can say which action wrote what it should not have.

@@ -14,6 +14,16 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
+#include "suite/tesdata/PRDDEP.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "tests/core/definitions/TestFamily.h"
 
 namespace tespr::crawler {
@@ -67,6 +77,28 @@ std::string exportOf(const std::string& procedure)
         name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     name += "@F";
     return ExportTable::instance().find(name) ? name : std::string();
+}
+
+const std::vector<Ownership>& companyRelations()
+{
+    static const std::vector<Ownership> relations = [] {
+        std::vector<Ownership> all = ownerships();
+        auto kept = [&](const Schema& parent, const Schema& child, std::initializer_list<const char*> links) {
+            all.push_back(describeRelation(parent, child, links));
+        };
+        // The job timesheet's delete removes its lines.
+        kept(schemaOf<PRTIMHDJ>(), schemaOf<PRTIMDET>(), {"JOBTIMESHEETID"});
+        // Deletes refused while rows name the row: a state with employees set up in it, a deduction still
+        // assigned, an account a deduction pays into, an employee with timesheets, lines or posted pay.
+        kept(schemaOf<PRSTATE>(), schemaOf<PREMPS>(), {"StateID"});
+        kept(schemaOf<PRDED>(), schemaOf<PREMPD>(), {"DedNumber=DEDNUMBER"});
+        kept(schemaOf<PRDDEP>(), schemaOf<PREMPD>(), {"DirectDepAccountID=RECORDID"});
+        kept(schemaOf<PREMP>(), schemaOf<PRTIMHD>(), {"EmployeeID"});
+        kept(schemaOf<PREMP>(), schemaOf<PRTIMDET>(), {"EMPLOYEEID=EmployeeID"});
+        kept(schemaOf<PREMP>(), schemaOf<PRTRANS>(), {"EmployeeID"});
+        return all;
+    }();
+    return relations;
 }
 
 const std::map<std::string, std::string>& tablesNotCompared()
@@ -558,7 +590,10 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, co
     auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
     const bool putBack = !companyDifferences(before_, now).empty();
-    auto lost = testing::orphans(now.rows, &before_.rows, ignored);
+    // After a confirmed Delete every relation is checked, those into the tables the window writes too: a
+    // delete that leaves a child whose parent is gone is the fault looked for there.
+    auto lost = completes && kind.deletes ? testing::orphans(now.rows, &before_.rows, {}, &companyRelations())
+                                          : testing::orphans(now.rows, &before_.rows, ignored);
     if (!changed.empty()) {
         std::string what = completes ? "the completion wrote beyond what its windows write:" : "the company changed:";
         for (auto& line : changed)
@@ -699,7 +734,8 @@ bool WindowCrawl::complete(const std::string& exportName, const Completion& c, b
                 failures.push_back({exportName, c.mode, *failed});
             return true;
         },
-        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed); }, {}, {.completes = true, .keep = keep});
+        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed); }, {},
+        {.completes = true, .keep = keep, .deletes = c.kind == Completion::Delete});
     return pressed;
 }
 
@@ -720,7 +756,7 @@ void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string
     };
     run(exportName, "change", onRow(ChangeRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ChangeRecord); });
     run(exportName, "delete", onRow(DeleteRecord, true), [](CrawlerUi& ui) { ui.plan(DeleteRecord); }, {},
-        {.completesUnasked = true});
+        {.completesUnasked = true, .deletes = true});
     run(exportName, "view", onRow(ViewRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ViewRecord); });
 }
 

@@ -17,6 +17,10 @@
 #include "tests/app/crawler/CrawlerUi.h"
 #include "tests/support/CompanyPicture.h"
 
+namespace tespr {
+struct Ownership;
+}
+
 namespace tespr::crawler {
 
 // The exports that open windows, in name order: what the host calls with no arguments. Those that take
@@ -31,6 +35,11 @@ std::vector<std::string> chosenExports(int shard, int shards);
 
 // The export of a window procedure ("UpdatePRState" -> "UPDATEPRSTATE@F"); blank when it is not exported.
 std::string exportOf(const std::string& procedure);
+
+// The company's relations a confirmed Delete must leave whole: the dictionary's ownerships (detail rows go
+// with their parent) and the references docs/relations.md says the procedures keep themselves (a delete
+// refused while rows name the row, or whose rows the procedure removes).
+const std::vector<Ownership>& companyRelations();
 
 // Data tables a window may write to without it being a change of the company's data, with why.
 const std::map<std::string, std::string>& tablesNotCompared();
@@ -142,6 +151,7 @@ struct RunKind {
     // asked): then checked as a completion.
     bool completesUnasked = false;
     bool keep = false;          // what it wrote stays for the window's later runs
+    bool deletes = false;       // its completion is a confirmed Delete: no table may be left with orphans
 };
 
 // Runs a window's modes on one company copy and checks each.

@@ -10,8 +10,11 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "tests/app/crawler/Crawl.h"
 #include "tests/app/crawler/KilledSaves.h"
@@ -21,7 +24,7 @@ namespace {
 
 enum class Plant {
     None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel, SaveInTwoParts,
-    ChangeWritesElsewhere
+    ChangeWritesElsewhere, DeleteLeavesChildren
 };
 
 constexpr int batchesPerSave = 6;
@@ -48,6 +51,21 @@ public:
     {
         if (!WindowManager::init())
             return false;
+        if (request() == DeleteRecord && plant_ == Plant::DeleteLeavesChildren) {
+            // Confirmed, it deletes the state of the company's first locality as a row alone, past its file's
+            // delete rule, so the state's localities (and its other rows) stay without it.
+            Alias<PRLOCAL> local(s_);
+            setStored(On<PRLOCAL>(local));
+            const Schema& states = schemaOf<PRSTATE>();
+            if (next(local) == err::None &&
+                ask(s_, "Are you sure you want to delete the highlighted record?", "Confirm Delete") &&
+                s_.database()->removeWhere(states, {{.column = states.findColumn("StateID"),
+                                                     .value = std::string(clip(local.StateID.view()))}}) == 0)
+                close(RequestCompleted);
+            else
+                close(RequestCancelled);
+            return true;
+        }
         const auto folder = std::filesystem::path(std::string(s_.DATAPATH));
         if (request() == ViewRecord && plant_ == Plant::ViewWritesIni)
             IniFile(folder / "ZWSetup.ini").write("Norvane Tessaro", "LastViewed", "Planted");
@@ -112,7 +130,7 @@ void registerPlanted()
     std::call_once(once, [] {
         for (Plant p : {Plant::None, Plant::CheckWritesAtOnce, Plant::ViewWritesIni, Plant::ViewKeepsSecret,
                         Plant::NumberFromFile, Plant::WriteAfterCancel, Plant::SaveInTwoParts,
-                        Plant::ChangeWritesElsewhere})
+                        Plant::ChangeWritesElsewhere, Plant::DeleteLeavesChildren})
             ExportTable::instance().add(exportFor(p), noArguments([p](Session& s) {
                                             PlantedWindow w(s, p);
                                             w.run();
@@ -138,11 +156,15 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
         {Plant::WriteAfterCancel, "open", "PRSTATE row"},
         // The form is asked to change the company's first state, as a host asks it, and its OK checked.
         {Plant::ChangeWritesElsewhere, "OK after change", "wrote beyond what its windows write:\n      PRSTATE row"},
+        // Its window may write the states, and so their localities: a delete that orphans them is still named.
+        {Plant::DeleteLeavesChildren, "delete confirmed", "orphans: PRSTATE -> PRLOCAL: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(exportFor(c.plant));
         WindowCrawl crawl;
         crawl.alsoWrittenWhenCompleted["Planted" + std::to_string(int(c.plant))] = {"PRBATCH"};
+        if (c.plant == Plant::DeleteLeavesChildren)
+            crawl.alsoWrittenWhenCompleted["Planted" + std::to_string(int(c.plant))].insert("PRSTATE");
         crawl.crawl(exportFor(c.plant));
         if (c.mode.empty()) {
             EXPECT_TRUE(crawl.failures.empty()) << report(crawl.failures);

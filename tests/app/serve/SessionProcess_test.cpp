@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -29,6 +31,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Ui.h"
+#include "platform/window/Window.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
@@ -387,6 +390,105 @@ TEST_F(SessionProcessTest, ASessionThatWillNotCloseIsKilledAfterTheGraceAtSignOu
     EXPECT_NE(log.find("clerk ANN signed out"), std::string::npos) << log;
     ASSERT_EQ(ann.signIn("ANN", password)->status, 200);
     EXPECT_EQ(ann.addState("TX"), "");
+}
+
+// The processes whose parent is `parent`, from /proc.
+std::vector<int> childrenOf(int parent)
+{
+    std::vector<int> out;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (command) state ppid ...": the command may hold blanks, so read after its closing bracket.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            out.push_back(std::stoi(name));
+    }
+    return out;
+}
+
+// A process's address space and resident memory in MB, from /proc/PID/statm.
+std::pair<long long, long long> memoryMb(int pid)
+{
+    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    const long long page = ::sysconf(_SC_PAGESIZE);
+    return {size * page >> 20, resident * page >> 20};
+}
+
+// A clerk's working day of windows opened and closed, each on the thread the menu starts for it: the
+// session's memory stays where it was and the session lives on.
+TEST_F(SessionProcessTest, TwoThousandWindowsOpenedAndClosedLeaveTheSessionsMemoryFlat)
+{
+    plant("BROWSEPRSHIFT@F", [](Session& s) {
+        WindowManager w(s, "Brief", "Brief");
+        w.button("?Cancel", "Cancel");
+        w.run();
+    });
+    start();
+    BrowserClerk ann = signedIn("ANN");
+    const auto starters = childrenOf(::getpid());
+    ASSERT_EQ(starters.size(), 1u);
+    const auto sessions = childrenOf(starters[0]);
+    ASSERT_EQ(sessions.size(), 1u);
+    const int session = sessions[0];
+
+    // Measured from half-way, once the session has settled: the sanitizers hold freed memory back for a
+    // while (ASan's quarantine, 256 MB) before they reuse it.
+    constexpr int windows = 2000, settled = windows / 2;
+    int opened = 0, closing = 0;
+    std::pair<long long, long long> atStart;
+    std::string why;
+    auto open = [&] {
+        if (opened == settled)
+            atStart = memoryMb(session);
+        auto r = ann.post("/api/open", {{"export", "BROWSEPRSHIFT@F"}});
+        if (!r || r->status != 202)
+            why = "window " + std::to_string(opened + 1) + " did not open: " + (r ? r->body : "no answer");
+        ++opened;
+        return why.empty();
+    };
+    ASSERT_TRUE(open()) << why;
+    ann.follow([&](const json& e) {
+        if (e["question"].is_object()) {
+            why = "asked: " + e["question"].dump();
+            return false;
+        }
+        const auto order = e["order"].get<std::vector<int>>();
+        if (!order.empty()) {
+            if (order.back() == closing)
+                return true;
+            closing = order.back();
+            auto r = ann.post("/api/action", {{"seen", e["number"]}, {"window", closing},
+                                              {"event", {{"kind", "Accepted"}, {"control", "?Cancel"}}}});
+            if (!r || r->status != 202)
+                why = "window " + std::to_string(opened) + " was not closed";
+            return why.empty();
+        }
+        return opened < windows && open();
+    });
+    ASSERT_EQ(why, "") << "after " << opened << " windows";
+    EXPECT_EQ(opened, windows);
+    const auto atEnd = memoryMb(session);
+    // Generous bounds: a thread left behind by each window costs its stack's address space (8 MB) and more.
+    EXPECT_LT(atEnd.first - atStart.first, 256) << "address space " << atStart.first << " MB, then " << atEnd.first;
+    EXPECT_LT(atEnd.second - atStart.second, 64) << "resident " << atStart.second << " MB, then " << atEnd.second;
+    // Alive: the same process still takes windows, and no failure was told.
+    EXPECT_EQ(childrenOf(starters[0]), std::vector<int>{session});
+    EXPECT_EQ(ann.addState("TX"), "");
+    auto r = ann.get("/api/session");
+    ASSERT_TRUE(r && r->status == 200);
+    EXPECT_EQ(json::parse(r->body)["failure"], "");
+    EXPECT_EQ(company.count<PRSTATE>(), 1);
 }
 
 } // namespace

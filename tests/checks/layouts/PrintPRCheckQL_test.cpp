@@ -1,6 +1,10 @@
 // Paychecks through a designed check form: the shipped form's pages and PDF, the form's filter and order,
 // a hostile or broken filter, damaged and foreign form files, and the form designer window editing a
 // form that then prints.
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <thread>
 
@@ -430,6 +434,50 @@ TEST_F(CheckForm, DispatchPrintsTheDesignedFormAndCutsItsPdfPerCheck)
     EXPECT_EQ(pdfText(bob).find("Ann Lee"), std::string::npos);
 }
 
+// The check form file that the payroll setup (or a bank account) names is a path like any a clerk types:
+// one outside the company's folder, or one of the company's private files, is neither opened in the
+// designer from the menu nor printed from by the check run, and nothing is written to it.
+TEST_F(CheckForm, AFormFileOutsideTheCompanyOrPrivateIsRefusedAndNothingIsWritten)
+{
+    const std::string outsideName = "outside-" + std::to_string(::getpid()) + ".frm";
+    const fs::path outside = c.folder().parent_path() / outsideName;
+    fs::copy_file(formPath, outside, fs::copy_options::overwrite_existing);
+    const fs::path key = c.folder() / "keys" / "company.key";
+    ASSERT_TRUE(fs::is_regular_file(key));
+    auto contents = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        fs::path file;
+        std::string refusal;
+    } cases[] = {
+        {outside, "The file ../" + outsideName + " is outside the company folder and the folders its setup names."},
+        {key, "The file keys/company.key is one of the company's private files; no window reads or writes it."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.string());
+        const std::string before = contents(k.file);
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.PRCheckFilename = k.file.string();
+        ASSERT_EQ(put(sys), err::None);
+        // No designer window opens on it (the script expects none), so none can save over it.
+        ui.expectMessage("Form File", k.refusal);
+        DesignCheckForm(s);
+        EXPECT_EQ(s.GLOBALRESPONSE, 2);
+        // Nor does the check run print from it.
+        m.CHECKFORMFILE = k.file.string();
+        ui.expectMessage("Check Format", k.refusal);
+        PRINTCHECKSERVER(s);
+        ui.done();
+        EXPECT_TRUE(printer->jobs.empty());
+        EXPECT_EQ(contents(k.file), before);
+    }
+    fs::remove(outside);
+}
+
 TEST_F(CheckForm, ShippedFormsAreInstalledOnceAndReadTheNamesOfTheirReports)
 {
     // Installing again keeps the company's own changes.
@@ -522,6 +570,7 @@ TEST_F(CheckForm, DesignerFromTheMenuOpensTheCompanysCheckFormOrInstallsOne)
     EXPECT_EQ(clip(sys.PRCheckFilename.view()), (company / "Paycheck.frm").string());
 
     // Named already: that file opens, and nothing is copied.
+    s.DATAPATH = c.folder().string();
     auto f = shipped();
     f.name = "Our own";
     save(f);

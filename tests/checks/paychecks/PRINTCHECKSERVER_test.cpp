@@ -347,8 +347,8 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
         m.CHECKFORMAT = k.code;
         m.FIRSTCHECK = Decimal(1001);
         if (std::string(k.code) == "Quillon") {
-            m.CHECKFORMFILE = "C:\\Forms\\Missing.frm";
-            ui.expectMessage("Check Format", "Quillon filename: C:\\Forms\\Missing.frm does not exist.");
+            m.CHECKFORMFILE = (c.folder() / "Forms" / "Missing.frm").string();
+            ui.expectMessage("Check Format", "Quillon filename: " + m.CHECKFORMFILE + " does not exist.");
         } else if (!k.prints) {
             ui.expectMessage("Check Format", "Please select a check format in Payroll setup!");
         }
@@ -374,8 +374,8 @@ TEST_F(PrintCheckServer, AHandwrittenCheckPrintsWithItsAccountsFormat)
         blank.CheckFormat = "";
         ASSERT_EQ(put(blank), err::None);
     }
-    c.add(GLBANK{.Account = "1020", .RoutingNumber = bankRouting, .CheckFormat = "Quillon",
-                 .CheckFormFile = "C:\\Forms\\Gone.frm"});
+    const std::string gone = (c.folder() / "Forms" / "Gone.frm").string();
+    c.add(GLBANK{.Account = "1020", .RoutingNumber = bankRouting, .CheckFormat = "Quillon", .CheckFormFile = gone});
     c.add(GLBANK{.Account = "1030", .RoutingNumber = bankRouting, .CheckFormat = "9039", .CheckFormFile = "form.frm"});
     payRow(1, 1);
     handwritten("555");
@@ -395,7 +395,7 @@ TEST_F(PrintCheckServer, AHandwrittenCheckPrintsWithItsAccountsFormat)
 
     // The account's own format and form file: a designed form whose file is gone prints nothing.
     postingGlobals(s).ACCOUNTFIELD = "1020";
-    ui.expectMessage("Check Format", "Quillon filename: C:\\Forms\\Gone.frm does not exist.");
+    ui.expectMessage("Check Format", "Quillon filename: " + gone + " does not exist.");
     PRINTCHECKSERVER(s);
     ui.done();
     EXPECT_EQ(printer->jobs.size(), 1u);

@@ -298,7 +298,7 @@ TEST(DesignedFormRun, AHostileFormStopsAtItsLimits)
                                             {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "secret.png"}}), 1);
         run.limits.imagePixels = 99;
         ui.expectMessage("Form File", "These pictures of the form are not printed:|logo.png: the picture has more than 99 pixels|"
-                                          "The file " + outside.string() + " is outside the company folder and the folders its setup names.|"
+                                          "The file ../designer-outside.png is outside the company folder and the folders its setup names.|"
                                           "The file ../designer-outside.png is outside the company folder and the folders its setup names.|"
                                           "The file company.db is one of the company's private files; no window reads or writes it.|"
                                           "secret.png: the file is no PNG picture");

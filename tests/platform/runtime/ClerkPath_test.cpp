@@ -69,7 +69,20 @@ TEST(ClerkPath, PrivateFilesAndPathsLeadingOutAreRefused)
         EXPECT_FALSE(p) << typed << " resolved to " << p.path;
         EXPECT_FALSE(p.refusal.empty()) << typed;
         EXPECT_TRUE(p.path.empty()) << typed;
+        EXPECT_EQ(p.refusal.find(f.top.string()), std::string::npos) << p.refusal;
     }
+    // A refusal names the file relative to the company folder, however it was typed.
+    struct Named { std::string typed, refusal; } named[] = {
+        {(f.company / "keys" / "company.key").string(),
+         "The file keys/company.key is one of the company's private files; no window reads or writes it."},
+        {"Exports\\db-link", "The file Exports/db-link is one of the company's private files; no window reads or writes it."},
+        {(f.top / "elsewhere.txt").string(),
+         "The file ../elsewhere.txt is outside the company folder and the folders its setup names."},
+        {"/etc/passwd", "The file " + fs::path("/etc/passwd").lexically_relative(fs::canonical(f.company)).generic_string() +
+                        " is outside the company folder and the folders its setup names."},
+    };
+    for (const Named& n : named)
+        EXPECT_EQ(resolveClerkPath(f.company, n.typed, f.company, {f.transfer}).refusal, n.refusal) << n.typed;
     // A set-up folder holding the company folder does not open the company's private files.
     ClerkPath db = resolveClerkPath(f.company, (f.company / "company.db").string(), f.company, {f.top});
     EXPECT_FALSE(db);

@@ -149,9 +149,10 @@ TEST_F(DesignedReportRun, ThePdfIsEmailedOnlyOnceItWasWritten)
     EXPECT_EQ(runTool({"qpdf", "--check", pdf}).exit, 0);
     EXPECT_NE(pdfText(pdf).find("Rosa Alvarez"), std::string::npos);
 
-    // Where the PDF cannot be written, the clerk is told and no e-mail dialog opens.
-    s.DATAPATH = (folder() / "gone").string();
-    const std::string missing = s.DATAPATH + "\\Federal Earnings.pdf";
+    // Where the PDF cannot be written (a folder has its name), the clerk is told and no e-mail dialog opens.
+    std::filesystem::remove(pdf);
+    std::filesystem::create_directory(pdf);
+    const std::string missing = folder().string() + "\\Federal Earnings.pdf";
     ui.answerPreview(false, {.email = true});
     generating(1);
     ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + missing);

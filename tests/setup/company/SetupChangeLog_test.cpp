@@ -272,7 +272,7 @@ TEST_F(SetupLog, ASaveRefusedAsChangedLogsNothingAndTheStoredRowIsTheNewStart)
 TEST_F(SetupLog, ALongSentenceIsCutToTheLogsWidth)
 {
     seed(SYSTEMS{.PRCheckFilename = "old.rpt"});
-    const std::string path = "/forms/" + std::string(120, 'q') + ".rpt";
+    const std::string path = "Forms\\" + std::string(120, 'q') + ".rpt";
     ui.on("UpdatePRSetup")
         .choose("?Sheet", "Postings && Paychecks")
         .check([](Window& w) { w.control("?SYS:PRCHECKFILENAME").show(); })

@@ -128,6 +128,26 @@ TEST_F(PayrollSetupWindow, TheCheckFormatDecidesCopiesAndTheDesignedForm)
     }
 }
 
+TEST_F(PayrollSetupWindow, ACheckFormFileOutsideTheCompanyOrPrivateIsRefusedAndNotStored)
+{
+    seed(SYSTEMS{.PRCheckFormat = "Quillon", .PRCheckFilename = "Paycheck.frm"});
+    const std::string outside = "The file ../elsewhere.frm is outside the company folder and the folders its setup names.";
+    const std::string key = "The file keys/company.key is one of the company's private files; no window reads or writes it.";
+    ui.on("UpdatePRSetup")
+        .choose("?Sheet", "Postings && Paychecks")
+        .type("?SYS:PRCHECKFILENAME", "..\\elsewhere.frm")
+        .type("?SYS:PRCHECKFILENAME", "keys\\company.key")
+        .press("?OK")
+        .check([](Window& w) { EXPECT_EQ(w.focus(), "?SYS:PRCHECKFILENAME"); })
+        .type("?SYS:PRCHECKFILENAME", "Forms\\Check.frm")
+        .press("?OK");
+    ui.expectMessage("Quillon Check Filename", outside);
+    ui.expectMessage("Quillon Check Filename", key);
+    ui.expectMessage("Quillon Check Filename", key);   // the OK pass refuses it again
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(clip(stored().PRCheckFilename.view()), "Forms\\Check.frm");
+}
+
 TEST_F(PayrollSetupWindow, ADAloneInADistributionFieldMeansDistribute)
 {
     seed();

@@ -123,6 +123,26 @@ TEST_F(DeductionList, DeductionCarriedByEmployeesIsListedNotDeleted)
     EXPECT_TRUE(log().empty());
 }
 
+TEST_F(DeductionList, TheFormAskedToDeleteADeductionEmployeesCarryShowsThemAndKeepsIt)
+{
+    // The form opened to delete by a caller that did not check first, as a host may call it.
+    c.add(PREMPD{.EmployeeID = 40, .DedNumber = 7});
+    auto deleting = [&](UShort number) {
+        auto& PRD = s.buffer<PRDED>();
+        PRD.DEDNUMBER = number;
+        EXPECT_EQ(get(On<PRDED>(s), PRD::KEYDEDNUMBER), err::None);
+        return run(UpdatePRDed, DeleteRecord);
+    };
+    ui.on("DisplayEmpQ")
+        .check([](Window& w) { EXPECT_EQ(w.control("?EmployeeList").rows.size(), 1u); })
+        .press("OK");
+    EXPECT_EQ(deleting(7), RequestCancelled);
+    EXPECT_TRUE(exists(s, PRD::KEYDEDNUMBER, UShort(7)));
+    EXPECT_EQ(c.count<PREMPD>(), 1);
+    EXPECT_EQ(deleting(9), RequestCompleted);
+    EXPECT_FALSE(exists(s, PRD::KEYDEDNUMBER, UShort(9)));
+}
+
 TEST_F(DeductionList, UnusedDeductionIsDeletedOnlyAfterYes)
 {
     c.add(PREMPD{.EmployeeID = 40, .DedNumber = 7});
