@@ -286,14 +286,8 @@ std::string overflow(int width) { return std::string(static_cast<std::size_t>(wi
 
 std::string digitsOf(Decimal::Mantissa m)
 {
-    if (m < 0)
-        m = -m;
     std::string d;
-    do {
-        d.push_back(static_cast<char>('0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m != 0);
-    std::reverse(d.begin(), d.end());
+    appendDigits(d, m < 0 ? -static_cast<unsigned __int128>(m) : static_cast<unsigned __int128>(m));
     return d;
 }
 
