@@ -113,18 +113,29 @@ fs::path copyOfLargeYear()
 // checks by the employee key; the quarter's wages, tax, capped wages and liabilities summed as it sums them.
 struct Raw : bench::RawReader {
     sqlite3_stmt *people, *year, *deductions = nullptr, *deductionYear = nullptr, *setup = nullptr, *periods, *checks;
-    explicit Raw(const std::string& file) : RawReader(file)
+    const std::string file;
+    bool hasTable(const char* name)
+    {
+        sqlite3* db = bench::openReadOnly(file);
+        const bool found = number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + name + "'") != 0;
+        sqlite3_close(db);
+        return found;
+    }
+    explicit Raw(const std::string& f) : RawReader(f), file(f)
     {
         people = prepare("SELECT EmployeeID FROM PREMP ORDER BY EmployeeID");
         year = prepare("SELECT Q1FedGrossUser, Q2FedGrossUser, Q3FedGrossUser, Q4FedGrossUser, Q1FedTaxUser, "
                        "Q2FedTaxUser, Q3FedTaxUser, Q4FedTaxUser, Q1SSWAGEUSER, Q2SSWAGEUSER, Q3SSWAGEUSER, "
                        "Q4SSWAGEUSER, Q1MCWAGEUSER, Q2MCWAGEUSER, Q3MCWAGEUSER, Q4MCWAGEUSER FROM PRPRIOR "
                        "WHERE EmployeeID = ? AND EarningsYear = ?");
-        deductions = prepare("SELECT DedNumber FROM PREMPD WHERE EmployeeID = ? ORDER BY _rid");
-        deductionYear = prepare("SELECT QUARTER1USER, QUARTER2USER, QUARTER3USER, QUARTER4USER, MATCHQUARTER1USER, "
-                                "MATCHQUARTER2USER, MATCHQUARTER3USER, MATCHQUARTER4USER FROM PRPRIORD WHERE "
-                                "EmployeeID = ? AND DedNumber = ? AND EARNINGSYEAR = ?");
-        setup = prepare("SELECT ACCRUAL, EXEMPTFEDTAX FROM PRDED WHERE DEDNUMBER = ?");
+        // A year without deductions may have no table of their year figures: then none are read.
+        if (hasTable("PREMPD") && hasTable("PRPRIORD") && hasTable("PRDED")) {
+            deductions = prepare("SELECT DedNumber FROM PREMPD WHERE EmployeeID = ? ORDER BY _rid");
+            deductionYear = prepare("SELECT QUARTER1USER, QUARTER2USER, QUARTER3USER, QUARTER4USER, MATCHQUARTER1USER, "
+                                    "MATCHQUARTER2USER, MATCHQUARTER3USER, MATCHQUARTER4USER FROM PRPRIORD WHERE "
+                                    "EmployeeID = ? AND DedNumber = ? AND EARNINGSYEAR = ?");
+            setup = prepare("SELECT ACCRUAL, EXEMPTFEDTAX FROM PRDED WHERE DEDNUMBER = ?");
+        }
         periods = prepare("SELECT PayPeriods FROM PREMP WHERE EmployeeID = ?");
         checks = prepare("SELECT Paid, CheckDate, PeriodEndDate, Federal, SSWithheld, SSAccrued, MCWithheld, MCAccrued "
                          "FROM PRTRANS WHERE EmployeeID = ? ORDER BY EmployeeID, TransID");
@@ -151,8 +162,9 @@ struct Raw : bench::RawReader {
             sum += sqlite3_column_int64(year, q) + sqlite3_column_int64(year, 4 + q) + sqlite3_column_int64(year, 12 + q) +
                    std::min(ssUpTo, 17610000LL) - std::min(ssBefore, 17610000LL);
             sqlite3_reset(year);
-            sqlite3_bind_int64(deductions, 1, id);
-            while (sqlite3_step(deductions) == SQLITE_ROW) {
+            if (deductions)
+                sqlite3_bind_int64(deductions, 1, id);
+            while (deductions && sqlite3_step(deductions) == SQLITE_ROW) {
                 const std::int64_t ded = sqlite3_column_int64(deductions, 0);
                 sqlite3_bind_int64(deductionYear, 1, id);
                 sqlite3_bind_int64(deductionYear, 2, ded);
@@ -164,7 +176,8 @@ struct Raw : bench::RawReader {
                 sqlite3_reset(deductionYear);
                 sqlite3_reset(setup);
             }
-            sqlite3_reset(deductions);
+            if (deductions)
+                sqlite3_reset(deductions);
             sqlite3_bind_int64(periods, 1, id);
             if (sqlite3_step(periods) == SQLITE_ROW)
                 sum += sqlite3_column_int64(periods, 0);
