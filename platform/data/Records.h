@@ -455,11 +455,11 @@ void eachRow(DataSession& s, KeyRef<R> key, F f, const V&... values)
         f(static_cast<R&>(a));
 }
 
-// The same with the buffer narrowed to `columns` (columnsOf) and the key's: SQLite selects and the layer
+// eachRow with the buffer narrowed to `columns` (columnsOf) and the key's: SQLite selects and the layer
 // decodes only those, and `f` sees the record's other members cleared (a walk over wide records that
 // uses a few of their fields).
 template <class R, class F, class... V>
-void eachRow(DataSession& s, KeyRef<R> key, const std::vector<int>& columns, F f, const V&... values)
+void eachNarrowedRow(DataSession& s, KeyRef<R> key, const std::vector<int>& columns, F f, const V&... values)
 {
     Alias<R> a(s);
     a.fileBuffer().columns = columns;

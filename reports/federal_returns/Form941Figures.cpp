@@ -149,7 +149,7 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
 
         // Deductions exempt from income tax come off the wages, unless the definition keeps the tax
         // deferred ones in; the employer's accruals that are not exempt add to them.
-        eachRow(s, PRED::KEYEMPLOYEEID, employeeDeduction, [&](const PREMPD& d) {
+        eachNarrowedRow(s, PRED::KEYEMPLOYEEID, employeeDeduction, [&](const PREMPD& d) {
             Alias<PRPRIORD> year(s);
             year.fileBuffer().columns = deductionYear;
             year.EmployeeID = id;

@@ -75,7 +75,7 @@ bool addEmployeeLiabilities(Session& s, std::uint16_t employee, FederalReturnFig
     static const std::vector<int> fields =
         columnsOf(&PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::CheckDate, &PRTRANS::PeriodEndDate, &PRTRANS::Federal,
                   &PRTRANS::SSWithheld, &PRTRANS::SSAccrued, &PRTRANS::MCWithheld, &PRTRANS::MCAccrued);
-    eachRow(s, PRTR::KEYEMPLOYEEID, fields, [&](const PRTRANS& t) {
+    eachNarrowedRow(s, PRTR::KEYEMPLOYEEID, fields, [&](const PRTRANS& t) {
         // A voided check and its reversal both count: together they add nothing.
         if (t.Paid == 0 || t.CheckDate.year() != f.ModYear || (t.CheckDate.month() + 2) / 3 != f.ModQuarter)
             return;
