@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "tests/support/CompanyMaking.h"
+#include "tests/support/ScriptedClerk.h"
 
 namespace tespr::testing::eeo {
 
