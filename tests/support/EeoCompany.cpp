@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/Demo.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -16,7 +17,6 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "tests/support/CompanyMaking.h"
-#include "tests/support/ScriptedClerk.h"
 
 namespace tespr::testing::eeo {
 
