@@ -465,6 +465,9 @@ void eachNarrowedRow(DataSession& s, KeyRef<R> key, const std::vector<int>& colu
     a.fileBuffer().columns = columns;
     a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
     set(a.fileBuffer(), key.index);
+    // Every row of the key's values is read: in one statement (an employee's checks of a year), not in
+    // pages that grow from a few rows.
+    expectRows(a.fileBuffer(), 512);
     while (next(a) == err::None)
         f(static_cast<R&>(a));
 }
