@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/CpuTime.h"
@@ -11,9 +12,10 @@
 
 namespace tespr::bench {
 
-// What the process held just before our side ran, and its high-water mark while it ran.
+// What the process held just before our side ran, and its high-water mark while it ran; and the whole
+// process's high-water mark, setup and raw side included, from its start to the end of our side's run.
 struct Footprint {
-    double before = 0, peak = 0;
+    double before = 0, peak = 0, process = 0;
 };
 
 // `raw` timed, then `ours`, the two times added to `times`; with `footprint` (a first round), our side's
@@ -25,14 +27,17 @@ void timeRound(Paired& times, Raw&& raw, Ours&& ours, Footprint* footprint = nul
     raw();
     const double rawMs = processCpuMs() - from;
     if (footprint) {
+        footprint->process = peakMemoryMB();   // before the reset takes it
         resetPeakMemory();
         footprint->before = residentMB();
     }
     from = processCpuMs();
     ours();
     times.add(rawMs, processCpuMs() - from);
-    if (footprint)
+    if (footprint) {
         footprint->peak = peakMemoryMB();
+        footprint->process = std::max(footprint->process, footprint->peak);
+    }
 }
 
 // The benchmark's run of `rounds` rounds of timeRound(), after a first pass of each side that warms the
@@ -50,7 +55,8 @@ Footprint timeRounds(benchmark::State& state, int rounds, Paired& times, Raw&& r
 }
 
 // raw_ms and our best time (under `oursMs`, "report_ms"), our speed as a share of the raw side's
-// (1 = as fast): the median of the rounds' ratios and the ratio of the bests, and our footprint.
+// (1 = as fast): the median of the rounds' ratios and the ratio of the bests, our footprint and the whole
+// process's peak.
 inline void pairedCounters(benchmark::State& state, const Paired& times, const std::string& oursMs,
                            const Footprint& memory)
 {
@@ -60,6 +66,7 @@ inline void pairedCounters(benchmark::State& state, const Paired& times, const s
     state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
     state.counters["before_MB"] = memory.before;
     state.counters["peak_MB"] = memory.peak;
+    state.counters["process_peak_MB"] = memory.process;
 }
 
 } // namespace tespr::bench

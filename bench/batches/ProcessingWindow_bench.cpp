@@ -1,11 +1,14 @@
 // The processing window opened on 500 batches with 20,000 entries in the highlighted one, every entry
 // tagged from the list's menu and the window closed, beside raw SQLite reading the same rows (the batches
-// in their order, the batch's entries with their employees and lines).
+// in their order, the batch's entries with their employees and lines) and tagging every entry as the
+// window keeps its tags. The window's settings go to the company's folder.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
@@ -29,6 +32,7 @@ TestCompany& company()
     if (!c) {
         c = std::make_unique<TestCompany>();
         Session& s = c->session();
+        s.currentFolder = c->folder();   // the window's settings files go there, not where the bench runs
         c->add(USERFILE{.USERID = "JQ", .EnterHandchecks = 1, .EnterVoids = 1});
         Batch batch(*s.database());
         for (long e = 1; e <= 500; ++e)
@@ -81,13 +85,21 @@ void RawReadOfTheSameRows(benchmark::State& state)
     if (!batches || !entries)
         state.SkipWithError(sqlite3_errmsg(db));
     for (auto _ : state) {
+        // Every entry tagged, as the window's Select All keeps its tags: a set of the entries' numbers.
+        std::set<std::uint64_t> tags;
         long rows = 0;
         for (sqlite3_stmt* st : {batches, entries}) {
-            while (sqlite3_step(st) == SQLITE_ROW)
+            while (sqlite3_step(st) == SQLITE_ROW) {
                 ++rows;
+                if (st == entries)
+                    tags.insert(std::uint64_t(sqlite3_column_int64(st, 0)));
+            }
             sqlite3_reset(st);
         }
+        if (tags.size() != std::size_t(scaled(entryCount)))
+            state.SkipWithError("the raw side did not tag every entry");
         benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(tags);
     }
     sqlite3_finalize(batches);
     sqlite3_finalize(entries);

@@ -41,6 +41,7 @@ struct Company {
     {
         Session& s = c->session();
         s.USERID = "JQ";
+        s.currentFolder = c->folder();   // the windows' settings files go there, not where the bench runs
         c->add(SYSTEMS{.COMPANYNAME = "Bench", .DEFAULTSTATE = "CA"});
         c->add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .EditEmployees = 1});
         c->add(PRSTATE{.StateID = "CA", .StateName = "California"});

@@ -1,6 +1,7 @@
 // A week's posting of a company of 10,000 hourly employees with five timesheet lines each, gross to net in
-// one transaction, beside the raw SQLite C API doing the posting's file work in one transaction with the
-// layer's SQLite settings: the rows it adds (transactions, lines, deductions, year figures, ledger), the
+// one transaction, beside the raw SQLite C API doing the posting's reads and file work in one transaction
+// with the layer's SQLite settings: the rows it reads (each row it changes, the employees' deductions, the
+// set-up), the rows it adds (transactions, lines, deductions, year figures, ledger), the
 // timesheet lines and headers it removes and the employee and year rows it saves over, as a posting by the
 // layer left them, on the same machine in the same run; the layer at most twice the raw side.
 #include <benchmark/benchmark.h>
@@ -338,7 +339,60 @@ bool applyChanges(sqlite3* db, const std::vector<TableChanges>& changes)
     return ok;
 }
 
-// The same file work through the SQLite C API on a fresh copy, with the layer's settings (WAL, normal sync,
+// The posting's reads through the SQLite C API: each row it removes or saves over, read whole before it
+// changes it, each employee's deductions by the employee, and the set-up it consults once (company, states,
+// deductions, tax tables); every value read is added up. The rows read, or -1 when a statement failed.
+long long readLikeThePosting(sqlite3* db, const std::vector<TableChanges>& changes)
+{
+    long long rows = 0, sum = 0;
+    std::vector<sqlite3_stmt*> statements;
+    const auto prepare = [&](const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (st)
+            statements.push_back(st);
+        return st;
+    };
+    const auto readAll = [&](sqlite3_stmt* st) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+        }
+        sqlite3_reset(st);
+    };
+    bool ok = true;
+    for (const TableChanges& t : changes) {
+        sqlite3_stmt* row = prepare("SELECT * FROM \"" + t.table + "\" WHERE _rid=?");
+        ok = ok && row;
+        if (!row)
+            continue;
+        const auto read = [&](std::int64_t id) {
+            sqlite3_bind_int64(row, 1, id);
+            readAll(row);
+        };
+        for (std::int64_t id : t.removed)
+            read(id);
+        for (const auto& r : t.saved)
+            read(r.id);
+    }
+    sqlite3_stmt* employees = prepare("SELECT EmployeeID FROM PREMP ORDER BY EmployeeID");
+    sqlite3_stmt* deductions = prepare("SELECT * FROM PREMPD WHERE EmployeeID=?");
+    ok = ok && employees && deductions;
+    while (ok && sqlite3_step(employees) == SQLITE_ROW) {
+        sqlite3_bind_int64(deductions, 1, sqlite3_column_int64(employees, 0));
+        readAll(deductions);
+    }
+    for (const char* table : {"SYSTEMS", "PRSTATE", "PRDED", "PRTAXTBL", "PRTAXITM"})
+        if (sqlite3_stmt* st = prepare(std::string("SELECT * FROM \"") + table + "\""))
+            readAll(st);
+    for (sqlite3_stmt* st : statements)
+        sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sum);
+    return ok ? rows : -1;
+}
+
+// The same reads and file work through the SQLite C API on a fresh copy, with the layer's settings (WAL, normal sync,
 // a 64 MB cache, temporary pages in memory, its checkpoint); its CPU time, or negative when it failed.
 double rawRound(benchmark::State& state, const std::vector<TableChanges>& changes)
 {
@@ -348,7 +402,8 @@ double rawRound(benchmark::State& state, const std::vector<TableChanges>& change
                  nullptr, nullptr, nullptr);
     const double from = bench::processCpuMs();
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    bool ok = applyChanges(db, changes);
+    bool ok = readLikeThePosting(db, changes) > 0;
+    ok = applyChanges(db, changes) && ok;
     ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     const double took = bench::processCpuMs() - from;
     if (!ok)

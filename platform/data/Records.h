@@ -455,6 +455,23 @@ void eachRow(DataSession& s, KeyRef<R> key, F f, const V&... values)
         f(static_cast<R&>(a));
 }
 
+// eachRow with the buffer narrowed to `columns` (columnsOf) and the key's: SQLite selects and the layer
+// decodes only those, and `f` sees the record's other members cleared (a walk over wide records that
+// uses a few of their fields).
+template <class R, class F, class... V>
+void eachNarrowedRow(DataSession& s, KeyRef<R> key, const std::vector<int>& columns, F f, const V&... values)
+{
+    Alias<R> a(s);
+    a.fileBuffer().columns = columns;
+    a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
+    set(a.fileBuffer(), key.index);
+    // Every row of the key's values is read: in one statement (an employee's checks of a year), not in
+    // pages that grow from a few rows.
+    expectRows(a.fileBuffer(), 512);
+    while (next(a) == err::None)
+        f(static_cast<R&>(a));
+}
+
 // Whether a row has these values in the key's first parts; the session's buffers are left alone.
 template <class R, class... V>
 bool exists(DataSession& s, KeyRef<R> key, const V&... values)

@@ -832,12 +832,31 @@ private:
         recoverDeadHolders(s.table, &reading);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
-        QueryPlan& plan = plans_.query(s, k, sc, skip);
+        if (!boundInGroup(k, sc, skip))
+            return queryPlan(s, plans_.query(s, k, sc, skip), sc, sc.limit, take);
+        // Inside a group of equal key values: the rest of the group, then what follows it, each read
+        // from where it starts, so that a long group is never passed over again on each page.
+        std::int64_t rows = 0;
+        const auto counted = [&](sqlite3_stmt* st) {
+            take(st);
+            ++rows;
+        };
+        if (int rc = queryPlan(s, plans_.query(s, k, sc, skip, BoundForm::InGroup), sc, sc.limit, counted))
+            return rc;
+        if (rows >= std::max(1, sc.limit))
+            return err::None;
+        return queryPlan(s, plans_.query(s, k, sc, skip, BoundForm::AfterGroup), sc,
+                         std::max(1, sc.limit) - int(rows), take);
+    }
+
+    template <class Take>
+    int queryPlan(const Schema& s, QueryPlan& plan, const Scan& sc, int limit, Take& take)
+    {
         // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
         Stmt st(conn_.prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
-        bindQuery(st, s, plan, sc);
+        bindQuery(st, s, plan, sc, limit);
         int rc;
         std::uint64_t rows = 0;
         while ((rc = st.step()) == SQLITE_ROW) {

@@ -32,8 +32,11 @@ static std::vector<OrderColumn> orderTerms(const Schema& s, const KeyDef* k, con
 
 // "After the bound" in the walk's order, from its part `skip` on. Parts of one direction compare as
 // one row value, which SQLite answers from an index; mixed directions spell the comparison out.
+// In a group: the rows of the bound's key values after its row id, as equalities and the row id alone,
+// which SQLite searches the key's index for (it searches a row value only as far as the key's own
+// columns). After the group: the rows past the bound's key values, the row id aside.
 static std::string boundClause(const std::vector<OrderColumn>& terms, const Scan& sc, std::size_t skip,
-                               std::vector<QueryPlan::Param>& params)
+                               BoundForm form, std::vector<QueryPlan::Param>& params)
 {
     struct BoundPart {
         std::string column;
@@ -43,14 +46,24 @@ static std::string boundClause(const std::vector<OrderColumn>& terms, const Scan
     std::vector<BoundPart> parts;
     for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
         parts.push_back({terms[i].column, {QueryPlan::Bound, int(i), terms[i].field}, terms[i].descending});
-    if (sc.boundId)
+    const bool inclusive = sc.inclusive && form != BoundForm::AfterGroup;
+    auto op = [&](const BoundPart& p, bool last) {
+        bool greater = p.descending == !sc.forward;
+        return std::string(greater ? ">" : "<") + (last && inclusive ? "=" : "");
+    };
+    if (form == BoundForm::InGroup) {
+        std::string out = "(";
+        for (const BoundPart& p : parts) {
+            out += p.column + "=? AND ";
+            params.push_back(p.param);
+        }
+        params.push_back({QueryPlan::BoundId, 0, 0});
+        return out + "_rid" + op({"_rid", {}, false}, true) + "?)";
+    }
+    if (sc.boundId && form == BoundForm::Whole)
         parts.push_back({"_rid", {QueryPlan::BoundId, 0, 0}, false});
     if (parts.empty())
         return "1";
-    auto op = [&](const BoundPart& p, bool last) {
-        bool greater = p.descending == !sc.forward;
-        return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
-    };
     bool sameDirection = std::all_of(parts.begin(), parts.end(),
                                      [&](const BoundPart& p) { return p.descending == parts[0].descending; });
     if (sameDirection) {
@@ -84,14 +97,15 @@ static std::string boundClause(const std::vector<OrderColumn>& terms, const Scan
 
 // The bound's first column, where its parts compare as one row value (which SQLite searches an index
 // for); null when the walk has no bound or its parts go in mixed directions.
-static const OrderColumn* boundLead(const std::vector<OrderColumn>& terms, const Scan& sc, std::size_t skip)
+static const OrderColumn* boundLead(const std::vector<OrderColumn>& terms, const Scan& sc, std::size_t skip,
+                                    BoundForm form)
 {
     if (!sc.hasBound || skip >= sc.bound.size() || skip >= terms.size())
         return nullptr;
     for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
         if (terms[i].descending != terms[skip].descending)
             return nullptr;
-    if (sc.boundId && terms[skip].descending)
+    if (sc.boundId && form == BoundForm::Whole && terms[skip].descending)
         return nullptr;   // the row id goes up: mixed directions
     return &terms[skip];
 }
@@ -200,8 +214,10 @@ void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc)
         p = bindCondition(st.get(), p, s, c);
 }
 
-void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc)
+void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc, int limit)
 {
+    if (limit < 0)
+        limit = sc.limit;
     int i = 1;
     for (const QueryPlan::Param& p : plan.params) {
         switch (p.source) {
@@ -212,7 +228,7 @@ void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc)
             break;
         case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
         case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
-        case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
+        case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, limit))); break;
         }
         ++i;
     }
@@ -230,6 +246,17 @@ std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc)
     while (skip < parts && skip < sc.prefix.size() && sc.bound[skip] == sc.prefix[skip])
         ++skip;
     return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
+}
+
+// A bound inside a group of rows of equal key values (a key with duplicates, or a column order, whose
+// ties go by row id) past the walk's prefix: its next page is read as the rest of the group, then the
+// groups after it (see boundClause).
+bool boundInGroup(const KeyDef* k, const Scan& sc, std::size_t skip)
+{
+    if (!sc.hasBound || !sc.boundId)
+        return false;
+    const std::size_t parts = sc.order.empty() ? (k ? k->parts.size() : 0) : sc.order.size();
+    return skip < sc.bound.size() && sc.bound.size() >= parts && parts > 0;
 }
 
 // "SELECT *"'s names, learnt from a statement of it.
@@ -319,7 +346,7 @@ std::string SqlPlans::selectList(const Schema& s, const std::vector<int>* only) 
     return sql + " FROM " + sqlName(s.table);
 }
 
-QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
+QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip, BoundForm form)
 {
     // What the statement depends on, apart from the values bound to it.
     std::string& shape = shape_;
@@ -354,6 +381,7 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
         put(sc.boundId.has_value());
         put(sc.inclusive);
         put(long(skip));
+        put(long(form));
     }
     auto found = plans_.find(shape);
     if (found != plans_.end())
@@ -365,7 +393,7 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
     sql = (sc.columns.empty() ? table(s).select : selectList(s, &sc.columns)) + " WHERE 1";
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         sql += " AND " + keyColumn(s, *k, i) + "=?";
-    const OrderColumn* lead = boundLead(terms, sc, skip);
+    const OrderColumn* lead = boundLead(terms, sc, skip, form);
     for (const Condition& c : sc.where) {
         // A range on the bound's first column that begins where the walk comes from: SQLite would start
         // each page's search there, before the bound, and step over every row read already (a walk of
@@ -386,7 +414,7 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
                 plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
     }
     if (sc.hasBound)
-        sql += " AND " + boundClause(terms, sc, skip, plan.params);
+        sql += " AND " + boundClause(terms, sc, skip, form, plan.params);
     sql += " ORDER BY ";
     for (const OrderColumn& t : terms)
         sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");

@@ -66,10 +66,15 @@ std::string conditionTerm(const Schema& s, const Condition& c, bool unsearched =
 int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c);
 // Binds a scan's key prefix and conditions, as filterTerms placed them, from the first parameter.
 void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc);
-// Binds the parameters of a plan made for `sc` to its values there.
-void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc);
+// Binds the parameters of a plan made for `sc` to its values there; `limit` < 0: the scan's.
+void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc, int limit = -1);
 // Leading key parts of the walk's bound that lie in its equal prefix (see the definition).
 std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc);
+// How a walk's plan reads from its bound: past it in one comparison, or (for a bound among rows of
+// equal key values) the rest of its group, then the groups after it.
+enum class BoundForm : std::uint8_t { Whole, InGroup, AfterGroup };
+// Whether the walk's bound lies in a group of equal key values its next page goes on inside.
+bool boundInGroup(const KeyDef* k, const Scan& sc, std::size_t skip);
 // The update of the given columns (null: all of them) and the version, by row id.
 std::string updateSql(const Schema& s, const std::vector<int>* columns);
 // The update of the given columns and the version; null when too many kinds were made already.
@@ -103,7 +108,8 @@ public:
     };
     TableSql& table(const Schema& s);
     Insert& insert(const Schema& s);
-    QueryPlan& query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip);
+    QueryPlan& query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip,
+                     BoundForm form = BoundForm::Whole);
     // Every column, or those of `only` (ascending) alone.
     std::string selectList(const Schema& s, const std::vector<int>* only = nullptr) const;
 

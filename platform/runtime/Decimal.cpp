@@ -3,6 +3,7 @@
 #include "platform/runtime/Decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -120,9 +121,12 @@ Decimal Decimal::fromDouble(double v, int places)
 {
     if (!std::isfinite(v))
         throw std::invalid_argument("not a finite number");
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.*f", places, v);
-    return Decimal(buf).normalized();
+    // The double's exact value rounded to the places, as printf's "%.*f" gives it.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
+    if (r.ec != std::errc())
+        throw std::invalid_argument("too large a number");
+    return Decimal(std::string_view(buf, std::size_t(r.ptr - buf))).normalized();
 }
 
 int Decimal::integerDigits() const
@@ -176,22 +180,34 @@ Decimal Decimal::normalized() const
 
 std::string Decimal::toString() const
 {
-    Decimal d = normalized();
-    M a = d.m_ < 0 ? -d.m_ : d.m_;
-    // Digits are produced backwards, lowest first, then turned round.
+    const Decimal d = normalized();
     std::string out;
-    int produced = 0;
-    do {
-        out.push_back(char('0' + int(a % 10)));
-        a /= 10;
-        if (++produced == d.places_)
-            out.push_back('.');
-    } while (a > 0 || produced < d.places_);
-    if (out.back() == '.')
-        out.push_back('0');
     if (d.m_ < 0)
         out.push_back('-');
-    return std::string(out.rbegin(), out.rend());
+    const std::size_t from = out.size();
+    appendDigits(out, d.m_ < 0 ? -static_cast<unsigned __int128>(d.m_) : static_cast<unsigned __int128>(d.m_));
+    if (d.places_ > 0) {
+        const std::size_t places = std::size_t(d.places_);
+        if (out.size() - from <= places)
+            out.insert(from, places + 1 - (out.size() - from), '0');
+        out.insert(out.size() - places, 1, '.');
+    }
+    return out;
+}
+
+void appendDigits(std::string& out, unsigned __int128 magnitude)
+{
+    // 128-bit division is slow: 19 digits at a time, the last of them in 64 bits.
+    constexpr std::uint64_t chunk = 10000000000000000000ull;   // 10^19
+    char digits[24];
+    if (magnitude < chunk) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, std::uint64_t(magnitude)).ptr;
+        out.append(digits, std::size_t(end - digits));
+        return;
+    }
+    appendDigits(out, magnitude / chunk);
+    const auto end = std::to_chars(digits, digits + sizeof digits, std::uint64_t(magnitude % chunk)).ptr;
+    out.append(std::size_t(19 - (end - digits)), '0').append(digits, std::size_t(end - digits));
 }
 
 double Decimal::toDouble() const

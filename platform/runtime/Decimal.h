@@ -109,6 +109,10 @@ private:
     Decimal v_ = Decimal::fromParts(0, Places);
 };
 
+// The decimal digits of a magnitude appended to `out`, without printf (every money figure a report or a
+// file shows passes here).
+void appendDigits(std::string& out, unsigned __int128 magnitude);
+
 inline namespace literals {
 // 12.34_d
 Decimal operator""_d(const char* text);

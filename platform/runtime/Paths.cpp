@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -280,10 +281,14 @@ fs::path uniqueTempName(std::string_view prefix, const std::string& suffix,
     const fs::path& folder = processTempFolder();
     std::string stem = prefix.empty() ? std::string() : cleanFileName(prefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
+        // The counter, then four hex digits of chance.
         char unique[32];
-        std::snprintf(unique, sizeof unique, "%lu-%04x", counter.fetch_add(1) + 1,
-                      static_cast<unsigned>(random() & 0xFFFF));
-        fs::path candidate = folder / (stem + unique + suffix);
+        char* at = std::to_chars(unique, unique + 24, counter.fetch_add(1) + 1).ptr;
+        *at++ = '-';
+        const unsigned chance = static_cast<unsigned>(random() & 0xFFFF);
+        for (int shift = 12; shift >= 0; shift -= 4)
+            *at++ = "0123456789abcdef"[(chance >> shift) & 0xF];
+        fs::path candidate = folder / (stem + std::string(unique, std::size_t(at - unique)) + suffix);
         const int err = create(candidate);
         if (err == 0)
             return candidate;

@@ -286,14 +286,8 @@ std::string overflow(int width) { return std::string(static_cast<std::size_t>(wi
 
 std::string digitsOf(Decimal::Mantissa m)
 {
-    if (m < 0)
-        m = -m;
     std::string d;
-    do {
-        d.push_back(static_cast<char>('0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m != 0);
-    std::reverse(d.begin(), d.end());
+    appendDigits(d, m < 0 ? -static_cast<unsigned __int128>(m) : static_cast<unsigned __int128>(m));
     return d;
 }
 
@@ -306,48 +300,56 @@ std::string formatNumber(const NumberPic& p, const Decimal& value)
     if (p.blankZero && v.isZero())
         return std::string(static_cast<std::size_t>(p.width), ' ');
     bool negative = v.sign() < 0;
+    // Built in place, one string and no pieces: every figure of every page and file passes here.
     std::string all = digitsOf(v.mantissa());
-    if (static_cast<int>(all.size()) <= p.places)
-        all.insert(0, static_cast<std::size_t>(p.places + 1 - static_cast<int>(all.size())), '0');
-    std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(p.places));
-    std::string number;
-    if (p.group) {
-        for (std::size_t k = 0; k < whole.size(); ++k) {
-            if (k > 0 && (whole.size() - k) % 3 == 0)
-                number.push_back(',');
-            number.push_back(whole[k]);
-        }
+    const std::size_t places = static_cast<std::size_t>(p.places);
+    if (all.size() <= places)
+        all.insert(0, places + 1 - all.size(), '0');
+    const std::size_t whole = all.size() - places;
+    const std::size_t number = whole + (p.group ? (whole - 1) / 3 : 0) + (places > 0 ? places + 1 : 0);
+
+    char lead[4], tail = 0;
+    std::size_t leadSize = 0;
+    const auto sign = [&] {
+        if (p.sign == '-' && negative)
+            lead[leadSize++] = '-';
+        else if (p.sign == '(')
+            lead[leadSize++] = negative ? '(' : ' ';
+    };
+    if (p.currency && p.currencyFirst) {
+        lead[leadSize++] = '$';
+        sign();
     } else {
-        number = whole;
+        sign();
+        if (p.currency)
+            lead[leadSize++] = '$';
     }
-    if (p.places > 0)
-        number.append(1, '.').append(all, whole.size());
-
-    std::string lead = p.prefix;
-    std::string signText;
-    if (p.sign == '-' && negative)
-        signText.push_back('-');
-    else if (p.sign == '(')
-        signText.push_back(negative ? '(' : ' ');
-    if (p.currency && p.currencyFirst)
-        lead.append(1, '$').append(signText);
-    else if (p.currency)
-        lead.append(signText).append(1, '$');
-    else
-        lead.append(signText);
-    std::string tail;
     if (p.sign == 't')
-        tail.assign(1, negative ? '-' : ' ');
+        tail = negative ? '-' : ' ';
     else if (p.sign == '(')
-        tail.assign(1, negative ? ')' : ' ');
-    tail += p.suffix;
+        tail = negative ? ')' : ' ';
 
-    int used = static_cast<int>(utf8Length(lead) + number.size() + utf8Length(tail));
+    const int used = static_cast<int>(utf8Length(p.prefix) + leadSize + number + (tail ? 1 : 0) + utf8Length(p.suffix));
     if (used > p.width)
         return overflow(p.width);
+    const std::size_t pad = static_cast<std::size_t>(p.width - used);
+    std::string out;
+    out.reserve(pad + p.prefix.size() + leadSize + number + 1 + p.suffix.size());
+    if (p.fill == ' ')
+        out.append(pad, ' ');
+    out.append(p.prefix).append(lead, leadSize);
     if (p.fill != ' ')
-        return lead + std::string(static_cast<std::size_t>(p.width - used), p.fill) + number + tail;
-    return std::string(static_cast<std::size_t>(p.width - used), ' ') + lead + number + tail;
+        out.append(pad, p.fill);
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (p.group && k > 0 && (whole - k) % 3 == 0)
+            out.push_back(',');
+        out.push_back(all[k]);
+    }
+    if (places > 0)
+        out.append(1, '.').append(all, whole, places);
+    if (tail)
+        out.push_back(tail);
+    return out.append(p.suffix);
 }
 
 std::string two(int v, char pad)

@@ -3,6 +3,7 @@
 #include "reports/federal_returns/Form941.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
@@ -98,7 +99,21 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
     const int n = f.ModQuarter;
     const long long employees = records<PREMP>(s);
     long long done = 0;
+    // Each read asks for the few fields the quarter uses of its wide record.
     Alias<PREMP> e(s);
+    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID);
+    static const std::vector<int> yearFigures = columnsOf(
+        &PRPRIOR::EmployeeID, &PRPRIOR::EarningsYear, &PRPRIOR::Q1FedGrossUser, &PRPRIOR::Q2FedGrossUser,
+        &PRPRIOR::Q3FedGrossUser, &PRPRIOR::Q4FedGrossUser, &PRPRIOR::Q1FedTaxUser, &PRPRIOR::Q2FedTaxUser,
+        &PRPRIOR::Q3FedTaxUser, &PRPRIOR::Q4FedTaxUser, &PRPRIOR::Q1SSWAGEUSER, &PRPRIOR::Q2SSWAGEUSER,
+        &PRPRIOR::Q3SSWAGEUSER, &PRPRIOR::Q4SSWAGEUSER, &PRPRIOR::Q1MCWAGEUSER, &PRPRIOR::Q2MCWAGEUSER,
+        &PRPRIOR::Q3MCWAGEUSER, &PRPRIOR::Q4MCWAGEUSER);
+    static const std::vector<int> deductionYear = columnsOf(
+        &PRPRIORD::EmployeeID, &PRPRIORD::DedNumber, &PRPRIORD::EARNINGSYEAR, &PRPRIORD::QUARTER1USER,
+        &PRPRIORD::QUARTER2USER, &PRPRIORD::QUARTER3USER, &PRPRIORD::QUARTER4USER, &PRPRIORD::MATCHQUARTER1USER,
+        &PRPRIORD::MATCHQUARTER2USER, &PRPRIORD::MATCHQUARTER3USER, &PRPRIORD::MATCHQUARTER4USER);
+    static const std::vector<int> deductionSetup = columnsOf(&PRDED::DEDNUMBER, &PRDED::ACCRUAL, &PRDED::EXEMPTFEDTAX);
+    static const std::vector<int> employeeDeduction = columnsOf(&PREMPD::EmployeeID, &PREMPD::DedNumber);
     set(e, PRE::KEYEMPLOYEEID);
     while (next(e) == err::None) {
         ++done;
@@ -106,6 +121,7 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
             progress(static_cast<int>(done * 100 / std::max(1LL, employees)));
         const std::uint16_t id = e.EmployeeID;
         Alias<PRPRIOR> p(s);
+        p.fileBuffer().columns = yearFigures;
         p.EmployeeID = id;
         p.EarningsYear = f.ModYear;
         // An employee without figures of the year counts nowhere, his checks neither.
@@ -133,15 +149,17 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
 
         // Deductions exempt from income tax come off the wages, unless the definition keeps the tax
         // deferred ones in; the employer's accruals that are not exempt add to them.
-        for (auto& d : walk(s, PRED::KEYEMPLOYEEID).where(&PREMPD::EmployeeID, Condition::Eq, id)) {
+        eachNarrowedRow(s, PRED::KEYEMPLOYEEID, employeeDeduction, [&](const PREMPD& d) {
             Alias<PRPRIORD> year(s);
+            year.fileBuffer().columns = deductionYear;
             year.EmployeeID = id;
             year.DedNumber = Decimal(static_cast<int>(d.DedNumber));
             year.EARNINGSYEAR = f.ModYear;
             Alias<PRDED> setup(s);
+            setup.fileBuffer().columns = deductionSetup;
             setup.DEDNUMBER = d.DedNumber;
             if (get(year, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(setup, PRD::KEYDEDNUMBER) != err::None)
-                continue;
+                return;
             if (setup.ACCRUAL == 0) {
                 if (!includeTaxDeferred && setup.EXEMPTFEDTAX != 0)
                     f.Mod941_2 -= ofQuarter(n, year.QUARTER1USER, year.QUARTER2USER, year.QUARTER3USER, year.QUARTER4USER);
@@ -149,7 +167,7 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
                 f.Mod941_2 += ofQuarter(n, year.MATCHQUARTER1USER, year.MATCHQUARTER2USER, year.MATCHQUARTER3USER,
                                         year.MATCHQUARTER4USER);
             }
-        }
+        }, id);
 
         if (addEmployeeLiabilities(s, id, f))
             ++f.Mod941_1;

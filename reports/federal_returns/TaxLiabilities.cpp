@@ -2,6 +2,8 @@
 // checked against line 12 before the return is printed.
 #include "reports/federal_returns/TaxLiabilities.h"
 
+#include <vector>
+
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -55,6 +57,7 @@ namespace {
 int payPeriodDays(Session& s, std::uint16_t employee)
 {
     Alias<PREMP> e(s);
+    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::PayPeriods);
     e.EmployeeID = employee;
     const long long periods = get(e, PRE::KEYEMPLOYEEID) == err::None ? std::stoll(e.PayPeriods.value().truncate(0).toString()) : 0;
     // A year of 364 days shared out: 7 for weekly, 14 bi-weekly, 15 semi-monthly, 30 monthly.
@@ -68,16 +71,20 @@ bool addEmployeeLiabilities(Session& s, std::uint16_t employee, FederalReturnFig
     // The pay period that holds the 12th ends on it or within one period after it, whatever the frequency.
     const int periodDays = payPeriodDays(s, employee);
     bool paidFor12th = false;
-    for (auto& t : walk(s, PRTR::KEYEMPLOYEEID).where(&PRTRANS::EmployeeID, Condition::Eq, employee)) {
+    // The checks' few fields this reads, not their wide records.
+    static const std::vector<int> fields =
+        columnsOf(&PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::CheckDate, &PRTRANS::PeriodEndDate, &PRTRANS::Federal,
+                  &PRTRANS::SSWithheld, &PRTRANS::SSAccrued, &PRTRANS::MCWithheld, &PRTRANS::MCAccrued);
+    eachNarrowedRow(s, PRTR::KEYEMPLOYEEID, fields, [&](const PRTRANS& t) {
         // A voided check and its reversal both count: together they add nothing.
         if (t.Paid == 0 || t.CheckDate.year() != f.ModYear || (t.CheckDate.month() + 2) / 3 != f.ModQuarter)
-            continue;
+            return;
         addLiability(f, t.CheckDate, checkLiability(t));
         if (!paidFor12th && t.PeriodEndDate.dayNumber() != 0) {
             const Date twelfth = Date::fromYmd(t.PeriodEndDate.year(), 3 * f.ModQuarter, 12);
             paidFor12th = t.PeriodEndDate >= twelfth && t.PeriodEndDate < twelfth + periodDays;
         }
-    }
+    }, employee);
     return paidFor12th;
 }
 

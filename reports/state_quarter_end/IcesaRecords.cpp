@@ -48,7 +48,9 @@ IcesaRecord& IcesaRecord::cents(int from, int to, const Decimal& amount)
 {
     if (amount.sign() < 0)
         throw std::logic_error("an amount below zero in an ICESA digit field");
-    return digits(from, to, (amount.rescale(2) * Decimal(100)).rescale(0).toString());
+    std::string cents;
+    appendDigits(cents, static_cast<unsigned __int128>(amount.rescale(2).mantissa()));
+    return digits(from, to, std::move(cents));
 }
 
 std::string IcesaRecord::str() const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -38,11 +39,13 @@ Record& Record::zeros(int from, int to)
 
 Record& Record::count(int from, int to, long long n)
 {
-    std::string digits = std::to_string(n < 0 ? 0 : n);
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, n < 0 ? 0 : n).ptr;
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    if (digits.size() > width)
-        digits = digits.substr(digits.size() - width);
-    text_.replace(static_cast<std::size_t>(from - 1), width, std::string(width - digits.size(), '0') + digits);
+    const char* digits = std::size_t(end - buf) > width ? end - width : buf;
+    char* at = text_.data() + (from - 1);
+    std::fill(at, at + (width - std::size_t(end - digits)), '0');
+    std::copy(digits, end, at + (width - std::size_t(end - digits)));
     return *this;
 }
 
@@ -50,11 +53,11 @@ Record& Record::money(int from, int to, long long cents, std::string_view name)
 {
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", cents < 0 ? -cents : cents);
+    const int n = int(std::to_chars(digits, digits + sizeof digits, cents < 0 ? 0 : cents).ptr - digits);
     if (cents < 0 || std::size_t(n) > width) {
         const std::string where =
             std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
-        faults_.push_back({where, cents < 0 ? std::to_string(cents) : std::string(digits),
+        faults_.push_back({where, cents < 0 ? std::to_string(cents) : std::string(digits, std::size_t(n)),
                            cents < 0 ? "A negative amount cannot be reported in this field."
                                      : "The amount is too large for this field."});
         return zeros(from, to);

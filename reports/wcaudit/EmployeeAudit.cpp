@@ -135,8 +135,10 @@ private:
     std::vector<Date> wk_;
     std::string periodString_, heading_, subtotalDesc_, nameNumber_, laterNote_;
     std::array<Decimal, kMaxColumns + 1> cells_{};   // the row being printed: its columns, then its total
-    std::map<std::tuple<std::string, std::string, int>, Entry> entries_;
-    std::set<std::pair<std::string, std::string>> groups_;
+    // The code groups met, each with a number, and the entries by group number and employee: an
+    // employee's switch of entry looks among the few groups, never among every entry by texts.
+    std::map<std::pair<std::string, std::string>, std::uint32_t> groups_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_map<Long, CheckDates> checks_;
     std::unordered_map<int, Employee> employees_;
     Figures later_;                                  // lines dated after the last column (monthly)
@@ -240,8 +242,9 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
             if (code.empty())
                 code = "'  '";
             const std::string state = clip(line.WCState.view());
-            groups_.emplace(code, state);
-            auto [it, added] = entries_.try_emplace({code, state, int(line.EmployeeID)});
+            const std::uint32_t group =
+                groups_.try_emplace({code, state}, std::uint32_t(groups_.size())).first->second;
+            auto [it, added] = entries_.try_emplace(std::uint64_t(group) << 32 | std::uint32_t(line.EmployeeID));
             Entry& entry = it->second;
             if (added) {
                 entry.code = code;
@@ -413,7 +416,8 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
     std::array<Decimal, kRows> grandTotals{};
     run.generating(static_cast<long long>(groups_.size()));
     auto entry = order.begin();
-    for (const auto& [code, state] : groups_) {
+    for (const auto& [group, number] : groups_) {
+        const auto& [code, state] = group;
         run.step();
         bool known = true;
         std::string text = codeHeading(s_, code, &known);

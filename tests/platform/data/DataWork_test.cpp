@@ -6,6 +6,14 @@
 // of field is saved when it alone changes, and a row moved by its save is met again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"
@@ -67,6 +75,17 @@ TESPR_OWNED_BY(DWDAY, DWSHEET, "SheetID");
 TESPR_RECORD(DWMEMO, DWM);
 TESPR_SCHEMA(DWMEMO, DWM);
 TESPR_OWNED_BY(DWMEMO, DWSHEET, "Kind='Sheet'", "Owner=SheetID");
+
+// Rows that share long runs of equal key values: a day's jobs, read by keys of two and three parts, one
+// part descending, one ignoring case, one unique.
+#define DWGROUP_FIELDS(F) F(ID, ULong) F(Day, Long) F(Job, Str<10>) F(Seq, Long)
+#define DWGROUP_KEYS(K)                                                                                         \
+    K(KEYID, Unique | AutoInc, "ID")                                                                            \
+    K(KEYDAYJOB, Duplicates, "Day", "Job")                                                                      \
+    K(KEYJOBDAY, Duplicates | NoCase, "Job", "-Day")                                                            \
+    K(KEYDAYJOBSEQ, Unique, "Day", "Job", "Seq")
+TESPR_RECORD(DWGROUP, DWG);
+TESPR_SCHEMA(DWGROUP, DWG);
 
 } // namespace tespr
 
@@ -950,4 +969,80 @@ TEST(DataWork, FoundRowsGoWithTheRowsTheyOwnAFewStatementsAPage)
     Alias<DWDAY> none(s);
     none.SheetID = 0;
     EXPECT_EQ(get(none, DWD::KEYSHEETID), err::None) << "a day of no entry stays";
+}
+
+// A walk over a key whose rows share long runs of equal values costs the same per row whatever the run's
+// length: each next page goes on inside the run from the last row read, never rescanning the run from its
+// start. Every key shape, both ways.
+TEST(DataWork, AWalkThroughLongRunsOfEqualKeysCostsTheSamePerRow)
+{
+    struct Walked {
+        std::uint64_t rows = 0, steps = 0;
+        bool ordered = true;
+    };
+    // A run of `run` rows on day 2 (the job spelt in both cases) between a few rows of days 1 and 3.
+    const auto walkAll = [](int run) {
+        TestCompany c;
+        Session& s = c.session();
+        {
+            Batch batch(*s.database());
+            int seq = 0;
+            const auto row = [&](Long day, const char* job) {
+                c.add(DWGROUP{.Day = day, .Job = job, .Seq = ++seq});
+            };
+            for (int i = 0; i < 20; ++i)
+                row(1 + i % 2 * 2, i % 4 < 2 ? "A" : "Z");
+            for (int i = 0; i < run; ++i)
+                row(2, i % 2 ? "job" : "JOB");
+        }
+        std::map<std::string, Walked> out;
+        const std::vector<std::tuple<const char*, KeyRef<DWGROUP>, bool>> keys = {
+            {"day, job", DWG::KEYDAYJOB, false},
+            {"job no case, day down", DWG::KEYJOBDAY, true},
+            {"unique", DWG::KEYDAYJOBSEQ, false}};
+        for (const auto& [name, key, noCase] : keys)
+            for (const bool forward : {true, false}) {
+                Alias<DWGROUP> g(s);
+                Walked w;
+                std::vector<std::tuple<std::string, Long, std::uint32_t>> seen;
+                Counted counted;
+                for (int rc = forward ? first(g, key) : last(g, key); rc == err::None;
+                     rc = forward ? next(g) : previous(g)) {
+                    std::string job(clip(g.Job.view()));
+                    if (noCase)
+                        std::transform(job.begin(), job.end(), job.begin(), ::tolower);
+                    seen.emplace_back(std::move(job), g.Day, g.ID);
+                    ++w.rows;
+                }
+                w.steps = counted.work.steps;
+                // Rows come once each, and within a run of equal keys in the order they were added, or its
+                // reverse.
+                std::set<std::uint32_t> ids;
+                for (const auto& r : seen)
+                    ids.insert(std::get<2>(r));
+                w.ordered = ids.size() == seen.size();
+                for (std::size_t i = 1; i < seen.size(); ++i) {
+                    const auto& [job0, day0, id0] = seen[i - 1];
+                    const auto& [job1, day1, id1] = seen[i];
+                    if (day0 == day1 && job0 == job1 && (id1 > id0) != forward)
+                        w.ordered = false;
+                }
+                out[std::string(name) + (forward ? ", forward" : ", backward")] = w;
+            }
+        return out;
+    };
+    const auto shortRuns = walkAll(1000);
+    const auto longRuns = walkAll(50000);
+    for (const auto& [name, small] : shortRuns) {
+        SCOPED_TRACE(name);
+        const Walked& large = longRuns.at(name);
+        EXPECT_EQ(small.rows, 1020u);
+        EXPECT_EQ(large.rows, 50020u);
+        EXPECT_TRUE(small.ordered);
+        EXPECT_TRUE(large.ordered);
+        const double perSmall = double(small.steps) / double(small.rows);
+        const double perLarge = double(large.steps) / double(large.rows);
+        // Rescanning the run on every page would cost the long run's rows about fifty times more.
+        EXPECT_LT(perLarge, perSmall * 1.5) << perSmall << " " << perLarge;
+    }
 }

@@ -1,0 +1,229 @@
+// Form 941's quarter figures (the quarter's computation: every employee, his year figures, his deductions'
+// year figures and set-up, and the liabilities of his paid checks) over a posted year, beside raw SQLite
+// (the C API, the layer's cache setting) making the same reads by the same keys, taking the same columns
+// and adding the same sums in the same process.
+//
+// The year: the tests' year company (four employees, 52 weekly pay days, entered, posted and paid once
+// through the real windows and posting service), its employees' rows (PREMP, PRPRIOR, PREMPD, PRPRIORD,
+// PRTRANS) copied by SQL into employees of new numbers, each a copy of one of the four with its checks under
+// new transaction numbers, until the company has TESPR_BENCH_EMPLOYEES (1,000 by default, 8 under
+// TESPR_BENCH_SMOKE). That company is made once and copied for the run. The report's speed as a share of
+// the raw side's is reported (the target is at least 0.5) with the whole process's peak memory (the target
+// is under 200 MB); neither is asserted.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/PairedRound.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
+#include "platform/runtime/Date.h"
+#include "platform/session/testing/TestCompany.h"
+#include "reports/federal_returns/Form941.h"
+#include "tests/support/YearCompany.h"
+
+using namespace tespr;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kYear = testing::year::year, kQuarter = 2;
+int employees() { return bench::employeesWanted(1000, 8); }
+
+void run(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
+        std::abort();
+    }
+}
+long long number(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const long long n = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    return n;
+}
+
+// The year company's employees copied `copies` times over: each copy's employee numbers moved up by
+// four, its record ids and transaction numbers (and the voids naming them) past the last ones.
+void multiply(const fs::path& folder, int copies)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "company.db").c_str(), &db);
+    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
+    const long long lowest = number(db, "SELECT MIN(EmployeeID) FROM PREMP");
+    run(db, "BEGIN");
+    for (const char* table : {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD", "PRTRANS"}) {
+        if (number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + table + "'") == 0)
+            continue;
+        std::vector<std::string> columns;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        std::string names, values;
+        for (const std::string& c : columns) {
+            if (c == "_rid")
+                continue;
+            std::string v = "\"" + c + "\"";
+            if (c == "EmployeeID")
+                v = "EmployeeID + k.n * " + std::to_string(people);
+            else if (c == "RECORDID" || c == "TransID")
+                v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
+            else if (c == "Voided")
+                v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " +
+                    std::to_string(number(db, "SELECT MAX(TransID) FROM PRTRANS")) + " ELSE 0 END";
+            names += (names.empty() ? "\"" : ", \"") + c + "\"";
+            values += (values.empty() ? "" : ", ") + v;
+        }
+        run(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
+                    ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
+                    "\", k WHERE EmployeeID BETWEEN " + std::to_string(lowest) + " AND " +
+                    std::to_string(lowest + people - 1) + " ORDER BY k.n");
+    }
+    run(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The multiplied year, made once; a copy for the run.
+fs::path copyOfLargeYear()
+{
+    const fs::path year = testing::year::copyOfYearCompany();
+    sqlite3* db = nullptr;
+    sqlite3_open((year / "company.db").c_str(), &db);
+    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
+    sqlite3_close(db);
+    multiply(year, int((employees() + people - 1) / people) - 1);
+    return year;
+}
+
+// Raw SQLite making the computation's reads: the employees in number order, each one's year figures of the
+// quarters by his key, his deductions, each deduction's year figures and set-up, his pay periods and his
+// checks by the employee key; the quarter's wages, tax, capped wages and liabilities summed as it sums them.
+struct Raw : bench::RawReader {
+    sqlite3_stmt *people, *year, *deductions = nullptr, *deductionYear = nullptr, *setup = nullptr, *periods, *checks;
+    const std::string file;
+    bool hasTable(const char* name)
+    {
+        sqlite3* db = bench::openReadOnly(file);
+        const bool found = number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + name + "'") != 0;
+        sqlite3_close(db);
+        return found;
+    }
+    explicit Raw(const std::string& f) : RawReader(f), file(f)
+    {
+        people = prepare("SELECT EmployeeID FROM PREMP ORDER BY EmployeeID");
+        year = prepare("SELECT Q1FedGrossUser, Q2FedGrossUser, Q3FedGrossUser, Q4FedGrossUser, Q1FedTaxUser, "
+                       "Q2FedTaxUser, Q3FedTaxUser, Q4FedTaxUser, Q1SSWAGEUSER, Q2SSWAGEUSER, Q3SSWAGEUSER, "
+                       "Q4SSWAGEUSER, Q1MCWAGEUSER, Q2MCWAGEUSER, Q3MCWAGEUSER, Q4MCWAGEUSER FROM PRPRIOR "
+                       "WHERE EmployeeID = ? AND EarningsYear = ?");
+        // A year without deductions may have no table of their year figures: then none are read.
+        if (hasTable("PREMPD") && hasTable("PRPRIORD") && hasTable("PRDED")) {
+            deductions = prepare("SELECT DedNumber FROM PREMPD WHERE EmployeeID = ? ORDER BY _rid");
+            deductionYear = prepare("SELECT QUARTER1USER, QUARTER2USER, QUARTER3USER, QUARTER4USER, MATCHQUARTER1USER, "
+                                    "MATCHQUARTER2USER, MATCHQUARTER3USER, MATCHQUARTER4USER FROM PRPRIORD WHERE "
+                                    "EmployeeID = ? AND DedNumber = ? AND EARNINGSYEAR = ?");
+            setup = prepare("SELECT ACCRUAL, EXEMPTFEDTAX FROM PRDED WHERE DEDNUMBER = ?");
+        }
+        periods = prepare("SELECT PayPeriods FROM PREMP WHERE EmployeeID = ?");
+        checks = prepare("SELECT Paid, CheckDate, PeriodEndDate, Federal, SSWithheld, SSAccrued, MCWithheld, MCAccrued "
+                         "FROM PRTRANS WHERE EmployeeID = ? ORDER BY EmployeeID, TransID");
+    }
+    long long run()
+    {
+        long long sum = 0, rows = 0;
+        const int q = kQuarter - 1;
+        const Date from = Date::fromYmd(kYear, 3 * kQuarter - 2, 1), to = Date::fromYmd(kYear, 3 * kQuarter, 1) + 31;
+        while (sqlite3_step(people) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(people, 0);
+            sqlite3_bind_int64(year, 1, id);
+            sqlite3_bind_int64(year, 2, kYear);
+            if (sqlite3_step(year) != SQLITE_ROW) {
+                sqlite3_reset(year);
+                continue;
+            }
+            long long ssUpTo = 0, ssBefore = 0;
+            for (int k = 0; k <= q; ++k) {
+                const long long ss = sqlite3_column_int64(year, 8 + k);
+                ssUpTo += ss;
+                ssBefore += k < q ? ss : 0;
+            }
+            sum += sqlite3_column_int64(year, q) + sqlite3_column_int64(year, 4 + q) + sqlite3_column_int64(year, 12 + q) +
+                   std::min(ssUpTo, 17610000LL) - std::min(ssBefore, 17610000LL);
+            sqlite3_reset(year);
+            if (deductions)
+                sqlite3_bind_int64(deductions, 1, id);
+            while (deductions && sqlite3_step(deductions) == SQLITE_ROW) {
+                const std::int64_t ded = sqlite3_column_int64(deductions, 0);
+                sqlite3_bind_int64(deductionYear, 1, id);
+                sqlite3_bind_int64(deductionYear, 2, ded);
+                sqlite3_bind_int64(deductionYear, 3, kYear);
+                sqlite3_bind_int64(setup, 1, ded);
+                if (sqlite3_step(deductionYear) == SQLITE_ROW && sqlite3_step(setup) == SQLITE_ROW)
+                    sum += sqlite3_column_int64(setup, 0) == 0 ? -sqlite3_column_int64(deductionYear, q)
+                                                               : sqlite3_column_int64(deductionYear, 4 + q);
+                sqlite3_reset(deductionYear);
+                sqlite3_reset(setup);
+            }
+            if (deductions)
+                sqlite3_reset(deductions);
+            sqlite3_bind_int64(periods, 1, id);
+            if (sqlite3_step(periods) == SQLITE_ROW)
+                sum += sqlite3_column_int64(periods, 0);
+            sqlite3_reset(periods);
+            sqlite3_bind_int64(checks, 1, id);
+            while (sqlite3_step(checks) == SQLITE_ROW) {
+                ++rows;
+                const std::int64_t checkDate = sqlite3_column_int64(checks, 1);
+                if (sqlite3_column_int64(checks, 0) == 0 || checkDate < from.dayNumber() || checkDate >= to.dayNumber())
+                    continue;
+                for (int c = 3; c < 8; ++c)
+                    sum += sqlite3_column_int64(checks, c);
+                sum += sqlite3_column_int64(checks, 2) % 7;
+            }
+            sqlite3_reset(checks);
+        }
+        sqlite3_reset(people);
+        return sum + rows;
+    }
+};
+
+void Form941Quarter(benchmark::State& state)
+{
+    const fs::path folder = copyOfLargeYear();
+    TestCompany company(folder);
+    Session& s = company.session();
+    FederalReturnFigures f;
+    const auto ours = [&] {
+        f = FederalReturnFigures{};
+        f.ModYear = kYear;
+        f.ModQuarter = kQuarter;
+        Form941QuarterComputation(s, f, false);
+    };
+    ours();   // the layer makes any table the year never had before the raw side opens it
+    Raw raw((folder / "company.db").string());
+    constexpr int rounds = 5;
+    bench::Paired times;
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run()); }, ours);
+    if (f.Mod941_1 == 0 || f.Mod941_2.isZero())
+        state.SkipWithError("the quarter counted no employee");
+    state.counters["employees"] = double(f.Mod941_1);
+    bench::pairedCounters(state, times, "report_ms", memory);
+}
+
+} // namespace
+
+BENCHMARK(Form941Quarter)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();
