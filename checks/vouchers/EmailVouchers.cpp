@@ -27,6 +27,7 @@
 #include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/EMAILLOG.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"
@@ -649,11 +650,13 @@ void VoucherWindow::exportPdfs()
         for (auto& c : name)
             if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
                 c = '_';
+        if (!mayReplaceFile(s, target / name))
+            continue;
         std::error_code ec;
         fs::copy_file(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), target / name,
                       fs::copy_options::overwrite_existing, ec);
         if (!ec)
-            s.ui().fileWritten((target / name).string());
+            clerkFileWritten(s, (target / name).string());
     }
     ini.write("Norvane Tessaro", "VoucherFolder", clip(*folder));
     // The folder is opened by the desktop opener with the path as its one argument, never a command line.
