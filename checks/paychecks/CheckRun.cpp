@@ -14,6 +14,7 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
+#include "platform/runtime/Paths.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -608,6 +609,8 @@ AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt)
         Session& s;
         ~RemoveJobPdfs() { removeCheckPdfs(s); }
     } removeAtEnd{s};
+    // Whatever this run finds to print, what a killed run left in its private folder goes first.
+    sweepDeadTempFolders();
     switch (kind) {
     case CheckRunKind::Print: return printChecks(s, refusedAt);
     case CheckRunKind::Preview: return preview(s, refusedAt);

@@ -11,6 +11,7 @@
 
 #include "checks/layouts/Layouts.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -933,6 +934,78 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         EXPECT_EQ(stampsOf(s), allPaid);
         EXPECT_FALSE(jobPdfsIn(appData / "Norvane"));
     }
+}
+
+// The PDFs of the run in its process's private temporary folder, at any depth.
+int pdfsUnder(const std::filesystem::path& folder)
+{
+    int n = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        n += it->path().extension() == ".pdf";
+    return n;
+}
+
+// A run killed at each of its moments, at a station with no application data folder: its job's PDFs lie in
+// clear in the process's private temporary folder, and the next session's start takes that folder away;
+// so does the next run, even one with nothing to print.
+TEST(CheckRunKilled, LeavesNoPayPdfInClearAfterTheNextStart)
+{
+    int leftInClear = 0;
+    for (const char* moment : {"printing", "plain paper", "posting", "posted"}) {
+        for (const bool nextIsARun : {false, true}) {
+            SCOPED_TRACE(std::string(moment) + (nextIsARun ? ", then a run" : ", then a start"));
+            TestCompany c(copyOfPostedWeek());
+            const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
+                TestCompany child(c.folder(), false);
+                Session& s = child.session();
+                CheckClerk jane(s, "JQ");
+                s.currentFolder = c.folder();
+                suiteSettings(s).INIPATH = c.folder().string();
+                openWindow(s);
+                jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+                const std::string at = moment;
+                const auto stop = [&] { say(processTempFolder().string()); };
+                if (at == "printing")
+                    setPrinter(s, std::make_shared<SayingPrinter>(stop));
+                jane.paper();
+                if (at == "plain paper")
+                    jane.ui.on("SwapPaperWindow").call(stop);
+                else
+                    jane.paper();
+                if (at == "posting" || at == "posted")
+                    overrideProcedure(s, at == "posting" ? "POSTINGCONTROL@F" : "ATTACHPAYCHECKPDFS@F",
+                                      [&](Session&, const std::vector<ExportValue>&) {
+                                          stop();
+                                          return ExportValue{};
+                                      });
+                runChecks(s, CheckRunKind::Print);
+                ::_exit(1);
+            });
+            ASSERT_TRUE(said) << "the run was not killed where it was meant to be";
+            const std::filesystem::path dead(*said);
+            ASSERT_NE(dead, processTempFolder()) << "the child kept its files in the test's own folder";
+            leftInClear += pdfsUnder(dead) > 0;
+
+            TestCompany after(c.folder(), false);
+            if (nextIsARun) {
+                // A start that swept nothing, as a process that had opened the company before the kill.
+                std::filesystem::create_directories(dead);
+                std::ofstream(dead / "Vouchers.pdf") << "%PDF-1.4 pay";
+                Session& s = after.session();
+                CheckClerk karl(s, "KB");
+                s.currentFolder = c.folder();
+                suiteSettings(s).INIPATH = c.folder().string();
+                checkModule(s).unpaid.clear();
+                checkModule(s).SELECTEMPLOYEES = 0;
+                karl.ui.expectMessage("Cannot Print Checks", "No timesheets have been posted for paycheck printing.");
+                runChecks(s, CheckRunKind::Print);
+                karl.ui.done();
+            }
+            EXPECT_FALSE(std::filesystem::exists(dead)) << pdfsUnder(dead) << " PDFs left";
+        }
+    }
+    EXPECT_GT(leftInClear, 0) << "no trial killed the run with its PDFs in the folder";
 }
 
 // A clerk who only reads while a run posts its checks sees the company as the run stood when its posting
