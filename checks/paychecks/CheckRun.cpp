@@ -276,6 +276,16 @@ void sortPayList(CheckModule& m)
 
 AfterCheckRun endedRun(Session& s) { return hostClosesRun(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
 
+// A run undone after its print job drew numbers: none of them was posted, so the window's next Print
+// starts at the accounts' stored next numbers.
+AfterCheckRun undoneRun(Session& s, CheckModule& m)
+{
+    m.numbers.readChecks(s, m);
+    m.numbers.readVouchers(s, m);
+    m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
+    return endedRun(s);
+}
+
 // "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
 bool cancelConfirmed(Session& s, RunHold& hold)
 {
@@ -451,7 +461,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
         }
         if (m.CANCELCHECKRUN == 1 || hostClosesRun(s)) {
             if (cancelConfirmed(s, hold))
-                return endedRun(s);
+                return undoneRun(s, m);
             continue;
         }
         Alias<SYSTEMS> sys(s);
@@ -469,7 +479,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
         return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
 
     if (!paperLoaded(s, m, hold, "P"))
-        return endedRun(s);
+        return undoneRun(s, m);
 
     payrollGlobals(s).POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;

@@ -185,8 +185,8 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
     };
     const Case cases[] = {
         {"C", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 0, 0, {"C"}, 1001},
-        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}, 1003},   // 1001, 1002 taken
-        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}, 1004},
+        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}, 1001},
+        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}, 1001},
         {"C", {no, printed}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "C", "P"}, 1004},
         {"job", {no, printed}, AfterCheckRun::Close, allPaid, 3, 1, {"C", "P"}, 1006},
         {"P", {printed, no}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "P", "P"}, 1004},
@@ -224,7 +224,7 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
         EXPECT_EQ(jane.papers(), k.papers);
         EXPECT_EQ(postingGlobals(x).checkRun, nullptr);
         EXPECT_EQ(activityOf(x, "JQ"), "");
-        // What a print job took stays taken, as the window shows it next.
+        // A cancelled run posted none of the numbers its job drew: the window shows the stored next number.
         EXPECT_EQ(checkModule(x).FIRSTCHECK, Decimal(k.firstCheck));
     }
 }
@@ -258,6 +258,37 @@ TEST_F(CheckRunTest, CancelAtTheVoucherPromptNumbersTheChecksAsChecks)
     EXPECT_EQ(nextNumber(s, "1000"), Decimal(1005));
     EXPECT_EQ(nextNumber(s, "1010", true), Decimal(7002));
     EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1005));
+}
+
+// A run cancelled at the voucher prompt, after its checks printed and the clerk typed the vouchers' first
+// number: the same window's next Print numbers from the accounts' stored next numbers, as nothing of the
+// cancelled run was posted.
+TEST_F(CheckRunTest, AfterACancelledRunTheNextPrintStartsAtTheStoredNumbers)
+{
+    payByDirectDeposit(c, 2);
+    checkModule(s).unpaid[1].DD = 1;
+    const Decimal storedVoucher = nextNumber(s, "1010", true);
+    clerk.paper();
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CANCEL");
+    clerk.ui.expectMessage("Confirm Cancel", cancelText, 1);
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::RebuildLists);
+    clerk.ui.done();
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1001));
+    EXPECT_EQ(checkModule(s).VOUCHERNUMBER, storedVoucher);
+
+    buildUnpaidList(s);
+    for (PaycheckRow& row : checkModule(s).unpaid)
+        row.DD = row.EMPID == 2;   // as the first run had it
+    clerk.paper();
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.paper();
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(postedByNumber(s), (std::map<std::string, std::set<std::uint16_t>>{
+                                     {"1001", {3}}, {"1002", {1}}, {"DD7001", {2}}}));
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1003));
 }
 
 // Closes fiscal period 1, as the clerk does from the ledger while a prompt of the run is open.
