@@ -10,7 +10,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "platform/data/Records.h"
-#include "suite/posting/PostingLock.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/USERFILE.h"
 
