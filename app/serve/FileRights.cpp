@@ -3,11 +3,11 @@
 #include "app/serve/CompanyFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "core/library/Library.h"
+#include "platform/runtime/FileOrigins.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 
@@ -33,61 +33,6 @@ constexpr Named folders[] = {
     {"Norvane", vouchers},         // the check run's own PDFs where the clerk's folder lies in the company's
 };
 
-// The names the windows give the pay documents they keep.
-constexpr Named files[] = {
-    {"Payroll Check Register.pdf", payAmounts},
-    {"CheckStubs.pdf", payAmounts},
-    {"Timesheet Proof Listing.pdf", wageRates},
-    {"Paychecks.pdf", checks},
-    {"Vouchers.pdf", vouchers},
-    {"ADP_Time_Export.csv", payAmounts},
-    {"forms.txt", payAmounts},     // the tax forms' wages and Social Security numbers
-};
-
-bool startsNoCase(std::string_view text, std::string_view head)
-{
-    return text.size() >= head.size() && equalNoCase(text.substr(0, head.size()), head);
-}
-
-bool endsNoCase(std::string_view text, std::string_view tail)
-{
-    return text.size() >= tail.size() && equalNoCase(text.substr(text.size() - tail.size()), tail);
-}
-
-// A voucher copied out of the e-mail list: "MM-DD-YY <employee> <last name> <initial>.pdf".
-bool voucherCopy(std::string_view name)
-{
-    if (!endsNoCase(name, ".pdf") || name.size() < 14)
-        return false;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const bool dash = i == 2 || i == 5;
-        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i])))
-            return false;
-    }
-    std::size_t at = 9;
-    if (name[8] != ' ' || !std::isdigit(static_cast<unsigned char>(name[at])))
-        return false;
-    while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])))
-        ++at;
-    return at < name.size() && name[at] == ' ';
-}
-
-AnyRight ofName(std::string_view name)
-{
-    for (auto& f : files)
-        if (equalNoCase(name, f.name))
-            return f.needs;
-    if (endsNoCase(name, ".pdf")) {
-        if (startsNoCase(name, "Paycheck #"))
-            return checks;
-        if (startsNoCase(name, "Voucher #"))
-            return vouchers;
-        if (voucherCopy(name))
-            return payAmounts;
-    }
-    return {};
-}
-
 } // namespace
 
 std::vector<AnyRight> neededRights(std::string_view relative)
@@ -110,9 +55,20 @@ std::vector<AnyRight> neededRights(std::string_view relative)
         for (auto& f : folders)
             if (equalNoCase(part, f.name))
                 need(f.needs);
-    if (!parts.empty())
-        need(ofName(parts.back()));
     return needs;
+}
+
+bool holds(const PayRights& rights, std::string_view right)
+{
+    if (right.empty())
+        return true;
+    if (right == viewPayAmountsRight)
+        return rights.payAmounts;
+    if (right == viewWageRatesRight)
+        return rights.wageRates;
+    if (right == printChecksRight)
+        return rights.printChecks;
+    return false;
 }
 
 bool mayOpen(const PayRights& rights, std::string_view relative)
@@ -124,13 +80,30 @@ bool mayOpen(const PayRights& rights, std::string_view relative)
     return true;
 }
 
-bool mayOpen(const PayRights& rights, const CompanyFiles& files, std::string_view typed)
+bool mayOpen(const PayRights& rights, const CompanyFiles& files, const FileOrigins& origins, std::string_view typed)
 {
     if (!mayOpen(rights, typed))
         return false;
     const auto path = files.resolve(typed);
     const auto real = path ? files.relative(*path) : std::nullopt;
-    return !real || mayOpen(rights, *real);
+    if (real && !mayOpen(rights, *real))
+        return false;
+    // A file is given by the right of the window that wrote it, whatever it is called now; one whose origin
+    // is not recorded only to a clerk with the pay right.
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec))
+        return true;
+    return holds(rights, origins.of(*path).value_or(std::string(viewPayAmountsRight)));
+}
+
+bool mayOpen(const PayRights& rights, const CompanyFiles& files, std::string_view typed)
+{
+    return mayOpen(rights, files, FileOrigins::read(files.root()), typed);
+}
+
+std::string uploadRight(const PayRights& uploader)
+{
+    return uploader.payAmounts ? std::string(viewPayAmountsRight) : std::string();
 }
 
 RightsReader::RightsReader(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -1,6 +1,7 @@
-// Which company files are pay documents, and who may open them through the file API: the clerk whose
-// rights let the window that wrote the document show it. The windows read the same rights from the user's
-// row (core/library), so a file is no way round a window's refusal.
+// Who may open a company file through the file API: a clerk who holds the right recorded for it when a window
+// wrote it (platform/runtime/FileOrigins.h), the pay right for a file whose origin is not recorded, and for a
+// folder that holds nothing but pay documents the right they need. The windows read the same rights from the
+// user's row (core/library), so a file is no way round a window's refusal.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 namespace tespr {
 class Session;
+class FileOrigins;
 }
 
 namespace tespr::serve {
@@ -29,15 +31,23 @@ struct AnyRight {
     bool operator==(const AnyRight&) const = default;
 };
 
-// What the file at `relative` (a path inside the company folder, '/' between parts) needs, by the folder
-// and the name the window that writes it gives it; every need must be met. None: anyone signed in may
-// open it. A folder that only holds pay documents needs what they need.
+// What the folders on the way to `relative` (a path inside the company folder, '/' between parts) need; every
+// need must be met. A folder that only holds pay documents needs what they need.
 std::vector<AnyRight> neededRights(std::string_view relative);
-
 bool mayOpen(const PayRights& rights, std::string_view relative);
+
+// Whether the rights hold a right recorded for a file ("ViewPayAmounts" ...); blank: every clerk holds it.
+bool holds(const PayRights& rights, std::string_view right);
+
 class CompanyFiles;
-// The same for a path the browser names: both as typed and where it really leads must be open to the clerk.
+// The same for a path the browser names: its folders as typed and where it really leads, and the file there
+// by the right recorded for it (the pay right when none is). `origins` read once for a listing's entries.
+bool mayOpen(const PayRights& rights, const CompanyFiles& files, const FileOrigins& origins, std::string_view typed);
 bool mayOpen(const PayRights& rights, const CompanyFiles& files, std::string_view typed);
+
+// The right a file uploaded by a clerk with these rights is recorded with: nothing of the company's came with
+// it unless she may see pay, so a clerk without it keeps seeing her own upload.
+std::string uploadRight(const PayRights& uploader);
 
 // The users' rights as they stand in the company now: read at each request, so a right taken away takes
 // effect at once. One session of the server's own, used only to read the users' rows.

@@ -20,6 +20,7 @@
 #include "app/serve/Server.h"
 #include "app/serve/SessionProcess.h"
 #include "app/serve/StateJson.h"
+#include "platform/runtime/FileOrigins.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/JsonText.h"
@@ -378,8 +379,9 @@ void Routes::route(const Request& req, Response& res)
         if (!base.empty() && !base.ends_with('/'))
             base += '/';
         json list = json::array();
+        const FileOrigins origins = FileOrigins::read(files_->root());
         for (auto& e : *entries)
-            if (mayOpen(may, *files_, base + e.name))
+            if (mayOpen(may, *files_, origins, base + e.name))
                 list.push_back({{"name", e.name}, {"dir", e.dir}, {"size", e.size}});
         res.setHeader("Cache-Control", "no-store");
         std::string shown = files_->resolve(dir)->lexically_relative(files_->root()).generic_string();
@@ -583,7 +585,8 @@ void Routes::upload(const Request& req, Response& res)
         return res.text(403, "that name cannot be given to a file here");
     if (fs::is_directory(*target, ec))
         return res.text(409, "a folder has that name");
-    if (!mayOpen(rights_->of(clerk->user), *files_, dir.empty() ? name : dir + "/" + name))
+    const PayRights uploader = rights_->of(clerk->user);
+    if (!mayOpen(uploader, *files_, dir.empty() ? name : dir + "/" + name))
         return res.text(403, notYours);
     if (req.body.size() > maxUpload)
         return res.text(413, "the file is too large");
@@ -609,6 +612,7 @@ void Routes::upload(const Request& req, Response& res)
         fs::remove(temp, ec);
         return res.text(500, "the file cannot be written");
     }
+    recordFileOrigin(files_->root(), *target, uploadRight(uploader));
     log("clerk " + clerk->user + " uploaded a file");
     sendJson(res, 201, {{"path", files_->relative(*target).value_or(name)}});
 }

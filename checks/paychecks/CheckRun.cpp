@@ -14,6 +14,7 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
+#include "platform/runtime/Paths.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -275,6 +276,16 @@ void sortPayList(CheckModule& m)
 
 AfterCheckRun endedRun(Session& s) { return hostClosesRun(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
 
+// A run undone after its print job drew numbers: none of them was posted, so the window's next Print
+// starts at the accounts' stored next numbers.
+AfterCheckRun undoneRun(Session& s, CheckModule& m)
+{
+    m.numbers.readChecks(s, m);
+    m.numbers.readVouchers(s, m);
+    m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
+    return endedRun(s);
+}
+
 // "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
 bool cancelConfirmed(Session& s, RunHold& hold)
 {
@@ -450,7 +461,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
         }
         if (m.CANCELCHECKRUN == 1 || hostClosesRun(s)) {
             if (cancelConfirmed(s, hold))
-                return endedRun(s);
+                return undoneRun(s, m);
             continue;
         }
         Alias<SYSTEMS> sys(s);
@@ -468,7 +479,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
         return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
 
     if (!paperLoaded(s, m, hold, "P"))
-        return endedRun(s);
+        return undoneRun(s, m);
 
     payrollGlobals(s).POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
@@ -608,6 +619,8 @@ AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt)
         Session& s;
         ~RemoveJobPdfs() { removeCheckPdfs(s); }
     } removeAtEnd{s};
+    // Whatever this run finds to print, what a killed run left in its private folder goes first.
+    sweepDeadTempFolders();
     switch (kind) {
     case CheckRunKind::Print: return printChecks(s, refusedAt);
     case CheckRunKind::Preview: return preview(s, refusedAt);

@@ -9,6 +9,7 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
@@ -796,6 +797,8 @@ void PaycheckOptions(Session& s)
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
+    // What the run writes for the clerk goes to clerks who may print checks.
+    FileRightScope right(s, printChecksRight);
     OptionsWindow(s).run();
 }
 

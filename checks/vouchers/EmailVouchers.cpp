@@ -16,6 +16,8 @@
 
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
+#include "platform/data/File.h"
+#include "platform/data/Records.h"
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
@@ -27,6 +29,7 @@
 #include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/EMAILLOG.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"
@@ -92,6 +95,24 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 
 // A message as the log knows it from one run to the next: its To text and the names of its files (the
 // folder they were written in is the clerk's session's own; the list names it the suite's way, with "\").
+// Dates the log row of a message that went and files its voucher (the first of its files) on the row, as one
+// write: a process killed between the two leaves the row undated, which the next run asks about, never a
+// row logged as sent without the voucher it carried.
+bool logSent(Session& s, Alias<EMAILLOG>& log, const std::string& voucher)
+{
+    Transaction t(*s.database());
+    if (t.begin({schemaOf<EMAILLOG>().table, schemaOf<IMAGES>().table}) != err::None)
+        return false;
+    log.SentDate = s.clock().today();
+    log.SentTime = s.clock().clock();
+    if (put(log) != err::None ||
+        (!voucher.empty() && !attachFile(s, "EmailLog", long(log.RecordID), voucher, "Email Attachment"))) {
+        t.rollback();
+        return false;
+    }
+    return t.commit() == err::None;
+}
+
 std::string messageIdentity(const std::string& to, const std::string& attachments)
 {
     std::string out = clip(to);
@@ -649,11 +670,13 @@ void VoucherWindow::exportPdfs()
         for (auto& c : name)
             if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
                 c = '_';
+        if (!mayReplaceFile(s, target / name))
+            continue;
         std::error_code ec;
         fs::copy_file(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), target / name,
                       fs::copy_options::overwrite_existing, ec);
         if (!ec)
-            s.ui().fileWritten((target / name).string());
+            clerkFileWritten(s, (target / name).string());
     }
     ini.write("Norvane Tessaro", "VoucherFolder", clip(*folder));
     // The folder is opened by the desktop opener with the path as its one argument, never a command line.
@@ -824,12 +847,8 @@ void VoucherWindow::logReport(const Report& r)
     }
     ++sent;
     IniFile(suiteSettingsFile(s, "ZWSetup.ini")).write("Email", "LastAddress", r.to);
-    if (logged) {
-        log.SentDate = s.clock().today();
-        log.SentTime = s.clock().clock();
-        if (put(log) == err::None && !r.files.empty())
-            attachFile(s, "EmailLog", long(log.RecordID), r.files.front(), "Email Attachment");
-    }
+    if (logged)
+        logSent(s, log, r.files.empty() ? std::string() : r.files.front());
     for (auto& e : queue)
         if (e.EQEMPLOYEEID == r.recipient)
             e.EQOK = 0;
@@ -894,9 +913,9 @@ bool VoucherWindow::confirmUnfinished()
             if (answer == 1) {
                 del(log);
             } else {
-                log.SentDate = s.clock().today();
-                log.SentTime = s.clock().clock();
-                put(log);
+                // The voucher it carried: this entry's, which the log's files were matched against.
+                const std::string voucher = clip(e.EQPDFFILENAME);
+                logSent(s, log, voucher.empty() ? voucher : toLocalPath(voucher, s.currentFolder).string());
                 e.EQOK = 0;
             }
             break;

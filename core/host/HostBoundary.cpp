@@ -10,6 +10,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "platform/data/Records.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/USERFILE.h"
 
@@ -64,6 +65,8 @@ int tespr::signOnUser(Session& session)
     Alias<USERFILE> user(session);
     user.USERID = session.USERID;
     userRights(session).EXECPR = get(user, USR::KEYUSERID) == err::None && user.ViewExecutivePayroll == 1;
+    // A run killed while it posted or printed left its clerk's activity showing: it is no one's now.
+    clearDeadPostingMarks(session);
     Alias<NETUSER> net(session);
     net.UserID = session.USERID;
     net.CompanyID = session.COMPANYID;

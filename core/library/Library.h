@@ -282,6 +282,12 @@ bool mayViewPayAmounts(Session& s);
 bool mayViewWageRates(Session& s);
 // Whether the session's user may print paychecks (USR:PrintChecks not 0); a missing user may not.
 bool mayPrintChecks(Session& s);
+// The rights by the names files written for the clerk are recorded with (platform/session/ClerkFiles.h).
+inline constexpr std::string_view viewPayAmountsRight = "ViewPayAmounts";
+inline constexpr std::string_view viewWageRatesRight = "ViewWageRates";
+inline constexpr std::string_view printChecksRight = "PrintChecks";
+// Whether the session's user holds the right of that name; blank: every user does; an unknown name: none.
+bool holdsRight(Session& s, std::string_view right);
 // Whether the session's user is a payroll administrator (USR:PayrollAdministrator not 0), who may repair
 // posted pay; a missing user is not.
 bool mayAdministerPayroll(Session& s);

@@ -15,6 +15,19 @@ bool mayViewPayAmounts(Session& s)
     return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;
 }
 
+bool holdsRight(Session& s, std::string_view right)
+{
+    if (right.empty())
+        return true;
+    if (right == viewPayAmountsRight)
+        return mayViewPayAmounts(s);
+    if (right == viewWageRatesRight)
+        return mayViewWageRates(s);
+    if (right == printChecksRight)
+        return mayPrintChecks(s);
+    return false;
+}
+
 bool mayViewWageRates(Session& s)
 {
     Alias<USERFILE> user(s);

@@ -8,6 +8,7 @@
 #include "core/library/Library.h"
 #include "core/library/Windows.h"
 #include "platform/session/Session.h"
+#include "platform/session/ClerkFiles.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
@@ -360,6 +361,8 @@ void installWindowServices(Session& s)
         return std::make_unique<RowsSortHeader>(w, rows);
     };
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
+    // No window replaces a file the clerk may not be given.
+    clerkFileRights(s).holds = holdsRight;
 }
 
 } // namespace tespr

@@ -3,7 +3,9 @@
 
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
+#include "platform/window/Messages.h"
 
 namespace tespr {
 
@@ -35,6 +37,12 @@ void installPdfReports(Session& s)
             g.SetCreator();
         }
         g.SetRunAfter(want.view);
+        // A typed name over a filed document the clerk has no right to is refused before a page is written.
+        if (!mayReplaceFile(s, toLocalPath(g.FILENAME, s.currentFolder))) {
+            g.SetDefaults();
+            g.Destruct();
+            return std::nullopt;
+        }
         const bool made = g.Generate(s, pages, true, 0, 0) == 1;
         const std::string file = g.FILENAME;
         g.SetDefaults();

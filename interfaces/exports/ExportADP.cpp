@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -133,12 +134,14 @@ void ExportADP(Session& s)
         for (const auto& line : lines)
             text += line + "\n";
         const fs::path target = dir.path / kFileName;
+        if (!mayReplaceFile(s, target))
+            return;
         if (const std::string failed = writeExportFile(target, text); !failed.empty()) {
             message(s, "The ADP file was not written: " + failed, "Process Failed", Icon::Exclamation);
             return;
         }
         message(s, "Timesheets have been exported to |the " + folder + " folder.", "Process Complete");
-        s.ui().fileWritten(target.string());
+        clerkFileWritten(s, target.string());
     });
     w.prompt("This process will create export files necessary for connection with the ADP payroll service. "
              "Clicking the Proceed button will create a text file in the following folder:",

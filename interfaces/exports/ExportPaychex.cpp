@@ -14,6 +14,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PRDED.h"
@@ -321,6 +322,9 @@ void ExportPaychex(Session& s)
         }
         const fs::path& dir = confined.path;
         const std::string time = cleanFileName(cell(p.companyId, 4) + "_TA.TXT");
+        for (const std::string& name : {time, std::string("CVT1.TXT"), std::string("CVT1A.TXT"), std::string("CVT1B.TXT")})
+            if (!mayReplaceFile(s, dir / name))
+                return;
         // All four or none: the service must never take a time file with another run's employee files.
         const WrittenTogether written = writeExportFilesTogether(dir, {{time, &files.time},
                                                      {"CVT1.TXT", &files.employees},
@@ -337,7 +341,7 @@ void ExportPaychex(Session& s)
         }
         message(s, "Timesheets have been exported to |the " + folder + " folder.", "Process Complete");
         for (const std::string& name : {time, std::string("CVT1.TXT"), std::string("CVT1A.TXT"), std::string("CVT1B.TXT")})
-            s.ui().fileWritten((dir / name).string());
+            clerkFileWritten(s, (dir / name).string());
     });
     w.prompt("This process will create export files necessary for connection with the Paychex payroll service. "
              "Clicking the Proceed button will create the following files in the following folder:",

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "core/library/Library.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
@@ -160,6 +162,8 @@ void ExportTimesheets(Session& s)
                 [&](const PRTIMDET& l) { out += timesheetExportLine(l, external, withJobCost) + "\n"; },
                 static_cast<std::int32_t>(h.TimesheetID));
         }
+        if (!mayReplaceFile(s, target.path))
+            return;
         const std::string failed = writeExportFile(target.path, out);
         if (skipped == 1)
             message(s, "The export program skipped one timesheet record that was either a handcheck or a voided "
@@ -174,9 +178,11 @@ void ExportTimesheets(Session& s)
             return;
         }
         if (preview)
-            s.ui().fileWritten(target.path.string());
-        else
+            clerkFileWritten(s, target.path.string());
+        else {
+            noteClerkFile(s, target.path);
             message(s, "Export Process Complete", "Payroll Timesheet Export");
+        }
     });
     w.button("?CANCEL", "&Cancel", [&] { w.close(RequestCancelled); });
     w.entry("?ExportFilename", fileName);

@@ -4,6 +4,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/runtime/Paths.h"
 
 namespace tespr {
 
@@ -35,6 +36,8 @@ int DataSession::openCompany(const std::filesystem::path& folder)
         return status;
     database_ = std::move(db);
     DATAPATH = folder.string();
+    // A session's start: what killed processes left in their private folders (pay PDFs in clear) goes.
+    sweepDeadTempFolders();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Messages.h"
 #include "platform/data/Errors.h"
@@ -173,10 +174,12 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
         return false;
     }
     // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.
-    if (s.EMAILME == 1)
+    if (s.EMAILME == 1) {
+        noteClerkFile(s, toLocalPath(*written, s.currentFolder));
         sendMail(toLocalPath(*written, s.currentFolder).string());
-    else
-        ui.fileWritten(*written);
+    } else {
+        clerkFileWritten(s, *written);
+    }
     return true;
 }
 

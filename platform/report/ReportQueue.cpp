@@ -4,6 +4,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Ui.h"
@@ -24,6 +25,8 @@ bool ReportExport(Session& s)
         return false;
     // Where the name really leads, so the file renamed into place is the one that was allowed.
     auto path = confined.path;
+    if (!mayReplaceFile(s, path))
+        return false;
     // Written beside the target and renamed, so a failed export never leaves half a file in its place.
     auto part = path;
     part += ".part";
@@ -44,6 +47,7 @@ bool ReportExport(Session& s)
                     .icon = Icon::Exclamation, .buttons = "&OK"});
         return false;
     }
+    noteClerkFile(s, path);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -187,14 +189,19 @@ pid_t folderOwner(const std::string& name)
     return i > 6 && i < name.size() && name[i] == '-' ? pid : 0;
 }
 
+fs::path tempRoot()
+{
+    const char* env = std::getenv("TMPDIR");
+    return env && *env ? fs::path(env) : fs::temp_directory_path();
+}
+
 struct TempFolder {
     fs::path path;
     pid_t owner = 0;
     int alive = -1;   // held locked while the process lives: a sweep that can lock it knows the owner died
     TempFolder()
     {
-        const char* env = std::getenv("TMPDIR");
-        fs::path root = env && *env ? fs::path(env) : fs::temp_directory_path();
+        const fs::path root = tempRoot();
         owner = ::getpid();
         std::string tmpl = (root / ("tespr-" + std::to_string(owner) + "-XXXXXX")).string();
         if (!::mkdtemp(tmpl.data()))  // mkdtemp makes it 0700
@@ -254,12 +261,27 @@ fs::path& movedTempFolder()
 }
 } // namespace
 
+void sweepDeadTempFolders() { sweepDeadTempFolders(tempRoot()); }
+
 const fs::path& processTempFolder()
 {
     if (const fs::path& moved = movedTempFolder(); !moved.empty())
         return moved;
-    static TempFolder folder;
-    return folder.path;
+    // One folder per process: a forked child makes its own on first use, so that what it leaves when it is
+    // killed is swept as a dead process's. The parent's stays the parent's (its path is kept, never removed
+    // here), and the process's own goes at exit.
+    static struct Folders {
+        std::mutex mu;
+        std::unique_ptr<TempFolder> own;
+        std::vector<std::unique_ptr<TempFolder>> parents;
+    } folders;
+    std::lock_guard lock(folders.mu);
+    if (!folders.own || folders.own->owner != ::getpid()) {
+        if (folders.own)
+            folders.parents.push_back(std::move(folders.own));
+        folders.own = std::make_unique<TempFolder>();
+    }
+    return folders.own->path;
 }
 
 void moveProcessTempFolder(const fs::path& folder)

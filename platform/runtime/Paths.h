@@ -35,8 +35,9 @@ std::string joinPath(const PathParts& parts);
 // characters become '_', trailing blanks and points go, and "", "." and ".." become "_".
 std::string cleanFileName(std::string_view name);
 
-// This process's private temporary folder (mode 0700), created on first use and removed at exit. Creating
-// it sweeps the folders of this user's processes that died without removing theirs (pay PDFs in clear).
+// This process's private temporary folder (mode 0700), created on first use (a forked child's anew) and
+// removed at exit. Creating it sweeps the folders of this user's processes that died without removing theirs
+// (pay PDFs in clear).
 const std::filesystem::path& processTempFolder();
 // From now on this process keeps its temporary files in `folder` (made 0700 if missing), which its parent
 // owns and removes: a served clerk's session process, whose files must go with the clerk however the
@@ -44,6 +45,9 @@ const std::filesystem::path& processTempFolder();
 void moveProcessTempFolder(const std::filesystem::path& folder);
 // Removes from `root` the private temporary folders whose processes are gone.
 void sweepDeadTempFolders(const std::filesystem::path& root);
+// The same where this process keeps its own (TMPDIR, else the system's): a session at its start and a run
+// that handles pay documents take away what killed processes left in clear.
+void sweepDeadTempFolders();
 // A new, empty file created exclusively in that folder: prefix + unique part + extension (".wmf" or "wmf").
 std::filesystem::path uniqueTempFile(std::string_view prefix, std::string_view extension);
 // A new, empty folder (mode 0700) created in that folder: prefix + unique part.

@@ -2,6 +2,7 @@
 // build no window.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,12 @@ bool ask(Session& s, const std::string& text, const std::string& caption, int de
 // Every file chosen must resolve as a clerk's typed path (resolveClerkPath): one that does not is refused
 // with the reason shown ("File Not Allowed") and nothing comes back.
 std::optional<std::string> chooseFile(Session& s, const FileDialog& d);
+
+// A file a window wrote for the clerk: recorded with the right of the window that wrote it
+// (platform/session/ClerkFiles.h), then offered through the Ui.
+void clerkFileWritten(Session& s, const std::string& path);
+// Whether the session's clerk may replace the file at `path`; when not, says why ("File Not Allowed") and
+// answers false, and the window writes nothing there.
+bool mayReplaceFile(Session& s, const std::filesystem::path& path);
 
 } // namespace tespr

@@ -4,6 +4,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 
 namespace tespr {
 
@@ -70,6 +71,10 @@ protected:
             return false;
         }
         path = *placed;
+        if (!mayReplaceFile(session(), path)) {
+            window().select("?FileName");
+            return false;
+        }
         std::ofstream out(path, std::ios::trunc | std::ios::binary);
         out << csvLine(headers_) << "\r\n";
         for (auto& r : rows_)
@@ -80,7 +85,7 @@ protected:
             window().select("?FileName");
             return false;
         }
-        session().ui().fileWritten(path.string());
+        clerkFileWritten(session(), path.string());
         return true;
     }
 

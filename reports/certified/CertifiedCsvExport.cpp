@@ -24,6 +24,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "platform/session/ClerkFiles.h"
 #include "reports/certified/EcprFiles.h"
 #include "reports/certified/Certified.h"
 #include "reports/certified/CraftLines.h"
@@ -170,7 +171,7 @@ void CsvWriter::close(Session& s)
 {
     if (file_.empty())
         return;
-    if (const int failed = writeTextFile(file_, lines_)) {
+    if (const int failed = writeClerkTextFile(s, file_, lines_)) {
         message(s, std::string(std::strerror(failed)) + " Creating XPTFile", "", Icon::Exclamation);
         std::error_code ec;
         fs::remove(file_, ec);

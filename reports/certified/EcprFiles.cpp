@@ -16,6 +16,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "platform/session/ClerkFiles.h"
 #include "reports/certified/Certified.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -207,7 +208,9 @@ fs::path XmlRunFiles::write(Session& s, const fs::path& folder, const std::strin
         lines.push_back(clip(std::string_view(out.text).substr(at, end - at)));
         at = end + 1;
     }
-    if (const int failed = writeTextFile(target, lines)) {
+    if (!mayReplaceFile(s, target))
+        return {};
+    if (const int failed = writeClerkTextFile(s, target, lines)) {
         message(s, std::string(std::strerror(failed)) + " Creating File", "", Icon::Exclamation);
         return {};
     }

@@ -18,6 +18,8 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
+#include "platform/window/Messages.h"
+#include "platform/session/ClerkFiles.h"
 #include "reports/earnings/DeductionReports.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -322,7 +324,9 @@ void exportFile(Session& s, const std::string& kept, const std::vector<PlanRow>&
         message(s, "The file " + named + " already exists.|Do you want to replace it?", "Replace File?",
                 Icon::Question, "&Yes|&No", 2) != 1)
         return;
-    if (const int failed = writeTextFile(where.path, fileLines(rows, header))) {
+    if (!mayReplaceFile(s, where.path))
+        return;
+    if (const int failed = writeClerkTextFile(s, where.path, fileLines(rows, header))) {
         message(s, std::string(std::strerror(failed)) + " Creating File", "", Icon::Exclamation);
         return;
     }

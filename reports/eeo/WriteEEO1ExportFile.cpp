@@ -13,6 +13,7 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "platform/session/ClerkFiles.h"
 #include "reports/eeo/Eeo1Figures.h"
 #include "suite/tesmisc/Tesmisc.h"
 
@@ -72,7 +73,9 @@ std::string WriteEEO1ExportFile(Session& s, const Eeo1Values& v)
     const std::filesystem::path file = folder / ("File1" + std::to_string(year) + "0000001.txt");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (const int failed = writeTextFile(file, {eeo1Record(v)})) {
+    if (!mayReplaceFile(s, file))
+        return {};
+    if (const int failed = writeClerkTextFile(s, file, {eeo1Record(v)})) {
         message(s, std::string(std::strerror(failed)) + " Creating XPTFile", "EEO-1 Export", Icon::Exclamation);
         return {};
     }

@@ -111,6 +111,8 @@ WageFileOutcome WageFile::deliver()
         message(s_, target.refusal, "File Not Allowed", Icon::Exclamation);
         return WageFileOutcome::NotWritten;
     }
+    if (!mayReplaceFile(s_, target.path))
+        return WageFileOutcome::NotWritten;
     std::error_code ec;
     if (fs::exists(target.path, ec) &&
         message(s_, "The file " + named + " already exists.|Do you want to replace it?", "Replace File?",
@@ -125,7 +127,7 @@ WageFileOutcome WageFile::deliver()
         message(s_, layout_.doneText(target.path), layout_.doneCaption);
     else
         message(s_, "File Export is now complete.", "File Export Complete");
-    s_.ui().fileWritten(target.path.string());
+    clerkFileWritten(s_, target.path.string());
     s_.shell().run("xdg-open", {target.path.parent_path().string()}, false);
     return WageFileOutcome::Written;
 }

@@ -840,6 +840,8 @@ bool Writer::deliver()
                 "File Not Allowed", Icon::Exclamation);
         return false;
     }
+    if (!mayReplaceFile(s_, target.path))
+        return false;
     std::error_code ec;
     if (fs::exists(target.path, ec) &&
         message(s_, "The file " + target.path.string() + " already exists.|Do you want to replace it?", "Replace File?",
@@ -851,19 +853,21 @@ bool Writer::deliver()
     fs::rename(work.path, target.path, moved);
     if (moved && !writeFile(target.path))
         return false;
-    s_.ui().fileWritten(target.path.string());
+    clerkFileWritten(s_, target.path.string());
     message(s_, "Electronic file was saved as: " + target.path.string() +
                     ".|This file can now be uploaded to the Social Security Administration.",
             "Reminder", Icon::Information);
     if (oklahoma_) {
         const fs::path copy = target.path.parent_path() / ("W2_001_" + fourDigits(year_) + "_" + company_.ein + ".txt");
+        if (!mayReplaceFile(s_, copy))
+            return false;
         if (fs::exists(copy, ec) &&
             message(s_, "The file " + copy.string() + " already exists.|Do you want to replace it?", "Replace File?",
                     Icon::Question, "&Yes|&No", 2) != 1)
             return false;
         if (!writeFile(copy))
             return false;
-        s_.ui().fileWritten(copy.string());
+        clerkFileWritten(s_, copy.string());
         message(s_, "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
                     "following filename:|" + copy.string() + ".|This file can now be uploaded to the Oklahoma Tax "
                     "Commission.",

@@ -112,6 +112,31 @@ PostingMark markPosting(Session& s, std::string_view activity)
     return result;
 }
 
+void clearDeadPostingMarks(Session& s)
+{
+    Database* db = s.database();
+    if (!db || db->inTransaction())
+        return;
+    const std::string company = clip(s.COMPANYID);
+    Transaction t(*db);
+    if (t.begin({schemaOf<NETUSER>().table}, std::chrono::seconds(5)) != err::None)
+        return;
+    if (db->mark(markKind, markName(company)) != err::None) {
+        t.commit();   // a live session posts or prints: its mark stands
+        return;
+    }
+    Alias<NETUSER> net(s);
+    set(net.fileBuffer(), -1);
+    while (next(net) == err::None) {
+        if (!equalNoCase(clip(net.CompanyID.view()), company) || !payrollActivity(clip(net.Activity.view())))
+            continue;
+        net.Activity = "";
+        put(net);
+    }
+    t.commit();
+    db->unmark(markKind, markName(company));
+}
+
 int releasePosting(Session& s)
 {
     Alias<NETUSER> net(s);

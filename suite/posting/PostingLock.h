@@ -35,6 +35,9 @@ struct PostingMark {
 // posting alert of the company ("0") and marks the own row with `activity`. Payroll activities left by
 // sessions that died are blanked on the way. Shows nothing; the caller tells the clerk.
 PostingMark markPosting(Session& s, std::string_view activity);
+// Blanks the payroll activities the company's NETUSER rows show when no live session holds the company's
+// mark: what a killed run left. Run by each session as it signs on; shows nothing.
+void clearDeadPostingMarks(Session& s);
 // Blanks the own row's activity and lets the lock-table mark go. A status code (a failed write).
 int releasePosting(Session& s);
 

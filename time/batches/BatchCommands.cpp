@@ -13,6 +13,7 @@
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/BatchInUse.h"
+#include "time/batches/BatchMarks.h"
 #include "time/batches/ExecutiveEntries.h"
 #include "time/batches/Batches.h"
 #include "time/batches/ProcessingWindow.h"
@@ -27,7 +28,7 @@ bool markedByAnother(Session& s)
 {
     auto& PRB = s.buffer<PRBATCH>();
     const std::string mark = clip(PRB.INUSE.str());
-    if (mark.empty() || mark == s.USERID)
+    if (mark.empty() || mark == s.USERID || !heldByOther(s, PRB))
         return false;
     const auto& tags = postingGlobals(s).TAGQUE;
     return std::find(tags.begin(), tags.end(), std::uint32_t(PRB.BatchID)) == tags.end();
@@ -134,6 +135,8 @@ void MarkBatchInUse(Session& s)
     batchModule(s).PendingInUseBatch = PRB.BatchID;
     if (put(On<PRBATCH>(s)) != err::None)
         FileErrorMessage(s, " Saving PRBatch");
+    else
+        holdBatchMark(s, PRB.BatchID, true);
 }
 
 void InsertTimesheet(ProcessingWindow& pw)

@@ -2,6 +2,8 @@
 #include "time/batches/BatchMarks.h"
 
 #include "core/library/Library.h"
+#include "platform/data/Database.h"
+#include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
@@ -14,10 +16,56 @@ bool secureBatchOfOther(Session& s, const PRBATCH& b)
     return !equalNoCase(clip(b.UserID.view()), clip(s.USERID)) && b.Secure != 0;
 }
 
+namespace {
+
+constexpr const char* batchMarkKind = "batch in use";
+
+// Whether a live session holds the batch's mark: one that can be taken now is held by none.
+bool markLive(Session& s, std::uint16_t batchId)
+{
+    Database& db = *s.database();
+    const std::string name = std::to_string(batchId);
+    if (db.mark(batchMarkKind, name) != err::None)
+        return true;
+    db.unmark(batchMarkKind, name);
+    return false;
+}
+
+// Blanks the dead mark `holder` on the batch's row; a row changed since keeps what is there now.
+void clearDeadMark(Session& s, const PRBATCH& b, const std::string& holder)
+{
+    auto& PRB = s.buffer<PRBATCH>();
+    Alias<PRBATCH> row(s);
+    row.BatchID = b.BatchID;
+    if (get(row, PRB::KEYBATCHID) == err::None && clip(row.INUSE.view()) == holder) {
+        row.INUSE = "";
+        put(row);
+    }
+    if (&b == &PRB)
+        readBatch(s, PRB.BatchID);
+}
+
+} // namespace
+
+void holdBatchMark(Session& s, std::uint16_t batchId, bool held)
+{
+    if (batchId == 0 || !s.database())
+        return;
+    if (held)
+        s.database()->mark(batchMarkKind, std::to_string(batchId));
+    else
+        s.database()->unmark(batchMarkKind, std::to_string(batchId));
+}
+
 bool heldByOther(Session& s, const PRBATCH& b)
 {
     const std::string holder = clip(b.INUSE.view());
-    return !holder.empty() && !equalNoCase(holder, clip(s.USERID));
+    if (holder.empty() || equalNoCase(holder, clip(s.USERID)))
+        return false;
+    if (markLive(s, b.BatchID))
+        return true;
+    clearDeadMark(s, b, holder);
+    return false;
 }
 
 bool loggedIn(Session& s, const std::string& initials)
@@ -52,8 +100,11 @@ MarkWrite writeMark(Session& s, const std::string& mark, const char* action)
     const PRBATCH read = PRB;
     PRB.INUSE = mark;
     const int rc = put(On<PRBATCH>(s));
-    if (rc == err::None)
+    if (rc == err::None) {
+        if (clip(mark) == clip(s.USERID) || clip(mark).empty())
+            holdBatchMark(s, PRB.BatchID, !clip(mark).empty());
         return MarkWrite::Written;
+    }
     if (rc == err::RecordChanged) {
         PRB = read;
         get(s, PRB::KEYBATCHID);

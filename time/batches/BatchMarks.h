@@ -14,8 +14,12 @@ class Session;
 
 // Another user's batch that is not open to all (PRB:Secure not 0).
 bool secureBatchOfOther(Session& s, const PRBATCH& b);
-// The batch carries another user's mark.
+// The batch carries another user's mark. A mark whose session died (a killed process) is no one's: it is
+// blanked on the row, and the buffer, when `b` is the PRBATCH buffer, read again.
 bool heldByOther(Session& s, const PRBATCH& b);
+// The session's own hold of a batch's mark in the database's lock table, taken beside every PRB:INUSE this
+// session writes and let go with it, so that others know a mark whose session died for what it is.
+void holdBatchMark(Session& s, std::uint16_t batchId, bool held);
 // Whether the user with these initials is logged in to the current company (has a NETUSER row there).
 bool loggedIn(Session& s, const std::string& initials);
 // Reads the batch into the PRBATCH buffer by its number; false when it is gone.

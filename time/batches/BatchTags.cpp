@@ -162,7 +162,8 @@ void TagAllBatches(Session& s, const BatchWindowLink& window)
         if (readBatch(s, std::uint16_t(id)) && secureBatchOfOther(s, PRB)) {
             if (clip(PRB.INUSE.view()) == clip(s.USERID)) {
                 PRB.INUSE = "";
-                put(On<PRBATCH>(s));
+                if (put(On<PRBATCH>(s)) == err::None)
+                    holdBatchMark(s, PRB.BatchID, false);
             }
             continue;
         }

@@ -17,6 +17,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/USERFILE.h"
 #include "setup/paytables/PayTables.h"
+#include "time/batches/BatchMarks.h"
 #include "time/batches/Batches.h"
 #include "time/batches/ProcessingWindow.h"
 #include "time/lines/TimesheetLines.h"
@@ -654,6 +655,8 @@ void BrowsePRBatch(Session& s)
                 b.INUSE = "";
                 if (put(b) != err::None)
                     FileErrorMessage(s, " Saving PRBatch (5)");
+                else
+                    holdBatchMark(s, b.BatchID, false);
             }
             module.PendingInUseBatch = 0;
             pw.refreshBatch();

@@ -50,6 +50,7 @@ bool markForDelete(Session& s, std::string acceptedHolder)
     for (int tries = 0; tries < 5; ++tries) {
         if (!readBatch(s, id))
             return false;
+        heldByOther(s, PRB);   // a mark whose session died goes first
         const std::string holder = clip(PRB.INUSE.view());
         if (holder != acceptedHolder) {
             if (!goOnDespiteMark(s, batchDeleteInUseText))

@@ -19,6 +19,7 @@
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
@@ -109,37 +110,48 @@ protected:
     int port = 0;
 };
 
-// The file API judges a company file by the folder and the name the window that wrote it gives it, not by
-// its contents, so small files under those names stand in for the documents the windows write.
-TEST_F(ServerRightsTest, PayDocumentsGoOnlyToClerksWhoseRightsLetTheirWindowsShowThem)
+// The file API gives a file by the right recorded when a window wrote it for its clerk, whatever the file is
+// called or moved to; a file of unrecorded origin only to clerks with the pay right.
+TEST_F(ServerRightsTest, FilesGoOnlyToClerksWhoHoldTheRightOfTheWindowThatWroteThem)
 {
+    Session& s = company.session();
+    // Through the platform's writer, as the exports write, under each window's right.
+    const auto written = [&](const std::string& relative, std::string_view right) {
+        fs::create_directories((company.folder() / relative).parent_path());
+        FileRightScope scope(s, right);
+        ASSERT_EQ(writeClerkTextFile(s, company.folder() / relative, {"pay 1234.56"}), 0) << relative;
+    };
+    written("reports/Earnings Detail.txt", viewPayAmountsRight);
+    written("reports/typed name.txt", viewPayAmountsRight);
+    written("checks/Paychecks.txt", printChecksRight);
+    written("proof/listing.txt", viewWageRatesRight);
+    written("notes/readme.txt", "");
+    written("Printed/blank form.txt", "");
+    written("notes/moved.txt", viewPayAmountsRight);
+    written("notes/edited.txt", "");
+    // A rename and a hard link keep the record; a rewrite in place by another writer loses it.
+    fs::rename(company.folder() / "notes/moved.txt", company.folder() / "notes/harmless.txt");
+    fs::create_hard_link(company.folder() / "reports/Earnings Detail.txt", company.folder() / "notes/link.txt");
+    std::ofstream(company.folder() / "notes/edited.txt", std::ios::app) << "more pay";
+    write("notes/unrecorded.txt", "pay 1234.56");
+    write("notes/readme.pdf", "pay 1234.56");   // a harmless name of unrecorded origin
+
     struct Kind {
         const char* path;
         bool non, chk, amt, pay;   // who gets it: no right, checks only, pay amounts only, every right
     } kinds[] = {
-        {"Payroll Check Register.pdf", false, false, true, true},
-        {"Printed/PrintPRCkRegister 1.pdf", false, false, true, true},
-        {"Printed/Standard Check 1.pdf", false, false, true, true},
-        {"Printed/PrintPayStubs 1.pdf", false, false, true, true},
-        {"appdata/Norvane/Paychecks.pdf", false, true, false, true},
-        {"appdata/Norvane/Paycheck #1001.pdf", false, true, false, true},
-        {"appdata/Norvane/Voucher #5001.pdf", false, true, true, true},
-        {"appdata/Norvane/CheckStubs.pdf", false, false, true, true},
-        {"Attachments/12/Statement.pdf", false, false, true, true},
-        {"Attachments/12/Paycheck #1002.pdf", false, false, false, true},
-        {"Mail/message-1.eml", false, false, true, true},
-        {"vouchers/01-15-25 101 Alvarez R.pdf", false, false, true, true},
-        {"Timesheet Proof Listing.pdf", false, false, false, true},
-        {"transfer/ADP_Time_Export.csv", false, false, true, true},
-        {"taxforms/forms.txt", false, false, true, true},
-        // Not pay documents: every clerk.
-        {"readme.txt", true, true, true, true},
-        {"vouchers/notes.pdf", true, true, true, true},
+        {"reports/Earnings Detail.txt", false, false, true, true},
+        {"reports/typed name.txt", false, false, true, true},
+        {"checks/Paychecks.txt", false, true, false, true},
+        {"proof/listing.txt", false, false, false, true},
+        {"notes/readme.txt", true, true, true, true},
+        {"Printed/blank form.txt", false, false, true, true},   // a folder of pay documents alone
+        {"notes/harmless.txt", false, false, true, true},
+        {"notes/link.txt", false, false, true, true},
+        {"notes/edited.txt", false, false, true, true},
+        {"notes/unrecorded.txt", false, false, true, true},
+        {"notes/readme.pdf", false, false, true, true},
     };
-    for (auto& k : kinds)
-        write(k.path);
-    // A link under a harmless name counts where it leads.
-    fs::create_symlink(company.folder() / "Payroll Check Register.pdf", company.folder() / "harmless.pdf");
     start();
     std::map<std::string, BrowserClerk> clerks;
     for (const char* user : {"NON", "CHK", "AMT", "PAY"})
@@ -154,31 +166,41 @@ TEST_F(ServerRightsTest, PayDocumentsGoOnlyToClerksWhoseRightsLetTheirWindowsSho
             auto r = c.get(query("/api/files/download", "path", k.path));
             ASSERT_TRUE(r);
             EXPECT_EQ(r->status, may ? 200 : 403);
-            EXPECT_EQ(r->body == "%PDF-1.4 pay", may);
+            EXPECT_EQ(r->body.starts_with("pay 1234.56"), may);
             auto names = listed(c, dir);
             EXPECT_EQ(std::find(names.begin(), names.end(), name) != names.end(), may);
         }
     }
     // Folders of pay documents alone are neither listed nor opened for a clerk without the right.
     const BrowserClerk& non = clerks.at("NON");
-    for (const char* folder : {"Printed", "Attachments", "Mail"}) {
+    for (const char* folder : {"Printed"}) {
         auto top = listed(non, "");
         EXPECT_EQ(std::find(top.begin(), top.end(), folder), top.end()) << folder;
         EXPECT_EQ(non.get(query("/api/files", "dir", folder))->status, 403) << folder;
         EXPECT_EQ(clerks.at("PAY").get(query("/api/files", "dir", folder))->status, 200) << folder;
     }
-    EXPECT_EQ(non.get(query("/api/files/download", "path", "harmless.pdf"))->status, 403);
-    EXPECT_EQ(clerks.at("AMT").get(query("/api/files/download", "path", "harmless.pdf"))->status, 200);
 
-    // Nor may such a clerk put a file in a pay document's place.
-    auto up = non.client().Post(("/api/files/upload?dir=Printed&name=" + httplib::detail::encode_query_param("PrintPayStubs 1.pdf")).c_str(),
-                                {{"Cookie", "tespr_session=" + non.cookie}, {"Origin", non.origin()},
-                                 {"X-CSRF-Token", non.csrf}},
-                                "forged", "application/octet-stream");
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->status, 403);
-    std::ifstream stubs(company.folder() / "Printed/PrintPayStubs 1.pdf");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stubs), {}), "%PDF-1.4 pay");
+    // Nor may such a clerk put a file in a pay document's place, under whatever name it lies.
+    const auto upload = [&](const BrowserClerk& c, const std::string& dir, const std::string& name) {
+        return c.client().Post(("/api/files/upload?dir=" + dir + "&name=" + httplib::detail::encode_query_param(name)).c_str(),
+                               {{"Cookie", "tespr_session=" + c.cookie}, {"Origin", c.origin()},
+                                {"X-CSRF-Token", c.csrf}},
+                               "forged", "application/octet-stream");
+    };
+    for (const char* name : {"harmless.txt", "unrecorded.txt"}) {
+        auto up = upload(non, "notes", name);
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->status, 403) << name;
+        std::ifstream kept(company.folder() / "notes" / name);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}).starts_with("pay 1234.56")) << name;
+    }
+    // Her own upload over a file every clerk may have, or under a new name, stays hers to open.
+    for (const char* name : {"readme.txt", "mine.txt"}) {
+        auto up = upload(non, "notes", name);
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->status, 201) << name;
+        EXPECT_EQ(non.get(query("/api/files/download", "path", std::string("notes/") + name))->body, "forged") << name;
+    }
 }
 
 // The pay documents the real windows wrote in the posted company: the proof listing, and the check and

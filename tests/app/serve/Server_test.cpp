@@ -20,6 +20,7 @@
 #include "app/serve/Menu.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
+#include "platform/runtime/FileOrigins.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
@@ -528,6 +529,9 @@ protected:
         fs::create_directories(root / "exports" / "old");
         std::ofstream(root / "exports" / "w2.txt") << "wages";
         std::ofstream(root / "readme.txt") << "hello";
+        // Written as by a window whose files every clerk may have; a file of unrecorded origin needs the pay right.
+        for (const char* file : {"exports/w2.txt", "readme.txt"})
+            ASSERT_TRUE(recordFileOrigin(root, root / file, ""));
         fs::create_directory_symlink("/etc", root / "etc");
         fs::create_symlink("/etc/hostname", root / "host");
         fs::create_directory_symlink(root / "keys", root / "vault");

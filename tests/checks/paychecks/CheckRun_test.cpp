@@ -11,6 +11,7 @@
 
 #include "checks/layouts/Layouts.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -184,8 +185,8 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
     };
     const Case cases[] = {
         {"C", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 0, 0, {"C"}, 1001},
-        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}, 1003},   // 1001, 1002 taken
-        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}, 1004},
+        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}, 1001},
+        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}, 1001},
         {"C", {no, printed}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "C", "P"}, 1004},
         {"job", {no, printed}, AfterCheckRun::Close, allPaid, 3, 1, {"C", "P"}, 1006},
         {"P", {printed, no}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "P", "P"}, 1004},
@@ -223,7 +224,7 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
         EXPECT_EQ(jane.papers(), k.papers);
         EXPECT_EQ(postingGlobals(x).checkRun, nullptr);
         EXPECT_EQ(activityOf(x, "JQ"), "");
-        // What a print job took stays taken, as the window shows it next.
+        // A cancelled run posted none of the numbers its job drew: the window shows the stored next number.
         EXPECT_EQ(checkModule(x).FIRSTCHECK, Decimal(k.firstCheck));
     }
 }
@@ -257,6 +258,37 @@ TEST_F(CheckRunTest, CancelAtTheVoucherPromptNumbersTheChecksAsChecks)
     EXPECT_EQ(nextNumber(s, "1000"), Decimal(1005));
     EXPECT_EQ(nextNumber(s, "1010", true), Decimal(7002));
     EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1005));
+}
+
+// A run cancelled at the voucher prompt, after its checks printed and the clerk typed the vouchers' first
+// number: the same window's next Print numbers from the accounts' stored next numbers, as nothing of the
+// cancelled run was posted.
+TEST_F(CheckRunTest, AfterACancelledRunTheNextPrintStartsAtTheStoredNumbers)
+{
+    payByDirectDeposit(c, 2);
+    checkModule(s).unpaid[1].DD = 1;
+    const Decimal storedVoucher = nextNumber(s, "1010", true);
+    clerk.paper();
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CANCEL");
+    clerk.ui.expectMessage("Confirm Cancel", cancelText, 1);
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::RebuildLists);
+    clerk.ui.done();
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1001));
+    EXPECT_EQ(checkModule(s).VOUCHERNUMBER, storedVoucher);
+
+    buildUnpaidList(s);
+    for (PaycheckRow& row : checkModule(s).unpaid)
+        row.DD = row.EMPID == 2;   // as the first run had it
+    clerk.paper();
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.paper();
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(postedByNumber(s), (std::map<std::string, std::set<std::uint16_t>>{
+                                     {"1001", {3}}, {"1002", {1}}, {"DD7001", {2}}}));
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1003));
 }
 
 // Closes fiscal period 1, as the clerk does from the ledger while a prompt of the run is open.
@@ -933,6 +965,78 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         EXPECT_EQ(stampsOf(s), allPaid);
         EXPECT_FALSE(jobPdfsIn(appData / "Norvane"));
     }
+}
+
+// The PDFs of the run in its process's private temporary folder, at any depth.
+int pdfsUnder(const std::filesystem::path& folder)
+{
+    int n = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        n += it->path().extension() == ".pdf";
+    return n;
+}
+
+// A run killed at each of its moments, at a station with no application data folder: its job's PDFs lie in
+// clear in the process's private temporary folder, and the next session's start takes that folder away;
+// so does the next run, even one with nothing to print.
+TEST(CheckRunKilled, LeavesNoPayPdfInClearAfterTheNextStart)
+{
+    int leftInClear = 0;
+    for (const char* moment : {"printing", "plain paper", "posting", "posted"}) {
+        for (const bool nextIsARun : {false, true}) {
+            SCOPED_TRACE(std::string(moment) + (nextIsARun ? ", then a run" : ", then a start"));
+            TestCompany c(copyOfPostedWeek());
+            const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
+                TestCompany child(c.folder(), false);
+                Session& s = child.session();
+                CheckClerk jane(s, "JQ");
+                s.currentFolder = c.folder();
+                suiteSettings(s).INIPATH = c.folder().string();
+                openWindow(s);
+                jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+                const std::string at = moment;
+                const auto stop = [&] { say(processTempFolder().string()); };
+                if (at == "printing")
+                    setPrinter(s, std::make_shared<SayingPrinter>(stop));
+                jane.paper();
+                if (at == "plain paper")
+                    jane.ui.on("SwapPaperWindow").call(stop);
+                else
+                    jane.paper();
+                if (at == "posting" || at == "posted")
+                    overrideProcedure(s, at == "posting" ? "POSTINGCONTROL@F" : "ATTACHPAYCHECKPDFS@F",
+                                      [&](Session&, const std::vector<ExportValue>&) {
+                                          stop();
+                                          return ExportValue{};
+                                      });
+                runChecks(s, CheckRunKind::Print);
+                ::_exit(1);
+            });
+            ASSERT_TRUE(said) << "the run was not killed where it was meant to be";
+            const std::filesystem::path dead(*said);
+            ASSERT_NE(dead, processTempFolder()) << "the child kept its files in the test's own folder";
+            leftInClear += pdfsUnder(dead) > 0;
+
+            TestCompany after(c.folder(), false);
+            if (nextIsARun) {
+                // A start that swept nothing, as a process that had opened the company before the kill.
+                std::filesystem::create_directories(dead);
+                std::ofstream(dead / "Vouchers.pdf") << "%PDF-1.4 pay";
+                Session& s = after.session();
+                CheckClerk karl(s, "KB");
+                s.currentFolder = c.folder();
+                suiteSettings(s).INIPATH = c.folder().string();
+                checkModule(s).unpaid.clear();
+                checkModule(s).SELECTEMPLOYEES = 0;
+                karl.ui.expectMessage("Cannot Print Checks", "No timesheets have been posted for paycheck printing.");
+                runChecks(s, CheckRunKind::Print);
+                karl.ui.done();
+            }
+            EXPECT_FALSE(std::filesystem::exists(dead)) << pdfsUnder(dead) << " PDFs left";
+        }
+    }
+    EXPECT_GT(leftInClear, 0) << "no trial killed the run with its PDFs in the folder";
 }
 
 // A clerk who only reads while a run posts its checks sees the company as the run stood when its posting

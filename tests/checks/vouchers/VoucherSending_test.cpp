@@ -187,8 +187,14 @@ TEST_F(SentVouchers, TheJournalListsTheVouchersTheRunFiledAndSendsThemWithTheirP
         EXPECT_NE(m.data.find("application/pdf"), std::string::npos);
     const auto rows = log();
     ASSERT_EQ(rows.size(), 2u);
-    for (auto& r : rows)
+    for (auto& r : rows) {
         EXPECT_NE(r.SentDate.dayNumber(), 0);
+        // Logged as sent with the voucher it carried filed on it.
+        int filed = 0;
+        for (auto& img : walk(s, IMG::KEYRECORDID))
+            filed += clip(img.Type.view()) == "EmailLog" && long(img.NUMERICID) == long(r.RecordID);
+        EXPECT_EQ(filed, 1) << clip(r.EmailTo.view());
+    }
 }
 
 // Closing while the messages go: whatever went is logged before the window lets go, so sending the journal
@@ -301,8 +307,14 @@ TEST_F(SentVouchers, AfterAKillBetweenTheSendAndTheLogTheNextRunAsksBeforeSendin
     EXPECT_EQ(received(), (std::map<std::string, int>{{"ann@example.com", 1}, {"cal@example.com", 1}}));
     const auto rows = log();
     ASSERT_EQ(rows.size(), 2u);
-    for (auto& r : rows)
+    for (auto& r : rows) {
         EXPECT_NE(r.SentDate.dayNumber(), 0);
+        // Logged as sent with the voucher it carried filed on it.
+        int filed = 0;
+        for (auto& img : walk(s, IMG::KEYRECORDID))
+            filed += clip(img.Type.view()) == "EmailLog" && long(img.NUMERICID) == long(r.RecordID);
+        EXPECT_EQ(filed, 1) << clip(r.EmailTo.view());
+    }
 }
 
 } // namespace

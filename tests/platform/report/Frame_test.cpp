@@ -11,9 +11,11 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FileOrigins.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/platform/report/TestFiles.h"
@@ -388,6 +390,37 @@ TEST_F(FrameTest, ExportToAnUnwritablePlaceTellsTheUser)
     ui.answerFile(dir.file("no such folder/out.txt"));
     ui.expectMessage("Export", "The report could not be exported to|" + dir.file("no such folder/out.txt"));
     EXPECT_FALSE(ReportExport(s));
+    ui.done();
+}
+
+// A filed document of unrecorded origin needs the pay right: an export typed over it by a clerk without
+// that right is refused and leaves it whole; a clerk with it replaces it, and the file the export writes
+// carries the right of the window that wrote it.
+TEST_F(FrameTest, AnExportNeverReplacesAFiledDocumentTheClerkMayNotBeGiven)
+{
+    std::filesystem::create_directories(dir.file("Printed"));
+    const std::string filed = dir.file("Printed/PrintPRLaser 1.pdf");
+    std::ofstream(filed) << "%PDF-1.4 checks";
+    bool mayViewPay = false;
+    clerkFileRights(s).holds = [&mayViewPay](Session&, std::string_view right) {
+        return right.empty() || (right == payRight && mayViewPay);
+    };
+    reportState(s).RXQUEUE = {"a\tb"};
+    ui.answerFile("Printed/PrintPRLaser 1.pdf");
+    ui.expectMessage("File Not Allowed", "You have no right to the file Printed/PrintPRLaser 1.pdf; it was not replaced.");
+    EXPECT_FALSE(ReportExport(s));
+    std::ifstream kept(filed, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "%PDF-1.4 checks");
+    EXPECT_FALSE(fileOrigin(dir.path(), filed));
+
+    mayViewPay = true;
+    {
+        FileRightScope window(s, "PrintChecks");
+        ui.answerFile("Printed/PrintPRLaser 1.pdf");
+        EXPECT_TRUE(ReportExport(s));
+    }
+    EXPECT_EQ(fileOrigin(dir.path(), filed).value_or("none"), "PrintChecks");
+    EXPECT_EQ(clerkFileRights(s).right, payRight);
     ui.done();
 }
 

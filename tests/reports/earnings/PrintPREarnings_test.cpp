@@ -8,6 +8,8 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERDEF.h"
+#include "platform/runtime/FileOrigins.h"
+#include "platform/session/ClerkFiles.h"
 #include "tests/reports/earnings/EarningsFixture.h"
 
 namespace tespr {
@@ -516,6 +518,48 @@ TEST_F(EarningsTest, AClerkWhoMayNotSeePayIsRefused)
     ui.done();
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
     EXPECT_TRUE(report::reportState(s).RXQUEUE.empty());
+}
+
+// The report's PDF and export are recorded for the file API with the pay right of the window that wrote them,
+// a rename and a hard link keeping the record; a clerk without that right cannot type either name over the
+// filed PDF, which stays whole.
+TEST_F(EarningsTest, ItsFilesCarryThePayRightAndAreNotReplacedByAClerkWithoutIt)
+{
+    const ULong id = definition();
+    const auto pdf = this->pdf(id);
+    exported(id);
+    const auto text = c.folder() / "earnings.txt";
+    EXPECT_EQ(fileOrigin(c.folder(), pdf).value_or("none"), viewPayAmountsRight);
+    EXPECT_EQ(fileOrigin(c.folder(), text).value_or("none"), viewPayAmountsRight);
+    std::filesystem::create_directories(c.folder() / "kept");
+    std::filesystem::rename(text, c.folder() / "kept" / "notes.txt");
+    std::filesystem::create_hard_link(pdf, c.folder() / "kept" / "readme.pdf");
+    EXPECT_EQ(fileOrigin(c.folder(), c.folder() / "kept" / "notes.txt").value_or("none"), viewPayAmountsRight);
+    EXPECT_EQ(fileOrigin(c.folder(), c.folder() / "kept" / "readme.pdf").value_or("none"), viewPayAmountsRight);
+
+    const auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string filed = bytes(pdf);
+    ASSERT_TRUE(filed.starts_with("%PDF"));
+    clerkFileRights(s).holds = [](Session&, std::string_view right) { return right.empty(); };
+    s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
+    askedToPreview();
+    ui.answerPreview(false, {.pdf = true});
+    ui.answerFile(pdf.string());
+    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    ui.expectMessage("File Not Allowed", "You have no right to the file Earnings Detail Report.pdf; it was not replaced.");
+    ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + pdf.string());
+    PrintPREarnings(s);
+    ui.done();
+    askedToPreview();
+    ui.answerPreview(false, {.exportText = true});
+    ui.answerFile((c.folder() / "kept" / "readme.pdf").string());
+    ui.expectMessage("File Not Allowed", "You have no right to the file kept/readme.pdf; it was not replaced.");
+    PrintPREarnings(s);
+    ui.done();
+    EXPECT_EQ(bytes(pdf), filed);
 }
 
 } // namespace

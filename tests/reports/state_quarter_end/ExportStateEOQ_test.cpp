@@ -95,6 +95,9 @@ TEST_F(Delivery, WritesTheRecordsWholeToTheNamedFileAndLeavesNoWorkFile)
     EXPECT_EQ(testing::fileBytes(target), "AB\xE9 \r\nCDEF\r\n");
     auto after = namesIn(c.folder());
     after.erase("wages.txt");
+    // The record that the file was written for the clerk, and its lock.
+    after.erase(".file-origins");
+    after.erase(".file-origins.lock");
     EXPECT_EQ(after, before);            // nothing else in the company folder
     EXPECT_EQ(workFilesLeft(), 0);
     EXPECT_EQ(ui.filesWritten, std::vector<std::string>{target.string()});

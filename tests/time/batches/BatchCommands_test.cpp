@@ -2,6 +2,7 @@
 // opens, turning a timesheet into a handcheck, and the batch tags kept around the void selection.
 #include "suite/tesdata/PRTRANS.h"
 #include "time/batches/BatchInUse.h"
+#include "tests/time/batches/LiveMarks.h"
 #include "tests/time/batches/ProcessingFixture.h"
 
 namespace tespr {
@@ -9,6 +10,7 @@ namespace tespr {
 namespace {
 
 struct BatchCommandsTest : ProcessingFixture {
+    LiveMarks marks;
     void markBatch1(const char* user, bool signedIn)
     {
         Alias<PRBATCH> b(s);
@@ -16,6 +18,7 @@ struct BatchCommandsTest : ProcessingFixture {
         ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
         b.INUSE = user;
         ASSERT_EQ(put(b), err::None);
+        marks.hold(c.folder(), 1, user);
         if (signedIn)
             c.add(NETUSER{.UserID = user, .CompanyID = "DEMO"});
     }

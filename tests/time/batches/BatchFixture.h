@@ -25,6 +25,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "time/batches/BatchWork.h"
 #include "time/batches/Batches.h"
+#include "tests/time/batches/LiveMarks.h"
 #include "tests/time/batches/RacingUi.h"
 
 namespace tespr {
@@ -55,8 +56,11 @@ struct BatchFixture : ::testing::Test {
     ~BatchFixture() override { postingGlobals(s).TAGQUE.clear(); }
 
     void logIn(const char* user) { c.add(NETUSER{.UserID = user, .CompanyID = "01"}); }
+    // Another user's mark is held by that user's live session.
     PRBATCH addBatch(UShort id, ULong sortId, const char* owner = "JQ", Byte secure = 0, const char* inUse = "")
     {
+        if (*inUse && std::string(inUse) != "JQ")
+            marks.hold(c.folder(), id, inUse);
         return c.add(PRBATCH{.BatchID = id, .UserID = owner, .Description = ("Week " + std::to_string(id)).c_str(),
                              .Secure = secure, .INUSE = inUse, .SortID = sortId});
     }
@@ -118,6 +122,7 @@ struct BatchFixture : ::testing::Test {
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 13), Time::fromHms(10, 30));
     TestCompany c;
     Session& s = c.session();
+    LiveMarks marks;
     RacingUi ui;
     WindowCalls window;
 };

@@ -37,6 +37,8 @@ TEST_F(BatchTags, AnotherUsersMarkIsAskedAboutOnlyWhileThatUserIsLoggedIn)
         x.USERID = "JQ";
         x.COMPANYID = "01";
         fresh.add(PRBATCH{.BatchID = 1, .UserID = "BOB", .INUSE = "BOB", .SortID = 10});
+        LiveMarks bob;
+        bob.hold(fresh.folder(), 1, "BOB");
         if (k.holderLoggedIn)
             fresh.add(NETUSER{.UserID = "BOB", .CompanyID = "01"});
         if (k.answer)

@@ -1,0 +1,84 @@
+#include "platform/session/ClerkFiles.h"
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "platform/runtime/FileOrigins.h"
+#include "platform/runtime/TextRecords.h"
+#include "platform/session/Session.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The company folder as its canonical path, and `path` where it really leads when it lies inside it.
+std::optional<std::pair<fs::path, fs::path>> insideCompany(Session& s, const fs::path& path)
+{
+    if (s.DATAPATH.empty())
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path company = fs::canonical(s.DATAPATH, ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path real = fs::weakly_canonical(path.is_absolute() ? path : s.currentFolder / path, ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path rel = real.lexically_relative(company);
+    if (rel.empty() || *rel.begin() == "..")
+        return std::nullopt;
+    return std::pair{company, real};
+}
+
+} // namespace
+
+ClerkFileRights& clerkFileRights(Session& s) { return s.slot<ClerkFileRights>(); }
+
+FileRightScope::FileRightScope(Session& s, std::string_view right) : s_(s), before_(clerkFileRights(s).right)
+{
+    clerkFileRights(s).right = std::string(right);
+}
+
+FileRightScope::~FileRightScope() { clerkFileRights(s_).right = before_; }
+
+std::string rightOfFile(Session& s, const fs::path& path)
+{
+    const auto where = insideCompany(s, path);
+    std::error_code ec;
+    // An empty file holds nothing to lose: a writer's own reserved name among them.
+    if (!where || !fs::is_regular_file(where->second, ec) || fs::file_size(where->second, ec) == 0 || ec)
+        return {};
+    return fileOrigin(where->first, where->second).value_or(std::string(payRight));
+}
+
+std::string replaceRefusal(Session& s, const fs::path& path)
+{
+    const std::string right = rightOfFile(s, path);
+    const auto& holds = clerkFileRights(s).holds;
+    if (right.empty() || !holds || holds(s, right))
+        return {};
+    const auto where = insideCompany(s, path);
+    const std::string shown = where ? where->second.lexically_relative(where->first).generic_string()
+                                    : path.filename().string();
+    return "You have no right to the file " + shown + "; it was not replaced.";
+}
+
+void noteClerkFile(Session& s, const fs::path& path)
+{
+    if (const auto where = insideCompany(s, path))
+        recordFileOrigin(where->first, where->second, clerkFileRights(s).right);
+}
+
+int writeClerkTextFile(Session& s, const fs::path& path, const std::vector<std::string>& lines)
+{
+    if (!replaceRefusal(s, path).empty())
+        return EACCES;
+    const int failed = writeTextFile(path, lines);
+    if (!failed)
+        noteClerkFile(s, path);
+    return failed;
+}
+
+} // namespace tespr
