@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UBSan and runs every test (the page's among them, in
-# Chromium, with the pinned playwright-core from tests/browser), then runs each benchmark once, then runs
+# Chromium, with the pinned playwright-core from tests/browser), then runs each benchmark once, then builds
+# the program and the listing and crawler tests in the release build with GCC and runs those, then runs
 # each fuzz target briefly on its corpus. At the end, whether it passed or not, it prints each step's wall
 # and CPU time.
 #
@@ -51,4 +52,8 @@ step build cmake --build --preset ci
 # The program end to end (the demo, `tespr serve`, the page in Chromium) is timed apart from the rest.
 step tests ctest --preset ci --label-exclude browser
 step browser ctest --preset ci --label-regex browser
+# The release build with the machine's own compiler (GCC), as contributors make it, and the tests of what
+# only that build showed: the full employee listing and the window crawler, which prints every report.
+step release bash -c 'cmake --preset ci-release >/dev/null && cmake --build --preset ci-release'
+step rel-tests ctest --preset ci-release
 step fuzz scripts/fuzz.sh 5

@@ -52,5 +52,10 @@ Decimal changeCreditReductionRow(Session& s, CreditReductionRows& rows, std::siz
 // "State Unemployment Credit Reduction": the row's tag and wages, the credit reduction following the wages.
 // OK writes the row back; Cancel or closing leaves it as it was. True on OK.
 bool UpdateCreditReductionQ(Session& s, CreditReductionRow& row);
+// The row the host puts here before it calls the window without arguments ("UPDATECREDITREDUCTIONQ@F"),
+// and finds edited there after OK; one per session.
+struct CreditReductionHandOver {
+    CreditReductionRow row;
+};
 
 } // namespace tespr

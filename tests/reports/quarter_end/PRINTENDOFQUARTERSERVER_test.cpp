@@ -93,7 +93,7 @@ TEST_F(QuarterDefinitions, TheEmployeeCountHeadingFollowsTheCountDay)
 }
 
 // The report itself, on the quarter-end frame: it finds the definition the dispatcher was handed, and the
-// heading of a definition without a count day is the one the dispatch before it set.
+// heading of a definition whose count day is past the month's is the one the dispatch before it set.
 TEST_F(QuarterDefinitions, TheReportsRunTakesTheDispatchedDefinitionAndHeading)
 {
     struct Seen {
@@ -112,7 +112,8 @@ TEST_F(QuarterDefinitions, TheReportsRunTakesTheDispatchedDefinitionAndHeading)
                             });
     }));
     const ULong day22 = definition("Day 22", "F", "ABC", 0, [](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 22; });
-    const ULong noDay = definition("No day", "F");
+    // A day past the month's leaves the heading the dispatch before set (day 0 counts on the 12th).
+    const ULong noDay = definition("Past the month", "F", "ABC", 0, [](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 40; });
     for (ULong id : {day22, noDay}) {
         ui.answerPreview(false);
         dispatch(id);
