@@ -32,8 +32,11 @@ void Update940Limits(Session& s)
     int paymentIncluded = 0;
     IrsAddress irs;
 
-    // The calendar year of the quarter-end definition the dispatcher left current.
+    // The calendar year of the quarter-end definition the dispatcher left current; opened from the menu, on
+    // no definition, the year to file: that of the quarter that ended last.
     f.NumericCalendarYear = s.buffer<PRLIMITS>().W2YEAR;
+    if (f.NumericCalendarYear == 0)
+        f.NumericCalendarYear = static_cast<UShort>(lastEndedQuarter(s.clock().today()).year);
     Decimal wageBase;
     {
         Alias<SYSTEMS> sys(s);

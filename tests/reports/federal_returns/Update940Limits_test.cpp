@@ -183,6 +183,24 @@ TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
     EXPECT_TRUE(autoEntry(s).values("Update940Limits", "?DESIGNEEPIN").empty());
 }
 
+// Opened from the menu, on no definition, in the January after the payroll year: the window opens on that
+// year, the year to file, with its figures worked out.
+TEST_F(Setup940, OpenedOnNoDefinitionItShowsTheYearToFileWithItsFigures)
+{
+    clerk.company.clock().set(Date::fromYmd(2026, 1, 20));
+    s.buffer<PRLIMITS>() = PRLIMITS{};
+    ui.on("Update940Limits")
+        .check([](Window& w) { EXPECT_EQ(w.control("?NUMERICCALENDARYEAR").value.get(), "2025"); })
+        .press("?CLOSE");
+    Update940Limits(s);
+    ui.done();
+    const Form940Figures& f = lastForm940Figures(s);
+    EXPECT_EQ(f.NumericCalendarYear, 2025);
+    const Decimal paid = sql("SELECT SUM(YTDFedGrossUser) FROM PRPRIOR WHERE EarningsYear = 2025");
+    EXPECT_GT(paid, Decimal(0));
+    EXPECT_EQ(f.TotalPayments, paid);
+}
+
 TEST_F(Setup940, TheCloseBoxSavesNothingAndRestoreAsksFirst)
 {
     ui.on("Update940Limits").choose("?SHEET1", "Part 3").type("?PART3_10", "5.00").close();
