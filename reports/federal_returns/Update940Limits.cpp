@@ -16,6 +16,7 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -297,6 +298,8 @@ void Update940Limits(Session& s)
     });
     w.button("?BUTTON6", "Reset Figures for Selected Year", compute);
     auto print = [&] {
+        if (!einReadyForFiling(w, f.ModEmployerID.view()))
+            return;
         if (auto warning = form940LiabilityWarning(f);
             warning && message(s, *warning, "Totals Do Not Match", Icon::Exclamation, "&Print|&Cancel") != 1)
             return;

@@ -23,6 +23,7 @@
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "platform/runtime/Paths.h"
+#include "tests/reports/federal_returns/CompanyEin.h"
 #include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/QuarterCompany.h"
 
@@ -58,6 +59,7 @@ struct Setup941 : ::testing::Test {
         // opened in the next February (the year the window would otherwise take is 2026).
         c.clock().set(Date::fromYmd(2026, 2, 10));
         current(s);
+        testing::giveCompanyEin(s);
     }
     static void current(Session& session)
     {
