@@ -125,6 +125,9 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
     expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
+    // The previewer is captioned by the form, not by the procedure that prints it.
+    ASSERT_FALSE(ui.previews.empty());
+    EXPECT_EQ(ui.previews.back().title, "Form 941");
     EXPECT_EQ(saved("Mod941_1"), Decimal(9));
     EXPECT_EQ(saved("Mod941_5f"), Decimal(100));
     EXPECT_EQ(saved("Mod941_6"), saved("Mod941_3") + saved("Mod941_5e") + Decimal(100));
