@@ -116,8 +116,9 @@ WageFileOutcome WageFile::deliver()
         message(s_, std::string(std::strerror(failed)) + " Copying File", "", Icon::Exclamation);
         return WageFileOutcome::NotWritten;
     }
-    message(s_, "File Export is now complete.", "File Export Complete");
+    // Offered as it is made: the completion message already holds it for the clerk to take.
     s_.ui().fileWritten(target.path.string());
+    message(s_, "File Export is now complete.", "File Export Complete");
     s_.shell().run("xdg-open", {target.path.parent_path().string()}, false);
     return WageFileOutcome::Written;
 }
