@@ -186,7 +186,7 @@ int serveCommand(int argc, char** argv)
     const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [--workers N]\n"
                         "         [--max-sessions N] [--max-per-user N] [--max-per-address N] [--idle-minutes N]\n"
                         "         [--header-timeout SEC] [--body-timeout SEC]\n"
-                        "         [--session-memory MB] [--session-cpu SEC] [--session-files N]\n";
+                        "         [--session-memory MB] [--session-cpu SEC] [--session-files N] [--session-threads N]\n";
     // A whole number from 1 to 100000; none otherwise.
     auto count = [](const std::string& v) -> std::optional<int> {
         if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
@@ -200,7 +200,7 @@ int serveCommand(int argc, char** argv)
         {"--workers", &o.workers}, {"--max-sessions", &o.maxSessions}, {"--max-per-user", &o.maxPerUser},
         {"--max-per-address", &o.maxPerAddress},
         {"--session-memory", &sessionMemoryMb}, {"--session-cpu", &o.sessionCpuSeconds},
-        {"--session-files", &o.sessionOpenFiles}};
+        {"--session-files", &o.sessionOpenFiles}, {"--session-threads", &o.sessionThreads}};
     const std::map<std::string, std::chrono::milliseconds*> times = {
         {"--header-timeout", &o.headerTimeout}, {"--body-timeout", &o.bodyTimeout}};
     bool folderGiven = false;

@@ -96,6 +96,9 @@ int jobRecords(Session& s, std::ostream& out, std::ostream& err)
         s.buffer<JCHEADER>() = JCHEADER{.JOBID = certifiedJob, .JOBNAME = "Civic Center Annex", .Active = 1,
                                         .CertifiedJob = 1};
         s.buffer<JCHEADER>().TaxState = "CA";
+        // The certified statement names who signs it.
+        s.buffer<JCHEADER>().SUBMITTERNAME = "Dana Whitfield";
+        s.buffer<JCHEADER>().SUBMITTERTITLE = "Payroll Manager";
         if (!wrote(add<JCHEADER>(s), "job"))
             return 1;
         s.buffer<JCCOST>() = JCCOST{.RECORDID = std::string(certifiedJob) + "-" + labourCode, .JOBID = certifiedJob,

@@ -1,7 +1,7 @@
 #include "app/serve/BrowserPrinter.h"
 
 #include "app/serve/BrowserUi.h"
-#include "platform/report/Report.h"
+#include "platform/report/PagePdf.h"
 #include "platform/runtime/Paths.h"
 
 namespace tespr::serve {
@@ -10,16 +10,10 @@ bool BrowserPrinter::print(const std::vector<std::string>& pageFiles, const repo
 {
     if (pageFiles.empty())
         return false;
-    std::vector<report::PageMetafile> pages;
-    for (const auto& f : pageFiles) {
-        auto page = report::readMetafile(f);
-        if (!page)
-            return false;
-        pages.push_back(std::move(*page));
-    }
-    // The file's own name is ours; the clerk's title only names the download.
+    // The file's own name is ours; the clerk's title only names the download. Each page is read as it is
+    // drawn, so a long report's pages are never all in memory at once.
     auto pdf = folder_ / ("print-" + std::to_string(++printed_) + ".pdf");
-    if (!report::writePdf(pages, pdf.string())) {
+    if (!report::writePdf(pageFiles, pdf.string())) {
         std::error_code ec;
         std::filesystem::remove(pdf, ec);
         return false;

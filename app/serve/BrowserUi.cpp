@@ -474,10 +474,21 @@ std::optional<Answer> BrowserUi::ask(Question q, const std::function<bool(const 
     return answer;
 }
 
+std::string BrowserUi::shownText(std::string text) const
+{
+    if (!files_)
+        return text;
+    // A file named by the server's path is named as the clerk finds it: inside the company folder.
+    const std::string root = files_->root().string() + "/";
+    for (std::size_t at; (at = text.find(root)) != std::string::npos;)
+        text.erase(at, root.size());
+    return text;
+}
+
 int BrowserUi::message(const MessageBox& box)
 {
     auto buttons = box.buttonList();
-    auto a = ask({.kind = Question::Kind::Message, .title = box.caption, .text = box.text, .choices = buttons,
+    auto a = ask({.kind = Question::Kind::Message, .title = box.caption, .text = shownText(box.text), .choices = buttons,
                   .defaultChoice = box.defaultButton, .icon = box.icon, .iconName = box.iconName},
                  [&](const Answer& a) { return a.choice >= 1 && a.choice <= static_cast<int>(buttons.size()); });
     return a ? a->choice : cautiousButton(box);

@@ -245,6 +245,8 @@ private:
     void snapshotDesk();
     // A path as the clerk is shown it, and the clerk's answer as the window takes it.
     std::string shownPath(const std::string& path, bool folder) const;
+    // A message's text with the paths inside the company folder as the clerk knows them.
+    std::string shownText(std::string text) const;
     std::optional<std::string> chosenPath(const std::string& answer, bool folder, bool save) const;
 
     mutable std::mutex mu_;

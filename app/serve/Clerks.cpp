@@ -187,7 +187,7 @@ Clerks::Started Clerks::signIn(const std::string& user)
         ++starting_;     // the seat is held while the process starts, outside the lock
     }
     try {
-        SessionStart start{user, o_.folder, clerk->own, {o_.sessionMemoryMb, o_.sessionCpuSeconds, o_.sessionOpenFiles}};
+        SessionStart start{user, o_.folder, clerk->own, {o_.sessionMemoryMb, o_.sessionCpuSeconds, o_.sessionOpenFiles, o_.sessionThreads}};
         clerk->process = starter_->start(
             start, [this](const std::string& line) { log_(line); },
             [this, user](SessionProcess& p, const std::string& why, bool unasked) { ended(user, p, why, unasked); });

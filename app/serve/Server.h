@@ -53,9 +53,10 @@ struct ServeOptions {
     std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // a request's head; an idle kept connection
     std::chrono::milliseconds bodyTimeout{std::chrono::seconds(60)};    // a body; an answer the client leaves untaken
     // Each clerk's session process is held to these (0: no limit).
-    unsigned sessionMemoryMb = 2048;    // address space beyond what it starts with
+    unsigned sessionMemoryMb = 2048;    // resident memory
     int sessionCpuSeconds = 3600;       // processor time over the session's life
     int sessionOpenFiles = 1024;
+    int sessionThreads = 256;           // threads at once
     std::chrono::milliseconds sessionGrace{std::chrono::seconds(5)};   // a signed-out session's time to close
     std::function<void(const std::string&)> log;       // empty: standard error
     // Each clerk's session once it is open and signed on (the served demo's mail server): empty for none.

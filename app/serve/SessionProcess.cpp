@@ -1,6 +1,8 @@
 #include "app/serve/SessionProcess.h"
 
+#include <malloc.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
@@ -9,13 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -28,6 +30,18 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
+
+// GCC knows no __has_feature: ask for it only where the preprocessor has it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESPR_SESSION_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESPR_SESSION_UNDER_ASAN 1
+#endif
+#endif
+#ifndef TESPR_SESSION_UNDER_ASAN
+#define TESPR_SESSION_UNDER_ASAN 0
+#endif
 
 namespace tespr::serve {
 namespace {
@@ -419,13 +433,21 @@ void limit(int resource, rlim_t value)
     ::setrlimit(resource, &r);
 }
 
-// The address space the process has now.
-rlim_t addressSpace()
+// Keeps what the session reserves small: the address space is no limit of ours, but what a session reserves
+// and never touches still costs the machine's commit. Each arena reserves 64 MB, and glibc makes eight a
+// core; a thread's stack takes the process's stack limit (often 8 MB) unless told.
+void reserveLittle()
 {
-    std::ifstream statm("/proc/self/statm");
-    unsigned long long pages = 0;
-    statm >> pages;
-    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    ::mallopt(M_ARENA_MAX, 4);
+#if !TESPR_SESSION_UNDER_ASAN
+    // The sanitizer's frames are larger: there the default stays.
+    pthread_attr_t a;
+    if (::pthread_attr_init(&a) == 0) {
+        ::pthread_attr_setstacksize(&a, 4u << 20);
+        ::pthread_setattr_default_np(&a);
+        ::pthread_attr_destroy(&a);
+    }
+#endif
 }
 
 [[noreturn]] void sessionMain(int fd, const json& start, std::shared_ptr<const CompanyFiles> files,
@@ -435,9 +457,9 @@ rlim_t addressSpace()
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    reserveLittle();
+    // Memory and threads are watched by the starter (what the process really has, not what it reserves).
     const json& l = start.at("limits");
-    if (auto mb = l.value("memoryMb", std::uint64_t(0)))
-        limit(RLIMIT_AS, addressSpace() + static_cast<rlim_t>(mb) * (1u << 20));
     if (auto cpu = l.value("cpuSeconds", 0))
         limit(RLIMIT_CPU, static_cast<rlim_t>(cpu));
     if (auto n = l.value("openFiles", 0))
@@ -456,6 +478,52 @@ rlim_t addressSpace()
 
 // ---- The starter: single-threaded; forks the session processes, reaps them and says how each ended.
 
+// What the starter watches of one session process, and the limit it stopped it at.
+struct Watched {
+    std::uint64_t residentBytes = 0;    // 0: not watched
+    int threads = 0;
+    LimitMet met = LimitMet::None;
+};
+
+// A session process's resident memory and its threads, from /proc; false when it is gone.
+bool usage(pid_t pid, std::uint64_t& residentBytes, int& threads)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    if (!status)
+        return false;
+    residentBytes = 0;
+    threads = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            residentBytes = std::strtoull(line.c_str() + 6, nullptr, 10) << 10;
+        else if (line.starts_with("Threads:"))
+            threads = std::atoi(line.c_str() + 8);
+    }
+    return true;
+}
+
+// Stops each session process that holds more than its limits let it, and keeps which limit it met.
+void watch(std::map<pid_t, Watched>& kids)
+{
+    for (auto& [pid, w] : kids) {
+        if (w.met != LimitMet::None || (!w.residentBytes && !w.threads))
+            continue;
+        std::uint64_t resident = 0;
+        int threads = 0;
+        if (!usage(pid, resident, threads))
+            continue;
+        if (w.residentBytes && resident > w.residentBytes)
+            w.met = LimitMet::Memory;
+        else if (w.threads && threads > w.threads)
+            w.met = LimitMet::Threads;
+        if (w.met != LimitMet::None)
+            ::kill(pid, SIGKILL);
+    }
+}
+
+// How often the starter looks at what its session processes hold.
+constexpr int watchMs = 50;
+
 [[noreturn]] void starterMain(int ctl, std::shared_ptr<const CompanyFiles> files, const SessionPrepare& prepare,
                               pid_t server)
 {
@@ -470,22 +538,30 @@ rlim_t addressSpace()
     sigaddset(&chld, SIGCHLD);
     ::sigprocmask(SIG_BLOCK, &chld, nullptr);
     const int sfd = ::signalfd(-1, &chld, SFD_CLOEXEC | SFD_NONBLOCK);
-    std::set<pid_t> kids;
+    std::map<pid_t, Watched> kids;
     auto reap = [&] {
         int status = 0;
         pid_t p;
         while ((p = ::waitpid(-1, &status, WNOHANG)) > 0) {
-            kids.erase(p);
-            writeFrame(ctl, {{"ended", p}, {"status", status}});
+            LimitMet met = LimitMet::None;
+            if (auto it = kids.find(p); it != kids.end()) {
+                met = it->second.met;
+                kids.erase(it);
+            }
+            writeFrame(ctl, {{"ended", p}, {"status", status}, {"limit", static_cast<int>(met)}});
         }
     };
     for (;;) {
+        const bool watching = std::any_of(kids.begin(), kids.end(), [](const auto& k) {
+            return k.second.residentBytes || k.second.threads;
+        });
         pollfd p[2] = {{ctl, POLLIN, 0}, {sfd, POLLIN, 0}};
-        if (::poll(p, sfd >= 0 ? 2 : 1, sfd >= 0 ? -1 : 200) < 0 && errno != EINTR)
+        if (::poll(p, sfd >= 0 ? 2 : 1, watching ? watchMs : sfd >= 0 ? -1 : 200) < 0 && errno != EINTR)
             break;
         signalfd_siginfo info;
         while (sfd >= 0 && ::read(sfd, &info, sizeof info) == sizeof info) {
         }
+        watch(kids);
         reap();
         if (p[0].revents) {
             json head;
@@ -502,12 +578,14 @@ rlim_t addressSpace()
             }
             if (fd >= 0)
                 ::close(fd);
-            if (kid > 0)
-                kids.insert(kid);
+            if (kid > 0) {
+                const json& l = head.at("limits");
+                kids[kid] = {l.value("memoryMb", std::uint64_t(0)) << 20, l.value("threads", 0)};
+            }
             writeFrame(ctl, {{"started", head.value("id", std::uint64_t(0))}, {"pid", kid}});
         }
     }
-    for (pid_t k : kids)
+    for (const auto& [k, w] : kids)
         ::kill(k, SIGKILL);
     while (::waitpid(-1, nullptr, 0) > 0) {
     }
@@ -516,8 +594,12 @@ rlim_t addressSpace()
 
 } // namespace
 
-std::string sessionEndText(int status, const SessionLimits& limits)
+std::string sessionEndText(int status, const SessionLimits& limits, LimitMet met)
 {
+    if (met == LimitMet::Memory)
+        return "it used more memory than a session may (" + std::to_string(limits.memoryMb) + " MB)";
+    if (met == LimitMet::Threads)
+        return "it ran more threads than a session may (" + std::to_string(limits.threads) + ")";
     if (WIFEXITED(status)) {
         const int code = WEXITSTATUS(status);
         if (code == 0)
@@ -683,11 +765,12 @@ std::optional<std::string> SessionProcess::died() const
     return died_;
 }
 
-void SessionProcess::exited(int status)
+void SessionProcess::exited(int status, LimitMet met)
 {
     {
         std::lock_guard lock(mu_);
         status_ = status;
+        met_ = met;
     }
     cv_.notify_all();
 }
@@ -760,7 +843,7 @@ void SessionProcess::read()
         lock.lock();
         cv_.wait_for(lock, 10s, [&] { return status_.has_value(); });
     }
-    const std::string why = status_ ? sessionEndText(*status_, limits_) : "it ended";
+    const std::string why = status_ ? sessionEndText(*status_, limits_, met_) : "it ended";
     const bool unasked = !ending_;
     if (unasked)
         died_ = why;
@@ -855,7 +938,8 @@ std::shared_ptr<SessionProcess> SessionStarter::start(const SessionStart& start,
                     {"limits",
                      {{"memoryMb", start.limits.memoryMb},
                       {"cpuSeconds", start.limits.cpuSeconds},
-                      {"openFiles", start.limits.openFiles}}}};
+                      {"openFiles", start.limits.openFiles},
+                      {"threads", start.limits.threads}}}};
     bool sent;
     {
         std::lock_guard lock(writeMu_);
@@ -909,7 +993,7 @@ void SessionStarter::read()
                 }
             }
             if (p)
-                p->exited(head.value("status", 0));
+                p->exited(head.value("status", 0), static_cast<LimitMet>(head.value("limit", 0)));
         }
     }
     std::vector<std::shared_ptr<SessionProcess>> left;
@@ -924,7 +1008,7 @@ void SessionStarter::read()
     cv_.notify_all();
     // The starter is gone and with it every session process (they die with it): their end is told as a kill.
     for (auto& p : left)
-        p->exited(SIGKILL);
+        p->exited(SIGKILL, LimitMet::None);
 }
 
 } // namespace tespr::serve

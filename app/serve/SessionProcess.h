@@ -38,11 +38,14 @@ class CompanyFiles;
 // Run on each of a session process's Sessions once it is open and signed on; empty for nothing.
 using SessionPrepare = std::function<void(Session&)>;
 
-// What a session process may use; 0: no limit of that kind.
+// What a session process may use; 0: no limit of that kind. Memory and threads are what it really has
+// (resident memory, threads running), watched from the starter, never the address space it reserves:
+// thread stacks and allocator arenas reserve far more than a session ever touches.
 struct SessionLimits {
-    std::uint64_t memoryMb = 0;         // address space beyond what the process starts with
+    std::uint64_t memoryMb = 0;         // resident memory
     int cpuSeconds = 0;                 // processor time over the session's life
     int openFiles = 0;
+    int threads = 0;
 };
 
 struct SessionStart {
@@ -52,8 +55,11 @@ struct SessionStart {
     SessionLimits limits;
 };
 
+// The limit a starter stopped a session process at.
+enum class LimitMet { None, Memory, Threads };
+
 // Why a session process ended, from its wait status, as the clerk is told it.
-std::string sessionEndText(int waitStatus, const SessionLimits& limits);
+std::string sessionEndText(int waitStatus, const SessionLimits& limits, LimitMet met = LimitMet::None);
 
 // The server's side of one session process. Any thread.
 class SessionProcess {
@@ -94,7 +100,7 @@ private:
     friend class SessionStarter;
     SessionProcess() = default;
     void read();
-    void exited(int status);
+    void exited(int status, LimitMet met);
     void kill();
 
     int fd_ = -1;
@@ -125,6 +131,7 @@ private:
     std::map<std::uint64_t, std::optional<nlohmann::json>> replies_;
     bool linkClosed_ = false;
     std::optional<int> status_;         // the wait status, once reaped
+    LimitMet met_ = LimitMet::None;     // the limit the starter stopped it at
     bool ending_ = false;               // end() asked
     bool gone_ = false;
     std::optional<std::string> died_;

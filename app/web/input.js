@@ -287,14 +287,26 @@ export function onStrayKey(e) {
   send({ id, snap: windows.get(id) }, { kind: "AlertKey", key: "Esc" });
 }
 
-// A click on a window behind brings its desk forward; its own controls take clicks once it is in front.
-export function onBringForward(e) {
+// A click on a window behind brings its desk forward; its own controls take clicks once it is in front. A
+// click on a row of one of its lists chooses that row too, once the window is in front.
+export async function onBringForward(e) {
   const section = e.target.closest("section.window");
   if (!section || e.button !== 0) return;
   const id = Number(section.dataset.window);
   if (id === topId() || !windows.has(id)) return;
   e.preventDefault();
-  post("/api/focus", { window: id });
+  const w = { id, snap: windows.get(id) };
+  // The window's body is inert while it is behind, so the click lands on the window itself: the row is the
+  // one under the pointer.
+  const tr = [...section.querySelectorAll("tr[data-row]")].find((row) => {
+    const r = row.getBoundingClientRect();
+    return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+  });
+  const table = tr && tr.closest("table");
+  const c = table && controlOf(table, w);
+  const r = await post("/api/focus", { window: id });
+  if (r.ok && c && c.type === "List" && Number(tr.dataset.row) !== c.selected)
+    send(w, { kind: "NewSelection", control: c.use, row: Number(tr.dataset.row) });
 }
 
 // A right click on a list opens the list's own popup menu.

@@ -52,8 +52,9 @@ struct DefinitionForm::Row {
     // At OK: the family text and the modify date.
     virtual void stampModified() = 0;
     virtual bool lockedByOther() = 0;
-    // The buffer written over the stored row behind the form (a new definition over its reserved row).
-    virtual int storeHeld() = 0;
+    // A new definition's buffer written over its reserved row, which is then the clerk's saved row (no
+    // longer removed when the form is given up); false, the clerk told, when it cannot be written.
+    virtual bool storeNew() = 0;
     // The stored row with this id into the buffer, watched again.
     virtual void reread(std::uint32_t id) = 0;
 };
@@ -93,11 +94,10 @@ public:
         definitions::stampModified(buffer_, s_.clock().today());
     }
     bool lockedByOther() override { return tespr::lockedByOther(s_, buffer_); }
-    int storeHeld() override
+    bool storeNew() override
     {
         buffer_.Report = family_.report;
-        const R held = buffer_;
-        return record_->storeBehind([&held](R& r) { r = held; });
+        return record_->insert() == SaveResult::Saved;
     }
     void reread(std::uint32_t id) override
     {
@@ -334,10 +334,11 @@ void DefinitionForm::saveAndPrint()
                 return;
         // The values the form holds, without the OK completions; a new definition over its own reserved row.
         if (request_ == InsertRecord) {
-            if (row_->storeHeld() != err::None) {
-                FileErrorMessage(s_, " Saving " + std::string(ownerKind(family_.file)));
+            if (!row_->storeNew())
                 return;
-            }
+            // Saved: from here the form changes the row the clerk saved, so that Cancel keeps it and undoes
+            // only what was not saved, and OK writes the same row again.
+            request_ = ChangeRecord;
         } else if (!saveRecord(s_, row_->record(), false)) {
             applyAll();
             return;
@@ -345,6 +346,8 @@ void DefinitionForm::saveAndPrint()
         deleteReplacedLists();
         for (auto& h : afterWrite_)
             h();
+        // What was saved is the clerk's: a later Cancel undoes only what comes after.
+        keepWorkSoFar();
     }
     const std::uint32_t id = row_->id();
     printDefinition(s_, family_);

@@ -15,6 +15,14 @@ namespace tespr {
 
 DefinitionPrinting& definitionPrinting(Session& s) { return s.slot<DefinitionPrinting>(); }
 
+QuarterOfYear lastEndedQuarter(Date today)
+{
+    const int quarter = (today.month() - 1) / 3;
+    if (quarter == 0)
+        return {today.year() - 1, 4};
+    return {today.year(), quarter};
+}
+
 void printChoiceOnRightClick(WindowManager& w, const std::string& button, std::function<void()> print)
 {
     w.window().control(button).alert({Key::MouseRight});

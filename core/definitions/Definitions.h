@@ -104,6 +104,14 @@ struct DefinitionFamily {
     std::vector<Chord> chords;
 };
 
+// The quarter that ended last before `today` (January to March: the fourth quarter of the year before): the
+// quarter a new quarter-end definition reports, and the year a federal return opened on no definition files.
+struct QuarterOfYear {
+    int year = 0;
+    int quarter = 0;
+};
+QuarterOfYear lastEndedQuarter(Date today);
+
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to
 // the printer; the browse and form set it back to 1 after each print.
 struct DefinitionPrinting {

@@ -180,6 +180,27 @@ void printStatements(Session& s, StatementProcedure procedure)
         return upper(clip(a.JOB.view())) < upper(clip(b.JOB.view()));
     });
 
+    // A statement without the name of the person who signs it ("I, , do hereby state") cannot be filed.
+    std::vector<std::string> unsigned_;
+    for (const StatementRow& row : definition ? data.SCQ : std::vector<StatementRow>{}) {
+        Alias<JCHEADER> job(s);
+        job.JOBID = row.JOB;
+        const std::string id = clip(row.JOB.view());
+        if (get(job, JCH::KEYJOBID) == err::None && clip(job.SUBMITTERNAME.view()).empty() &&
+            std::find(unsigned_.begin(), unsigned_.end(), id) == unsigned_.end())
+            unsigned_.push_back(id);
+    }
+    if (!unsigned_.empty()) {
+        std::string text = "The statement of compliance names the person who signs it, and these jobs have no "
+                           "submitter's name:|";
+        for (const std::string& job : unsigned_)
+            text += "|" + job;
+        text += "||Enter the submitter's name in each job's certified payroll set-up, then print the statements.";
+        message(s, text, "Statement of Compliance", Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
+
     StatementForm form = StatementForm::Traditional;
     if (procedure == StatementProcedure::WH347)
         form = definition && definition->row.GENERAL == 2 ? StatementForm::WH347 : StatementForm::Florida;

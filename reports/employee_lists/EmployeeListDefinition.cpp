@@ -136,6 +136,7 @@ Dispatch EmployeeListDefinition::dispatch() const
         if (code == "5160") return {"PRAVERY5160@F", "Employee Labels.pdf"};
         if (code == "5161") return {"PRAVERY5161@F", "Employee Labels.pdf"};
         if (code == "5366") return {"PRAVERY5366@F", "Employee Labels.pdf"};
+        if (code == "4143") return {"PRAVERY4143@F", "Employee Labels.pdf"};
         if (code == "5385") return {"PRAVERY5385@F", "Employee Labels.pdf", true};
         if (code == "8371") return {"PRINTIDCARDS@F", "Employee ID Cards.pdf", true};
         return {"", "Employee Labels.pdf"};

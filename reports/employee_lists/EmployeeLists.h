@@ -25,10 +25,11 @@ void PrintEmployeeList(Session& s);
 
 // ---- Labels, ID cards, the blank timecard and the designed list ----
 
-// Mailing labels of the definition whose id is in REPORTFILTER, on sheets 5160, 5161 and 5366 (name only).
+// Mailing labels of the definition whose id is in REPORTFILTER, on sheets 5160, 5161, 5366 (name only) and 4143.
 void PRAvery5160(Session& s);
 void PRAvery5161(Session& s);
 void PRAvery5366(Session& s);
+void PRAvery4143(Session& s);
 // Rotary cards with contact data and the photograph on sheet 5385.
 void PRAvery5385(Session& s);
 // An empty weekly timecard to fill in by hand.

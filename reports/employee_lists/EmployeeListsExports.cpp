@@ -18,6 +18,7 @@ void registerEmployeeListReportExports(ExportTable& table)
     table.add("PRAVERY5160@F", noArguments(PRAvery5160));
     table.add("PRAVERY5161@F", noArguments(PRAvery5161));
     table.add("PRAVERY5366@F", noArguments(PRAvery5366));
+    table.add("PRAVERY4143@F", noArguments(PRAvery4143));
     table.add("PRAVERY5385@F", noArguments(PRAvery5385));
     table.add("PRINTTIMECARD@F", noArguments(PrintTimecard));
     table.add("PRINTIDCARDS@F", noArguments(PrintIDCards));

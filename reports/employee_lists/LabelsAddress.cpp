@@ -1,5 +1,6 @@
 // Mailing labels of the employees a definition chooses, on the standard label sheets 5160 (three across,
-// ten down), 5161 (two across, ten down) and 5366 (file-folder labels, name only, two across, fifteen down).
+// ten down), 5161 (two across, ten down) and 5366 (file-folder labels, name only, two across, fifteen down),
+// and on 4143, the stock a new definition starts with (4 by 15/16 in, two across, ten to a page).
 #include <array>
 #include <string>
 
@@ -38,6 +39,7 @@ constexpr AddressStock kStocks[] = {
     {"PRAvery5160", {250, 500, 8500, 10000}, 2750, 1000, 406, 240, {406, 573, 750, 930, 1110}, 2100, true},
     {"PRAvery5161", {250, 500, 8500, 10104}, 3750, 1000, 615 + 21, 177, {333, 500, 656, 800, 950}, 3200, true},
     {"PRAvery5366", {500, 500, 8000, 10104}, 4000, 666, 62, 208, {}, 3375, false},
+    {"PRAvery4143", {250, 500, 8000, 10000}, 4000, 1000, 156, 30, {177, 323, 469, 615, 761}, 3600, true},
 };
 
 void printAddressLabels(Session& s, const AddressStock& stock)
@@ -81,5 +83,6 @@ void printAddressLabels(Session& s, const AddressStock& stock)
 void PRAvery5160(Session& s) { employeelists::printAddressLabels(s, employeelists::kStocks[0]); }
 void PRAvery5161(Session& s) { employeelists::printAddressLabels(s, employeelists::kStocks[1]); }
 void PRAvery5366(Session& s) { employeelists::printAddressLabels(s, employeelists::kStocks[2]); }
+void PRAvery4143(Session& s) { employeelists::printAddressLabels(s, employeelists::kStocks[3]); }
 
 } // namespace tespr

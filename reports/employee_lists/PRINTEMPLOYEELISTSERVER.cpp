@@ -18,7 +18,7 @@ void PRINTEMPLOYEELISTSERVER(Session& s)
     prepareDispatch(s, run.pdfName);
     if (!d.printLabels())
         report::reportState(s).PdfRequested = false;
-    // A stock without a layout (the form's "4143" for a blank one) would print nothing without a word.
+    // A stock without a layout would print nothing without a word.
     if (run.procedure.empty()) {
         const std::string code = d.stock().empty() ? std::string("(none)") : d.stock();
         message(s, "There is no label layout for the label format " + code +

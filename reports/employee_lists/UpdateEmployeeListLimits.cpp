@@ -151,7 +151,7 @@ void UpdateEmployeeListLimits(Session& s)
     w.inside(nullptr);
 
     f.prompt("Year", "?PRLIM:W2YEAR:Prompt");
-    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n4");
+    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n_4");
     f.option("?PRLIM:QUARTER", "Quarter and Year to Date Fields", PRLIM.QUARTER,
              {{"All Quarters", "0"}, {"Quarter 1 ", "1"}, {"Quarter 2", "2"}, {"Quarter 3", "3"}, {"Quarter 4", "4"}});
     f.check("?PRLIM:PRIORYEAR", "Print Labels", PRLIM.PRIORYEAR);

@@ -42,7 +42,7 @@ report::FrameResult printFederalForm(Session& s, report::Report& report, const F
                                            };
 
     report::FrameOptions options{
-        .title = form.procedure,
+        .title = form.caption.empty() ? form.procedure : form.caption,
         .askPreview = false,
         .preview = preview,
         .records = walk.count ? walk.count() : 0,

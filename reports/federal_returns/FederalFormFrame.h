@@ -37,7 +37,10 @@ namespace tespr {
 class Session;
 
 struct FederalForm {
-    std::string procedure;          // "Print941_2020": the print job's and the PDF's title
+    std::string procedure;          // "Print941_2020"
+    // The form as the clerk knows it ("Form 941"): the previewer's caption and the print job's and the PDF's
+    // title; blank: the procedure's name.
+    std::string caption{};
     std::string pdfName;            // "Form 941.pdf", under DATAPATH
     std::string voucherPdfName{};   // "Form 941-V.pdf"; blank: the form has no voucher alone
     // The health-coverage prints: the walk is theirs (`walk`, the step run for every record in range

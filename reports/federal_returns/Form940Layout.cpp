@@ -3,6 +3,7 @@
 #include "reports/federal_returns/Form940Layout.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -348,7 +349,9 @@ void Form940Layout::voucher(Band& b)
 void runForm940(Session& s, Form940Layout& form, std::string procedure, std::string pdfName,
                 const std::function<void(report::ReportFrame&)>& print)
 {
-    printFederalForm(s, form.report(), {.procedure = std::move(procedure), .pdfName = std::move(pdfName)},
+    // The form as its PDF is named ("Form 940").
+    std::string caption = std::filesystem::path(pdfName).stem().string();
+    printFederalForm(s, form.report(), {.procedure = std::move(procedure), .caption = std::move(caption), .pdfName = std::move(pdfName)},
                      [&](FederalFormRun& run) { print(run.frame); });
 }
 

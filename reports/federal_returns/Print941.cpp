@@ -394,7 +394,8 @@ struct Report941 {
 void Print941(Session& s, Form941EarlierFigures& e)
 {
     print941::Report941 r(e);
-    printFederalForm(s, r.report, {.procedure = "Print941", .pdfName = "Form 941.pdf", .voucherPdfName = "Form 941-V.pdf"},
+    printFederalForm(s, r.report, {.procedure = "Print941", .caption = "Form 941", .pdfName = "Form 941.pdf",
+                                    .voucherPdfName = "Form 941-V.pdf"},
                      [&](FederalFormRun& run) { r.printStep(run); });
 }
 

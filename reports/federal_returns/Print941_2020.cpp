@@ -580,7 +580,8 @@ struct Report941 {
 void Print941_2020(Session& s, FederalReturnFigures& f)
 {
     form941::Report941 r(f);
-    printFederalForm(s, r.report, {.procedure = "Print941_2020", .pdfName = "Form 941.pdf", .voucherPdfName = "Form 941-V.pdf"},
+    printFederalForm(s, r.report, {.procedure = "Print941_2020", .caption = "Form 941", .pdfName = "Form 941.pdf",
+                                    .voucherPdfName = "Form 941-V.pdf"},
                      [&](FederalFormRun& run) { r.printStep(run); });
 }
 

@@ -242,7 +242,7 @@ void Print944(Session& s, Form944Figures& f)
 {
     print944::Form944Report r(f);
     printFederalForm(s, r.report,
-                     {.procedure = "Print944", .pdfName = "Form 944.pdf", .voucherPdfName = "Form 944-V.pdf"},
+                     {.procedure = "Print944", .caption = "Form 944", .pdfName = "Form 944.pdf", .voucherPdfName = "Form 944-V.pdf"},
                      [&](FederalFormRun& run) {
                          r.year = "(" + std::to_string(f.Mod944Year) + ")";
                          if (run.voucherOnly) {

@@ -16,6 +16,7 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -32,8 +33,11 @@ void Update940Limits(Session& s)
     int paymentIncluded = 0;
     IrsAddress irs;
 
-    // The calendar year of the quarter-end definition the dispatcher left current.
+    // The calendar year of the quarter-end definition the dispatcher left current; opened from the menu, on
+    // no definition, the year to file: that of the quarter that ended last.
     f.NumericCalendarYear = s.buffer<PRLIMITS>().W2YEAR;
+    if (f.NumericCalendarYear == 0)
+        f.NumericCalendarYear = static_cast<UShort>(lastEndedQuarter(s.clock().today()).year);
     Decimal wageBase;
     {
         Alias<SYSTEMS> sys(s);
@@ -294,6 +298,8 @@ void Update940Limits(Session& s)
     });
     w.button("?BUTTON6", "Reset Figures for Selected Year", compute);
     auto print = [&] {
+        if (!einReadyForFiling(w, f.ModEmployerID.view()))
+            return;
         if (auto warning = form940LiabilityWarning(f);
             warning && message(s, *warning, "Totals Do Not Match", Icon::Exclamation, "&Print|&Cancel") != 1)
             return;

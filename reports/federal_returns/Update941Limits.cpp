@@ -15,6 +15,7 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/federal_returns/Form941Earlier.h"
 #include "reports/federal_returns/Form941Tabs.h"
@@ -428,6 +429,8 @@ void Update941Limits(Session& s)
         afterPrint(s);
     };
     auto print941 = [&] {
+        if (!einReadyForFiling(w, f.ModEmployerID.view()))
+            return;
         Form941EarlierLineAmounts(e);
         char choice = f.Mod941_15Check.view().empty() ? ' ' : f.Mod941_15Check.view()[0];
         if (!f.Mod941_15.isZero() && choice != 'A' && choice != 'S')

@@ -16,6 +16,7 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/federal_returns/Form941Tabs.h"
 #include "reports/federal_returns/FormDateKeys.h"
@@ -370,6 +371,8 @@ void Update941Limits_2020(Session& s)
         afterPrint(s);
     };
     auto print941 = [&] {
+        if (!einReadyForFiling(w, f.ModEmployerID.view()))
+            return;
         s.ui().setCursor(Cursor::Wait);
         f.ModQuarterEnd = quarterEndOf(f);
         // What the clerk typed last (5f among it) is in the lines before anything is checked or printed.

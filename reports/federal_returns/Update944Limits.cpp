@@ -13,6 +13,7 @@
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "reports/federal_returns/Form944Figures.h"
 #include "reports/federal_returns/FormDateKeys.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -289,7 +290,10 @@ void Update944Limits(Session& s)
         Print944(s, f);
         afterPrint(s);
     };
-    auto print944 = [&] { printReturn(s, f); };
+    auto print944 = [&] {
+        if (einReadyForFiling(w, f.Mod944EmployerID.view()))
+            printReturn(s, f);
+    };
     w.button("?BUTTON8", "Print Blank 944-V", printBlank);
     w.button("?PRINT", "Print 944", print944);
     printChoiceOnRightClick(w, "?PRINT", print944);

@@ -1,4 +1,4 @@
-// The "Quarter End" family's definition as its reports read it, the quarter a new one reports, and the copy of the state settings a session keeps for the dispatcher.
+// The "Quarter End" family's definition as its reports read it, and the copy of the state settings a session keeps for the dispatcher.
 #include "reports/quarter_end/QuarterEndLimits.h"
 
 #include "platform/data/Records.h"
@@ -6,14 +6,6 @@
 #include "platform/session/Session.h"
 
 namespace tespr {
-
-QuarterOfYear lastEndedQuarter(Date today)
-{
-    const int quarter = (today.month() - 1) / 3;
-    if (quarter == 0)
-        return {today.year() - 1, 4};
-    return {today.year(), quarter};
-}
 
 int QuarterEndLimits::stateFormat() const
 {

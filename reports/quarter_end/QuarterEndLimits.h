@@ -27,14 +27,6 @@ inline constexpr int kHealthAnnualLimit = 14000;
 
 const DefinitionFamily& quarterEndFamily();
 
-// The quarter a new definition reports: the one that ended last before `today` (January to March: the
-// fourth quarter of the year before).
-struct QuarterOfYear {
-    int year = 0;
-    int quarter = 0;
-};
-QuarterOfYear lastEndedQuarter(Date today);
-
 struct QuarterEndLimits {
     PRLIMITS row;
 

@@ -123,11 +123,12 @@ WageFileOutcome WageFile::deliver()
         message(s_, std::string(std::strerror(failed)) + " Copying File", "", Icon::Exclamation);
         return WageFileOutcome::NotWritten;
     }
+    // Offered as it is made: the completion message already holds it for the clerk to take.
+    clerkFileWritten(s_, target.path.string());
     if (layout_.doneText)
         message(s_, layout_.doneText(target.path), layout_.doneCaption);
     else
         message(s_, "File Export is now complete.", "File Export Complete");
-    clerkFileWritten(s_, target.path.string());
     s_.shell().run("xdg-open", {target.path.parent_path().string()}, false);
     return WageFileOutcome::Written;
 }

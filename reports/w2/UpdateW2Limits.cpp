@@ -198,6 +198,8 @@ void UpdateW2Limits(Session& s)
     f.entry("?PRLIM:FIELDLIST", PRLIM.FieldList, "@s60");
     f.option("?PREFERREDMETHOD", "Notification method in case problems are found", method,
              {{"Email", "1"}, {"Postal Service", "2"}});
+    // The notice's address has a caption of its own, so that the clerk tells it from the contact's above.
+    f.prompt("Email address for the notice:", "?RETURNEMAIL:Prompt");
     f.entry("?RETURNEMAIL", email, "@s40");
     w.inside(nullptr);
 

@@ -124,6 +124,22 @@ void PRINTWCSERVER(Session& s)
         s.GLOBALRESPONSE = 2;
         return;
     }
+    // What the definition's form refuses at OK is refused here too: Save and Print and the list's Print
+    // reach the dispatcher without OK, and an audit missing its report type or its cost types prints
+    // nothing a clerk could file.
+    if (definition->type() < 1 || definition->type() > 5) {
+        message(s, "The report definition names no report type.|Choose one of the five audit reports in the "
+                   "definition, then print it.",
+                "Workers Compensation Audit", Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
+    if (definition->row.QUARTER == 2 && definition->costTypeLetters().empty()) {
+        message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
+                Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
     s.buffer<PRLIMITS>() = definition->row;
     auto& module = wcAuditModule(s);
     module = AuditModule{};
@@ -140,7 +156,6 @@ void PRINTWCSERVER(Session& s)
     case 3: procedure = "PRINTWCAUDITSTATE@F"; break;
     case 4: procedure = "PRINTWCAUDITOVEREMPLOYEE@F"; break;
     case 5: procedure = "PRINTWCAUDITOVERJOB@F"; break;
-    default: return;
     }
     const bool overtime = definition->type() >= 4;
     prepareDispatch(s, "");

@@ -340,6 +340,30 @@ const cases = [
     const pressed = await until(() => events().slice(before).find((e) => e.kind === "Accepted"), "Close pressed");
     check(pressed.control === "?Close", `pressed ${JSON.stringify(pressed)}`);
   }],
+  ["a click on a row of a list behind brings its window forward and selects the row clicked", async () => {
+    const list = snapshot("Employees", [{ type: "List", use: "?Rows", columns: [{ header: "Name" }], selected: 1,
+      rows: [[{ text: "Ann" }], [{ text: "Bob" }], [{ text: "Cat" }]] }]);
+    const batches = snapshot("Batches", [{ use: "?Batch" }]);
+    publish({ windows: [{ id: 1, desk: 1, snapshot: list }, { id: 2, desk: 2, snapshot: batches }], order: [1, 2] });
+    const behind = page.locator('#windows section.window[data-window="1"]');
+    const row = behind.locator('tr[data-row="3"]');
+    await row.waitFor();
+    let asked = null;
+    onFocus = (body) => {
+      asked = body;
+      publish({ windows: [{ id: 1, desk: 1, snapshot: list }, { id: 2, desk: 2, snapshot: batches }], order: [2, 1] });
+    };
+    const before = posted.length;
+    const box = await row.boundingBox();
+    await page.mouse.click(box.x + 5, box.y + box.height / 2);
+    await until(() => asked, "the window behind asked forward");
+    onFocus = null;
+    const chose = await until(() => posted.slice(before).map((p) => p.path === "/api/action" ? JSON.parse(p.body) : null)
+      .find((a) => a && a.event && a.event.kind === "NewSelection"), "the row chosen");
+    check(chose.window === 1 && chose.event.control === "?Rows" && chose.event.row === 3, `sent ${JSON.stringify(chose)}`);
+    const order = posted.slice(before).map((p) => p.path).filter((p) => p === "/api/focus" || p === "/api/action");
+    check(order[0] === "/api/focus", `the row was chosen before the window came forward: ${order}`);
+  }],
   ["typing at a clerk's pace is never cut by the page's own focus changes", async () => {
     // The stand-in answers as the server does, a little later: the focus where the clerk put it, a field taken
     // shown back, and a control beside it redrawn.

@@ -47,6 +47,7 @@ import { wcauditScenario } from "./wcaudit_scenario.mjs";
 import { liabilityScenario } from "./liability_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
 import { unemploymentScenario } from "./unemployment_scenario.mjs";
+import { longPrintScenario } from "./long_print_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -164,6 +165,7 @@ try {
       eeoScenario,
       oshaScenario,
       liabilityScenario,
+      longPrintScenario,
       sessionEndScenario,
     ];
     for (const scenario of all) {

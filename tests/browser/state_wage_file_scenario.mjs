@@ -111,12 +111,17 @@ export const stateWageFileScenario = {
         await control(page, use).fill(value);
         await control(page, use).press("Tab");
       }
-      const before = await page.locator('a[data-use="download"]').count();
+      const before = await page.locator('#downloads a[data-use="download"]').count();
       await control(page, "?ExportNow").click();
       const shown = await messageShown(page);
       check(shown.caption === "File Export Complete", `the export said "${shown.caption}": ${shown.text}`);
+      // Offered as it is made: in the message that says so, and above the windows still open.
+      check(await message(page).locator('a[data-use="download"]').count() === 1, "the message offers no file");
       await answer(page, "OK");
-      await until(async () => (await page.locator('a[data-use="download"]').count()) > before, "the file offered");
+      await until(async () => (await page.locator('#downloads a[data-use="download"]').count()) > before, "the file offered");
+      const offered = await page.locator('#downloads a[data-use="download"]').last().boundingBox();
+      const window = await top(page, "ExportStateEOQ").boundingBox();
+      check(offered && window && offered.y + offered.height <= window.y, "the offered file is not above the open window");
     });
 
     await t.step("the download is Florida's file", async () => {

@@ -364,6 +364,29 @@ struct FilesFolder {
     fs::path root;
 };
 
+// A message that names a file by the server's path names it as the clerk finds it, inside the company folder.
+TEST(BrowserUiFiles, AMessageNamesAFileAsTheClerkKnowsIt)
+{
+    FilesFolder folder;
+    const fs::path& root = folder.root;
+    Session s;
+    BrowserUi ui;
+    ui.confineFiles(std::make_shared<CompanyFiles>(root));
+    s.setUi(ui);
+    const std::string file = (fs::canonical(root) / "exports" / "W2Report2025.txt").string();
+    std::thread session([&] {
+        s.ui().message({.text = "Electronic file was saved as: " + file + ".|This file can now be uploaded.", .caption = "Reminder"});
+    });
+    auto st = ui.state();
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !st.question;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no question came";
+        st = ui.waitNewer(st.number, 100ms);
+    }
+    EXPECT_EQ(st.question->text, "Electronic file was saved as: exports/W2Report2025.txt.|This file can now be uploaded.");
+    ui.act(st.number, Answer{.question = st.question->id, .choice = 1});
+    session.join();
+}
+
 TEST(BrowserUiFiles, AFileAnsweredRelativeReachesTheWindowAsThePathInsideTheCompanyFolder)
 {
     FilesFolder folder;

@@ -4,6 +4,7 @@
 // session processes (forked from the server's starter) run them from the menu.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -36,18 +37,6 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/app/serve/ServeClients.h"
-
-// GCC knows no __has_feature: ask for it only where the preprocessor has it.
-#if defined(__SANITIZE_ADDRESS__)
-#define TESPR_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESPR_UNDER_ASAN 1
-#endif
-#endif
-#ifndef TESPR_UNDER_ASAN
-#define TESPR_UNDER_ASAN 0
-#endif
 
 namespace tespr::serve {
 namespace {
@@ -248,8 +237,8 @@ TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWo
     EXPECT_EQ(errno, ECHILD);
 }
 
-// A window that runs away with the processor or with memory is stopped at its session's limit; the clerk
-// is told, and the server and the other clerks go on.
+// A window that runs away with the processor, with memory or with threads is stopped at its session's
+// limit; the clerk is told which, and the server and the other clerks go on.
 TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthersGoOn)
 {
     plant("BROWSEPRSHIFT@F", [](Session&) {
@@ -263,20 +252,26 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
             std::memset(hoard.back().get(), 1, 32 << 20);
         }
     });
+    plant("BROWSEPRCTABLE@F", [](Session&) {
+        // Threads that never end, far more than the session may run.
+        static std::promise<void> never;
+        static std::shared_future<void> forever = never.get_future().share();
+        for (int i = 0; i < 200; ++i)
+            std::thread([] { forever.wait(); }).detach();
+        forever.wait();
+    });
     struct Case {
         const char* exportName;
         std::function<void(ServeOptions&)> limits;
-        const char* told;       // how the end is told; empty where a sanitizer's own report ends it
+        const char* told;
     };
     const Case cases[] = {
         {"BROWSEPRSHIFT@F", [](ServeOptions& o) { o.sessionCpuSeconds = 3; },
          "Your session ended: it used more processor time than a session may (3 seconds)."},
         {"BROWSEPRPAYPAK@F", [](ServeOptions& o) { o.sessionMemoryMb = 512; },
-#if TESPR_UNDER_ASAN
-         ""},
-#else
          "Your session ended: it used more memory than a session may (512 MB)."},
-#endif
+        {"BROWSEPRCTABLE@F", [](ServeOptions& o) { o.sessionThreads = 40; },
+         "Your session ended: it ran more threads than a session may (40)."},
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -287,11 +282,54 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
         ASSERT_EQ(ann.post("/api/open", {{"export", k.exportName}})->status, 202);
         const std::string told = sessionEnded(ann);
         EXPECT_TRUE(told.starts_with(k.told)) << told;
-        EXPECT_TRUE(told.starts_with("Your session ended: ")) << told;
-        EXPECT_EQ(bob.addState(n++ ? "CA" : "TX"), "");
+        EXPECT_EQ(bob.addState(std::vector<const char*>{"TX", "CA", "NV"}[n++]), "");
         EXPECT_EQ(ann.post("/api/signout", json::object())->status, 200);
     }
-    EXPECT_EQ(company.count<PRSTATE>(), 2);
+    EXPECT_EQ(company.count<PRSTATE>(), 3);
+}
+
+// A session's limits are on what it holds, not on what it reserves: a window whose threads and arenas
+// reserve far more address space than the memory limit, while little of it is ever touched, works on.
+TEST_F(SessionProcessTest, ASessionMayReserveFarMoreThanItsMemoryLimit)
+{
+    plant("BROWSEPRSHIFT@F", [](Session& s) {
+        constexpr std::size_t reserved = std::size_t(3) << 30;
+        void* space = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        std::latch done(1);
+        std::vector<std::thread> helpers;
+        for (int i = 0; i < 24; ++i)
+            helpers.emplace_back([&] { done.wait(); });
+        s.ui().message(MessageBox{.text = space == MAP_FAILED ? "refused" : "reserved", .caption = "Space"});
+        done.count_down();
+        for (auto& t : helpers)
+            t.join();
+        if (space != MAP_FAILED)
+            ::munmap(space, reserved);
+    });
+    start([](ServeOptions& o) { o.sessionMemoryMb = 1024; });
+    BrowserClerk ann = signedIn("ANN");
+    ASSERT_EQ(ann.post("/api/open", {{"export", "BROWSEPRSHIFT@F"}})->status, 202);
+    std::string shown;
+    ann.follow([&](const json& e) {
+        const json& q = e["question"];
+        if (q.is_object() && q["id"] == sessionEndedQuestion) {
+            shown = q["text"].get<std::string>();
+            return false;
+        }
+        if (q.is_object() && q["title"] == "Space") {
+            if (shown.empty())
+                ann.post("/api/action", {{"seen", e["number"]}, {"answer", {{"question", q["id"]}, {"choice", 1}}}});
+            shown = q["text"].get<std::string>();
+            return true;
+        }
+        return shown.empty();   // until the answer took the question away
+    });
+    EXPECT_EQ(shown, "reserved");
+    auto session = ann.get("/api/session");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->status, 200);
+    EXPECT_EQ(json::parse(session->body)["failure"], "");
+    EXPECT_EQ(ann.post("/api/open", {{"export", "BROWSEPRSTATE@F"}})->status, 202);
 }
 
 // A check form within every bound a form is held to (under 1 MB, one object, a text of 4000 characters,

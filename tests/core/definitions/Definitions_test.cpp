@@ -430,11 +430,17 @@ TEST_F(Definitions, SaveAndPrintOfANewDefinitionThenOkStoresItOnce)
     EXPECT_EQ(r->SKIPNOEARNINGS, 1);
     EXPECT_EQ(printed(s).runs, std::vector<std::string>{"D 1 1 " + (c.folder() / "Test Report.pdf").string()});
 
-    // Given up after printing, the new definition goes again.
+    // Cancel after printing keeps what was saved and undoes only what changed after it.
     ui.on("BrowseTestLimits").press("?Insert").press("?Close");
-    ui.on("UpdateTestLimits").type("?PRLIM:ReportTitle", "Abandoned").press("?SaveAndPrint").press("?Cancel");
+    ui.on("UpdateTestLimits")
+        .type("?PRLIM:ReportTitle", "Printed")
+        .press("?SaveAndPrint")
+        .type("?PRLIM:ReportTitle", "Changed after")
+        .press("?Cancel");
     browse();
-    EXPECT_EQ(c.count<PRLIMITS>(), 1);
+    ASSERT_EQ(c.count<PRLIMITS>(), 2);
+    EXPECT_EQ(clip(row(2)->ReportTitle.view()), "Printed");
+    EXPECT_EQ(row(2)->Report, row(1)->Report);      // in the family's list, as OK would have put it
 }
 
 // Two clerks on one definition: the owner locks it and edits its list while the other has it open; the

@@ -298,6 +298,34 @@ TEST_F(Statements, TheFourLayoutsPrintTheirFormsWording)
     }
 }
 
+// A job without a submitter's name would print "I, , do hereby state": the clerk is told which job lacks it
+// before anything prints, and the run answers 2.
+TEST_F(Statements, AJobWithoutASignerIsToldBeforeAnyStatementPrints)
+{
+    const ULong id = definition("C", day(2, 1), day(2, 8), [](PRLIMITS& d) { d.PRINTINACTIVE = 0; });
+    run(id);
+    ui.done();
+    Alias<JCHEADER> job(s);
+    job.JOBID = nevadaJob;
+    ASSERT_EQ(get(job, JCH::KEYJOBID), err::None);
+    job.SUBMITTERNAME = "";
+    ASSERT_EQ(put(job), err::None);
+
+    printer->jobs.clear();
+    s.REPORTFILTER = std::to_string(id);
+    for (auto print : {PrintComplianceLegacy, PrintCompliance347}) {
+        ui.expectMessage("Statement of Compliance",
+                         "The statement of compliance names the person who signs it, and these jobs have no submitter's "
+                         "name:||" + std::string(nevadaJob) +
+                             "||Enter the submitter's name in each job's certified payroll set-up, then print the statements.");
+        s.GLOBALRESPONSE = 0;
+        print(s);
+        EXPECT_EQ(s.GLOBALRESPONSE, 2);
+        ui.done();
+    }
+    EXPECT_TRUE(printer->jobs.empty());
+}
+
 TEST_F(Statements, AJobGoneSinceTheRunIsSkippedAndAnUnknownDeductionIsNumbered)
 {
     const ULong id = definition("C", day(2, 1), day(2, 8), [](PRLIMITS& d) { d.PRINTINACTIVE = 0; });

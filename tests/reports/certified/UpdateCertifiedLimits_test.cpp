@@ -342,6 +342,23 @@ TEST_F(CertifiedForm, SaveAndPrintWritesTheWeekRuleAndHandsTheIdToTheDispatcher)
     EXPECT_EQ(clip(row(id)->FieldList.view()), "");
 }
 
+// A new definition that "Save and Print" saved and printed stands after Cancel; what was typed after is not kept.
+TEST_F(CertifiedForm, ANewDefinitionSavedAndPrintedStandsAfterCancel)
+{
+    ui.on("UpdateCertifiedLimits")
+        .type("?PRLIM:ReportTitle", "Printed at once")
+        .press("?SaveAndPrint")
+        .type("?PRLIM:ReportTitle", "Typed after")
+        .press("?Cancel");
+    printsWithoutPreview();
+    form(0, InsertRecord);
+    ASSERT_EQ(calls.size(), 1u);
+    const auto saved = definitionTitled(s, "Printed at once");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(calls[0].filter, std::to_string(saved->LimitID));
+    EXPECT_FALSE(definitionTitled(s, "Typed after"));
+}
+
 TEST_F(CertifiedForm, TheExportFolderIsChosenWithTheFolderChooser)
 {
     const ULong id = definition("Export", [](PRLIMITS& d) { d.MATERIAL = 1; });

@@ -53,6 +53,8 @@ inline constexpr Sheet k5160{3, 10, 188, 500, 2625, 1000, 2750, 1000};
 inline constexpr Sheet k5161{2, 10, 156, 500, 4000, 1000, 4188, 1000};
 // 5366: 3-7/16 by 2/3 in, 2 by 15, margins 1/2 in top and 17/32 in side, pitch 4 by 2/3.
 inline constexpr Sheet k5366{2, 15, 531, 500, 3438, 667, 4000, 667};
+// 4143: 4 by 15/16 in, 2 by 10 to a letter page, margins 1/2 in top and 1/4 in side, pitch 4 by 1.
+inline constexpr Sheet k4143{2, 10, 250, 500, 4000, 938, 4000, 1000};
 // 5385: rotary cards 4 by 2-1/6 in, 2 by 4, margins 1-1/6 in top and 1/4 in side, no gaps.
 inline constexpr Sheet k5385{2, 4, 250, 1167, 4000, 2167, 4000, 2167};
 // 8371: business cards 3-1/2 by 2 in, 2 by 5, margins 1/2 in top and 3/4 in side, no gaps.

@@ -59,7 +59,7 @@ TEST_P(LabelSheetTest, EveryWordStandsOnItsOwnLabel)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, LabelSheetTest,
                          ::testing::Values(StockCase{"5160", PRAvery5160, k5160, true}, StockCase{"5161", PRAvery5161, k5161, true},
-                                           StockCase{"5366", PRAvery5366, k5366, false},
+                                           StockCase{"5366", PRAvery5366, k5366, false}, StockCase{"4143", PRAvery4143, k4143, true},
                                            StockCase{"5385", PRAvery5385, k5385, true}),
                          [](const auto& info) { return std::string("Avery") + info.param.name; });
 

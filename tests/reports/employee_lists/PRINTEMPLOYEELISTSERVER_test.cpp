@@ -21,7 +21,7 @@ struct Dispatch : ::testing::Test, ListCompany {
     Dispatch()
     {
         s.DATAPATH = c.folder().string();
-        for (const char* p : {"PRAVERY5160@F", "PRAVERY5161@F", "PRAVERY5366@F", "PRAVERY5385@F", "PRINTIDCARDS@F",
+        for (const char* p : {"PRAVERY5160@F", "PRAVERY4143@F", "PRAVERY5161@F", "PRAVERY5366@F", "PRAVERY5385@F", "PRINTIDCARDS@F",
                               "PRINTEMPLOYEELISTADDRESSONLY@F",
                               "PRINTEMPLOYEELISTNAMEANDNUMBER@F", "PRINTEMPLOYEELISTPHONE@F"})
             overrideProcedure(s, p, noArguments([this, p](Session& x) {
@@ -108,6 +108,7 @@ TEST_F(Dispatch, PrintLabelsRunsTheStocksLayoutAndRotaryCardsAndIdCardsGetTheDef
          {std::tuple{"5160", "PRAVERY5160@F", "Employee Labels.pdf", false},
           std::tuple{"5161", "PRAVERY5161@F", "Employee Labels.pdf", false},
           std::tuple{"5366", "PRAVERY5366@F", "Employee Labels.pdf", false},
+          std::tuple{"4143", "PRAVERY4143@F", "Employee Labels.pdf", false},
           std::tuple{"5385", "PRAVERY5385@F", "Employee Labels.pdf", true},
           std::tuple{"8371", "PRINTIDCARDS@F", "Employee ID Cards.pdf", true}}) {
         SCOPED_TRACE(stock);
@@ -119,7 +120,7 @@ TEST_F(Dispatch, PrintLabelsRunsTheStocksLayoutAndRotaryCardsAndIdCardsGetTheDef
 
 TEST_F(Dispatch, AStockWithoutALayoutIsToldAndPrintsNothing)
 {
-    for (const char* stock : {"4143", ""}) {
+    for (const char* stock : {"9999", ""}) {
         SCOPED_TRACE(stock);
         ui.expectMessage("Label Format",
                          std::string("There is no label layout for the label format ") + (*stock ? stock : "(none)") +

@@ -3,6 +3,7 @@
 // controls of its stock, and the byte the Dependents box shares with the ID cards' logo.
 #include <gtest/gtest.h>
 
+#include "platform/window/Snapshot.h"
 #include "platform/window/Window.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 
@@ -35,6 +36,10 @@ TEST_F(Form, ANewDefinitionHasTheFamilysDefaultsAndTheRangeGroupsFollowTheChoice
                                     "?PRLIM:PRINTINACTIVE"})
                 EXPECT_EQ(w.control(off).value.get(), "0") << off;
             EXPECT_EQ(w.control("?PRLIM:W2YEAR").value.get(), "2025");
+            // The year as the clerk sees it, without a thousands separator that would not fit.
+            for (const auto& c : snapshot(w).controls)
+                if (c.use == "?PRLIM:W2YEAR")
+                    EXPECT_EQ(c.shown, "2025");
             EXPECT_EQ(w.control("?PRLIM:QUARTER").value.get(), "1");
             EXPECT_EQ(w.control("?SelectLabelFormat").text, "Select Label Format (4143)");
             EXPECT_EQ(w.control("?PRLIM:ORIENTATION").value.get(), "P");

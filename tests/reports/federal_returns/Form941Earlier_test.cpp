@@ -29,6 +29,7 @@
 #include "reports/federal_returns/Form941Earlier.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/federal_returns/CompanyEin.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/QuarterCompany.h"
@@ -209,6 +210,7 @@ struct Print941Checks : forms::PrintedFormTest {
         c.clock().set(Date::fromYmd(2019, 11, 5));
         s.buffer<PRLIMITS>().QUARTER = 3;
         s.buffer<PRLIMITS>().W2YEAR = 2019;
+        testing::giveCompanyEin(s);
     }
 };
 

@@ -29,6 +29,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/federal_returns/CompanyEin.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/YearCompany.h"
@@ -481,6 +482,7 @@ TEST_F(PrintedForm944, TheVoucherAloneIsOnePageWithTheYear)
 TEST_F(PrintedForm944, TheSetupChecksTheMonthsAgainstLineNineBeforePrinting)
 {
     c.clock().set(Date::fromYmd(2025, 1, 15));
+    testing::giveCompanyEin(s);
     std::string tax4a, nine;
     ui.on("Update944Limits")
         .choose("?Sheet1", "Lines 1-9")

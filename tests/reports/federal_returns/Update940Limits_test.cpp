@@ -13,8 +13,10 @@
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/Kits.h"
+#include "reports/federal_returns/EmployerIdCheck.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"
+#include "tests/reports/federal_returns/CompanyEin.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/YearCompany.h"
@@ -146,6 +148,7 @@ struct Setup940 : ::testing::Test {
             clerk.company.add(PRLIMITS{.STATEFEDERAL = "0", .W2YEAR = 2025});
         s.buffer<PRLIMITS>().W2YEAR = 2025;
         definitionPrinting(s).PRINTPREVIEW = 0;
+        testing::giveCompanyEin(s);
     }
     Decimal sql(const std::string& q) { return sqlAmount(clerk.company.folder(), q); }
 };
@@ -181,6 +184,54 @@ TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
     const auto names = autoEntry(s).values("Update940Limits", "?MODCOMPANYNAME");
     EXPECT_NE(std::find(names.begin(), names.end(), std::string(f.ModCompanyName.view())), names.end());
     EXPECT_TRUE(autoEntry(s).values("Update940Limits", "?DESIGNEEPIN").empty());
+}
+
+// Opened from the menu, on no definition, in the January after the payroll year: the window opens on that
+// year, the year to file, with its figures worked out.
+TEST_F(Setup940, OpenedOnNoDefinitionItShowsTheYearToFileWithItsFigures)
+{
+    clerk.company.clock().set(Date::fromYmd(2026, 1, 20));
+    s.buffer<PRLIMITS>() = PRLIMITS{};
+    ui.on("Update940Limits")
+        .check([](Window& w) { EXPECT_EQ(w.control("?NUMERICCALENDARYEAR").value.get(), "2025"); })
+        .press("?CLOSE");
+    Update940Limits(s);
+    ui.done();
+    const Form940Figures& f = lastForm940Figures(s);
+    EXPECT_EQ(f.NumericCalendarYear, 2025);
+    const Decimal paid = sql("SELECT SUM(YTDFedGrossUser) FROM PRPRIOR WHERE EarningsYear = 2025");
+    EXPECT_GT(paid, Decimal(0));
+    EXPECT_EQ(f.TotalPayments, paid);
+}
+
+// A return without the company's nine-digit EIN cannot be filed: Print says so on the EIN field and prints
+// nothing; with the EIN typed in, it prints.
+TEST_F(Setup940, PrintWithoutAFilingEinIsToldAndPrintsNothing)
+{
+    testing::giveCompanyEin(s, "");
+    ui.on("Update940Limits")
+        .press("?PRINT")
+        .expectFocus("?MODEMPLOYERID")
+        .type("?MODEMPLOYERID", "93-12345")
+        .press("?PRINT")
+        .type("?MODEMPLOYERID", "93-1234567")
+        .press("?PRINT")
+        .press("?CLOSE");
+    ui.expectMessage("Employer Identification Number",
+                     "The employer identification number (EIN) is blank.|A return cannot be filed without it: enter "
+                     "the company's nine-digit EIN before printing.");
+    ui.expectMessage("Employer Identification Number", "The employer identification number (EIN) 93-12345 does not "
+                                                       "have nine digits.|Enter the company's nine-digit EIN before printing.");
+    Update940Limits(s);
+    ui.done();
+    EXPECT_EQ(clerk.printer->jobs.size(), 1u);
+}
+
+TEST(FilingEin, NineDigitsWithOrWithoutTheHyphen)
+{
+    for (const auto& [ein, ok] : {std::pair{"93-1234567", true}, {"931234567", true}, {" 93-1234567 ", true},
+                                  {"", false}, {"93-123456", false}, {"93-12345678", false}, {"93-12345X7", false}})
+        EXPECT_EQ(isFilingEin(ein), ok) << ein;
 }
 
 TEST_F(Setup940, TheCloseBoxSavesNothingAndRestoreAsksFirst)

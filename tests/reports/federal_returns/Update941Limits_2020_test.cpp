@@ -23,6 +23,7 @@
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "platform/runtime/Paths.h"
+#include "tests/reports/federal_returns/CompanyEin.h"
 #include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/QuarterCompany.h"
 
@@ -58,6 +59,7 @@ struct Setup941 : ::testing::Test {
         // opened in the next February (the year the window would otherwise take is 2026).
         c.clock().set(Date::fromYmd(2026, 2, 10));
         current(s);
+        testing::giveCompanyEin(s);
     }
     static void current(Session& session)
     {
@@ -123,6 +125,9 @@ TEST_F(Setup941, Line5fRerunsTheLineAmountsAndThePrintRerunsThemAgain)
     expectVerifyNote(ui);
     Update941Limits_2020(s);
     ui.done();
+    // The previewer is captioned by the form, not by the procedure that prints it.
+    ASSERT_FALSE(ui.previews.empty());
+    EXPECT_EQ(ui.previews.back().title, "Form 941");
     EXPECT_EQ(saved("Mod941_1"), Decimal(9));
     EXPECT_EQ(saved("Mod941_5f"), Decimal(100));
     EXPECT_EQ(saved("Mod941_6"), saved("Mod941_3") + saved("Mod941_5e") + Decimal(100));

@@ -187,6 +187,26 @@ TEST_F(QuarterDefinitions, TheFutaOverLimitListOpensAfterAPrintThatLeftEntries)
     EXPECT_EQ(shown, (std::vector<std::size_t>{2, 1}));
 }
 
+// A new definition saved and printed by "Save and Print" stands when the clerk then presses Cancel: Cancel
+// undoes only the change made after it.
+TEST_F(QuarterDefinitions, ANewDefinitionSavedAndPrintedStandsAfterCancel)
+{
+    ui.on("BrowseQuarterEndLimits").press("?Insert").press("?Close");
+    ui.on("UpdateQuarterEndLimits")
+        .type("?PRLIM:ReportTitle", "Printed at once")
+        .press("?SaveAndPrint")
+        .type("?PRLIM:ReportTitle", "Typed after")
+        .press("?Cancel");
+    browse();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(c.count<PRLIMITS>(), 1);
+    Alias<PRLIMITS> a(s);
+    ASSERT_EQ(last(a, PRLIM::KEYLIMITID), err::None);
+    EXPECT_EQ(clip(a.ReportTitle.view()), "Printed at once");
+    EXPECT_EQ(clip(a.Report.view()), "Quarter End");
+    EXPECT_EQ(calls[0].filter, std::to_string(a.LimitID));
+}
+
 TEST_F(QuarterDefinitions, TheHostMayShowOneDefinitionAlone)
 {
     definition("Other");

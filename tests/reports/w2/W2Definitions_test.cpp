@@ -1,7 +1,10 @@
 // The W-2 definitions: a new one's defaults, the stored electronic-file value opened as folder and file,
 // the e-mail address the electronic file's notice needs, a range entered backwards, another clerk's lock
 // on the formats, and Print handing the definition to the W-2 run.
+#include <algorithm>
+
 #include "core/library/Library.h"
+#include "platform/window/Snapshot.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -113,6 +116,18 @@ TEST_F(W2Definitions, TheElectronicFilesEmailNoticeNeedsAnAddressAndTheAddressIs
         .choose("?PREFERREDMETHOD", "1")
         .press("?OK")
         .expectFocus("?RETURNEMAIL")
+        .check([](Window& w) {
+            // The field the message names is captioned as it names it, apart from the contact's address.
+            const WindowSnapshot shot = snapshot(w);
+            const auto& box = *std::find_if(shot.controls.begin(), shot.controls.end(),
+                                            [](const ControlSnapshot& c) { return c.use == "?RETURNEMAIL"; });
+            const auto caption = std::find_if(shot.controls.begin(), shot.controls.end(), [&](const ControlSnapshot& c) {
+                return c.type == ControlType::Prompt && c.linkedTo == box.number;
+            });
+            ASSERT_NE(caption, shot.controls.end());
+            EXPECT_NE(caption->text.find("Email address"), std::string::npos) << caption->text;
+            EXPECT_FALSE(caption->hidden);
+        })
         .type("?RETURNEMAIL", "payroll.department@harbor-builders-example.com")
         .type("?PERSONALIDENTIFICATIONNUMBER", "AB12CD34")
         .press("?OK");

@@ -97,6 +97,38 @@ TEST_F(Dispatcher, ListLinesEndAtAWordWithDotsAndUserDefinedSelectionsSetTheSwit
     EXPECT_TRUE(userDefined);
 }
 
+// A definition that cannot make its audit is told, whichever way it reached the dispatcher, and nothing runs.
+TEST_F(Dispatcher, ADefinitionMissingWhatItsAuditNeedsIsToldAndRunsNothing)
+{
+    watchReports();
+    struct Case {
+        const char* name;
+        std::function<void(PRLIMITS&)> edit;
+        const char *caption, *text;
+    } cases[] = {
+        {"no report type", [](PRLIMITS& d) { d.WCREPORTTYPE = 0; }, "Workers Compensation Audit",
+         "The report definition names no report type.|Choose one of the five audit reports in the definition, then "
+         "print it."},
+        {"job timesheets without a cost type",
+         [](PRLIMITS& d) {
+             d.QUARTER = 2;
+             d.LABOR = d.MATERIAL = d.SUBCONTRACT = d.EQUIPMENT = d.GENERAL = d.BURDEN = 0;
+         },
+         "NOTE...", "If you want to print job timesheets only, you must select some cost types"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        s.REPORTFILTER = std::to_string(definition(1, k.edit));
+        s.GLOBALRESPONSE = 0;
+        ui.expectMessage(k.caption, k.text);
+        PRINTWCSERVER(s);
+        ui.done();
+        EXPECT_EQ(s.GLOBALRESPONSE, 2);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(printer->jobs.empty());
+    }
+}
+
 TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOwn)
 {
     watchReports();
