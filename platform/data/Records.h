@@ -521,6 +521,7 @@ int begin(DataSession& s, Transaction& t, std::chrono::milliseconds wait = std::
     extern const bool Record##_registered;                                                         \
     [[maybe_unused, gnu::used]] static const bool* const Record##_linked = &Record##_registered
 
-#define TESPR_RECORD_MEMBER_(Name, ...) __VA_ARGS__ Name;
+// Every field starts at its type's zero: a record declared without braces holds no stack garbage.
+#define TESPR_RECORD_MEMBER_(Name, ...) __VA_ARGS__ Name{};
 #define TESPR_RECORD_KEY_INDEX_(Name, ...) Name,
 #define TESPR_RECORD_KEY_REF_(Name, ...) inline constexpr ::tespr::KeyRef<Record_> Name{KeyIndex_::Name};
