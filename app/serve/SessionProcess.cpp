@@ -611,7 +611,8 @@ std::string sessionEndText(int status, const SessionLimits& limits, LimitMet met
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
         if (sig == SIGXCPU)
-            return "it used more processor time than a session may (" + std::to_string(limits.cpuSeconds) + " seconds)";
+            return "it used more processor time than a session may (" + std::to_string(limits.cpuSeconds) +
+                   (limits.cpuSeconds == 1 ? " second)" : " seconds)");
         if (sig == SIGKILL)
             return "it was killed";
         const char* name = ::strsignal(sig);

@@ -361,7 +361,8 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
     ASSERT_TRUE(load.form) << load.error;
     ASSERT_LT(std::filesystem::file_size(file), 1u << 20);
     company.add(SYSTEMS{.PRCheckFilename = file.string()});
-    start([](ServeOptions& o) { o.sessionCpuSeconds = 3; });
+    // A second: an optimised build lays the form's pages out in less than three.
+    start([](ServeOptions& o) { o.sessionCpuSeconds = 1; });
     BrowserClerk ann = signedIn("ANN"), bob = signedIn("BOB");
 
     // Bob has typed a state into the state form when Ann previews the form; he saves once she is told.
@@ -399,7 +400,7 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
     });
     EXPECT_EQ(asked, "");
     EXPECT_TRUE(previewed);
-    EXPECT_TRUE(told.starts_with("Your session ended: it used more processor time than a session may (3 seconds).")) << told;
+    EXPECT_TRUE(told.starts_with("Your session ended: it used more processor time than a session may (1 second")) << told;
     stopped.set_value();
     b.join();
     EXPECT_EQ(bobWhy, "");

@@ -526,6 +526,7 @@ TEST(Form944, TheYearCompanysReturnPrintsWithItsAdditionalMedicare)
     TestCompany c(year::copyOfYearCompany());
     Session& s = c.session();
     c.clock().set(Date::fromYmd(year::year + 1, 1, 20));
+    testing::giveCompanyEin(s);
     ScriptUi ui;
     s.setUi(ui);
     auto printer = std::make_shared<report::RecordingPrinter>();

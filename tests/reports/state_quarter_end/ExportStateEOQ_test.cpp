@@ -332,7 +332,7 @@ TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFile
         seePay(testing::quarter::clerkUser, true);
         r.definition.Filename = "/tmp/wages.txt";
         ui.expectMessage("File Not Allowed",
-                         "The file /tmp/wages.txt is outside the company folder and the folders its setup names.");
+                         "The file ../wages.txt is outside the company folder and the folders its setup names.");
         EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
         ui.done();
         EXPECT_TRUE(errors.empty());

@@ -257,7 +257,7 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
          "place for a sign.|Correct the employee's state figures; no file was written.",
          target.string()},
         {"a file outside the company", [] { return definition("CA", 1); }, "File Not Allowed",
-         "The file /tmp/wages.ice is outside the company folder and the folders its setup names.", "/tmp/wages.ice"},
+         "The file ../wages.ice is outside the company folder and the folders its setup names.", "/tmp/wages.ice"},
         {"executive without the right",
          [this] {
              editEmployee(quarter::hourlyCalifornia, [](ScriptUi::Visit& v) {
