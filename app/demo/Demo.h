@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace tespr {
@@ -81,6 +82,19 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err);
 // The carpenter's voucher made again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
 // a certificate made for it), each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
+
+// What the company's filings carry: the federal tax ID typed in the federal tax window, the paid employees'
+// Social Security numbers in the employee form, the company's telephone and the certified job's signer.
+int demoFilingSetup(Session& s, std::ostream& out, std::ostream& err);
+// The year and quarter of the latest paid check, which the quarter's and the year's filings report.
+struct DemoPaidPeriod {
+    int year;
+    int quarter;
+};
+std::optional<DemoPaidPeriod> demoPaidPeriod(Session& s);
+// The quarter closed through quarter-end definitions: the federal report, Form 941, Form 940 and California's
+// unemployment report with its ICESA wage file, each printout's path said on `out`.
+int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err);
 
 // The demo's mail server beside `tespr serve` on a company the demo made (the certificate it keeps in the
 // company's keys folder marks one): on 127.0.0.1 at the port the company's Email Server Setup names, with
