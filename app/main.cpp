@@ -80,7 +80,8 @@ int demo(int argc, char** argv)
                 return 1;
     }
     // After the week, the quarter and the year are closed on what it paid.
-    for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers, demoFilingSetup, demoQuarterEnd})
+    for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers, demoFilingSetup, demoQuarterEnd,
+                      demoW2})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

@@ -95,6 +95,9 @@ std::optional<DemoPaidPeriod> demoPaidPeriod(Session& s);
 // The quarter closed through quarter-end definitions: the federal report, Form 941, Form 940 and California's
 // unemployment report with its ICESA wage file, each printout's path said on `out`.
 int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err);
+// The year's W-2s through a W-2 definition: Copy A, the employees' copies and the W-3 printed, and the
+// electronic W-2 file written in the company folder.
+int demoW2(Session& s, std::ostream& out, std::ostream& err);
 
 // The demo's mail server beside `tespr serve` on a company the demo made (the certificate it keeps in the
 // company's keys folder marks one): on 127.0.0.1 at the port the company's Email Server Setup names, with
