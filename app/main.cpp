@@ -81,7 +81,7 @@ int demo(int argc, char** argv)
     }
     // After the week, the quarter and the year are closed on what it paid.
     for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers, demoFilingSetup, demoQuarterEnd,
-                      demoW2})
+                      demoW2, demoCertified, demoWcAudit})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

@@ -12,12 +12,9 @@
 #include "app/demo/Demo.h"
 #include "app/demo/PrintedFiles.h"
 #include "core/library/Library.h"
-#include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRTRANS.h"
 
 namespace tespr {
 
@@ -38,26 +35,7 @@ struct QuarterDefinition {
     std::function<void(ScriptUi&, Session&)> printed;
 };
 
-bool definitionExists(Session& s, const char* title)
-{
-    for (auto& d : walk<PRLIMITS>(s, PRLIM::KEYLIMITID))
-        if (clip(d.Report.view()) == "Quarter End" && clip(d.ReportTitle.view()) == title)
-            return true;
-    return false;
-}
-
 } // namespace
-
-std::optional<DemoPaidPeriod> demoPaidPeriod(Session& s)
-{
-    Date last;
-    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
-        if (t.Paid == 1 && t.Voided == 0 && t.CheckDate.dayNumber() > last.dayNumber())
-            last = t.CheckDate;
-    if (last.dayNumber() == 0)
-        return std::nullopt;
-    return DemoPaidPeriod{last.year(), (last.month() + 2) / 3};
-}
 
 int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
 {
@@ -111,7 +89,7 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
     };
 
     for (const QuarterDefinition& d : definitions) {
-        if (definitionExists(s, d.title)) {
+        if (demoDefinitionExists(s, "Quarter End", d.title)) {
             out << d.what << " of quarter " << quarter << " of " << year << ": kept\n";
             continue;
         }

@@ -9,11 +9,8 @@
 #include "app/demo/Demo.h"
 #include "app/demo/PrintedFiles.h"
 #include "core/library/Library.h"
-#include "platform/data/Records.h"
-#include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
 
@@ -21,17 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* title = "Demo year-end W-2s";
+constexpr const char* w2Title = "Demo year-end W-2s";
 constexpr const char* fileName = "W2REPORT.txt";
 constexpr const char* contactEmail = "payroll@tessarodemo.example";
-
-bool definitionExists(Session& s)
-{
-    for (auto& d : walk<PRLIMITS>(s, PRLIM::KEYLIMITID))
-        if (clip(d.Report.view()) == "W2" && clip(d.ReportTitle.view()) == title)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -43,7 +32,7 @@ int demoW2(Session& s, std::ostream& out, std::ostream& err)
         return 1;
     }
     const std::string year = std::to_string(period->year);
-    if (definitionExists(s)) {
+    if (demoDefinitionExists(s, "W2", w2Title)) {
         out << "W-2s of " << year << ": kept\n";
         return 0;
     }
@@ -51,10 +40,10 @@ int demoW2(Session& s, std::ostream& out, std::ostream& err)
     PrintedSince printed(s);
     ScriptedClerk clerk(s);
     auto& ui = clerk.script();
-    ui.on("BrowseW2Limits").press("?Insert").pick(title).press("?Print").press("?Close");
+    ui.on("BrowseW2Limits").press("?Insert").pick(w2Title).press("?Print").press("?Close");
     ui.on("PrintW2Server");   // the run's progress window
     ui.on("UpdateW2Limits")
-        .type("?PRLIM:ReportTitle", title)
+        .type("?PRLIM:ReportTitle", w2Title)
         .type("?PRLIM:W2YEAR", year)
         .choose("?PRLIM:REPORTTYPE", "A")
         .choose("?PRLIM:STATEFEDERAL", "A")
