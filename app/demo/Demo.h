@@ -88,6 +88,10 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
 // What the company's filings carry: the federal tax ID typed in the federal tax window, the paid employees'
 // Social Security numbers in the employee form, the company's telephone and the certified job's signer.
 int demoFilingSetup(Session& s, std::ostream& out, std::ostream& err);
+// Who signs the company's returns, statements and files: the salaried manager, at the company's telephone.
+inline constexpr const char* demoSigner = "Dana Whitfield";
+inline constexpr const char* demoSignerTitle = "Payroll Manager";
+inline constexpr const char* demoPhone = "(503) 555-0100";
 // The latest paid check, whose year and quarter the quarter's and the year's filings report and whose pay
 // period the certified report and the audit show.
 struct DemoPaidPeriod {

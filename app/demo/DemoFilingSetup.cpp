@@ -23,7 +23,6 @@ namespace tespr {
 namespace {
 
 constexpr const char* demoEin = "93-1234567";
-constexpr const char* demoPhone = "(503) 555-0100";
 constexpr const char* signerJob = "CIVIC";
 
 struct Ssn {
@@ -104,13 +103,13 @@ int statementSigner(Session& s, std::ostream& out, std::ostream& err)
         out << "signer of job " << signerJob << "'s statement: kept\n";
         return 0;
     }
-    job.SUBMITTERNAME = "Dana Whitfield";
-    job.SUBMITTERTITLE = "Payroll Manager";
+    job.SUBMITTERNAME = demoSigner;
+    job.SUBMITTERTITLE = demoSignerTitle;
     if (put(job) != err::None) {
         err << "cannot write the signer of job " << signerJob << ": " << errorText(s) << "\n";
         return 1;
     }
-    out << "signer of job " << signerJob << "'s statement: Dana Whitfield, Payroll Manager\n";
+    out << "signer of job " << signerJob << "'s statement: " << demoSigner << ", " << demoSignerTitle << "\n";
     return 0;
 }
 

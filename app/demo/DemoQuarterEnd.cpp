@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* signer = "Dana Whitfield";
-constexpr const char* signerTitle = "Payroll Manager";
-constexpr const char* signerPhone = "(503) 555-0100";
-
 struct QuarterDefinition {
     const char* title;
     const char* kind;          // the form's report type
@@ -54,9 +50,9 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
          [](ScriptUi& ui, Session&) {
              ui.on("Update941Limits_2020")
                  .choose("?Sheet", "Parts 4-5")
-                 .type("?PRINTEDNAMETITLE", signer)
-                 .type("?SIGNERTITLE", signerTitle)
-                 .type("?SIGNERPHONE", signerPhone)
+                 .type("?PRINTEDNAMETITLE", demoSigner)
+                 .type("?SIGNERTITLE", demoSignerTitle)
+                 .type("?SIGNERPHONE", demoPhone)
                  .press("?PRINT")
                  .press("?CLOSE");
              ui.answerPreview(true);
@@ -68,9 +64,9 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
          [](ScriptUi& ui, Session&) {
              ui.on("Update940Limits")
                  .choose("?SHEET1", "Part 6 - 7")
-                 .type("?PART7_NAME", signer)
-                 .type("?PART7_TITLE", signerTitle)
-                 .type("?PART7_PHONE", signerPhone)
+                 .type("?PART7_NAME", demoSigner)
+                 .type("?PART7_TITLE", demoSignerTitle)
+                 .type("?PART7_PHONE", demoPhone)
                  .press("?PRINT")
                  .press("?CLOSE");
              ui.answerPreview(true);
