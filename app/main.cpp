@@ -79,7 +79,9 @@ int demo(int argc, char** argv)
             if (step(s, std::cout, std::cerr) != 0)
                 return 1;
     }
-    for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers})
+    // After the week, the quarter and the year are closed on what it paid.
+    for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers, demoFilingSetup, demoQuarterEnd,
+                      demoW2, demoCertified, demoWcAudit})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

@@ -11,7 +11,10 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+
+#include "platform/runtime/Date.h"
 
 namespace tespr {
 
@@ -81,6 +84,34 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err);
 // The carpenter's voucher made again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
 // a certificate made for it), each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
+
+// What the company's filings carry: the federal tax ID typed in the federal tax window, the paid employees'
+// Social Security numbers in the employee form, the company's telephone and the certified job's signer.
+int demoFilingSetup(Session& s, std::ostream& out, std::ostream& err);
+// Who signs the company's returns, statements and files: the salaried manager, at the company's telephone.
+inline constexpr const char* demoSigner = "Dana Whitfield";
+inline constexpr const char* demoSignerTitle = "Payroll Manager";
+inline constexpr const char* demoPhone = "(503) 555-0100";
+// The latest paid check, whose year and quarter the quarter's and the year's filings report and whose pay
+// period the certified report and the audit show.
+struct DemoPaidPeriod {
+    int year;
+    int quarter;
+    Date periodEnd;
+};
+std::optional<DemoPaidPeriod> demoPaidPeriod(Session& s);
+// Whether the report definitions of `family` (PRLIMITS' Report) hold one titled `title`: a later run keeps it.
+bool demoDefinitionExists(Session& s, const char* family, const char* title);
+// The quarter closed through quarter-end definitions: the federal report, Form 941, Form 940 and California's
+// unemployment report with its ICESA wage file, each printout's path said on `out`.
+int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err);
+// The year's W-2s through a W-2 definition: Copy A, the employees' copies and the W-3 printed, and the
+// electronic W-2 file written in the company folder.
+int demoW2(Session& s, std::ostream& out, std::ostream& err);
+// The certified job's week as Form WH-347 with its statement of compliance, through a certified definition.
+int demoCertified(Session& s, std::ostream& out, std::ostream& err);
+// The workers' compensation audit by employee of the paid week, through an audit definition.
+int demoWcAudit(Session& s, std::ostream& out, std::ostream& err);
 
 // The demo's mail server beside `tespr serve` on a company the demo made (the certificate it keeps in the
 // company's keys folder marks one): on 127.0.0.1 at the port the company's Email Server Setup names, with

@@ -1,9 +1,12 @@
 #!/bin/sh
 # The demo on a fresh folder, and what its ending made: the check register's PDF and the voucher e-mailed
 # to its own mail server, each line naming where the thing is; and the demo run again on what it made.
-# Usage: demo_ending_test.sh TESPR FOLDER
+# Then the quarter and the year it closed: each output on a line of its own naming its file, every PDF a
+# valid PDF (qpdf --check) of the form it should be, the ICESA wage file of the company, and the electronic
+# W-2 file read back by the reader written from the SSA's publication (READ_EFW2).
+# Usage: demo_ending_test.sh TESPR FOLDER READ_EFW2
 set -eu
-tespr=$1 folder=$2
+tespr=$1 folder=$2 read_efw2=$3
 rm -rf "$folder"
 "$tespr" demo "$folder" >"$folder.out"
 cat "$folder.out"
@@ -17,6 +20,42 @@ mail=${line##*STARTTLS: }
 grep -q "^To: .*<rosa.alvarez@example.com>" "$mail" || fail "the message is not to the carpenter"
 grep -qi "^Content-Type: application/pdf" "$mail" || fail "the message carries no PDF"
 
+# The files of the lines that start with $1 (the path after the first ": /"), each there and not empty.
+files_of() {
+  grep "^$1" "$folder.out" | sed 's|^.*: /|/|' | grep . || fail "no line for $1"
+}
+# The lines starting with $1 name PDFs, one of which reads $2.
+printed() {
+  found=no
+  for f in $(files_of "$1" | tr ' ' '\001'); do
+    f=$(printf '%s' "$f" | tr '\001' ' ')
+    [ -s "$f" ] || fail "$f of \"$1\" was not written"
+    if pdftotext "$f" - | grep -qi "$2"; then found=yes; fi
+  done
+  [ $found = yes ] || fail "no PDF of \"$1\" reads \"$2\""
+}
+printed "federal quarter-end report of quarter " "Social Security"
+printed "Form 941 of quarter " "941"
+printed "Form 940 of quarter " "940"
+printed "California unemployment report of quarter " "California"
+printed "W-2 forms of " "Wage and Tax Statement"
+printed "W-2 forms of " "W-3"
+printed "certified payroll report (WH-347 with its statement) " "FOR WEEK ENDING"
+printed "certified payroll report (WH-347 with its statement) " "I, Dana Whitfield (Payroll Manager), do hereby state"
+printed "workers' compensation audit of " "Workers Compensation Audit"
+# Every PDF the demo made is one.
+for f in "$folder"/*.pdf "$folder"/Printed/*.pdf; do
+  qpdf --check "$f" >/dev/null 2>&1 || fail "$f is not a valid PDF: $(qpdf --check "$f" 2>&1 | tail -n 3)"
+done
+# The ICESA file: the employer's record carries the company's EIN.
+icesa=$(files_of "ICESA wage file of California, quarter ")
+head -n 1 "$icesa" | grep -q "^A[0-9]\{4\}931234567" || fail "the ICESA file $icesa does not start with the employer's record"
+# The electronic W-2 file keeps the publication and holds the carpenter with her Social Security number.
+efw2=$(files_of "electronic W-2 file of ")
+"$read_efw2" "$efw2" >"$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file $efw2 does not keep the publication"; }
+grep -q "^RW 545211101 0*[1-9][0-9]* 0*[1-9]" "$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file has no wages for the carpenter"; }
+rm -f "$folder.efw2"
+
 # Run again, the demo keeps what the first run made and ends well: on a copy, since the browser tests
 # take this folder as the first run left it.
 again=$folder.again
@@ -24,4 +63,5 @@ rm -rf "$again"
 cp -a "$folder" "$again"
 "$tespr" demo "$again" >"$again.out" || { cat "$again.out"; fail "the demo run again failed"; }
 grep -qxF "the carpenter's voucher: kept, e-mailed by an earlier run" "$again.out" || fail "the voucher was not kept"
+grep -q "^W-2s of [0-9]*: kept$" "$again.out" || fail "the W-2 definition was not kept"
 rm -rf "$again" "$again.out"
