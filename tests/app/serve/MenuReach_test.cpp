@@ -99,6 +99,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEARINVCPR@F", "UpdatePRTimDetOther, a commission line"},
         {"UPDATECTCREDITS@F", "UpdatePRTaxTbl of a Connecticut table"},
         {"UPDATECTEXEMPTIONS@F", "UpdatePRTaxTbl of a Connecticut table"},
+        {"UPDATECREDITREDUCTIONQ@F", "Update940Limits's Schedule A, for a state with a credit reduction rate"},
         {"UPDATEPRDDEP@F", "UpdateDirectDeposit, from the employee form"},
         {"UPDATEPRFEDBROWSEDOWNLOAD@F", "the federal update, once published values were fetched"},
         {"UPDATEPRPRIORD@F", "UpdatePREmployeeDeduction's prior figures"},
