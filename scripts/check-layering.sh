@@ -208,8 +208,9 @@ while IFS=: read -r file line included; do
         fail "$file:$line: includes $included, which is internal to platform/data"
         continue
     fi
-    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do.
-    [[ $included == tests/* || $file == bench/* || $file == fuzz/* ]] && continue
+    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do, and so does the page test,
+    # which prints every form of every subsystem.
+    [[ $included == tests/* || $file == bench/* || $file == fuzz/* || $file == tests/reports/pages/* ]] && continue
     owner_of "$file"
     from=$owner
     owner_of "$included"

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+
+#include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
-#include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -43,7 +44,7 @@ int federalTaxId(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostre
         return 0;
     }
     clerk.script().on("UpdatePRFed").type("?SYS:FedTaxID", demoEin).press("OK");
-    if (!clerk.run(UpdatePRFed, ChangeRecord, RequestCompleted, "federal tax window", err))
+    if (!clerk.run(tableProcedure("UPDATEPRFED@F"), ChangeRecord, RequestCompleted, "federal tax window", err))
         return 1;
     out << "federal tax ID " << demoEin << ": typed in the federal tax window\n";
     return 0;

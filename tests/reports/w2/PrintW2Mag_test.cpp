@@ -554,7 +554,7 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
              return definition([](PRLIMITS& d) { d.W2Filename = "/tmp^W2REPORT.txt"; });
          },
          [&] {
-             ui.expectMessage("File Not Allowed", "The file /tmp\\W2REPORT.txt is outside the company folder and the "
+             ui.expectMessage("File Not Allowed", "The file ../W2REPORT.txt is outside the company folder and the "
                                                   "folders its setup names.");
          }},
         {"nobody", [&] { return definition([](PRLIMITS& d) { d.StateID = "NV"; }); },

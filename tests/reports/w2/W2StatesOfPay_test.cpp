@@ -66,6 +66,8 @@ TEST(W2StatesOfPay, EachStateOfACheckIsOnItsOwnW2LineAndStateRecord)
         sys.FedTaxID = "12-3456789";
         ASSERT_EQ(put(sys), err::None);
     }
+    // The file lists an employee without a Social Security number: the W-2 company's have none.
+    typeSsns(w.s);
     testing::CompanyDatabase db{folder, false};
     const std::string who = std::to_string(co::marylandHourly);
     // Her paid lines of 2025 by state, in cents: wages and tax.
