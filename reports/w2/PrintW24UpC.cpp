@@ -14,7 +14,8 @@ namespace tespr::w2layout {
 
 namespace condensed {
 
-constexpr int kQuarterW = 4052, kQuarterH = 5500;
+// Quarters 4 in apart from 0.25 in: the right ones end at the printable area's edge.
+constexpr int kQuarterW = 4000, kQuarterH = 5500;
 constexpr int kR = 250;                              // one row of boxes
 constexpr int kC1 = 1333, kC2 = 2667, kW = 4000;    // the three columns
 
@@ -116,9 +117,9 @@ void quarterWording(Band& b, int x, int y, int copy, const Str<4>& year, const s
            std::function<std::string()>([&year] { return text(year); })).font = report::Font{"Arial", 9, true};
     words(b, x + 2500, foot, "OMB No.", 6);
     words(b, x + 2500, foot + 90, "1545-0008", 6);
-    words(b, x + 3100, foot, "Dept. of the Treasury -- IRS", 5.5);
+    words(b, x + 3050, foot, "Dept. of the Treasury -- IRS", 5);
     if (!identifier.empty())
-        words(b, x + 3100, foot + 90, identifier, 5.5);
+        words(b, x + 3050, foot + 90, identifier, 5);
     if (copy == 0)
         words(b, x, foot + 200, "This information is being furnished to the Internal Revenue Service.", 5);
     if (copy == 2) {

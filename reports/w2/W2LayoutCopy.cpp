@@ -36,7 +36,7 @@ struct Layout {
             cell(b, r, caption, true);
             return;
         }
-        value(b, std::move(name), Rect{r.x + 40, r.y + 120, r.width - 80, 190}, std::move(source), a);
+        value(b, std::move(name), Rect{r.x + 40, r.y + 130, r.width - 80, 180}, std::move(source), a);
     }
     void amountBox(std::string caption, Rect r, std::string name, const Decimal w2::W2Entry::*field)
     {

@@ -29,6 +29,8 @@
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
 #include "reports/unions/Unions.h"
+#include "reports/w2/W2.h"
+#include "reports/w2/W2Figures.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -612,6 +614,88 @@ TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
     w.printer->jobs.clear();
     w.run(id);
     expectClean({{"W-3", [&] { return printedFaults(*w.printer); }}});
+}
+
+// ---- The single-wide W-2s and the W-3, with every box filled as wide as it is in practice ----
+
+struct W2Pages : Printing {
+    W2Pages()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .STATE = "OR"});
+        c.add(PREMP{.EmployeeID = 42});
+        s.REPORTFILTER = std::to_string(c.add(PRLIMITS{.Report = "W2", .JobTo = "Normal"}).LimitID);
+        auto& d = w2::w2Data(s);
+        d.startRun();
+        d.TAXYEAR = "2025";
+        d.COPYKIND = "Emp";
+        d.W2Queue = {wide(0), wide(1), wide(2)};
+        d.COUNT = 3;
+        for (int n = 1; n <= 12; ++n)
+            d.w3Box(n) = Decimal("12345678.90");
+        d.W3CONTROL = "Summary-Total";
+        d.W2StateTotals.push_back({.QSTATE = "OR", .QSTATEID = "OR-0099887766554433", .QBOX16 = Decimal("12345678.90"),
+                                   .QBOX17 = Decimal("1234567.89"), .QBOX18 = Decimal("12345678.90"),
+                                   .QBOX19 = Decimal("1234567.89"), .QCOUNT = 3});
+    }
+    static w2::W2Entry wide(int n)
+    {
+        w2::W2Entry e;
+        e.W2CONTROL = "E00004" + std::to_string(n) + "-S3-007";
+        e.W2FEDTAXID = "12-3456789";
+        e.W2COMPANYNAME = "TESSARO DEMO BUILDERS OF THE GREATER RIVER VALLEY";
+        e.W2COMPANYONE = "1200 INDUSTRIAL PARKWAY NORTH";
+        e.W2COMPANYTWO = "SUITE 400";
+        e.W2COMPANYTHREE = "SPRINGFIELD, OR 97477";
+        e.W2SSN = e.W2SSNMASKED = "123-45-678" + std::to_string(n);
+        e.W2FIRSTMIDDLE = "MARGARET A.";
+        e.W2LASTNAME = e.W2LASTNOSUFFIX = "WETHERINGTON-SMYTHE";
+        e.W2SUFFIX = "III";
+        e.W2FULLNAME = "MARGARET A. WETHERINGTON-SMYTHE III";
+        e.W2LINEONE = "4417 NORTHWEST CANYON VIEW DRIVE";
+        e.W2LINETWO = "APARTMENT 12";
+        e.W2LINETHREE = "EUGENE, OR 97401";
+        for (int b = 1; b <= 11; ++b)
+            e.box(b) = Decimal("1234567.89");
+        for (int i = 0; i < 4; ++i) {
+            e.box12Code(i) = "DD";
+            e.box12Amount(i) = Decimal("123456.78");
+            e.box14Desc(i) = "UNION DUES LOCAL";
+            e.box14Amount(i) = Decimal("123456.78");
+        }
+        e.W2BOX13A = e.W2BOX13B = e.W2BOX13C = "X";
+        e.W2BOX15STATE = e.W2BOX15STATEB = "OR";
+        e.W2BOX15ID = e.W2BOX15IDB = "OR-9988776655443";
+        e.W2BOX16 = e.W2BOX18 = e.W2BOX16B = e.W2BOX18B = Decimal("1234567.89");
+        e.W2BOX17 = e.W2BOX19 = e.W2BOX17B = e.W2BOX19B = Decimal("123456.78");
+        e.W2BOX20 = e.W2BOX20B = "EUGENE TRANSIT";
+        e.W2EMPLOYEEID = 42;
+        return e;
+    }
+    std::vector<std::string> layout(const char* exportName, std::uint8_t preformatted, const char* copyKind = "Emp")
+    {
+        auto& d = w2::w2Data(s);
+        d.PREFORMATTED = preformatted;
+        d.COPYKIND = copyKind;
+        return faults([&] { callProcedure(s, exportName); });
+    }
+};
+
+TEST_F(W2Pages, TheSingleWideFormsAndTheW3KeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"W-2 single wide", [&] { return layout("PRINTW2@F", 0); }},
+        {"W-2 Copy A on blank paper", [&] { return layout("PRINTW2@F", 1, "Fed"); }},
+        {"W-3 on blank paper", [&] {
+             ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
+                                                         "sheet of paper into the printer before proceeding.");
+             return layout("PRINTW3@F", 1, "Fed");
+         }},
+        {"W-3 on its form", [&] {
+             ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
+                                                         "sheet of paper into the printer before proceeding.");
+             return layout("PRINTW3@F", 0, "Fed");
+         }},
+    });
 }
 
 // ---- The union reports of the job company ----

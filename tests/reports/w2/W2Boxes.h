@@ -80,7 +80,7 @@ inline Boxes w2Copy(const Copy& c)
     return b;
 }
 
-// The 4-up condensed quarter (4.05 x 5.5 in, three columns of 1.33 in, rows of 0.25 in under the copy
+// The 4-up condensed quarter (4.0 x 5.5 in, three columns of 1.33 in, rows of 0.25 in under the copy
 // caption): a over two rows | 1 | 2, 3 | 4; b | 5 | 6; c (four lines); d; e/f (four lines); 7 | 8 | 9;
 // 10 | 11 | 12a; 13's marks stacked | 14 | 12b to 12d; two state lines; two local lines.
 inline Boxes condensedQuarter(int x, int y)
