@@ -685,6 +685,8 @@ TEST_F(W2Pages, TheSingleWideFormsAndTheW3KeepTheirTextsInsideThePrintableAreaAn
     expectClean({
         {"W-2 single wide", [&] { return layout("PRINTW2@F", 0); }},
         {"W-2 Copy A on blank paper", [&] { return layout("PRINTW2@F", 1, "Fed"); }},
+        {"W-2 4-up condensed", [&] { return layout("PRINTW24UPC@F", 0); }},
+        {"W-2 4-up horizontal", [&] { return layout("PRINTW24UP@F", 0); }},
         {"W-3 on blank paper", [&] {
              ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
                                                          "sheet of paper into the printer before proceeding.");
