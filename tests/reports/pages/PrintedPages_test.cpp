@@ -619,11 +619,14 @@ TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
 // ---- The single-wide W-2s and the W-3, with every box filled as wide as it is in practice ----
 
 struct W2Pages : Printing {
+    ULong definition = 0;
+
     W2Pages()
     {
         c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .STATE = "OR"});
         c.add(PREMP{.EmployeeID = 42});
-        s.REPORTFILTER = std::to_string(c.add(PRLIMITS{.Report = "W2", .JobTo = "Normal"}).LimitID);
+        definition = c.add(PRLIMITS{.Report = "W2", .JobTo = "Normal"}).LimitID;
+        s.REPORTFILTER = std::to_string(definition);
         auto& d = w2::w2Data(s);
         d.startRun();
         d.TAXYEAR = "2025";
@@ -671,6 +674,15 @@ struct W2Pages : Printing {
         e.W2EMPLOYEEID = 42;
         return e;
     }
+    // The definition's print height, which moves the stock's forms.
+    void height(const char* h)
+    {
+        Alias<PRLIMITS> d(s);
+        d.LimitID = definition;
+        ASSERT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+        d.JobTo = h;
+        ASSERT_EQ(put(d), err::None);
+    }
     std::vector<std::string> layout(const char* exportName, std::uint8_t preformatted, const char* copyKind = "Emp")
     {
         auto& d = w2::w2Data(s);
@@ -687,6 +699,15 @@ TEST_F(W2Pages, TheSingleWideFormsAndTheW3KeepTheirTextsInsideThePrintableAreaAn
         {"W-2 Copy A on blank paper", [&] { return layout("PRINTW2@F", 1, "Fed"); }},
         {"W-2 4-up condensed", [&] { return layout("PRINTW24UPC@F", 0); }},
         {"W-2 4-up horizontal", [&] { return layout("PRINTW24UP@F", 0); }},
+        // The double-wide stocks' first row lies at the paper's top edge unless the forms are printed lower.
+        {"W-2 double wide, lower", [&] {
+             height("Lower");
+             return layout("PRINTW2DOUBLEWIDE@F", 0);
+         }},
+        {"W-2 self-mailer, lower", [&] {
+             height("Lower");
+             return layout("PRINTW2SELFMAILER@F", 0);
+         }},
         {"W-3 on blank paper", [&] {
              ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
                                                          "sheet of paper into the printer before proceeding.");
