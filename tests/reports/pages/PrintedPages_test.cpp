@@ -17,6 +17,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "reports/eeo/Eeo.h"
+#include "reports/employee_lists/EmployeeLists.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/federal_returns/Form941Earlier.h"
@@ -41,6 +42,7 @@
 #include "tests/reports/commission/CommissionReportFixture.h"
 #include "tests/reports/earnings/DistributionFixture.h"
 #include "tests/reports/earnings/EarningsFixture.h"
+#include "tests/reports/employee_lists/LabelSheets.h"
 #include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
@@ -717,6 +719,39 @@ TEST_F(W2Pages, TheSingleWideFormsAndTheW3KeepTheirTextsInsideThePrintableAreaAn
              ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
                                                          "sheet of paper into the printer before proceeding.");
              return layout("PRINTW3@F", 0, "Fed");
+         }},
+    });
+}
+
+// ---- The mailing labels, rotary cards and ID cards, each stock a sheet and a label over ----
+
+struct LabelPages : testing::labels::LabelTest {
+    LabelPages()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders"});
+        for (int i = 1; i <= 31; ++i)
+            c.add(employee(i));
+    }
+};
+
+TEST_F(LabelPages, EveryStockKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    auto faultsOf = [this](void (*print)(Session&)) {
+        printer->jobs.clear();
+        print(s);
+        return printedFaults(*printer);
+    };
+    expectClean({
+        {"Labels 5160", [&] { return faultsOf(PRAvery5160); }},
+        {"Labels 5161", [&] { return faultsOf(PRAvery5161); }},
+        {"File-folder labels 5366", [&] { return faultsOf(PRAvery5366); }},
+        {"Rotary cards 5385", [&] { return faultsOf(PRAvery5385); }},
+        {"ID cards 8371", [&] {
+             change([](PRLIMITS& d) {
+                 d.LABELFORMAT = "8371";
+                 d.LABOR = d.MATERIAL = d.SUBCONTRACT = 1;
+             });
+             return faultsOf(PrintIDCards);
          }},
     });
 }
