@@ -618,7 +618,7 @@ TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
     expectClean({{"W-3", [&] { return printedFaults(*w.printer); }}});
 }
 
-// ---- The single-wide W-2s and the W-3, with every box filled as wide as it is in practice ----
+// ---- The W-2 layouts and the W-3, with every box filled as wide as it is in practice ----
 
 struct W2Pages : Printing {
     ULong definition = 0;
@@ -694,7 +694,7 @@ struct W2Pages : Printing {
     }
 };
 
-TEST_F(W2Pages, TheSingleWideFormsAndTheW3KeepTheirTextsInsideThePrintableAreaAndApart)
+TEST_F(W2Pages, EveryLayoutAndTheW3KeepTheirTextsInsideThePrintableAreaAndApart)
 {
     expectClean({
         {"W-2 single wide", [&] { return layout("PRINTW2@F", 0); }},
