@@ -38,6 +38,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/checks/register/RegisterFixture.h"
 #include "tests/reports/certified/CertifiedRun.h"
 #include "tests/reports/commission/CommissionReportFixture.h"
 #include "tests/reports/earnings/DistributionFixture.h"
@@ -754,6 +755,17 @@ TEST_F(LabelPages, EveryStockKeepsItsTextsInsideThePrintableAreaAndApart)
              return faultsOf(PrintIDCards);
          }},
     });
+}
+
+// ---- The check register of the posted company ----
+
+struct RegisterPages : RegisterTest {};
+
+TEST_F(RegisterPages, TheCheckRegisterKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    ASSERT_FALSE(pdf(definition()).empty());
+    const auto file = c.folder() / "Payroll Check Register.pdf";
+    expectClean({{"Check register", [&] { return testing::pages::pageFaults(testing::pages::readPdf(file.string())); }}});
 }
 
 // ---- The union reports of the job company ----
