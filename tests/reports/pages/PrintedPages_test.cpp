@@ -39,6 +39,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/register/RegisterFixture.h"
+#include "tests/checks/stubs/PaidWeekFixture.h"
 #include "tests/reports/certified/CertifiedRun.h"
 #include "tests/reports/commission/CommissionReportFixture.h"
 #include "tests/reports/earnings/DistributionFixture.h"
@@ -766,6 +767,20 @@ TEST_F(RegisterPages, TheCheckRegisterKeepsItsTextsInsideThePrintableAreaAndApar
     ASSERT_FALSE(pdf(definition()).empty());
     const auto file = c.folder() / "Payroll Check Register.pdf";
     expectClean({{"Check register", [&] { return testing::pages::pageFaults(testing::pages::readPdf(file.string())); }}});
+}
+
+// ---- The stub reprint of the posted company's paid checks ----
+
+struct StubPages : PaidWeek {};
+
+TEST_F(StubPages, TheStubReprintKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const auto id = definition();
+    printer->jobs.clear();
+    ui.answerPreview(true);
+    print(id);
+    ui.done();
+    expectClean({{"Pay stubs", [&] { return printedFaults(*printer); }}});
 }
 
 // ---- The union reports of the job company ----
