@@ -42,6 +42,7 @@
 #include "tests/checks/stubs/PaidWeekFixture.h"
 #include "tests/reports/certified/CertifiedRun.h"
 #include "tests/reports/commission/CommissionReportFixture.h"
+#include "tests/reports/earnings/DeductionFixture.h"
 #include "tests/reports/earnings/DistributionFixture.h"
 #include "tests/reports/earnings/EarningsFixture.h"
 #include "tests/reports/employee_lists/LabelSheets.h"
@@ -781,6 +782,39 @@ TEST_F(StubPages, TheStubReprintKeepsItsTextsInsideThePrintableAreaAndApart)
     print(id);
     ui.done();
     expectClean({{"Pay stubs", [&] { return printedFaults(*printer); }}});
+}
+
+// ---- The deduction report and the time-off report of the reporting company ----
+
+struct DeductionPages : ::testing::Test, deductiontests::DeductionCompany {};
+
+TEST_F(DeductionPages, TheCombinedDeductionReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    s.REPORTFILTER = std::to_string(definition(CombinedDeductions, {deductiontests::unionDues, deductiontests::plan401k, deductiontests::charity},
+                                               [](PRLIMITS& d) {
+        d.QUARTER = static_cast<Byte>(CheckDateRange);
+        d.DATEFROM = Date::fromYmd(2025, 1, 1);
+        d.DATETO = Date::fromYmd(2025, 12, 31);
+    }));
+    printer->jobs.clear();
+    ui.answerPreview(true);
+    PrintDeductionReport(s);
+    ui.done();
+    expectClean({{"Deduction report", [&] { return printedFaults(*printer); }}});
+}
+
+struct TimeOffPages : ::testing::Test, unionlistingtests::ListingCompany {};
+
+TEST_F(TimeOffPages, TheTimeOffReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    setUp("UPDATE SYSTEMS SET VacationPay = '6000', VacationPay2 = '5100', SickPay = '5100', "
+          "PensionPayCostCode = '2000000000L', VacationTitle = 'Vacation', SickTitle = 'Sick Leave'");
+    const auto pages = printed(definition(UnionFamily::TimeOff,
+                                          [](PRLIMITS& d) { d.INCLUDEFRINGES = d.INCLUDEOTHER = d.INCLUDETAXDEFERRED = 1; }),
+                               PrintVacationReport);
+    expectClean({{"Time-off report", [&] {
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                  }}});
 }
 
 // ---- The union reports of the job company ----
