@@ -16,6 +16,7 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "checks/layouts/LaserLayout.h"
 #include "reports/eeo/Eeo.h"
 #include "reports/employee_lists/EmployeeLists.h"
 #include "reports/federal_returns/Form940Figures.h"
@@ -38,6 +39,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/checks/layouts/LayoutFixture.h"
 #include "tests/checks/register/RegisterFixture.h"
 #include "tests/checks/stubs/PaidWeekFixture.h"
 #include "tests/reports/certified/CertifiedRun.h"
@@ -756,6 +758,37 @@ TEST_F(LabelPages, EveryStockKeepsItsTextsInsideThePrintableAreaAndApart)
              });
              return faultsOf(PrintIDCards);
          }},
+    });
+}
+
+// ---- The laser checks with their stubs, and the direct-deposit vouchers ----
+
+struct CheckPages : LayoutFixture {
+    CheckPages()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        m.CHECKFORMAT = "Magnetic";
+        manyDeductions(2);
+        payByDirectDeposit(c, 1);
+        for (auto& row : m.pay)
+            row.DD = row.EMPID == 1;
+    }
+    std::vector<std::string> pass(const char* which, const char* pdf)
+    {
+        m.CHECKPASS = which;
+        print(PrintPRLaser);
+        if (!std::filesystem::is_regular_file(file(pdf)))
+            return {"nothing printed"};
+        return testing::pages::pageFaults(testing::pages::readPdf(file(pdf)));
+    }
+};
+
+TEST_F(CheckPages, TheChecksAndTheVouchersKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"Laser checks", [&] { return pass("Checks", "Paychecks.pdf"); }},
+        {"Direct-deposit vouchers", [&] { return pass("Vouchers", "Vouchers.pdf"); }},
     });
 }
 
