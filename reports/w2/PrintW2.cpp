@@ -1,5 +1,6 @@
 // The single-wide W-2: two forms a letter page, values on the user's single-wide stock, or two Copy A
 // forms drawn on blank paper with the values in them; the print height moves the stock's forms down.
+// The drawn page starts a quarter inch down, so that its first captions stay inside the printable area.
 #include "platform/session/Session.h"
 #include "reports/w2/W2.h"
 #include "reports/w2/W2LayoutCopy.h"
@@ -41,7 +42,7 @@ void print(Session& s)
     w2::W2Entry shown;
     const CopyStyle style{};
 
-    report::Report r(report::Paper::letter(), drawn ? Rect{500, 200, 7500, 10800} : Rect{500, 0, 7500, 11000});
+    report::Report r(report::Paper::letter(), drawn ? Rect{500, 250, 7500, 10750} : Rect{500, 0, 7500, 11000});
     r.defaultFont = report::Font{"Arial", 8};
     Band& detail = r.addBand("DETAILBAND", BandKind::Detail, 5000);
     placeCopy(detail, 0, 0, 7500, style, shown);

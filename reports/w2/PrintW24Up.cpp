@@ -14,7 +14,9 @@ namespace horizontal {
 using E = w2::W2Entry;
 
 constexpr int kStrip = 2750;
-constexpr int kR = 230;                                        // one row of boxes
+// Each strip's contents start a quarter inch below its top and end above the next strip's, so that the
+// first and the last strip of a page keep inside the printable area.
+constexpr int kR = 220;                                        // one row of boxes
 constexpr int kX1 = 250, kX2 = 3050, kX3 = 4750, kX4 = 6500, kX5 = 8250;   // the four columns
 
 // The strip: the form's rules and captions and the values of `e`.
@@ -29,20 +31,20 @@ void strip(Band& b, const E& entry, const Str<4>& year)
     auto lines = [&](Rect r, std::string_view caption, std::string name, std::vector<std::function<std::string()>> rows) {
         cell(b, r, caption, true);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            value(b, name + std::to_string(i + 1), Rect{r.x + 30, r.y + 110 + int(i) * 130, r.width - 60, 125},
+            value(b, name + std::to_string(i + 1), Rect{r.x + 30, r.y + 110 + int(i) * 115, r.width - 60, 115},
                   std::move(rows[i]), Align::Left, 6.5);
     };
-    auto row = [](int i) { return 100 + i * kR; };
+    auto row = [](int i) { return 260 + i * kR; };
 
     // First column: the title with the year, box c, boxes e and f.
-    words(b, kX1, 120, "Form", 6);
-    words(b, kX1 + 250, 100, "W-2 Wage and Tax Statement", 8, true);
-    b.text("?MODTAXYEAR", Rect{kX1 + 2100, 90, 500, 200},
+    words(b, kX1, 280, "Form", 6);
+    words(b, kX1 + 250, 260, "W-2 Wage and Tax Statement", 8, true);
+    b.text("?MODTAXYEAR", Rect{kX1 + 2100, 250, 500, 200},
            std::function<std::string()>([&year] { return text(year); })).font = report::Font{"Arial", 10, true};
-    words(b, kX1 + 250, 260, "Dept. of the Treasury - IRS", 5.5);
-    lines(Rect{kX1, 400, kX2 - kX1, 650}, "c  Employer's name, address and ZIP code", "?W2COMPANY",
+    words(b, kX1 + 250, 420, "Dept. of the Treasury - IRS", 5.5);
+    lines(Rect{kX1, 560, kX2 - kX1, 650}, "c  Employer's name, address and ZIP code", "?W2COMPANY",
           {t(&E::W2COMPANYNAME), t(&E::W2COMPANYONE), t(&E::W2COMPANYTWO), t(&E::W2COMPANYTHREE)});
-    lines(Rect{kX1, 1050, kX2 - kX1, 660}, "e  Employee's name, address and ZIP code", "?W2EMPLOYEE",
+    lines(Rect{kX1, 1210, kX2 - kX1, 590}, "e  Employee's name, address and ZIP code", "?W2EMPLOYEE",
           {t(&E::W2FULLNAME), t(&E::W2LINEONE), t(&E::W2LINETWO), t(&E::W2LINETHREE)});
 
     // Second column: 7 to 10, box 13, b and a.
@@ -95,7 +97,7 @@ void strip(Band& b, const E& entry, const Str<4>& year)
     for (int line = 0; line < 2; ++line) {
         const bool B = line == 1;
         const std::string sfx = B ? "B" : "";
-        const int y = B ? 2010 : 1740;
+        const int y = B ? 2100 : 1830;
         const int h = B ? 230 : 270;
         std::function<std::string()> src[] = {
             t(B ? &E::W2BOX15STATEB : &E::W2BOX15STATE), t(B ? &E::W2BOX15IDB : &E::W2BOX15ID),
@@ -128,7 +130,7 @@ void print(Session& s)
                             "Copy 2 To Be Filed With Employee's State, City, or Local Income Tax Return",
                             "Copy 2 To Be Filed With Employee's State, City, or Local Income Tax Return"};
     for (int i = 0; i < 4; ++i) {
-        const int foot = i * kStrip + 2280;
+        const int foot = i * kStrip + 2370;
         words(form, kX1, foot, "OMB No. 1545-0008", 6);
         words(form, kX1 + 1300, foot, copies[i], 6.5, true);
         if (i == 0)

@@ -14,8 +14,11 @@ namespace tespr::w2layout {
 
 namespace condensed {
 
-constexpr int kQuarterW = 4052, kQuarterH = 5500;
+// Quarters 4 in apart from 0.25 in: the right ones end at the printable area's edge.
+constexpr int kQuarterW = 4000, kQuarterH = 5500;
 constexpr int kR = 250;                              // one row of boxes
+// The four-line boxes c and e/f: short enough that the lower quarters' notice ends inside the printable area.
+constexpr int kLines = 580, kLinePitch = 115;
 constexpr int kC1 = 1333, kC2 = 2667, kW = 4000;    // the three columns
 
 using E = w2::W2Entry;
@@ -36,7 +39,7 @@ void quarter(Band& b, int x, int y, const E* e)
         if (!e)
             return;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            value(b, name + std::to_string(i + 1), Rect{r.x + 30, r.y + 110 + int(i) * 130, r.width - 60, 125},
+            value(b, name + std::to_string(i + 1), Rect{r.x + 30, r.y + 105 + int(i) * kLinePitch, r.width - 60, kLinePitch},
                   std::move(rows[i]), Align::Left, 6.5);
     };
 
@@ -49,14 +52,14 @@ void quarter(Band& b, int x, int y, const E* e)
     box(at(kC1, 250 + 2 * kR, kC2 - kC1, kR), "5  Medicare wages and tips", "?W2BOX5", m(&E::W2BOX5), true);
     box(at(kC2, 250 + 2 * kR, kW - kC2, kR), "6  Medicare tax withheld", "?W2BOX6", m(&E::W2BOX6), true);
     int top = 250 + 3 * kR;
-    lines(at(0, top, kW, 640), "c  Employer's name, address, and ZIP code", "?W2COMPANY",
+    lines(at(0, top, kW, kLines), "c  Employer's name, address, and ZIP code", "?W2COMPANY",
           {t(&E::W2COMPANYNAME), t(&E::W2COMPANYONE), t(&E::W2COMPANYTWO), t(&E::W2COMPANYTHREE)});
-    top += 640;
+    top += kLines;
     box(at(0, top, kW, kR), "d  Control number", "?W2CONTROL", t(&E::W2CONTROL));
     top += kR;
-    lines(at(0, top, kW, 640), "e/f  Employee's name, address, and ZIP code", "?W2EMPLOYEE",
+    lines(at(0, top, kW, kLines), "e/f  Employee's name, address, and ZIP code", "?W2EMPLOYEE",
           {t(&E::W2FULLNAME), t(&E::W2LINEONE), t(&E::W2LINETWO), t(&E::W2LINETHREE)});
-    top += 640;
+    top += kLines;
     box(at(0, top, kC1, kR), "7  Social security tips", "?W2BOX7", m(&E::W2BOX7), true);
     box(at(kC1, top, kC2 - kC1, kR), "8  Allocated tips", "?W2BOX8", m(&E::W2BOX8), true);
     box(at(kC2, top, kW - kC2, kR), "9  Verification code", "", nullptr);
@@ -110,15 +113,15 @@ void quarterWording(Band& b, int x, int y, int copy, const Str<4>& year, const s
     };
     words(b, x, y + 20, captions[copy][0], 6.5, true);
     words(b, x, y + 120, captions[copy][1], 6.5, true);
-    const int foot = y + 4800;
+    const int foot = y + 4680;
     words(b, x, foot, "Form W-2 Wage and Tax Statement", 7, true);
     b.text("?MODTAXYEAR", Rect{x + 1900, foot - 20, 500, 200},
            std::function<std::string()>([&year] { return text(year); })).font = report::Font{"Arial", 9, true};
     words(b, x + 2500, foot, "OMB No.", 6);
     words(b, x + 2500, foot + 90, "1545-0008", 6);
-    words(b, x + 3100, foot, "Dept. of the Treasury -- IRS", 5.5);
+    words(b, x + 3050, foot, "Dept. of the Treasury -- IRS", 5);
     if (!identifier.empty())
-        words(b, x + 3100, foot + 90, identifier, 5.5);
+        words(b, x + 3050, foot + 90, identifier, 5);
     if (copy == 0)
         words(b, x, foot + 200, "This information is being furnished to the Internal Revenue Service.", 5);
     if (copy == 2) {

@@ -36,7 +36,7 @@ struct Layout {
             cell(b, r, caption, true);
             return;
         }
-        value(b, std::move(name), Rect{r.x + 40, r.y + 120, r.width - 80, 190}, std::move(source), a);
+        value(b, std::move(name), Rect{r.x + 50, r.y + 130, r.width - 100, 180}, std::move(source), a);
     }
     void amountBox(std::string caption, Rect r, std::string name, const Decimal w2::W2Entry::*field)
     {
@@ -52,7 +52,7 @@ struct Layout {
         }
         int top = r.y + 120;
         for (std::size_t i = 0; i < rows.size(); ++i, top += 160)
-            value(b, name + std::to_string(i + 1), Rect{r.x + 40, top, r.width - 80, 150}, std::move(rows[i]),
+            value(b, name + std::to_string(i + 1), Rect{r.x + 50, top, r.width - 100, 150}, std::move(rows[i]),
                   Align::Left, 7.5);
     }
 
@@ -269,8 +269,11 @@ void printDoubleWide(Session& s, std::string_view procedure, const Half& left, c
     placeCopy(detail, right.x, 0, right.width, right.style, shown);
     Band& space = w2layout::space(r, "SPACE", 125);
     Band& halfInch = w2layout::space(r, "HALFINCHSPACE", 500);
-    if (!selfMailer)
+    // The double-wide stock's full stop at the gap's top left, a quarter inch in, where a printer prints it.
+    if (!selfMailer) {
         halfInch.controls().front().text = ".";
+        halfInch.controls().front().rect.x = 250;
+    }
 
     runLayout(s, r, procedure, [&](report::ReportFrame& f, const PRLIMITS& d) {
         const bool lower = printHeight(d) == Height::Lower;

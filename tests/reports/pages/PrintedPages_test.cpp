@@ -16,7 +16,9 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "checks/layouts/LaserLayout.h"
 #include "reports/eeo/Eeo.h"
+#include "reports/employee_lists/EmployeeLists.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/federal_returns/Form941Earlier.h"
@@ -29,16 +31,23 @@
 #include "reports/state_quarter_end/StateFamily.h"
 #include "reports/state_quarter_end/StateFormats.h"
 #include "reports/unions/Unions.h"
+#include "reports/w2/W2.h"
+#include "reports/w2/W2Figures.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/checks/layouts/LayoutFixture.h"
+#include "tests/checks/register/RegisterFixture.h"
+#include "tests/checks/stubs/PaidWeekFixture.h"
 #include "tests/reports/certified/CertifiedRun.h"
 #include "tests/reports/commission/CommissionReportFixture.h"
+#include "tests/reports/earnings/DeductionFixture.h"
 #include "tests/reports/earnings/DistributionFixture.h"
 #include "tests/reports/earnings/EarningsFixture.h"
+#include "tests/reports/employee_lists/LabelSheets.h"
 #include "tests/reports/eeo/EeoFixture.h"
 #include "tests/reports/employee_lists/EmployeeListFixture.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
@@ -612,6 +621,233 @@ TEST_F(W3Pages, TheW3KeepsItsTextsInsideThePrintableAreaAndApart)
     w.printer->jobs.clear();
     w.run(id);
     expectClean({{"W-3", [&] { return printedFaults(*w.printer); }}});
+}
+
+// ---- The W-2 layouts and the W-3, with every box filled as wide as it is in practice ----
+
+struct W2Pages : Printing {
+    ULong definition = 0;
+
+    W2Pages()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders", .STATE = "OR"});
+        c.add(PREMP{.EmployeeID = 42});
+        definition = c.add(PRLIMITS{.Report = "W2", .JobTo = "Normal"}).LimitID;
+        s.REPORTFILTER = std::to_string(definition);
+        auto& d = w2::w2Data(s);
+        d.startRun();
+        d.TAXYEAR = "2025";
+        d.COPYKIND = "Emp";
+        d.W2Queue = {wide(0), wide(1), wide(2)};
+        d.COUNT = 3;
+        for (int n = 1; n <= 12; ++n)
+            d.w3Box(n) = Decimal("12345678.90");
+        d.W3CONTROL = "Summary-Total";
+        d.W2StateTotals.push_back({.QSTATE = "OR", .QSTATEID = "OR-0099887766554433", .QBOX16 = Decimal("12345678.90"),
+                                   .QBOX17 = Decimal("1234567.89"), .QBOX18 = Decimal("12345678.90"),
+                                   .QBOX19 = Decimal("1234567.89"), .QCOUNT = 3});
+    }
+    static w2::W2Entry wide(int n)
+    {
+        w2::W2Entry e;
+        e.W2CONTROL = "E00004" + std::to_string(n) + "-S3-007";
+        e.W2FEDTAXID = "12-3456789";
+        e.W2COMPANYNAME = "TESSARO DEMO BUILDERS OF THE GREATER RIVER VALLEY";
+        e.W2COMPANYONE = "1200 INDUSTRIAL PARKWAY NORTH";
+        e.W2COMPANYTWO = "SUITE 400";
+        e.W2COMPANYTHREE = "SPRINGFIELD, OR 97477";
+        e.W2SSN = e.W2SSNMASKED = "123-45-678" + std::to_string(n);
+        e.W2FIRSTMIDDLE = "MARGARET A.";
+        e.W2LASTNAME = e.W2LASTNOSUFFIX = "WETHERINGTON-SMYTHE";
+        e.W2SUFFIX = "III";
+        e.W2FULLNAME = "MARGARET A. WETHERINGTON-SMYTHE III";
+        e.W2LINEONE = "4417 NORTHWEST CANYON VIEW DRIVE";
+        e.W2LINETWO = "APARTMENT 12";
+        e.W2LINETHREE = "EUGENE, OR 97401";
+        for (int b = 1; b <= 11; ++b)
+            e.box(b) = Decimal("1234567.89");
+        for (int i = 0; i < 4; ++i) {
+            e.box12Code(i) = "DD";
+            e.box12Amount(i) = Decimal("123456.78");
+            e.box14Desc(i) = "UNION DUES LOCAL";
+            e.box14Amount(i) = Decimal("123456.78");
+        }
+        e.W2BOX13A = e.W2BOX13B = e.W2BOX13C = "X";
+        e.W2BOX15STATE = e.W2BOX15STATEB = "OR";
+        e.W2BOX15ID = e.W2BOX15IDB = "OR-9988776655443";
+        e.W2BOX16 = e.W2BOX18 = e.W2BOX16B = e.W2BOX18B = Decimal("1234567.89");
+        e.W2BOX17 = e.W2BOX19 = e.W2BOX17B = e.W2BOX19B = Decimal("123456.78");
+        e.W2BOX20 = e.W2BOX20B = "EUGENE TRANSIT";
+        e.W2EMPLOYEEID = 42;
+        return e;
+    }
+    // The definition's print height, which moves the stock's forms.
+    void height(const char* h)
+    {
+        Alias<PRLIMITS> d(s);
+        d.LimitID = definition;
+        ASSERT_EQ(get(d, PRLIM::KEYLIMITID), err::None);
+        d.JobTo = h;
+        ASSERT_EQ(put(d), err::None);
+    }
+    std::vector<std::string> layout(const char* exportName, std::uint8_t preformatted, const char* copyKind = "Emp")
+    {
+        auto& d = w2::w2Data(s);
+        d.PREFORMATTED = preformatted;
+        d.COPYKIND = copyKind;
+        return faults([&] { callProcedure(s, exportName); });
+    }
+};
+
+TEST_F(W2Pages, EveryLayoutAndTheW3KeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"W-2 single wide", [&] { return layout("PRINTW2@F", 0); }},
+        {"W-2 Copy A on blank paper", [&] { return layout("PRINTW2@F", 1, "Fed"); }},
+        {"W-2 4-up condensed", [&] { return layout("PRINTW24UPC@F", 0); }},
+        {"W-2 4-up horizontal", [&] { return layout("PRINTW24UP@F", 0); }},
+        // The double-wide stocks' first row lies at the paper's top edge unless the forms are printed lower.
+        {"W-2 double wide, lower", [&] {
+             height("Lower");
+             return layout("PRINTW2DOUBLEWIDE@F", 0);
+         }},
+        {"W-2 self-mailer, lower", [&] {
+             height("Lower");
+             return layout("PRINTW2SELFMAILER@F", 0);
+         }},
+        {"W-3 on blank paper", [&] {
+             ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
+                                                         "sheet of paper into the printer before proceeding.");
+             return layout("PRINTW3@F", 1, "Fed");
+         }},
+        {"W-3 on its form", [&] {
+             ui.expectMessage("About to Print W-3 Form", "The Form W-3 will now be printed.  Please insert a|blank "
+                                                         "sheet of paper into the printer before proceeding.");
+             return layout("PRINTW3@F", 0, "Fed");
+         }},
+    });
+}
+
+// ---- The mailing labels, rotary cards and ID cards, each stock a sheet and a label over ----
+
+struct LabelPages : testing::labels::LabelTest {
+    LabelPages()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders"});
+        for (int i = 1; i <= 31; ++i)
+            c.add(employee(i));
+    }
+};
+
+TEST_F(LabelPages, EveryStockKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    auto faultsOf = [this](void (*print)(Session&)) {
+        printer->jobs.clear();
+        print(s);
+        return printedFaults(*printer);
+    };
+    expectClean({
+        {"Labels 5160", [&] { return faultsOf(PRAvery5160); }},
+        {"Labels 5161", [&] { return faultsOf(PRAvery5161); }},
+        {"File-folder labels 5366", [&] { return faultsOf(PRAvery5366); }},
+        {"Rotary cards 5385", [&] { return faultsOf(PRAvery5385); }},
+        {"ID cards 8371", [&] {
+             change([](PRLIMITS& d) {
+                 d.LABELFORMAT = "8371";
+                 d.LABOR = d.MATERIAL = d.SUBCONTRACT = 1;
+             });
+             return faultsOf(PrintIDCards);
+         }},
+    });
+}
+
+// ---- The laser checks with their stubs, and the direct-deposit vouchers ----
+
+struct CheckPages : LayoutFixture {
+    CheckPages()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        m.CHECKFORMAT = "Magnetic";
+        manyDeductions(2);
+        payByDirectDeposit(c, 1);
+        for (auto& row : m.pay)
+            row.DD = row.EMPID == 1;
+    }
+    std::vector<std::string> pass(const char* which, const char* pdf)
+    {
+        m.CHECKPASS = which;
+        print(PrintPRLaser);
+        if (!std::filesystem::is_regular_file(file(pdf)))
+            return {"nothing printed"};
+        return testing::pages::pageFaults(testing::pages::readPdf(file(pdf)));
+    }
+};
+
+TEST_F(CheckPages, TheChecksAndTheVouchersKeepTheirTextsInsideThePrintableAreaAndApart)
+{
+    expectClean({
+        {"Laser checks", [&] { return pass("Checks", "Paychecks.pdf"); }},
+        {"Direct-deposit vouchers", [&] { return pass("Vouchers", "Vouchers.pdf"); }},
+    });
+}
+
+// ---- The check register of the posted company ----
+
+struct RegisterPages : RegisterTest {};
+
+TEST_F(RegisterPages, TheCheckRegisterKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    ASSERT_FALSE(pdf(definition()).empty());
+    const auto file = c.folder() / "Payroll Check Register.pdf";
+    expectClean({{"Check register", [&] { return testing::pages::pageFaults(testing::pages::readPdf(file.string())); }}});
+}
+
+// ---- The stub reprint of the posted company's paid checks ----
+
+struct StubPages : PaidWeek {};
+
+TEST_F(StubPages, TheStubReprintKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    const auto id = definition();
+    printer->jobs.clear();
+    ui.answerPreview(true);
+    print(id);
+    ui.done();
+    expectClean({{"Pay stubs", [&] { return printedFaults(*printer); }}});
+}
+
+// ---- The deduction report and the time-off report of the reporting company ----
+
+struct DeductionPages : ::testing::Test, deductiontests::DeductionCompany {};
+
+TEST_F(DeductionPages, TheCombinedDeductionReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    s.REPORTFILTER = std::to_string(definition(CombinedDeductions, {deductiontests::unionDues, deductiontests::plan401k, deductiontests::charity},
+                                               [](PRLIMITS& d) {
+        d.QUARTER = static_cast<Byte>(CheckDateRange);
+        d.DATEFROM = Date::fromYmd(2025, 1, 1);
+        d.DATETO = Date::fromYmd(2025, 12, 31);
+    }));
+    printer->jobs.clear();
+    ui.answerPreview(true);
+    PrintDeductionReport(s);
+    ui.done();
+    expectClean({{"Deduction report", [&] { return printedFaults(*printer); }}});
+}
+
+struct TimeOffPages : ::testing::Test, unionlistingtests::ListingCompany {};
+
+TEST_F(TimeOffPages, TheTimeOffReportKeepsItsTextsInsideThePrintableAreaAndApart)
+{
+    setUp("UPDATE SYSTEMS SET VacationPay = '6000', VacationPay2 = '5100', SickPay = '5100', "
+          "PensionPayCostCode = '2000000000L', VacationTitle = 'Vacation', SickTitle = 'Sick Leave'");
+    const auto pages = printed(definition(UnionFamily::TimeOff,
+                                          [](PRLIMITS& d) { d.INCLUDEFRINGES = d.INCLUDEOTHER = d.INCLUDETAXDEFERRED = 1; }),
+                               PrintVacationReport);
+    expectClean({{"Time-off report", [&] {
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                  }}});
 }
 
 // ---- The union reports of the job company ----

@@ -80,7 +80,7 @@ inline Boxes w2Copy(const Copy& c)
     return b;
 }
 
-// The 4-up condensed quarter (4.05 x 5.5 in, three columns of 1.33 in, rows of 0.25 in under the copy
+// The 4-up condensed quarter (4.0 x 5.5 in, three columns of 1.33 in, rows of 0.25 in under the copy
 // caption): a over two rows | 1 | 2, 3 | 4; b | 5 | 6; c (four lines); d; e/f (four lines); 7 | 8 | 9;
 // 10 | 11 | 12a; 13's marks stacked | 14 | 12b to 12d; two state lines; two local lines.
 inline Boxes condensedQuarter(int x, int y)
@@ -94,10 +94,10 @@ inline Boxes condensedQuarter(int x, int y)
     b["W2FEDTAXID"] = box(0, C1, 250 + 2 * R, R);
     b["W2BOX5"] = box(C1, C2, 250 + 2 * R, R), b["W2BOX6"] = box(C2, W, 250 + 2 * R, R);
     int top = 250 + 3 * R;
-    b["W2COMPANY"] = box(0, W, top, 640);
-    b["W2CONTROL"] = box(0, W, top += 640, R);
-    b["W2EMPLOYEE"] = box(0, W, top += R, 640);
-    top += 640;
+    b["W2COMPANY"] = box(0, W, top, 580);
+    b["W2CONTROL"] = box(0, W, top += 580, R);
+    b["W2EMPLOYEE"] = box(0, W, top += R, 580);
+    top += 580;
     b["W2BOX7"] = box(0, C1, top, R), b["W2BOX8"] = box(C1, C2, top, R);
     top += R;
     b["W2BOX10"] = box(0, C1, top, R), b["W2BOX11"] = box(C1, C2, top, R);
@@ -128,12 +128,12 @@ inline Boxes condensedQuarter(int x, int y)
 // 10, 13, b, a; 1, 3, 5, 11, 14; 2, 4, 6, 12a to 12d; the two state-and-local lines across the foot.
 inline Boxes horizontalStrip(int y)
 {
-    constexpr int R = 230, X1 = 250, X2 = 3050, X3 = 4750, X4 = 6500, X5 = 8250;
+    constexpr int R = 220, X1 = 250, X2 = 3050, X3 = 4750, X4 = 6500, X5 = 8250;
     auto box = [&](int x1, int x2, int top, int h) { return Box{x1, y + top, x2 - x1, h}; };
-    auto row = [&](int i) { return 100 + i * R; };
+    auto row = [&](int i) { return 260 + i * R; };
     Boxes b;
-    b["W2COMPANY"] = box(X1, X2, 400, 650);
-    b["W2EMPLOYEE"] = box(X1, X2, 1050, 660);
+    b["W2COMPANY"] = box(X1, X2, 560, 650);
+    b["W2EMPLOYEE"] = box(X1, X2, 1210, 590);
     b["W2BOX7"] = box(X2, X3, row(0), R), b["W2BOX8"] = box(X2, X3, row(1), R);
     b["W2BOX10"] = box(X2, X3, row(3), R);
     b["W2BOX13"] = box(X2, X3, row(4), R);
@@ -150,7 +150,7 @@ inline Boxes horizontalStrip(int y)
     for (int line = 0; line < 2; ++line)
         for (int i = 0; i < 7; ++i)
             b[std::string(names[i]) + (line ? "B" : "")] =
-                box(cols[i], cols[i + 1], line ? 2010 : 1740, line ? 230 : 270);
+                box(cols[i], cols[i + 1], line ? 2100 : 1830, line ? 230 : 270);
     return b;
 }
 

@@ -254,9 +254,9 @@ const std::vector<Layout>& layouts()
         // Single-wide stock: two forms a page, 0.125 in down ("Normal") and 0.5 in apart, from 0.5 in.
         {"PRINTW2@F", 0, "single wide",
          [](int n) { return Copies{n / 2 + 1, {{boxes::w2Copy(Copy{.x = 500, .y = 125 + n % 2 * 5500}), standard}}}; }},
-        // Blank paper: the Copy A forms from 0.2 in, at the values' pitch of 5.052 in.
+        // Blank paper: the Copy A forms from 0.25 in, at the values' pitch of 5.052 in.
         {"PRINTW2@F", 1, "single wide on blank paper",
-         [](int n) { return Copies{n / 2 + 1, {{boxes::w2Copy(Copy{.x = 500, .y = 200 + n % 2 * 5052}), drawnCopyA}}}; }},
+         [](int n) { return Copies{n / 2 + 1, {{boxes::w2Copy(Copy{.x = 500, .y = 250 + n % 2 * 5052}), drawnCopyA}}}; }},
         // Double wide: 0.5 in between the two forms of a page; the self-mailer's gap follows the second.
         {"PRINTW2DOUBLEWIDE@F", 0, "double wide",
          [](int n) {
@@ -278,9 +278,9 @@ const std::vector<Layout>& layouts()
         {"PRINTW24UPC@F", 0, "4-up condensed",
          [](int n) {
              return Copies{n + 1,
-                           {{boxes::condensedQuarter(250, 250), condensed}, {boxes::condensedQuarter(250 + 4052, 250), condensed},
+                           {{boxes::condensedQuarter(250, 250), condensed}, {boxes::condensedQuarter(250 + 4000, 250), condensed},
                             {boxes::condensedQuarter(250, 5750), condensed},
-                            {boxes::condensedQuarter(250 + 4052, 5750), condensed}}};
+                            {boxes::condensedQuarter(250 + 4000, 5750), condensed}}};
          }},
         {"PRINTW24UP@F", 0, "4-up horizontal",
          [](int n) {
@@ -335,7 +335,7 @@ TEST_F(W2Layouts, FormsPerPageAndTheirPlacesFollowThePrintHeight)
         {"PRINTW2@F", "Higher", 0, 2, {{1, 63}, {1, 5563}}},
         {"PRINTW2@F", "Lower", 0, 2, {{1, 188}, {1, 5688}}},
         {"PRINTW2@F", "Lowest", 0, 3, {{1, 250}, {1, 5750}, {2, 250}}},
-        {"PRINTW2@F", "Lowest", 1, 3, {{1, 200}, {1, 5252}, {2, 200}}},
+        {"PRINTW2@F", "Lowest", 1, 3, {{1, 250}, {1, 5302}, {2, 250}}},
         {"PRINTW2DOUBLEWIDE@F", "Normal", 0, 3, {{1, 0}, {1, 5500}, {2, 0}}},
         {"PRINTW2DOUBLEWIDE@F", "Lower", 0, 3, {{1, 125}, {1, 5625}, {2, 125}}},
         {"PRINTW2SELFMAILER@F", "Highest", 0, 3, {{1, 0}, {1, 5000}, {2, 0}}},
@@ -356,8 +356,8 @@ TEST_F(W2Layouts, FormsPerPageAndTheirPlacesFollowThePrintHeight)
             const auto at = placesOf(pages, "123-45-678" + std::to_string(n));
             ASSERT_FALSE(at.empty());
             EXPECT_EQ(at.front().first, k.ssnTops[n].first) << "form " << n;
-            // The value stands 0.12 in below its box's top.
-            EXPECT_EQ(at.front().second - 120, k.ssnTops[n].second) << "form " << n;
+            // The value stands 0.13 in below its box's top.
+            EXPECT_EQ(at.front().second - 130, k.ssnTops[n].second) << "form " << n;
         }
     }
 }
