@@ -1,0 +1,191 @@
+// The reports' own files on the reporting company, under their default names and names the clerk typed,
+// asked for through the file API's rights: never given to a clerk without the pay right, given to one with it,
+// and the same after a rename and a hard link, since the record follows the file and not its name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/serve/CompanyFiles.h"
+#include "app/serve/FileRights.h"
+#include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/FileOrigins.h"
+#include "checks/register/Register.h"
+#include "reports/earnings/EarningsDefinitions.h"
+#include "reports/earnings/EarningsReport.h"
+#include "reports/employee_lists/EmployeeListDefinition.h"
+#include "reports/employee_lists/EmployeeLists.h"
+#include "reports/unions/UnionDefinitionForm.h"
+#include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "reports/quarter_end/QuarterEnd.h"
+#include "reports/unions/Unions.h"
+#include "suite/tesdata/GLLIMITS.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "tests/support/PostedClerk.h"
+#include "tests/support/QuarterCompany.h"
+#include "tests/support/ReportRuns.h"
+#include "tests/support/ReportingCompany.h"
+
+namespace tespr::serve::reportfilestest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing::posted;
+
+struct Clerk;
+
+struct Family {
+    const char* name;
+    std::filesystem::path (*company)();   // the made company the family's own tests run on
+    void (*choose)(Clerk&);             // saves a definition and hands its id to the report
+    void (*print)(Session&);
+    bool asksPreview;                   // "Do you wish to PREVIEW this Report?" before it runs
+    const char* pdfName;                // the PDF's name as the family's dispatcher gives it
+};
+
+struct Clerk : PostedClerk {
+    TestCompany& c = company;
+
+    explicit Clerk(const Family& f) : PostedClerk(f.company())
+    {
+        s.DATAPATH = c.folder().string();
+        userRights(s).EXECPR = 1;
+        installPdfReports(s);
+        fs::create_directories(c.folder() / "kept");
+    }
+
+    // A definition of a family of report definitions with its defaults, then `limits`, handed over as the
+    // family's browse hands it.
+    void saved(const DefinitionFamily& family, void (*limits)(PRLIMITS&) = nullptr)
+    {
+        PRLIMITS d{};
+        d.Report = family.report;
+        d.ReportTitle = "Kept";
+        d.USERID = clerkUser;
+        std::get<std::function<void(PRLIMITS&)>>(family.defaults)(d);
+        if (limits)
+            limits(d);
+        handOver(family.handOver, c.add(d).LimitID);
+    }
+    void handOver(DefinitionFamily::HandOver how, ULong id)
+    {
+        auto& row = s.buffer<PRLIMITS>();
+        row.LimitID = id;
+        if (how == DefinitionFamily::HandOver::DecimalVariable)
+            s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
+        else
+            s.REPORTFILTER = std::to_string(id);
+    }
+
+    // The family's report to a PDF at `file` (relative to the company folder).
+    void toPdf(const Family& f, const std::string& file)
+    {
+        f.choose(*this);
+        testing::runToPdf(c, ui, c.folder() / file, f.print, asked(f));
+    }
+    void toExport(const Family& f, const std::string& file)
+    {
+        f.choose(*this);
+        testing::runToExport(s, ui, c.folder() / file, f.print, asked(f));
+    }
+    std::function<void()> asked(const Family& f)
+    {
+        if (!f.asksPreview)
+            return {};
+        return [this] { ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1); };
+    }
+};
+
+const Family kFamilies[] = {
+    {"earnings", testing::reporting::copyOfReportingCompany, [](Clerk& k) { k.saved(earningsFamily()); },
+     PrintPREarnings, true, "Earnings Detail Report.pdf"},
+    {"unions", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k) { k.saved(unionFamily(UnionFamily::MonthEnd), [](PRLIMITS& d) { d.REPORTTYPE = "D"; }); },
+     PrintPRUnionReport, true, "Union Report.pdf"},
+    {"employee list", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k) {
+         k.saved(employeelists::employeeListFamily(), [](PRLIMITS& d) {
+             employeelists::setDefaults(d, 2025, 1);
+             d.LABELFORMAT = "4143";
+         });
+     },
+     PrintEmployeeList, false, "Employee Listing.pdf"},
+    {"federal quarter", testing::quarter::copyOfQuarterCompany,
+     [](Clerk& k) {
+         definitionPrinting(k.s).PRINTPREVIEW = 1;
+         PRLIMITS d{};
+         d.Report = "Quarter End";
+         d.STATEFEDERAL = "F";
+         d.PRINTORDER = "I";
+         d.W2YEAR = testing::quarter::year;
+         d.QUARTER = testing::quarter::quarterOfYear;
+         d.FPFROM = 1;
+         d.FPTO = 3;
+         d = federalquarter::loadedDefinition(d);
+         d.ReportTitle = "Federal first quarter";
+         d.USERID = testing::quarter::clerkUser;
+         d.INCLUDEOTHER = 1;
+         k.handOver(DefinitionFamily::HandOver::ReportFilter, k.c.add(d).LimitID);
+     },
+     PrintFedEndOfQuarter, false, "Federal Quarter End Report.pdf"},
+    {"check register", copyOfPostedCompany,
+     [](Clerk& k) {
+         GLLIMITS d{};
+         d.Report = "PR Check Register";
+         d.ReportTitle = "Weekly register";
+         d.USERID = clerkUser;
+         d.AccountFrom = checkingAccount;
+         k.s.REPORTFILTER = std::to_string(k.c.add(d).LimitID);
+     },
+     PrintPRCkRegister, false, "Payroll Check Register.pdf"},
+};
+
+// Who asks: no right at all, checks only, pay amounts, every right.
+const PayRights kNone{}, kChecks{.printChecks = true}, kAmounts{.payAmounts = true},
+    kEvery{.payAmounts = true, .wageRates = true, .printChecks = true};
+
+TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
+{
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.name);
+        Clerk k(f);
+        const fs::path folder = k.c.folder();
+        // Its PDF under its own name and under a name the clerk typed, as harmless as she likes, and its export.
+        const std::string typed = std::string("kept/") + f.name + " lunch menu.pdf";
+        const std::string text = std::string("kept/") + f.name + ".txt";
+        k.toPdf(f, f.pdfName);
+        k.toPdf(f, typed);
+        k.toExport(f, text);
+
+        const auto asked = [&](const std::string& file) {
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(fs::is_regular_file(folder / file));
+            ASSERT_GT(fs::file_size(folder / file), 0u);
+            // Recorded with the pay right, not merely refused for want of a record.
+            EXPECT_EQ(fileOrigin(folder, folder / file).value_or("none"), viewPayAmountsRight);
+            const CompanyFiles files(folder);
+            EXPECT_FALSE(mayOpen(kNone, files, file));
+            EXPECT_FALSE(mayOpen(kChecks, files, file));
+            EXPECT_TRUE(mayOpen(kAmounts, files, file));
+            EXPECT_TRUE(mayOpen(kEvery, files, file));
+        };
+        for (const std::string& file : {std::string(f.pdfName), typed, text})
+            asked(file);
+
+        // A rename of its PDF and a hard link of its export, each under a name of no pay document.
+        fs::create_directories(folder / "notes");
+        fs::rename(folder / f.pdfName, folder / "notes/readme.txt");
+        fs::create_hard_link(folder / text, folder / "notes/lunch.pdf");
+        for (const char* file : {"notes/readme.txt", "notes/lunch.pdf"})
+            asked(file);
+        asked(text);
+    }
+}
+
+} // namespace
+} // namespace tespr::serve::reportfilestest
