@@ -16,6 +16,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/FileOrigins.h"
 #include "checks/register/Register.h"
+#include "reports/earnings/DeductionReports.h"
 #include "reports/earnings/EarningsDefinitions.h"
 #include "reports/earnings/EarningsReport.h"
 #include "reports/employee_lists/EmployeeListDefinition.h"
@@ -25,6 +26,7 @@
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/unions/Unions.h"
 #include "suite/tesdata/GLLIMITS.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
@@ -39,6 +41,9 @@ using namespace testing::posted;
 
 struct Clerk;
 
+// The posted company's union dues and the fringe table of its union.
+inline constexpr UShort unionDues = 1, unionTable = 1;
+
 struct Family {
     const char* name;
     std::filesystem::path (*company)();   // the made company the family's own tests run on
@@ -51,7 +56,7 @@ struct Family {
 struct Clerk : PostedClerk {
     TestCompany& c = company;
 
-    explicit Clerk(const Family& f) : PostedClerk(f.company())
+    explicit Clerk(std::filesystem::path (*made)()) : PostedClerk(made())
     {
         s.DATAPATH = c.folder().string();
         userRights(s).EXECPR = 1;
@@ -82,6 +87,30 @@ struct Clerk : PostedClerk {
             s.REPORTFILTER = std::to_string(id);
     }
 
+    // A deduction definition of the union dues: a report, or the 401(k) file at `file` (blank: the clerk names it).
+    ULong deductions(DeductionReportType type, const std::string& file)
+    {
+        PRLIMITS d{};
+        d.Report = kDeductionFamily;
+        d.ReportTitle = "Plan deductions";
+        d.USERID = clerkUser;
+        d.INCLUDEOTHER = static_cast<Byte>(type);
+        d.REFTO = Decimal(static_cast<long long>(unionDues));
+        d.PRINTORDER = "A";
+        d.PRINTINACTIVE = 1;
+        d.OTHERINCOME = 1;
+        d.W2YEAR = firstRunYear;
+        d.INCLUDEEARNINGSSUMMARY = 1;
+        d.ORIENTATION = "P";
+        d.REFFROM = Decimal(static_cast<long long>(unionTable));
+        d.JobFrom = "PLAN-7";
+        d.W2Filename = file.empty() ? std::string() : (c.folder() / file).string();
+        d.DATETO = Date::fromYmd(2025, 1, 31);
+        const ULong id = c.add(d).LimitID;
+        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = kDeductionList, .NumericValue = unionDues});
+        return id;
+    }
+
     // The family's report to a PDF at `file` (relative to the company folder).
     void toPdf(const Family& f, const std::string& file)
     {
@@ -104,6 +133,12 @@ struct Clerk : PostedClerk {
 const Family kFamilies[] = {
     {"earnings", testing::reporting::copyOfReportingCompany, [](Clerk& k) { k.saved(earningsFamily()); },
      PrintPREarnings, true, "Earnings Detail Report.pdf"},
+    {"payroll summary", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k) { k.saved(earningsFamily(), [](PRLIMITS& d) { d.LABELFORMAT = "M"; }); }, PrintQVLEarnings, true,
+     "Payroll Summary.pdf"},
+    {"deductions", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k) { k.handOver(DefinitionFamily::HandOver::ReportFilter, k.deductions(SingleDeduction, "")); },
+     PrintDeductionReport, false, "Deduction Report.pdf"},
     {"unions", testing::reporting::copyOfReportingCompany,
      [](Clerk& k) { k.saved(unionFamily(UnionFamily::MonthEnd), [](PRLIMITS& d) { d.REPORTTYPE = "D"; }); },
      PrintPRUnionReport, true, "Union Report.pdf"},
@@ -145,15 +180,62 @@ const Family kFamilies[] = {
      PrintPRCkRegister, false, "Payroll Check Register.pdf"},
 };
 
+// Files a window writes of its own: under the name it offers (`file` blank) or one the clerk typed.
+struct Writer {
+    const char* name;
+    std::filesystem::path (*company)();
+    void (*write)(Clerk&, const std::string& file);
+    const char* offered;   // the name the window offers, relative to the company folder
+};
+
+const Writer kWriters[] = {
+    {"401(k) file", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k, const std::string& file) {
+         k.s.REPORTFILTER = std::to_string(k.deductions(Export401k, file));
+         if (file.empty())
+             k.ui.answerFile((k.c.folder() / "401k.csv").string());
+         k.ui.on("View401kExportFile").press("?Export").press("?Close");
+         View401kExportFile(k.s);
+         k.ui.done();
+     },
+     "401k.csv"},
+};
+
 // Who asks: no right at all, checks only, pay amounts, every right.
 const PayRights kNone{}, kChecks{.printChecks = true}, kAmounts{.payAmounts = true},
     kEvery{.payAmounts = true, .wageRates = true, .printChecks = true};
+
+// A file as the file API's rights give it: recorded with the pay right, not merely refused for want of a record,
+// and given to those who hold that right alone.
+void asked(const fs::path& folder, const std::string& file)
+{
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(fs::is_regular_file(folder / file));
+    ASSERT_GT(fs::file_size(folder / file), 0u);
+    EXPECT_EQ(fileOrigin(folder, folder / file).value_or("none"), viewPayAmountsRight);
+    const CompanyFiles files(folder);
+    EXPECT_FALSE(mayOpen(kNone, files, file));
+    EXPECT_FALSE(mayOpen(kChecks, files, file));
+    EXPECT_TRUE(mayOpen(kAmounts, files, file));
+    EXPECT_TRUE(mayOpen(kEvery, files, file));
+}
+
+// Renames `renamed` and hard-links `linked`, each under a name of no pay document, and asks for both again.
+void movedAndLinked(const fs::path& folder, const std::string& renamed, const std::string& linked)
+{
+    fs::create_directories(folder / "notes");
+    fs::rename(folder / renamed, folder / "notes/readme.txt");
+    fs::create_hard_link(folder / linked, folder / "notes/lunch.pdf");
+    for (const char* file : {"notes/readme.txt", "notes/lunch.pdf"})
+        asked(folder, file);
+    asked(folder, linked);
+}
 
 TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
 {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
-        Clerk k(f);
+        Clerk k(f.company);
         const fs::path folder = k.c.folder();
         // Its PDF under its own name and under a name the clerk typed, as harmless as she likes, and its export.
         const std::string typed = std::string("kept/") + f.name + " lunch menu.pdf";
@@ -162,28 +244,24 @@ TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNam
         k.toPdf(f, typed);
         k.toExport(f, text);
 
-        const auto asked = [&](const std::string& file) {
-            SCOPED_TRACE(file);
-            ASSERT_TRUE(fs::is_regular_file(folder / file));
-            ASSERT_GT(fs::file_size(folder / file), 0u);
-            // Recorded with the pay right, not merely refused for want of a record.
-            EXPECT_EQ(fileOrigin(folder, folder / file).value_or("none"), viewPayAmountsRight);
-            const CompanyFiles files(folder);
-            EXPECT_FALSE(mayOpen(kNone, files, file));
-            EXPECT_FALSE(mayOpen(kChecks, files, file));
-            EXPECT_TRUE(mayOpen(kAmounts, files, file));
-            EXPECT_TRUE(mayOpen(kEvery, files, file));
-        };
         for (const std::string& file : {std::string(f.pdfName), typed, text})
-            asked(file);
+            asked(folder, file);
+        movedAndLinked(folder, f.pdfName, text);
+    }
+}
 
-        // A rename of its PDF and a hard link of its export, each under a name of no pay document.
-        fs::create_directories(folder / "notes");
-        fs::rename(folder / f.pdfName, folder / "notes/readme.txt");
-        fs::create_hard_link(folder / text, folder / "notes/lunch.pdf");
-        for (const char* file : {"notes/readme.txt", "notes/lunch.pdf"})
-            asked(file);
-        asked(text);
+TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
+{
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        Clerk k(w.company);
+        const fs::path folder = k.c.folder();
+        const std::string typed = std::string("kept/") + w.name + " lunch menu.txt";
+        w.write(k, "");
+        w.write(k, typed);
+        for (const std::string& file : {std::string(w.offered), typed})
+            asked(folder, file);
+        movedAndLinked(folder, w.offered, typed);
     }
 }
 
