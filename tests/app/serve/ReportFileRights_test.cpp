@@ -21,6 +21,7 @@
 #include "reports/earnings/EarningsReport.h"
 #include "reports/employee_lists/EmployeeListDefinition.h"
 #include "reports/employee_lists/EmployeeLists.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/unions/UnionDefinitionForm.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
@@ -28,6 +29,8 @@
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/ReportRuns.h"
@@ -180,25 +183,66 @@ const Family kFamilies[] = {
      PrintPRCkRegister, false, "Payroll Check Register.pdf"},
 };
 
-// Files a window writes of its own: under the name it offers (`file` blank) or one the clerk typed.
+// Files a window writes of its own, each on the company its own tests use: under the name the window offers and
+// under `typed`; then `check` with the company's folder.
 struct Writer {
     const char* name;
-    std::filesystem::path (*company)();
-    void (*write)(Clerk&, const std::string& file);
-    const char* offered;   // the name the window offers, relative to the company folder
+    const char* offered;   // relative to the company folder
+    void (*run)(const std::string& typed, const std::function<void(const fs::path& folder)>& check);
 };
 
+void k401(const std::string& typed, const std::function<void(const fs::path&)>& check)
+{
+    Clerk k(testing::reporting::copyOfReportingCompany);
+    for (const std::string& file : {std::string(), typed}) {
+        k.s.REPORTFILTER = std::to_string(k.deductions(Export401k, file));
+        if (file.empty())
+            k.ui.answerFile((k.c.folder() / "401k.csv").string());
+        k.ui.on("View401kExportFile").press("?Export").press("?Close");
+        View401kExportFile(k.s);
+        k.ui.done();
+    }
+    check(k.c.folder());
+}
+
+// The quarter company's Oregon employees, their quarter confirmed in the state figures form as the wage file
+// reads it.
+void icesa(const std::string& typed, const std::function<void(const fs::path&)>& check)
+{
+    namespace quarter = testing::quarter;
+    testing::wagefile::WageFileClerk k;
+    k.company.clock().set(Date::fromYmd(2025, 4, 9));
+    k.companyIdentity([](SYSTEMS& sys) {
+        sys.ZIP = "97301-1234";
+        sys.PHONE = "1 (503) 555-0100";
+        sys.NAICS = "236220";
+    });
+    for (auto id : {quarter::salariedOregon, quarter::hourlyOregon})
+        k.reportQuarter(id, "OR", 1, k.paidInQuarter(id, "StateWages"));
+    PRLIMITS d{};
+    d.Report = "Quarter End";
+    d.STATEFEDERAL = "S";
+    d.REPORTTYPE = "3";
+    d.PRIORYEAR = 1;
+    d.StateID = "OR";
+    d.W2YEAR = 2025;
+    d.QUARTER = 1;
+    const fs::path folder = k.company.folder();
+    fs::create_directories(folder / "kept");
+    for (const fs::path target : {folder / "wages.ice", folder / typed}) {
+        k.ui.answerFile(target.string());
+        k.ui.expectMessage("Export File Created", "The program has created a file called " +
+                                                      target.filename().string() + "|located in the " +
+                                                      target.parent_path().string() + " folder.");
+        EXPECT_EQ(IcesaWageFile(k.s, d, false), 0);
+        k.ui.done();
+    }
+    check(folder);
+}
+
 const Writer kWriters[] = {
-    {"401(k) file", testing::reporting::copyOfReportingCompany,
-     [](Clerk& k, const std::string& file) {
-         k.s.REPORTFILTER = std::to_string(k.deductions(Export401k, file));
-         if (file.empty())
-             k.ui.answerFile((k.c.folder() / "401k.csv").string());
-         k.ui.on("View401kExportFile").press("?Export").press("?Close");
-         View401kExportFile(k.s);
-         k.ui.done();
-     },
-     "401k.csv"},
+    {"401(k) file", "401k.csv", k401},
+    {"ICESA wage file", "wages.ice", icesa},
 };
 
 // Who asks: no right at all, checks only, pay amounts, every right.
@@ -254,14 +298,12 @@ TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAny
 {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        Clerk k(w.company);
-        const fs::path folder = k.c.folder();
         const std::string typed = std::string("kept/") + w.name + " lunch menu.txt";
-        w.write(k, "");
-        w.write(k, typed);
-        for (const std::string& file : {std::string(w.offered), typed})
-            asked(folder, file);
-        movedAndLinked(folder, w.offered, typed);
+        w.run(typed, [&](const fs::path& folder) {
+            for (const std::string& file : {std::string(w.offered), typed})
+                asked(folder, file);
+            movedAndLinked(folder, w.offered, typed);
+        });
     }
 }
 
