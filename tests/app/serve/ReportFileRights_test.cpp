@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/FileOrigins.h"
+#include "platform/runtime/Shell.h"
 #include "checks/register/Register.h"
+#include "reports/eeo/Eeo.h"
 #include "reports/earnings/DeductionReports.h"
 #include "reports/earnings/EarningsDefinitions.h"
 #include "reports/earnings/EarningsReport.h"
@@ -31,6 +34,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter_end/WageFileClerk.h"
+#include "tests/support/EeoCompany.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/ReportRuns.h"
@@ -188,6 +192,7 @@ const Family kFamilies[] = {
 struct Writer {
     const char* name;
     const char* offered;   // relative to the company folder
+    bool typed;            // whether the clerk may name the file
     void (*run)(const std::string& typed, const std::function<void(const fs::path& folder)>& check);
 };
 
@@ -240,9 +245,51 @@ void icesa(const std::string& typed, const std::function<void(const fs::path&)>&
     check(folder);
 }
 
+// The EEO-1 data file of the EEO company's February, beside the report; it has a name of its own only.
+void eeo1(const std::string&, const std::function<void(const fs::path&)>& check)
+{
+    PostedClerk k(testing::eeo::copyOfEeoCompany());
+    k.s.setShell(std::make_shared<RecordingShell>());
+    k.company.clock().set(Date::fromYmd(2025, 3, 3));
+    report::reportState(k.s).pdfFolder = report::PdfFolder::Company;
+    userRights(k.s).EXECPR = 1;
+    Alias<SYSTEMS> sys(k.s);
+    setStored(On<SYSTEMS>(sys));
+    ASSERT_EQ(next(sys), err::None);
+    sys.FedTaxID = "12-3456789";
+    sys.PHONE = "(559) 555-0142";
+    sys.NAICS = "236220";
+    ASSERT_EQ(put(sys), err::None);
+    PRLIMITS d{};
+    d.USERID = clerkUser;
+    d.Report = "EEO";
+    d.ReportTitle = "February";
+    d.REPORTTYPE = "1";
+    d.REPORTBASEDON = "C";
+    d.ORIENTATION = "L";
+    d.SELECTEDDATES = 1;
+    d.DATEFROM = Date::fromYmd(2025, 2, 1);
+    d.DATETO = Date::fromYmd(2025, 2, 28);
+    d.INCLUDEADDRESS = 1;
+    d.INCLUDESTATESSUMMARY = 1;
+    d.CostCodeTo = "123456789";
+    d.NameFrom = "Dana Whitfield";
+    d.W2Filename = "payroll@tessaro.example";
+    d.INCLUDEOTHER = 1;
+    const ULong id = k.company.add(d).LimitID;
+    k.s.buffer<PRLIMITS>().LimitID = id;
+    ASSERT_EQ(get(k.s, PRLIM::KEYLIMITID), err::None);
+    k.s.REPORTFILTER = std::to_string(id);
+    k.ui.answerPreview(false);
+    RunEEOReport(k.s);
+    k.ui.done();
+    check(k.company.folder());
+}
+
 const Writer kWriters[] = {
-    {"401(k) file", "401k.csv", k401},
-    {"ICESA wage file", "wages.ice", icesa},
+    {"401(k) file", "401k.csv", true, k401},
+    {"ICESA wage file", "wages.ice", true, icesa},
+    {"EEO-1 file", "File120250000001.txt", false, eeo1},
 };
 
 // Who asks: no right at all, checks only, pay amounts, every right.
@@ -268,11 +315,12 @@ void asked(const fs::path& folder, const std::string& file)
 void movedAndLinked(const fs::path& folder, const std::string& renamed, const std::string& linked)
 {
     fs::create_directories(folder / "notes");
-    fs::rename(folder / renamed, folder / "notes/readme.txt");
     fs::create_hard_link(folder / linked, folder / "notes/lunch.pdf");
+    fs::rename(folder / renamed, folder / "notes/readme.txt");
     for (const char* file : {"notes/readme.txt", "notes/lunch.pdf"})
         asked(folder, file);
-    asked(folder, linked);
+    if (renamed != linked)
+        asked(folder, linked);
 }
 
 TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
@@ -298,7 +346,7 @@ TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAny
 {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        const std::string typed = std::string("kept/") + w.name + " lunch menu.txt";
+        const std::string typed = w.typed ? std::string("kept/") + w.name + " lunch menu.txt" : w.offered;
         w.run(typed, [&](const fs::path& folder) {
             for (const std::string& file : {std::string(w.offered), typed})
                 asked(folder, file);
