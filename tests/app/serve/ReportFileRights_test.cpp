@@ -35,6 +35,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/EeoCompany.h"
+#include "tests/support/JobCompany.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/ReportRuns.h"
@@ -188,15 +189,15 @@ const Family kFamilies[] = {
 };
 
 // Files a window writes of its own, each on the company its own tests use: under the name the window offers and
-// under `typed`; then `check` with the company's folder.
+// under `typed` (where the clerk may name it); then `check` with the company's folder and the files written,
+// relative to it.
+using Written = std::function<void(const fs::path& folder, const std::vector<std::string>& files)>;
 struct Writer {
     const char* name;
-    const char* offered;   // relative to the company folder
-    bool typed;            // whether the clerk may name the file
-    void (*run)(const std::string& typed, const std::function<void(const fs::path& folder)>& check);
+    void (*run)(const std::string& typed, const Written& check);
 };
 
-void k401(const std::string& typed, const std::function<void(const fs::path&)>& check)
+void k401(const std::string& typed, const Written& check)
 {
     Clerk k(testing::reporting::copyOfReportingCompany);
     for (const std::string& file : {std::string(), typed}) {
@@ -207,12 +208,12 @@ void k401(const std::string& typed, const std::function<void(const fs::path&)>& 
         View401kExportFile(k.s);
         k.ui.done();
     }
-    check(k.c.folder());
+    check(k.c.folder(), {"401k.csv", typed});
 }
 
 // The quarter company's Oregon employees, their quarter confirmed in the state figures form as the wage file
 // reads it.
-void icesa(const std::string& typed, const std::function<void(const fs::path&)>& check)
+void icesa(const std::string& typed, const Written& check)
 {
     namespace quarter = testing::quarter;
     testing::wagefile::WageFileClerk k;
@@ -242,11 +243,11 @@ void icesa(const std::string& typed, const std::function<void(const fs::path&)>&
         EXPECT_EQ(IcesaWageFile(k.s, d, false), 0);
         k.ui.done();
     }
-    check(folder);
+    check(folder, {"wages.ice", typed});
 }
 
 // The EEO-1 data file of the EEO company's February, beside the report; it has a name of its own only.
-void eeo1(const std::string&, const std::function<void(const fs::path&)>& check)
+void eeo1(const std::string&, const Written& check)
 {
     PostedClerk k(testing::eeo::copyOfEeoCompany());
     k.s.setShell(std::make_shared<RecordingShell>());
@@ -283,13 +284,57 @@ void eeo1(const std::string&, const std::function<void(const fs::path&)>& check)
     k.ui.answerPreview(false);
     RunEEOReport(k.s);
     k.ui.done();
-    check(k.company.folder());
+    check(k.company.folder(), {"File120250000001.txt"});
+}
+
+// The certified payroll's CSV, eCPR and TransXML files of the job company's weeks, to the folder the
+// definition names: the company folder, and one the clerk typed.
+void certifiedExports(const std::string& typed, const Written& check)
+{
+    namespace jobs = testing::jobs;
+    PostedClerk k(jobs::copyOfJobCompany());
+    userRights(k.s).EXECPR = 1;
+    const fs::path folder = k.company.folder();
+    std::vector<std::string> files;
+    for (const fs::path to : {folder, folder / fs::path(typed).parent_path()}) {
+        fs::create_directories(to);
+        for (int kind : {1, 2, 3}) {
+            PRLIMITS d{};
+            d.Report = "Certified";
+            d.ReportTitle = "Exports";
+            d.USERID = jobs::clerkUser;
+            d.REPORTTYPE = "C";
+            d.DATEFROM = Date::fromYmd(jobs::year, jobs::monthEndWeekMonth, jobs::monthEndWeekDay);
+            d.DATETO = Date::fromYmd(jobs::year, jobs::lastWeekMonth, jobs::lastWeekDay);
+            d.W2YEAR = 1;
+            d.PRINTINACTIVE = 1;
+            d.MATERIAL = static_cast<Byte>(kind);
+            d.W2Filename = to.string();
+            const PRLIMITS added = k.company.add(d);
+            k.s.buffer<PRLIMITS>() = added;
+            k.s.REPORTFILTER = std::to_string(added.LimitID);
+            definitionPrinting(k.s).PRINTPREVIEW = 0;
+            k.ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 2);
+            k.company.shell().runs.clear();
+            callProcedure(k.s, "PRINTCERTSERVER@F");
+            k.ui.done();
+            std::size_t found = 0;
+            for (const auto& r : k.company.shell().runs)
+                if (r.program == "xdg-open" && r.args.size() == 1 && fs::path(r.args[0]).parent_path() == to) {
+                    files.push_back(fs::path(r.args[0]).lexically_relative(folder).generic_string());
+                    ++found;
+                }
+            EXPECT_GT(found, 0u) << "export kind " << kind << " to " << to;
+        }
+    }
+    check(folder, files);
 }
 
 const Writer kWriters[] = {
-    {"401(k) file", "401k.csv", true, k401},
-    {"ICESA wage file", "wages.ice", true, icesa},
-    {"EEO-1 file", "File120250000001.txt", false, eeo1},
+    {"401(k) file", k401},
+    {"ICESA wage file", icesa},
+    {"EEO-1 file", eeo1},
+    {"certified exports", certifiedExports},
 };
 
 // Who asks: no right at all, checks only, pay amounts, every right.
@@ -346,12 +391,15 @@ TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAny
 {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        const std::string typed = w.typed ? std::string("kept/") + w.name + " lunch menu.txt" : w.offered;
-        w.run(typed, [&](const fs::path& folder) {
-            for (const std::string& file : {std::string(w.offered), typed})
+        const std::string typed = std::string("kept/") + w.name + " lunch menu.txt";
+        bool checked = false;
+        w.run(typed, [&](const fs::path& folder, const std::vector<std::string>& files) {
+            checked = true;
+            for (const std::string& file : files)
                 asked(folder, file);
-            movedAndLinked(folder, w.offered, typed);
+            movedAndLinked(folder, files.front(), files.back());
         });
+        EXPECT_TRUE(checked);
     }
 }
 
