@@ -26,14 +26,17 @@
 #include "reports/employee_lists/EmployeeLists.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/unions/UnionDefinitionForm.h"
+#include "reports/liability/Liability.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
 #include "reports/unions/Unions.h"
+#include "reports/wcaudit/WcAudit.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter_end/WageFileClerk.h"
+#include "tests/support/AuditCompany.h"
 #include "tests/support/EeoCompany.h"
 #include "tests/support/JobCompany.h"
 #include "tests/support/PostedClerk.h"
@@ -176,6 +179,29 @@ const Family kFamilies[] = {
          k.handOver(DefinitionFamily::HandOver::ReportFilter, k.c.add(d).LimitID);
      },
      PrintFedEndOfQuarter, false, "Federal Quarter End Report.pdf"},
+    {"WC audit", testing::audit::copyOfAuditCompany,
+     [](Clerk& k) {
+         definitionPrinting(k.s).PRINTPREVIEW = 1;
+         PRLIMITS d{};
+         d.USERID = clerkUser;
+         d.Report = std::string(kWcAuditFamily);
+         d.ReportTitle = "Audit by employee";
+         d.WCREPORTTYPE = 2;
+         d.LABOR = d.MATERIAL = d.SUBCONTRACT = d.EQUIPMENT = d.GENERAL = d.BURDEN = 1;
+         d.ORIENTATION = "P";
+         d.SELECTEDDATES = 1;
+         d.DATEFROM = Date::fromYmd(2025, 1, 1);
+         d.DATETO = Date::fromYmd(2026, 2, 28);
+         k.handOver(DefinitionFamily::HandOver::ReportFilter, k.c.add(d).LimitID);
+     },
+     [](Session& s) { callProcedure(s, "PRINTWCSERVER@F"); }, false, "Workers Comp Audit Report.pdf"},
+    {"liability audit", testing::audit::copyOfAuditCompany,
+     [](Clerk& k) {
+         k.c.clock().set(Date::fromYmd(2026, 3, 20));
+         definitionPrinting(k.s).PRINTPREVIEW = 1;
+         k.saved(lbAuditFamily(), [](PRLIMITS& d) { d.WCREPORTTYPE = 1; });
+     },
+     PRINTLBSERVER, false, "General Liability Audit Report.pdf"},
     {"check register", copyOfPostedCompany,
      [](Clerk& k) {
          GLLIMITS d{};
