@@ -153,6 +153,26 @@ const Family kFamilies[] = {
     {"unions", testing::reporting::copyOfReportingCompany,
      [](Clerk& k) { k.saved(unionFamily(UnionFamily::MonthEnd), [](PRLIMITS& d) { d.REPORTTYPE = "D"; }); },
      PrintPRUnionReport, true, "Union Report.pdf"},
+    {"time off", testing::reporting::copyOfReportingCompany,
+     [](Clerk& k) {
+         // The accounts and cost code time off is paid from, as the payroll setup keeps them.
+         Alias<SYSTEMS> sys(k.s);
+         setStored(On<SYSTEMS>(sys));
+         ASSERT_EQ(next(sys), err::None);
+         sys.VacationPay = "6000";
+         sys.VacationPay2 = "5100";
+         sys.SickPay = "5100";
+         sys.PensionPayCostCode = "2000000000L";
+         sys.VacationTitle = "Vacation";
+         sys.SickTitle = "Sick Leave";
+         ASSERT_EQ(put(sys), err::None);
+         k.saved(unionFamily(UnionFamily::TimeOff), [](PRLIMITS& d) {
+             d.INCLUDEFRINGES = 1;
+             d.INCLUDEOTHER = 1;
+             d.INCLUDETAXDEFERRED = 1;
+         });
+     },
+     PrintVacationReport, true, "Time Off Report.pdf"},
     {"employee list", testing::reporting::copyOfReportingCompany,
      [](Clerk& k) {
          k.saved(employeelists::employeeListFamily(), [](PRLIMITS& d) {
