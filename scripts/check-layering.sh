@@ -208,9 +208,10 @@ while IFS=: read -r file line included; do
         fail "$file:$line: includes $included, which is internal to platform/data"
         continue
     fi
-    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do, and so does the page test,
-    # which prints every form of every subsystem.
-    [[ $included == tests/* || $file == bench/* || $file == fuzz/* || $file == tests/reports/pages/* ]] && continue
+    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do, and so do the two tests that
+    # walk every report family: the page test (every form printed) and the served files' rights test.
+    [[ $included == tests/* || $file == bench/* || $file == fuzz/* || $file == tests/reports/pages/* ||
+       $file == tests/app/serve/ReportFileRights_test.cpp ]] && continue
     owner_of "$file"
     from=$owner
     owner_of "$included"
