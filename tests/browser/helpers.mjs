@@ -138,7 +138,8 @@ export async function previewClosed(page, what, { pdf = false } = {}) {
 
 // What the company's database holds now, as sqlite3 prints it (a row a line).
 export function stored(t, sql) {
-  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  // A read waits out a writer's moment on the file instead of failing "database is locked".
+  const r = spawnSync("sqlite3", ["-cmd", ".timeout 5000", path.join(t.company, "company.db"), sql], { encoding: "utf8" });
   if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
   return r.stdout.trim();
 }

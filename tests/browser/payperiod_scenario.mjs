@@ -313,7 +313,9 @@ export const payPeriodScenario = {
       await typeField(page, "?LOC:DESTINATION", folder);
       await pressKey(page, "?PROCEED");
       const done = await messageWithin(page);
-      check(done.caption === "Process Complete" && done.text.includes(folder), `the export said "${done.caption}": ${done.text}`);
+      // The message names the folder as the clerk knows it: inside the company folder.
+      check(done.caption === "Process Complete" && done.text.includes("adp-transfer") && !done.text.includes(t.company),
+        `the export said "${done.caption}": ${done.text}`);
       await page.keyboard.press("Enter");
       await message(page).waitFor({ state: "detached", timeout: answerWithin });
       const [header, ...lines] = readFileSync(path.join(folder, "ADP_Time_Export.csv"), "utf8").split(/\r?\n/).filter(Boolean);

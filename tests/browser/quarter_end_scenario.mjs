@@ -31,8 +31,8 @@ export const quarterEndScenario = {
     });
 
     // The quarter of the demo's paid pay, so that the report has pay to show: the year figures keep pay
-    // under its period's end.
-    const last = Number(stored(t, "SELECT COALESCE(MAX(PeriodEndDate), 0) FROM PRTRANS WHERE Paid <> 0"));
+    // under its check's date.
+    const last = Number(stored(t, "SELECT COALESCE(MAX(CheckDate), 0) FROM PRTRANS WHERE Paid <> 0"));
     check(last > 0, "the demo company has no posted checks");
     const { year, quarter } = quarterOf(last);
 
