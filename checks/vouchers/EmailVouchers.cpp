@@ -93,6 +93,14 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+// The voucher PDF a queue entry names, as a file on this machine: the run made it in the session's private
+// folder, so it is the window's own file, never a path a clerk typed. Blank when the entry has none.
+std::string voucherFile(Session& s, std::string_view stored)
+{
+    const std::string named = clip(stored);
+    return named.empty() ? named : toLocalPath(named, s.currentFolder).string();
+}
+
 // A message as the log knows it from one run to the next: its To text and the names of its files (the
 // folder they were written in is the clerk's session's own; the list names it the suite's way, with "\").
 // Dates the log row of a message that went and files its voucher (the first of its files) on the row, as one
@@ -407,7 +415,7 @@ void VoucherWindow::dropListedFiles()
     std::vector<std::string> files;
     for (auto& e : queue)
         if (!clip(e.EQPDFFILENAME).empty())
-            files.push_back(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder).string());
+            files.push_back(voucherFile(s, e.EQPDFFILENAME));
     removeFiles(files);
 }
 
@@ -673,7 +681,7 @@ void VoucherWindow::exportPdfs()
         if (!mayReplaceFile(s, target / name))
             continue;
         std::error_code ec;
-        fs::copy_file(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), target / name,
+        fs::copy_file(voucherFile(s, e.EQPDFFILENAME), target / name,
                       fs::copy_options::overwrite_existing, ec);
         if (!ec)
             clerkFileWritten(s, (target / name).string());
@@ -763,7 +771,7 @@ void VoucherWindow::handOver()
         msg.text = clip(mod.MESSAGETYPE == 1 ? e.EQEMAILMESSAGETEXT : EMAILMESSAGETEXT);
         std::vector<std::string> files;
         if (!clip(e.EQPDFFILENAME).empty())
-            files.push_back(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder).string());
+            files.push_back(voucherFile(s, e.EQPDFFILENAME));
         for (auto& a : AAQ)
             if (a.recipient == e.EQEMPLOYEEID)
                 files.push_back(toLocalPath(clip(a.path), s.currentFolder).string());
@@ -914,8 +922,7 @@ bool VoucherWindow::confirmUnfinished()
                 del(log);
             } else {
                 // The voucher it carried: this entry's, which the log's files were matched against.
-                const std::string voucher = clip(e.EQPDFFILENAME);
-                logSent(s, log, voucher.empty() ? voucher : toLocalPath(voucher, s.currentFolder).string());
+                logSent(s, log, voucherFile(s, e.EQPDFFILENAME));
                 e.EQOK = 0;
             }
             break;

@@ -38,7 +38,7 @@ void installPdfReports(Session& s)
         }
         g.SetRunAfter(want.view);
         // A typed name over a filed document the clerk has no right to is refused before a page is written.
-        if (!mayReplaceFile(s, toLocalPath(g.FILENAME, s.currentFolder))) {
+        if (!mayReplaceFile(s, g.FILENAME)) {
             g.SetDefaults();
             g.Destruct();
             return std::nullopt;

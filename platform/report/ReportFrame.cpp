@@ -175,7 +175,7 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
     }
     // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.
     if (s.EMAILME == 1) {
-        noteClerkFile(s, toLocalPath(*written, s.currentFolder));
+        noteClerkFile(s, *written);
         sendMail(toLocalPath(*written, s.currentFolder).string());
     } else {
         clerkFileWritten(s, *written);

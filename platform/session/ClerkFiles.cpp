@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/FileOrigins.h"
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
@@ -14,22 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The company folder as its canonical path, and `path` where it really leads when it lies inside it.
+// The company folder as its canonical path, and where `path` really leads when the clerk's path call lets
+// it lead there and it lies inside the company folder (a setup folder outside it holds no pay document).
 std::optional<std::pair<fs::path, fs::path>> insideCompany(Session& s, const fs::path& path)
 {
-    if (s.DATAPATH.empty())
+    const ClerkPath where = resolveClerkPath(s, path.string());
+    if (!where)
         return std::nullopt;
     std::error_code ec;
     const fs::path company = fs::canonical(s.DATAPATH, ec);
     if (ec)
         return std::nullopt;
-    const fs::path real = fs::weakly_canonical(path.is_absolute() ? path : s.currentFolder / path, ec);
-    if (ec)
-        return std::nullopt;
-    const fs::path rel = real.lexically_relative(company);
+    const fs::path rel = where.path.lexically_relative(company);
     if (rel.empty() || *rel.begin() == "..")
         return std::nullopt;
-    return std::pair{company, real};
+    return std::pair{company, where.path};
 }
 
 } // namespace

@@ -1005,11 +1005,9 @@ TEST(CheckRunKilled, LeavesNoPayPdfInClearAfterTheNextStart)
                 else
                     jane.paper();
                 if (at == "posting" || at == "posted")
-                    overrideProcedure(s, at == "posting" ? "POSTINGCONTROL@F" : "ATTACHPAYCHECKPDFS@F",
-                                      [&](Session&, const std::vector<ExportValue>&) {
-                                          stop();
-                                          return ExportValue{};
-                                      });
+                    // The real step is reached: the child is killed as it starts.
+                    spyProcedure(s, at == "posting" ? "POSTINGCONTROL@F" : "ATTACHPAYCHECKPDFS@F",
+                                 [&](Session&) { stop(); });
                 runChecks(s, CheckRunKind::Print);
                 ::_exit(1);
             });

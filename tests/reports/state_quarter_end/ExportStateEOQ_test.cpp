@@ -438,10 +438,8 @@ TEST_F(WageFileRefusals, NamesAreFoldedToUpperCaseAsciiAndWhatCannotBeIsListed)
         r.contactName = "PAT MOORE";
         WageFileErrorList errors;
         std::vector<EFileError> listed;
-        overrideProcedure(s, "BROWSEW2ERRORS@F", [&](Session& x, const std::vector<ExportValue>&) {
-            listed = x.slot<EFileErrorListing>().errors;
-            return ExportValue{};
-        });
+        spyProcedure(s, "BROWSEW2ERRORS@F", [&](Session& x) { listed = x.slot<EFileErrorListing>().errors; });
+        ui.on("BrowseW2Errors").press("?Close");
         ui.expectMessage("NOTE...", "File Export found 1 Error(s).");
         ui.expectMessage("Question", "Do you wish to continue File Export at this time?", 2);
         ui.expectMessage("NOTE...", "Export Process was halted due to errors.  Please make the necessary corrections "

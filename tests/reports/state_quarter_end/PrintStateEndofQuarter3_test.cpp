@@ -174,10 +174,9 @@ TEST(PrintStateEndofQuarter3, TheDefinitionFormAsksForTheIcesaFile)
     const auto target = q.c.folder() / "wages.ice";
     q.ui.answerFile(target.string());
     std::vector<EFileError> listed;
-    overrideProcedure(q.s, "BROWSEW2ERRORS@F", [&](Session& x, const std::vector<ExportValue>&) {
-        listed = x.slot<EFileErrorListing>().errors;
-        return ExportValue{};
-    });
+    // The real error list is shown and closed; what it was handed is noted on the way in.
+    spyProcedure(q.s, "BROWSEW2ERRORS@F", [&](Session& x) { listed = x.slot<EFileErrorListing>().errors; });
+    q.ui.on("BrowseW2Errors").press("?Close");
     q.ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
     q.ui.expectMessage("Question", "Do you wish to continue File Export at this time?");
     q.ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
@@ -243,7 +242,7 @@ TEST(PrintStateEndofQuarter3, TheWageFileIsAskedForBeforeTheExport)
     q.ui.answerPreview(false, {.exportText = true});
     q.ui.answerFile(wages.string());
     // The quarter company's employees have no Social Security numbers: the clerk lets the file go.
-    overrideProcedure(q.s, "BROWSEW2ERRORS@F", [](Session&, const std::vector<ExportValue>&) { return ExportValue{}; });
+    q.ui.on("BrowseW2Errors").press("?Close");
     q.ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
     q.ui.expectMessage("Question", "Do you wish to continue File Export at this time?");
     q.ui.expectMessage("Export File Created", "The program has created a file called wages.ice|located in the " +
