@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/PairedRound.h"
+#include "bench/PostedYear.h"
 #include "bench/QuietReport.h"
 #include "bench/RawReads.h"
 #include "platform/runtime/Date.h"
@@ -37,74 +38,15 @@ namespace {
 constexpr int kYear = testing::year::year, kQuarter = 2;
 int employees() { return bench::employeesWanted(1000, 8); }
 
-void run(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::abort();
-    }
-}
-long long number(sqlite3* db, const std::string& sql)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    const long long n = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
-    sqlite3_finalize(st);
-    return n;
-}
-
-// The year company's employees copied `copies` times over: each copy's employee numbers moved up by
-// four, its record ids and transaction numbers (and the voids naming them) past the last ones.
-void multiply(const fs::path& folder, int copies)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open((folder / "company.db").c_str(), &db);
-    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
-    const long long lowest = number(db, "SELECT MIN(EmployeeID) FROM PREMP");
-    run(db, "BEGIN");
-    for (const char* table : {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD", "PRTRANS"}) {
-        if (number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + table + "'") == 0)
-            continue;
-        std::vector<std::string> columns;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        sqlite3_finalize(st);
-        std::string names, values;
-        for (const std::string& c : columns) {
-            if (c == "_rid")
-                continue;
-            std::string v = "\"" + c + "\"";
-            if (c == "EmployeeID")
-                v = "EmployeeID + k.n * " + std::to_string(people);
-            else if (c == "RECORDID" || c == "TransID")
-                v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
-            else if (c == "Voided")
-                v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " +
-                    std::to_string(number(db, "SELECT MAX(TransID) FROM PRTRANS")) + " ELSE 0 END";
-            names += (names.empty() ? "\"" : ", \"") + c + "\"";
-            values += (values.empty() ? "" : ", ") + v;
-        }
-        run(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
-                    ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
-                    "\", k WHERE EmployeeID BETWEEN " + std::to_string(lowest) + " AND " +
-                    std::to_string(lowest + people - 1) + " ORDER BY k.n");
-    }
-    run(db, "COMMIT");
-    sqlite3_close(db);
-}
-
 // The multiplied year, made once; a copy for the run.
 fs::path copyOfLargeYear()
 {
     const fs::path year = testing::year::copyOfYearCompany();
     sqlite3* db = nullptr;
     sqlite3_open((year / "company.db").c_str(), &db);
-    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
+    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
     sqlite3_close(db);
-    multiply(year, int((employees() + people - 1) / people) - 1);
+    bench::multiplyEmployees(year, bench::copiesFor(people, employees()));
     return year;
 }
 
@@ -117,7 +59,7 @@ struct Raw : bench::RawReader {
     bool hasTable(const char* name)
     {
         sqlite3* db = bench::openReadOnly(file);
-        const bool found = number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + name + "'") != 0;
+        const bool found = bench::number(db, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + name + "'") != 0;
         sqlite3_close(db);
         return found;
     }
