@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UBSan and runs every test (the page's among them, in
-# Chromium, with the pinned playwright-core from tests/browser), then runs each benchmark once, then builds
-# the program and the listing and crawler tests in the release build with GCC and runs those, then runs
-# each fuzz target briefly on its corpus. At the end, whether it passed or not, it prints each step's wall
+# Builds everything under AddressSanitizer and UBSan and runs every test but the window crawler's (the
+# page's among them, in Chromium, with the pinned playwright-core from tests/browser) and each benchmark
+# once; meanwhile builds the program and the listing and crawler tests in the release build with GCC, and
+# the fuzz targets, at the lowest priority; then runs those tests there, then each fuzz target briefly on
+# its corpus. At the end, whether it passed or not, it prints each step's wall
 # and CPU time.
 #
 # The build is the `ci` preset: the asan build with one unity unit per target and line tables only, which
@@ -11,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 steps=()
+declare -A started=() pids=()
 cpu=$(mktemp)
 # The CPU time of this shell's finished children so far, in seconds ("user system"), into $cpu. `times`
 # must run in this shell itself: in a subshell it counts only the subshell's own children.
@@ -21,6 +23,9 @@ children_cpu() {
 }
 report() {
   rm -f "$cpu" "$cpu.now"
+  # A step that failed leaves no build running behind it.
+  local pid
+  for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
   echo
   echo "step           wall s     CPU s   (user, system)"
   local line
@@ -44,16 +49,41 @@ step() {
   return "$status"
 }
 
+# background NAME COMMAND...: starts the command at the lowest priority, its output kept apart; `await NAME`
+# (a step) waits for it, then shows its output's end (all of it if it failed).
+background() {
+  local name=$1
+  shift
+  started[$name]=$(date +%s.%N)
+  # A session of its own, so that a failed run can stop the whole build.
+  setsid nice -n 19 "$@" >"build/$name.log" 2>&1 &
+  pids[$name]=$!
+}
+await() {
+  local name=$1 status=0
+  wait "${pids[$name]}" || status=$?
+  unset "pids[$name]"
+  if [ "$status" -eq 0 ]; then tail -n 3 "build/$name.log"; else cat "build/$name.log"; fi
+  awk -v t0="${started[$name]}" -v t1="$(date +%s.%N)" -v n="$name" 'BEGIN { printf "%s: %.0f s from its start\n", n, t1 - t0 }'
+  return "$status"
+}
+
 step layering scripts/check-layering.sh
 step setup scripts/setup.sh
 step npm bash -c 'cd tests/browser && npm ci --no-audit --no-fund'
 step configure cmake --preset ci >/dev/null
 step build cmake --build --preset ci
+# The release build with the machine's own compiler (GCC), as contributors make it, and the fuzz targets'
+# build take only what the tests leave idle (the browser's scenarios mostly wait on the page): they start
+# now at the lowest priority and are waited for below. Their CPU counts in the step that waits.
+background release bash -c 'cmake --preset ci-release >/dev/null && cmake --build --preset ci-release'
+background fuzz-build bash -c 'cmake --preset fuzz >/dev/null && CMAKE_BUILD_PARALLEL_LEVEL=4 cmake --build --preset fuzz'
 # The program end to end (the demo, `tespr serve`, the page in Chromium) is timed apart from the rest.
 step tests ctest --preset ci --label-exclude browser
 step browser ctest --preset ci --label-regex browser
-# The release build with the machine's own compiler (GCC), as contributors make it, and the tests of what
-# only that build showed: the full employee listing and the window crawler, which prints every report.
-step release bash -c 'cmake --preset ci-release >/dev/null && cmake --build --preset ci-release'
+# The tests of what only the release build showed, the full employee listing, and the window crawler, which
+# opens every window in every mode, kills and races them and prints every report.
+step release await release
 step rel-tests ctest --preset ci-release
+step fuzz-build await fuzz-build
 step fuzz scripts/fuzz.sh 5
