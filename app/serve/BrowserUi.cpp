@@ -137,7 +137,7 @@ std::optional<std::string> BrowserUi::previewPage(int question, int n) const
 void BrowserUi::offerDownload(std::string path, std::string name, bool owned)
 {
     std::lock_guard lock(mu_);
-    // Each file offered keeps a name of its own ("PrintPRLaser.pdf", "PrintPRLaser (2).pdf"), so that two
+    // Each file offered keeps a name of its own ("Checks 01-12-2026.pdf", "Checks 01-12-2026 (2).pdf"), so that two
     // prints of one report can be told apart and saved side by side; the same file offered again keeps its name.
     const auto taken = [&](const std::string& n) {
         return std::any_of(downloads_.begin(), downloads_.end(),

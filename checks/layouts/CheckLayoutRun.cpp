@@ -165,7 +165,7 @@ void runOwnBuild(Session& s, const CheckLayout& layout)
     bool printed = false;
     report::runReport(
         s, layout.report,
-        {.title = layout.name, .askPreview = false, .preview = preview, .recordsPerTick = 25,
+        {.title = checkJobTitle(s), .askPreview = false, .preview = preview, .recordsPerTick = 25,
          .emptyNote = preview ? std::optional<std::string>("The primary file has no records!") : std::nullopt,
          .offerExport = false, .offerPdf = false, .offerEmail = false,
          .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .keepDesignFont = true},
@@ -219,7 +219,7 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     bool printed = false;
     // A job that prints nothing has, for the note, a primary file without records.
     report::FrameOptions options{
-        .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
+        .title = checkJobTitle(s), .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
         .emptyCheck = [] { return 0LL; }, .offerExport = toolbar, .offerPdf = toolbar, .offerEmail = toolbar,
         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .toolbarOutputs = false,
         .showEmptyNote = layout.noteWhenEmpty, .keepDesignFont = true};

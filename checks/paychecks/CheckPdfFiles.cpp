@@ -70,6 +70,15 @@ std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher)
     return checkPdfName(s, std::string(voucher ? "Voucher #" : "Paycheck #") + number + ".pdf");
 }
 
+std::string checkJobTitle(Session& s)
+{
+    const auto& m = checkModule(s);
+    std::string title = m.CHECKPASS == "Vouchers" ? "Vouchers" : "Checks";
+    const Date day = m.CHECKDATE.dayNumber() != 0 ? m.CHECKDATE : s.clock().today();
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return title + " " + two(day.month()) + "-" + two(day.day()) + "-" + std::to_string(day.year());
+}
+
 void keepCheckPdf(Session& s, const std::string& localPath) { keepCheckPdfs(s, {localPath}); }
 
 void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths)

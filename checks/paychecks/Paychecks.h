@@ -232,6 +232,11 @@ struct CheckModule {
 };
 CheckModule& checkModule(Session& s);
 
+// The name of the pass's print job, as its printout or download is known: what it holds ("Checks", or
+// "Vouchers" in the voucher pass) and the run's check date ("Checks 12-31-2025"), so that a clerk tells
+// the two jobs of one run apart, and one run's from another's.
+std::string checkJobTitle(Session& s);
+
 // The print job's PDF files: APPDATAFOLDER + "\Norvane\" + name, in a folder only this user may enter
 // (made 0700 when missing, narrowed to 0700 when found wider). Blank when the folder cannot be made.
 std::string checkPdfName(Session& s, std::string_view fileName);

@@ -296,6 +296,19 @@ bool mayAdministerPayroll(Session& s);
 // (ZWSetup.ini in INIPATH, else in the company folder) says 1 under [Site Options].
 bool siteOption(Session& s, std::string_view name);
 
+// ---- The employer identification number ---------------------------------------------------------------------
+
+// Whether an EIN as typed ("12-3456789", hyphens and blanks aside) has the nine digits a government form or
+// file needs.
+bool isFilingEin(std::string_view ein);
+// Why `ein` cannot be filed, empty when it can: `what` is what cannot be filed without it ("A return"),
+// `fix` tells where to set it ("Enter the company's nine-digit EIN before printing.").
+std::string einRefusal(std::string_view ein, std::string_view what, std::string_view fix);
+// The company's EIN (SYS:FedTaxID of its settings row) checked before a W-2 or a wage file is built: true
+// when it is refused, the clerk told why and where to set it (the Federal ID of Federal Tax Setup). `what`
+// cannot be filed without it ("W-2s"); `doing` is what waits for it ("printing").
+bool companyEinRefused(Session& s, std::string_view what, std::string_view doing);
+
 // A check amount in English words, as the paychecks show it ("... and 56/100 Dollars").
 std::string AmountToWords(const Decimal& amount, bool withDollars);
 

@@ -107,7 +107,17 @@ public:
         return complete_ && !failed_ && !cancelled_;
     }
 
+    const std::string& why() const { return why_; }
+
 private:
+    // The first failure's reason is the one told.
+    void fail(const std::string& why)
+    {
+        failed_ = true;
+        if (why_.empty())
+            why_ = why.empty() ? std::string("the PDF library gave no reason") : why;
+    }
+
     void nextFile()
     {
         auto& w = *status_;
@@ -132,7 +142,7 @@ private:
         if (pos_ < n) {
             ++pos_;
             if (!processPage(pos_, n)) {
-                failed_ = true;
+                fail(writer_.lastMessage());
                 w.close(RequestCancelled);
                 return;
             }
@@ -263,7 +273,14 @@ private:
         if ((k > 0 && p % k == 0) || p == n) {
             bool ok = true;
             if (writer_.pageCount() > 0) {
-                auto temp = uniqueTempFile("pdf", ".pdf").string();
+                std::string temp;
+                try {
+                    temp = uniqueTempFile("pdf", ".pdf").string();
+                } catch (const std::exception& e) {
+                    writer_.Release();
+                    fail(e.what());
+                    return false;
+                }
                 ok = writer_.Write(false, temp, 0) == 0;
                 if (ok)
                     merge_.AddFile(temp, {}, {}, true, true);
@@ -289,16 +306,25 @@ private:
         }
         const std::string output = g_.EMBEDFILENAMES ? batchName_ : outPath_.Merge();
         if (trim(output).empty()) {
-            failed_ = true;
+            fail("no name was given for the file");
             return;
         }
-        auto merged = uniqueTempFile("pdf", ".pdf");
+        std::filesystem::path merged;
+        try {
+            merged = uniqueTempFile("pdf", ".pdf");
+        } catch (const std::exception& e) {
+            fail(e.what());
+            return;
+        }
         bool ok = merge_.Merge(merged.string()) == 0;
+        std::string why = ok ? std::string() : merge_.lastMessage();
         if (ok) {
             PdfDocumentEditor ed;
             ed.currentFolder = g_.currentFolder;
             ok = ed.Init(true, false) == 0 && ed.Open(false, true, {}, merged.string()) == 0 && finish(ed) &&
                  ed.Optimize(true, true, true) == 0 && ed.Save(false, -1, 2, true, output) == 0;
+            if (!ok)
+                why = ed.lastMessage();
             ed.Close();
         }
         std::error_code ec;
@@ -306,7 +332,7 @@ private:
         if (ok)
             g_.GENFILENAMELIST->push_back(output);
         else
-            failed_ = true;
+            fail(why);
     }
 
     // The document settings and options. A missing bookmark, watermark, annotation or overlay leaves the
@@ -358,6 +384,7 @@ private:
     PdfMergeList merge_;
     StatusWindow* status_ = nullptr;
     bool cancelled_ = false, failed_ = false, complete_ = false;
+    std::string why_;
 };
 
 } // namespace
@@ -365,15 +392,21 @@ private:
 int PdfReportGenerator::Generate(Session& s, const PageQueue& pages, bool showStatus, int pagesPerDocument,
                                  int pagesPerFile)
 {
-    if (pages.empty() || !DONEINIT || !WPAR)
+    failure.clear();
+    if (pages.empty() || !DONEINIT || !WPAR) {
+        failure = pages.empty() ? "the report has no pages" : "the PDF generator is not set up";
         return 0;
+    }
     if (currentFolder.empty())
         currentFolder = s.currentFolder;
     bool dorun = DORUN;
     Run run(*this, s, pages, pagesPerDocument, pagesPerFile);
-    if (!run.start(dorun))
+    if (!run.start(dorun)) {
+        failure = "no name was given for the file";
         return 0;
+    }
     const bool ok = run.run(showStatus);
+    failure = ok ? std::string() : run.why();
     // Only a finished file is opened; a failed or cancelled run opens nothing.
     if (ok && dorun) {
         PdfDocumentEditor paths;

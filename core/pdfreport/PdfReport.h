@@ -381,6 +381,9 @@ public:
     // made, any file failed or the user cancelled. Runs in a status window of the session.
     virtual int Generate(Session& s, const PageQueue& pages, bool showStatus, int pagesPerDocument,
                          int pagesPerFile);
+    // Why the last Generate made no file, in the words of the system or the PDF library; blank after a
+    // file was made or the user cancelled.
+    std::string failure;
     void ResolveOutputName(const std::string& fileName);
 
     bool DONEINIT = false;

@@ -1,6 +1,9 @@
 // The report frame's PDF files, made by the generator as every report makes them.
 #include "core/pdfreport/PdfReport.h"
 
+#include <new>
+#include <system_error>
+
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
@@ -43,8 +46,17 @@ void installPdfReports(Session& s)
             g.Destruct();
             return std::nullopt;
         }
-        const bool made = g.Generate(s, pages, true, 0, 0) == 1;
+        bool made = false;
+        try {
+            made = g.Generate(s, pages, true, 0, 0) == 1;
+        } catch (const std::bad_alloc&) {
+            // A session's memory limit stops the PDF as surely as a full disk: it is told, not a crash.
+            g.failure = "there was not enough memory to make it";
+        } catch (const std::system_error& e) {
+            g.failure = e.code().message();
+        }
         const std::string file = g.FILENAME;
+        report::reportState(s).PdfFailure = made ? std::string() : g.failure;
         g.SetDefaults();
         g.Destruct();
         if (!made)

@@ -26,7 +26,8 @@ Status writeAtomically(const fs::path& target, const std::function<void(const st
     std::string pattern = (dir / hidden).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0)
-        return Status::fail(Error::Io, "cannot write in " + dir.string() + ": " + std::strerror(errno));
+        // The reasons name no folder: the caller knows the file as its clerk does, not by the server's path.
+        return Status::fail(Error::Io, std::string("its folder cannot be written in: ") + std::strerror(errno));
     close(fd);
     auto discard = [&] { std::remove(pattern.c_str()); };
     Status s = guarded("writing the PDF file", [&] { write(pattern); });
@@ -40,7 +41,7 @@ Status writeAtomically(const fs::path& target, const std::function<void(const st
     fs::rename(pattern, target, ec);
     if (ec) {
         discard();
-        return Status::fail(Error::Io, "cannot write " + target.string() + ": " + ec.message());
+        return Status::fail(Error::Io, "the file cannot be written there: " + ec.message());
     }
     return {};
 }
@@ -56,7 +57,7 @@ Status guarded(const char* what, const std::function<void()>& work)
             code = Error::Password;
         else if (e.getErrorCode() == qpdf_e_system)
             code = Error::Io;
-        return Status::fail(code, std::string(what) + ": " + e.what());
+        return Status::fail(code, std::string(what) + ": " + e.getMessageDetail());
     } catch (const PageRangeError& e) {
         return Status::fail(Error::PageRange, std::string(what) + ": " + e.what());
     } catch (const std::exception& e) {

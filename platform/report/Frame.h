@@ -111,6 +111,10 @@ struct ReportState {
     bool ViewPdfWhenDone = false;
     PdfFolder pdfFolder = PdfFolder::Documents;
     PdfWriter pdfWriter;    // none: the frame says that no PDF can be made
+    // Why the writer made no PDF, in the words of the system or the PDF library ("the file cannot be written
+    // there: Is a directory"); blank when it made one, or when nothing went wrong (the clerk cancelled, or
+    // was told already). The writer sets it; the frame clears it before each PDF.
+    std::string PdfFailure;
 };
 ReportState& reportState(Session& s);
 // The folder of the session's setting: the user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents

@@ -3,11 +3,13 @@
 #include "platform/report/Frame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
@@ -54,6 +56,16 @@ std::filesystem::path ownMailFolder()
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// The PDF's name as the clerk knows it: completed as the writer completes it (the folder of the session's
+// setting, ".pdf"), then shown relative to the company folder, never by the server's absolute path.
+std::string shownPdfName(Session& s, const std::string& name)
+{
+    std::filesystem::path file = toLocalPath(name, pdfFolder(s));
+    if (!file.has_extension())
+        file += ".pdf";
+    return clerkShownName(toLocalPath(clipped(s.DATAPATH), s.currentFolder), file);
 }
 
 void note(Session& s, const std::string& caption, const std::string& text)
@@ -166,11 +178,17 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
         note(s, "PDF Not Created", "No PDF generator is set up for this session.");
         return false;
     }
+    st.PdfFailure.clear();
     auto written = st.pdfWriter(s, report, files,
                                 {.fileName = name, .folder = pdfFolder(s), .title = options.title,
                                  .view = st.ViewPdfWhenDone, .settings = options.pdfSettings});
     if (!written) {
-        note(s, "PDF Not Created", "The PDF file was not written:|" + name);
+        std::string text = "The PDF file was not written:|" + shownPdfName(s, name);
+        if (std::string why = clipped(st.PdfFailure); !why.empty()) {
+            why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+            text += "|" + why + (why.ends_with('.') ? "" : ".");
+        }
+        note(s, "PDF Not Created", text);
         return false;
     }
     // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.

@@ -66,6 +66,15 @@ std::string shownName(const fs::path& company, const fs::path& base, std::string
 
 } // namespace
 
+std::string clerkShownName(const fs::path& companyFolder, const fs::path& file)
+{
+    const fs::path root = companyFolder.empty() ? fs::path() : canonicalFolder(companyFolder);
+    const fs::path real = canonicalFolder(file);
+    if (!root.empty() && !real.empty() && real != root && inside(root, real))
+        return real.lexically_relative(root).generic_string();
+    return file.filename().string();
+}
+
 bool companyPrivatePart(std::string_view part, bool top)
 {
     const std::string l = lower(part);

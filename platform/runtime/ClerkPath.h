@@ -24,6 +24,10 @@ ClerkPath resolveClerkPath(const std::filesystem::path& companyFolder, std::stri
                            const std::filesystem::path& currentFolder,
                            const std::vector<std::filesystem::path>& setupFolders = {});
 
+// A file as its clerk knows it: relative to the company folder when it lies inside it (by where it leads),
+// else by its name alone; never by the server's absolute path.
+std::string clerkShownName(const std::filesystem::path& companyFolder, const std::filesystem::path& file);
+
 // A session's form of this, against its company folder and current folder: platform/session/Session.h.
 
 // One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings

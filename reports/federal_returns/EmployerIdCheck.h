@@ -8,9 +8,6 @@ namespace tespr {
 
 class WindowManager;
 
-// The nine digits of an EIN as typed ("12-3456789"); none when it has any other number of digits.
-bool isFilingEin(std::string_view ein);
-
 // True when `ein` is one a return can be filed with; else the clerk is told why, on the field `use` with
 // its tab brought forward, and the return is not printed.
 bool einReadyForFiling(WindowManager& w, std::string_view ein, const std::string& use = "?MODEMPLOYERID");

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Str.h"
@@ -180,6 +181,9 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
                 "ICESA Wage File", Icon::Exclamation);
         return 1;
     }
+    // Without the company's EIN there is no file to name.
+    if (companyEinRefused(s, "A wage file", "writing the file"))
+        return 1;
     // The file is named before anything of it is built, so a place it may not go is refused first.
     const std::string fileName = std::to_string(year) + " WAGES QTR " + std::to_string(quarter) + ".ICE";
     const auto chosen = chooseFile(s, {.title = "Save the ICESA Wage File",

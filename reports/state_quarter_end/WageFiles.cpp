@@ -139,6 +139,8 @@ bool refusedWageFile(Session& s, const WageFileRequest& request, std::string_vie
         message(s, "You are not allowed to view pay amounts.", std::string(caption), Icon::Exclamation);
         return true;
     }
+    if (companyEinRefused(s, "A wage file", "writing the file"))
+        return true;
     if (const ClerkPath target = resolveClerkPath(s, clip(request.definition.Filename.view())); !target) {
         message(s, target.refusal, "File Not Allowed", Icon::Exclamation);
         return true;

@@ -883,7 +883,7 @@ bool Writer::deliver()
 
 bool Writer::run()
 {
-    if (!load())
+    if (!load() || companyEinRefused(s_, "The electronic W-2 file", "writing the file"))
         return false;
     // The place the file goes is checked before anything of it is built.
     if (const ClerkPath target = resolveClerkPath(s_, folder_ + "\\" + fileName_); fileName_.empty() || !target) {

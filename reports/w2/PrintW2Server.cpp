@@ -151,6 +151,9 @@ public:
     void go()
     {
         checkFiles(s);
+        // Nothing is built, printed or written for filing without the company's EIN.
+        if (companyEinRefused(s, "W-2s", "printing"))
+            return;
         PRLIMITS& lim = s.buffer<PRLIMITS>();
         d.startRun();
         d.TAXYEAR = std::to_string(lim.W2YEAR);

@@ -268,8 +268,13 @@ LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindo
             line.CostCategory.clear();
             line.GLAccount.clear();
         }
-        if (line.JobID.empty())
+        if (line.JobID.empty()) {
+            // Said, not only refused: a clerk sent back to a blank field is left guessing why.
+            w.tell("This line is charged to a job, so it needs a Job ID.|Enter the job in the Job ID field before "
+                   "saving the line.",
+                   "Job ID Required", int(Icon::Exclamation));
             return refuse(w, "?PRTD:JobID");
+        }
         if (line.CostCode.empty())
             return refuse(w, "?PRTD:CostCode");
         Alias<JCCOST> c(s);

@@ -299,7 +299,7 @@ TEST_F(CustomVK, PreviewedChecksPrintOnlyWhenAskedAndAllowed)
         printer->jobs.clear();
         PrintPRCkCustomVK(s);
         EXPECT_EQ(printer->jobs.size(), k.jobs) << k.asked << int(k.disabled);
-        EXPECT_EQ(ui.log.back(), "preview PrintPRCkCustomVK (1 pages)");
+        EXPECT_EQ(ui.log.back(), "preview Checks 01-16-2026 (1 pages)");
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(LaserLayout, PreviewedChecksPrintOnlyWhenAskedAndMakeTheirPdfEither)
         EXPECT_EQ(pages.size(), printIt ? 1u : 0u);
         EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
     }
-    EXPECT_EQ(clerk.ui.log.size() >= 2 ? clerk.ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
+    EXPECT_EQ(clerk.ui.log.size() >= 2 ? clerk.ui.log.back() : std::string(), "preview Checks 01-12-2026 (1 pages)");
     // A preview run's checks are never printed from the previewer.
     m.DISABLEPRINTFROMPREVIEW = 1;
     clerk.ui.answerPreview(true);

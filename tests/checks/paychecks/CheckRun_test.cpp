@@ -399,6 +399,26 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
     }
 }
 
+// A run with a voucher prints two jobs: each is named for what it holds and the run's check date, so the
+// clerk tells the checks' printout (or download) from the vouchers'.
+TEST_F(CheckRunTest, TheChecksAndTheVouchersJobsAreNamedApart)
+{
+    RunCompany run;
+    auto& [company, x, jane] = run;
+    payByDirectDeposit(company, 2);
+    checkModule(x).unpaid[1].DD = 1;
+    jane.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+    jane.paper();
+    jane.paper();
+    jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
+    jane.ui.done();
+    std::vector<std::string> titles;
+    for (const auto& job : jane.printer->jobs)
+        titles.push_back(job.job.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Checks 01-12-2026", "Vouchers 01-12-2026"}));
+}
+
 TEST_F(CheckRunTest, ReprintWindowContinuesOrUndoesTheRun)
 {
     // "Continue Without Reprinting" posts the checks as first printed.

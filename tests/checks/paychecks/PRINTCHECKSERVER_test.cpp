@@ -341,9 +341,17 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
                  {"magnetic", false},
                  {"9085(NGN)", true, "PrintPRCkNigeria"},
                  {"Quillon", false}};
+    // The layout a code reaches, by the procedure the dispatcher calls.
+    std::vector<std::string> called;
+    for (const Case& k : cases)
+        if (k.layout)
+            spyProcedure(s, upper(k.layout) + "@F", [&called, name = std::string(k.layout)](Session&) {
+                called.push_back(name);
+            });
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         printer->jobs.clear();
+        called.clear();
         m.CHECKFORMAT = k.code;
         m.FIRSTCHECK = Decimal(1001);
         if (std::string(k.code) == "Quillon") {
@@ -360,7 +368,7 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
             ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
             EXPECT_NE(printedText(0).find(netPay(2).substr(1)), std::string::npos);
             if (k.layout)
-                EXPECT_EQ(printer->jobs[0].job.title, k.layout);
+                EXPECT_EQ(called, std::vector<std::string>{k.layout});
         }
     }
 }

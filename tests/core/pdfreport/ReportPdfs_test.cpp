@@ -1,5 +1,12 @@
 // The report frame's PDF made by the generator: its status window, the name completed with the folder of
 // the session's setting and ".pdf", the report's title and paper, and the file opened when asked.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/pdfreport/PdfReport.h"
@@ -52,7 +59,7 @@ TEST_F(ReportPdfs, ACancelledGenerationWritesNothingAndSaysSo)
     ui.answerPreview(false, {.pdf = true});
     ui.on("GeneratePDF").press("Cancel");
     ui.expectMessage("Cancel PDF?", "Do you wish to Cancel the PDF Generation?", 1);
-    ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + path("Cancelled.pdf"));
+    ui.expectMessage("PDF Not Created", "The PDF file was not written:|Cancelled.pdf");
 
     report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1, .pdfDialog = false});
     frame.record();
@@ -60,6 +67,49 @@ TEST_F(ReportPdfs, ACancelledGenerationWritesNothingAndSaysSo)
     frame.finish();
     ui.done();
     EXPECT_FALSE(std::filesystem::exists(path("Cancelled.pdf")));
+}
+
+// A PDF that cannot be written where it is asked for is told by its name in the company folder and the
+// system's reason, and leaves nothing behind: not over a folder of that name, not in a folder this process
+// may not write in (where rights stop it: root's are not).
+TEST_F(ReportPdfs, APdfThatCannotBeWrittenIsToldWithTheReasonAndLeavesNothing)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "Blocked.pdf" / "kept");
+    fs::create_directories(folder / "locked");
+    struct Case {
+        const char* what;
+        std::string name, shown, reason;
+    };
+    std::vector<Case> cases{{"a folder has its name", path("Blocked.pdf"), "Blocked.pdf",
+                             "The file cannot be written there: " + std::make_error_code(std::errc::is_a_directory).message()}};
+    if (::geteuid() != 0) {
+        fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        cases.push_back({"a folder without the right to write", path("locked/Wages.pdf"), "locked/Wages.pdf",
+                         "Its folder cannot be written in: " + std::make_error_code(std::errc::permission_denied).message()});
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        s.PDFFILENAME = k.name;
+        ui.answerPreview(false, {.pdf = true});
+        ticks(ui.on("GeneratePDF"), 2);
+        ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + k.shown + "|" + k.reason + ".");
+        report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1, .pdfDialog = false});
+        frame.record();
+        frame.print(line);
+        frame.finish();
+        ui.done();
+        EXPECT_TRUE(shell->opened.empty());
+    }
+    fs::permissions(folder / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_directory(folder / "Blocked.pdf"));
+    EXPECT_TRUE(fs::is_empty(folder / "locked"));
+    // Nothing half-written is left beside them, hidden or not.
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() != ".wmf")
+            left.push_back(fs::relative(e.path(), folder).string());
+    EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
 }
 
 } // namespace

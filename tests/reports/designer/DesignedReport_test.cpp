@@ -2,6 +2,7 @@
 // the report offers refused with the reason, a form of another report refused, the executive-payroll rule
 // applied where the rows are read, the PDF e-mailed only once it was written, and the one form designer of
 // the process.
+#include <system_error>
 #include <thread>
 
 #include "tests/reports/designer/DesignerFixture.h"
@@ -152,10 +153,11 @@ TEST_F(DesignedReportRun, ThePdfIsEmailedOnlyOnceItWasWritten)
     // Where the PDF cannot be written (a folder has its name), the clerk is told and no e-mail dialog opens.
     std::filesystem::remove(pdf);
     std::filesystem::create_directory(pdf);
-    const std::string missing = folder().string() + "\\Federal Earnings.pdf";
     ui.answerPreview(false, {.email = true});
     generating(1);
-    ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + missing);
+    ui.expectMessage("PDF Not Created", "The PDF file was not written:|Federal Earnings.pdf|The file cannot be "
+                                        "written there: " +
+                                            std::make_error_code(std::errc::is_a_directory).message() + ".");
     PrintFedEarningsQL(s);
     ui.done();
     // The one dialog is the first run's.

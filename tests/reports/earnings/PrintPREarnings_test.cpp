@@ -550,7 +550,8 @@ TEST_F(EarningsTest, ItsFilesCarryThePayRightAndAreNotReplacedByAClerkWithoutIt)
     ui.answerFile(pdf.string());
     ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
     ui.expectMessage("File Not Allowed", "You have no right to the file Earnings Detail Report.pdf; it was not replaced.");
-    ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + pdf.string());
+    ui.expectMessage("PDF Not Created",
+                     "The PDF file was not written:|" + std::filesystem::relative(pdf, c.folder()).generic_string());
     PrintPREarnings(s);
     ui.done();
     askedToPreview();

@@ -29,7 +29,7 @@
 #include "reports/federal_returns/Form941Earlier.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/federal_returns/CompanyEin.h"
+#include "tests/support/CompanyEin.h"
 #include "tests/reports/federal_returns/Form941Fields.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/QuarterCompany.h"

@@ -29,7 +29,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/reports/federal_returns/CompanyEin.h"
+#include "tests/support/CompanyEin.h"
 #include "tests/reports/federal_returns/PrintedForms.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/YearCompany.h"

@@ -11,12 +11,13 @@
 #include <string>
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/Kits.h"
 #include "reports/federal_returns/EmployerIdCheck.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"
-#include "tests/reports/federal_returns/CompanyEin.h"
+#include "tests/support/CompanyEin.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/YearCompany.h"

@@ -23,7 +23,7 @@
 #include "reports/federal_returns/Form941.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "platform/runtime/Paths.h"
-#include "tests/reports/federal_returns/CompanyEin.h"
+#include "tests/support/CompanyEin.h"
 #include "tests/reports/federal_returns/FormBoxes.h"
 #include "tests/support/QuarterCompany.h"
 

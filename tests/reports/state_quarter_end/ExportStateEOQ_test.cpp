@@ -339,6 +339,39 @@ TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFile
     }
 }
 
+// A wage file is filed under the company's EIN: without its nine digits every layout's writer says where to
+// set it and builds nothing.
+TEST_F(WageFileRefusals, WithoutTheCompanysEinNoFileIsBuilt)
+{
+    using Writer = WageFileOutcome (*)(Session&, const WageFileRequest&, WageFileErrorList&);
+    const std::pair<const char*, Writer> layouts[] = {
+        {"FL", WriteFloridaWageFile}, {"MA", WriteMassachusettsWageFile}, {"OK", WriteOklahomaWageFile}};
+    const std::string fix = "the company's nine-digit EIN as the Federal ID in Federal Tax Setup before writing the file.";
+    const std::pair<const char*, std::string> eins[] = {
+        {"", "The employer identification number (EIN) is blank.|A wage file cannot be filed without it: enter " + fix},
+        {"12-34567890", "The employer identification number (EIN) 12-34567890 does not have nine digits.|Enter " + fix}};
+    const fs::path inside = company.folder() / "wages.txt";
+    for (auto [state, writer] : layouts)
+        for (const auto& [ein, text] : eins) {
+            SCOPED_TRACE(std::string(state) + " " + ein);
+            companyIdentity([ein = ein](SYSTEMS& sys) { sys.FedTaxID = ein; });
+            WageFileRequest r;
+            r.definition.LimitID = 5;
+            r.definition.StateID = state;
+            r.definition.W2YEAR = 2025;
+            r.definition.QUARTER = 1;
+            r.definition.NONTAXDEDUCTIONS = 12;
+            r.definition.Filename = inside.string();
+            r.stateAccount = "OK-1";
+            WageFileErrorList errors;
+            ui.expectMessage("Employer Identification Number", text);
+            EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
+            ui.done();
+            EXPECT_FALSE(fs::exists(inside));
+            EXPECT_TRUE(errors.empty());
+        }
+}
+
 // An employee named in the employee form with accented letters, an apostrophe and a comma: each layout's
 // employee record holds upper-case ASCII, the letters folded to their base letters, read back by the
 // layouts' readers (which refuse any byte outside ASCII); a character with no such letter is an entry of the

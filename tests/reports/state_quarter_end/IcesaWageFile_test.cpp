@@ -269,6 +269,15 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
          "Executive Payroll",
          "This file would report executive payroll records, which you are not allowed to see.|No file was written.",
          target.string()},
+        // Refused before the clerk is asked for a file name.
+        {"no EIN",
+         [this] {
+             companyIdentity([](SYSTEMS& sys) { sys.FedTaxID = ""; });
+             return definition("CA", 1);
+         },
+         "Employer Identification Number",
+         "The employer identification number (EIN) is blank.|A wage file cannot be filed without it: enter the "
+         "company's nine-digit EIN as the Federal ID in Federal Tax Setup before writing the file."},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -40,6 +40,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/support/CompanyEin.h"
 #include "tests/reports/w2/Efw2Reader.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CompanyDatabase.h"
@@ -557,6 +558,27 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
              ui.expectMessage("File Not Allowed", "The file ../W2REPORT.txt is outside the company folder and the "
                                                   "folders its setup names.");
          }},
+        // Without the company's nine-digit EIN nothing of the file is built.
+        {"no EIN", [&] {
+             testing::giveCompanyEin(s, "");
+             return definition();
+         },
+         [&] {
+             ui.expectMessage("Employer Identification Number",
+                              "The employer identification number (EIN) is blank.|The electronic W-2 file cannot be "
+                              "filed without it: enter the company's nine-digit EIN as the Federal ID in Federal Tax "
+                              "Setup before writing the file.");
+         }},
+        {"an EIN short of a digit", [&] {
+             testing::giveCompanyEin(s, "12-345678");
+             return definition();
+         },
+         [&] {
+             ui.expectMessage("Employer Identification Number",
+                              "The employer identification number (EIN) 12-345678 does not have nine digits.|Enter "
+                              "the company's nine-digit EIN as the Federal ID in Federal Tax Setup before writing the "
+                              "file.");
+         }},
         {"nobody", [&] { return definition([](PRLIMITS& d) { d.StateID = "NV"; }); },
          [&] { ui.expectMessage("No File Created", "No records were found within W2 Printing Limits."); }},
         // The first file error ends the run: no success, no copy, no folder shown.
@@ -584,6 +606,7 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
             EXPECT_EQ(entry.path().filename().string().rfind("w2file", 0), std::string::npos) << entry.path();
         s.USERID = year::clerkUser;
         userRights(s).EXECPR = 1;
+        testing::giveCompanyEin(s, "12-3456789");
     }
 }
 

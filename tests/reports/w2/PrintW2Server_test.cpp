@@ -13,6 +13,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/w2/W2RunFixture.h"
+#include "tests/support/CompanyEin.h"
 
 namespace tespr {
 namespace {
@@ -22,7 +23,7 @@ using w2::FormKind;
 struct W2Run : ::testing::Test {
     W2Run()
     {
-        w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .SSLIMIT = Decimal(176100)});
+        w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .FedTaxID = "93-1234567", .SSLIMIT = Decimal(176100)});
         w.c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
         w.c.add(PRSTATE{.StateID = "OR", .StateName = "Oregon"});
     }
@@ -170,6 +171,32 @@ TEST_F(W2Run, ADefinitionDeletedMeanwhileIsSaidAndNothingRuns)
     w.ui.done();
     EXPECT_TRUE(w.calls.empty());
     EXPECT_TRUE(w.data().W2Queue.empty());
+}
+
+// W-2s are filed under the company's EIN: without nine digits of it the clerk is told where to set it, and
+// no W-2 is built, printed or written to the file.
+TEST_F(W2Run, WithoutTheCompanysEinNothingIsBuiltOrPrinted)
+{
+    employee(7, "Adams");
+    const ULong id = w.definition([](PRLIMITS& d) {
+        d.STATEFEDERAL = "C";
+        d.REPORTBASEDON = "A";
+        d.INCLUDEGL = 1;
+    });
+    const std::string fix = "the company's nine-digit EIN as the Federal ID in Federal Tax Setup before printing.";
+    for (const auto& [ein, text] :
+         {std::pair<const char*, std::string>{"", "The employer identification number (EIN) is blank.|W-2s cannot be "
+                                                  "filed without it: enter " + fix},
+          {"93-12345", "The employer identification number (EIN) 93-12345 does not have nine digits.|Enter " + fix},
+          {"93-12345AB", "The employer identification number (EIN) 93-12345AB does not have nine digits.|Enter " + fix}}) {
+        SCOPED_TRACE(ein);
+        testing::giveCompanyEin(w.s, ein);
+        w.ui.expectMessage("Employer Identification Number", text);
+        w.run(id);
+        EXPECT_TRUE(w.calls.empty());
+        EXPECT_TRUE(w.data().W2Queue.empty());
+        EXPECT_TRUE(w.printer->jobs.empty());
+    }
 }
 
 TEST_F(W2Run, ExecutivesLeftOutKeepTheGovernmentFilingsFromBeingMade)

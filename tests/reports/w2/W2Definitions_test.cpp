@@ -18,7 +18,7 @@ struct W2Definitions : ::testing::Test {
     {
         w.c.add(USERFILE{.USERID = "XYZ"});
         w.c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
-        w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .SSLIMIT = Decimal(176100)});
+        w.c.add(SYSTEMS{.COMPANYNAME = "Harbor Builders", .FedTaxID = "93-1234567", .SSLIMIT = Decimal(176100)});
         // The run itself is the W-2 run's own tests'; here its hand-over is seen.
         spyProcedure(w.s, "PRINTW2SERVER@F", [this](Session& x) {
             runs.push_back(x.REPORTFILTER + " " + clip(x.buffer<PRLIMITS>().ReportTitle.view()));

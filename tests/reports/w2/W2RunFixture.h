@@ -25,6 +25,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/support/CompanyEin.h"
 
 namespace tespr {
 
@@ -72,6 +73,9 @@ struct W2Session {
         userRights(s).EXECPR = 1;
         report::setPrinter(s, printer);
         definitionPrinting(s).PRINTPREVIEW = 0;
+        // The posted companies were set up without an EIN, which a clerk filing W-2s has typed in.
+        if (copy)
+            testing::giveCompanyEin(s);
         for (const char* p : kW2Procedures)
             spyProcedure(s, p, [this, p](Session& x) {
                 const auto& d = w2::w2Data(x);

@@ -328,6 +328,24 @@ TEST_F(DailyLineForm, TheSaveChecksAskAndRefuseAsTheFormGoes)
     EXPECT_TRUE(tm.RecalcTotalsPending);
 }
 
+// A job line without a job is refused at OK with the reason, on the job field; with the job it saves.
+TEST_F(DailyLineForm, AJobLineWithoutAJobIsToldWhyOnTheJobField)
+{
+    ui.expectMessage("Job ID Required", "This line is charged to a job, so it needs a Job ID.|Enter the job in the "
+                                        "Job ID field before saving the line.");
+    ui.on(dailyForm)
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:REGHOURS", "8")
+        .press("?OK")
+        .expectFocus("?PRTD:JobID")
+        .type("?PRTD:JobID", "100")
+        .type("?PRTD:CostCode", "123")
+        .press("?OK");
+    ASSERT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0].JobID, "100");
+}
+
 TEST_F(DailyLineForm, ACertifiedJobLineGetsThePrevailingRateAsAFloor)
 {
     ui.on(dailyForm)
