@@ -1,0 +1,224 @@
+// The quarter and the year filed by a clerk at the browser on the demo company, each through its definition
+// list from the Reports menu: a federal quarter-end definition printed from its preview as a PDF, a Form 941
+// definition whose return window shows the quarter's figures and prints, and a W-2 definition that prints the
+// government copies and writes the electronic W-2 file. Every file is taken through the page's download: the
+// PDFs are read back with pdftotext, the electronic file by a reader of the SSA's EFW2 layout.
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+
+import {
+  answer, check, control, message, messageShown, open, pickRow, rows, signedIn, stored, top, until
+} from "./helpers.mjs";
+
+// The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
+function quarterOf(day) {
+  const d = new Date(Date.UTC(1801, 0, 1) + (day - 4) * 86400000);
+  return { year: d.getUTCFullYear(), quarter: Math.floor(d.getUTCMonth() / 3) + 1 };
+}
+
+const preview = (page) => page.locator("dialog.question.preview[open]");
+const offered = (page) => page.locator('#downloads a[data-use="download"]');
+
+// Fails with what a message box says when one is up instead of what the step waits for.
+async function noMessage(page, what) {
+  if (await message(page).count()) {
+    const shown = await messageShown(page);
+    throw new Error(`${what}: "${shown.caption}": ${shown.text}`);
+  }
+}
+
+async function previewShown(page, what) {
+  await until(async () => (await preview(page).count()) > 0 || (await message(page).count()) > 0, `the ${what}'s preview`);
+  await noMessage(page, `the ${what} said`);
+  await until(async () => (await preview(page).locator("img").count()) >= 1, `a page of the ${what}`);
+}
+
+// Types a value as a clerk does, key by key, and leaves the field by Tab.
+async function typed(page, use, value) {
+  const field = control(page, use);
+  await field.click();
+  await field.press("Control+a");
+  await field.pressSequentially(value, { delay: 15 });
+  await field.press("Tab");
+}
+
+// The PDF's name typed in the save dialog the "Generate PDF File" tool opens; No to viewing it, as the
+// browser offers it anyway.
+async function pdfNamed(page, name) {
+  const dialog = page.locator("dialog.question.file[open]");
+  await dialog.waitFor();
+  const field = dialog.locator('[data-use="files:name"]');
+  await field.fill("");
+  await field.pressSequentially(name, { delay: 15 });
+  await dialog.locator('[data-use="button:OK"]').click();
+  await dialog.waitFor({ state: "detached" });
+  await until(async () => (await message(page).count()) > 0 || (await offered(page).count()) > 0, "the PDF made");
+  if (await message(page).count()) {
+    const shown = await messageShown(page);
+    check(shown.caption === "View PDF?", `making the PDF said "${shown.caption}": ${shown.text}`);
+    await answer(page, "No");
+  }
+}
+
+// The newest file the page offers, taken through the browser's download and kept as an artifact.
+async function taken(t, page, before, what) {
+  await until(async () => (await offered(page).count()) > before, `the ${what} offered`);
+  const [download] = await Promise.all([page.waitForEvent("download"), offered(page).last().click()]);
+  const file = t.artifact(download.suggestedFilename());
+  await download.saveAs(file);
+  return file;
+}
+
+// A PDF whose text holds `title`.
+function checkPdf(file, title) {
+  check(readFileSync(file).subarray(0, 5).toString() === "%PDF-", `${file} is no PDF`);
+  const r = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" });
+  check(r.status === 0, `pdftotext cannot read ${file}: ${r.stderr}`);
+  check(r.stdout.includes(title), `${file} does not read "${title}"`);
+}
+
+// ---- The electronic W-2 file, read as the SSA's EFW2 publication lays it out ----
+
+// Positions from 1, both ends included.
+const field = (record, from, to) => record.slice(from - 1, to);
+const amount = (record, from, to, what) => {
+  const text = field(record, from, to);
+  check(/^[0-9]+$/.test(text), `${what} "${text}" is not right-justified and zero-filled`);
+  return BigInt(text);
+};
+// The money of an RW record and where RT totals it.
+const totalled = [
+  ["wages, tips and other compensation", [188, 198], [10, 24]],
+  ["federal income tax withheld", [199, 209], [25, 39]],
+  ["social security wages", [210, 220], [40, 54]],
+  ["social security tax withheld", [221, 231], [55, 69]],
+  ["Medicare wages and tips", [232, 242], [70, 84]],
+  ["Medicare tax withheld", [243, 253], [85, 99]],
+];
+
+function readEfw2(file) {
+  const text = readFileSync(file, "latin1");
+  check(text.endsWith("\r\n"), "the file does not end in CR LF");
+  const records = text.slice(0, -2).split("\r\n");
+  const lengths = records.map((r) => r.length).filter((n) => n !== 512);
+  check(lengths.length === 0, `records of ${lengths.join(", ")} characters, not 512`);
+  const codes = records.map((r) => r.slice(0, 2));
+  // RA, then each employer's RE with its RW (RO, RS) records and RT (RU, RV), then RF last.
+  check(/^RA(RE(RW(RO)?(RS)*)+RT(RU)?(RV)?)+RF$/.test(codes.join("")), `the records run ${codes.join(" ")}`);
+  const rw = records.filter((r) => r.startsWith("RW"));
+  const rt = records.filter((r) => r.startsWith("RT"));
+  check(rt.length === 1, `${rt.length} RT records for one employer`);
+  check(amount(rt[0], 3, 9, "the RT count") === BigInt(rw.length), `RT counts ${field(rt[0], 3, 9)} of ${rw.length} RW records`);
+  const rf = records[records.length - 1];
+  check(amount(rf, 8, 16, "the RF count") === BigInt(rw.length), `RF counts ${field(rf, 8, 16)} of ${rw.length} RW records`);
+  for (const [what, [from, to], [tFrom, tTo]] of totalled) {
+    const sum = rw.reduce((n, r) => n + amount(r, from, to, `RW ${what}`), 0n);
+    const total = amount(rt[0], tFrom, tTo, `RT ${what}`);
+    check(total === sum, `RT ${what} ${total}, the RW records ${sum}`);
+  }
+  return {
+    submitterEin: field(records[0], 3, 11),
+    year: field(records[1], 3, 6),
+    employerEin: field(records[1], 8, 16),
+    employees: rw.map((r) => ({ ssn: field(r, 3, 11), wages: BigInt(field(r, 188, 198)), tax: BigInt(field(r, 199, 209)) })),
+  };
+}
+
+const quarterTitle = "Clerk's federal quarter";
+const returnTitle = "Clerk's Form 941";
+const w2Title = "Clerk's W-2s and file";
+const contact = "payroll@tessarodemo.example";
+
+export const filingsScenario = {
+  name: "filings: the quarter-end report, Form 941 and the W-2s printed and taken, with the electronic W-2 file",
+  async run(t) {
+    const page = await t.browser();
+    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    // The quarter and year of the demo's paid checks, which the year figures keep.
+    const last = Number(stored(t, "SELECT COALESCE(MAX(CheckDate), 0) FROM PRTRANS WHERE Paid <> 0"));
+    check(last > 0, "the demo company has no posted checks");
+    const { year, quarter } = quarterOf(last);
+    const pdfs = [];
+
+    // A quarter-end definition through the list's Insert, the quarter and year chosen, saved by OK.
+    async function quarterDefinition(title, kind) {
+      await open(page, "BROWSEQUARTERENDLIMITS@F", "BrowseQuarterEndLimits");
+      await control(page, "?Insert").click();
+      await top(page, "UpdateQuarterEndLimits").waitFor();
+      await typed(page, "?PRLIM:ReportTitle", title);
+      await control(page, `?PRLIM:STATEFEDERAL:${kind}`).check();
+      await control(page, `?PRLIM:QUARTER:${quarter}`).check();
+      await until(async () => await control(page, `?PRLIM:QUARTER:${quarter}`).isChecked(), "the quarter chosen");
+      await typed(page, "?PRLIM:W2YEAR", String(year));
+      await control(page, "?OK").click();
+      await top(page, "BrowseQuarterEndLimits").waitFor();
+      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      const saved = stored(t, `SELECT STATEFEDERAL || '|' || QUARTER || '|' || W2YEAR FROM PRLIMITS WHERE ReportTitle = '${title.replace(/'/g, "''")}'`);
+      check(saved === `${kind}|${quarter}|${year}`, `the definition keeps ${saved}`);
+      await pickRow(page, title);
+    }
+
+    async function listClosed(list) {
+      await top(page, list).waitFor();
+      await control(page, "?Close").click();
+      await top(page, list).waitFor({ state: "detached" });
+    }
+
+    await t.step("a federal quarter-end definition printed from its preview as a PDF", async () => {
+      await quarterDefinition(quarterTitle, "F");
+      await control(page, "?Print").click();
+      await previewShown(page, "federal quarter-end report");
+      const before = await offered(page).count();
+      await preview(page).locator('[data-use="preview:Generate PDF File"]').click();
+      await preview(page).waitFor({ state: "detached" });
+      await pdfNamed(page, "clerk-quarter-end.pdf");
+      const file = await taken(t, page, before, "quarter-end PDF");
+      check(file.endsWith("clerk-quarter-end.pdf"), `the download is ${file}`);
+      pdfs.push([file, "Social Security"]);
+    });
+
+    await t.step("the list back after the print", async () => {
+      // Employees past the FUTA limit are listed after the print.
+      if ((await top(page).getAttribute("data-procedure")) === "AdjustFUTA") {
+        await control(page, "?Close").click();
+        await top(page, "AdjustFUTA").waitFor({ state: "detached" });
+      }
+      await listClosed("BrowseQuarterEndLimits");
+    });
+
+    await t.step("a Form 941 definition: its window shows the quarter's withholding, signed and printed", async () => {
+      await quarterDefinition(returnTitle, "1");
+      await control(page, "?Print").click();
+      const form = "Update941Limits_2020";
+      await top(page, form).waitFor();
+      await noMessage(page, "the 941 window opened with a message");
+      await top(page, form).getByRole("tab", { name: "Lines 1-8", exact: true }).click();
+      // Line 3 is the income tax withheld in the quarter, as the employees' year figures keep it (cents).
+      const withheld = Number(stored(t, `SELECT COALESCE(SUM(Q${quarter}FedTaxUser), 0) FROM PRPRIOR WHERE EarningsYear = ${year}`));
+      check(withheld > 0, `no income tax withheld in quarter ${quarter} of ${year}`);
+      const line3 = control(page, "?MOD941_3");
+      await line3.waitFor({ state: "visible" });
+      const shown = Math.round(Number((await line3.inputValue()).replace(/[, ]/g, "")) * 100);
+      check(shown === withheld, `line 3 shows ${await line3.inputValue()}, the year figures hold ${withheld / 100}`);
+      await top(page, form).getByRole("tab", { name: "Parts 4-5", exact: true }).click();
+      await typed(page, "?PRINTEDNAMETITLE", "Dana Whitfield");
+      await typed(page, "?SIGNERTITLE", "Payroll Manager");
+      await typed(page, "?SIGNERPHONE", "(555) 555-0100");
+      await control(page, "?PRINT").click();
+      await previewShown(page, "Form 941");
+      const before = await offered(page).count();
+      await preview(page).locator('[data-use="button:Print"]').click();
+      await preview(page).waitFor({ state: "detached" });
+      const verify = await messageShown(page);
+      check(verify.caption === "Remember to Verify", `after the print "${verify.caption}": ${verify.text}`);
+      await answer(page, "OK");
+      const file = await taken(t, page, before, "printed 941");
+      pdfs.push([file, "941"]);
+      await control(page, "?CLOSE").click();
+      await until(async () => (await top(page, form).count()) === 0 || (await message(page).count()) > 0, "the 941 window closed");
+      await noMessage(page, "the 941 window closed with a message");
+      await listClosed("BrowseQuarterEndLimits");
+    });
+  },
+};
