@@ -69,12 +69,24 @@ async function taken(t, page, before, what) {
   return file;
 }
 
+// The offered file at `index` (from 0, oldest first), taken the same way.
+async function takenAt(t, page, index) {
+  const [download] = await Promise.all([page.waitForEvent("download"), offered(page).nth(index).click()]);
+  const file = t.artifact(download.suggestedFilename());
+  await download.saveAs(file);
+  return file;
+}
+
+function pdfText(file) {
+  const r = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" });
+  check(r.status === 0, `pdftotext cannot read ${file}: ${r.stderr}`);
+  return r.stdout;
+}
+
 // A PDF whose text holds `title`.
 function checkPdf(file, title) {
   check(readFileSync(file).subarray(0, 5).toString() === "%PDF-", `${file} is no PDF`);
-  const r = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" });
-  check(r.status === 0, `pdftotext cannot read ${file}: ${r.stderr}`);
-  check(r.stdout.includes(title), `${file} does not read "${title}"`);
+  check(pdfText(file).includes(title), `${file} does not read "${title}"`);
 }
 
 // ---- The electronic W-2 file, read as the SSA's EFW2 publication lays it out ----
@@ -139,7 +151,11 @@ export const filingsScenario = {
     const last = Number(stored(t, "SELECT COALESCE(MAX(CheckDate), 0) FROM PRTRANS WHERE Paid <> 0"));
     check(last > 0, "the demo company has no posted checks");
     const { year, quarter } = quarterOf(last);
+    // The income tax withheld in the quarter, as the employees' year figures keep it (cents).
+    const withheld = Number(stored(t, `SELECT COALESCE(SUM(Q${quarter}FedTaxUser), 0) FROM PRPRIOR WHERE EarningsYear = ${year}`));
+    check(withheld > 0, `no income tax withheld in quarter ${quarter} of ${year}`);
     const pdfs = [];
+    let efw2 = "";
 
     // A quarter-end definition through the list's Insert, the quarter and year chosen, saved by OK.
     async function quarterDefinition(title, kind) {
@@ -175,7 +191,7 @@ export const filingsScenario = {
       await pdfNamed(page, "clerk-quarter-end.pdf");
       const file = await taken(t, page, before, "quarter-end PDF");
       check(file.endsWith("clerk-quarter-end.pdf"), `the download is ${file}`);
-      pdfs.push([file, "Social Security"]);
+      pdfs.push([file, "Federal End-Of-Quarter Report"]);
     });
 
     await t.step("the list back after the print", async () => {
@@ -194,9 +210,7 @@ export const filingsScenario = {
       await top(page, form).waitFor();
       await noMessage(page, "the 941 window opened with a message");
       await top(page, form).getByRole("tab", { name: "Lines 1-8", exact: true }).click();
-      // Line 3 is the income tax withheld in the quarter, as the employees' year figures keep it (cents).
-      const withheld = Number(stored(t, `SELECT COALESCE(SUM(Q${quarter}FedTaxUser), 0) FROM PRPRIOR WHERE EarningsYear = ${year}`));
-      check(withheld > 0, `no income tax withheld in quarter ${quarter} of ${year}`);
+      // Line 3: the income tax withheld in the quarter.
       const line3 = control(page, "?MOD941_3");
       await line3.waitFor({ state: "visible" });
       const shown = Math.round(Number((await line3.inputValue()).replace(/[, ]/g, "")) * 100);
@@ -214,11 +228,109 @@ export const filingsScenario = {
       check(verify.caption === "Remember to Verify", `after the print "${verify.caption}": ${verify.text}`);
       await answer(page, "OK");
       const file = await taken(t, page, before, "printed 941");
-      pdfs.push([file, "941"]);
+      pdfs.push([file, "Employer's QUARTERLY Federal Tax Return"]);
       await control(page, "?CLOSE").click();
       await until(async () => (await top(page, form).count()) === 0 || (await message(page).count()) > 0, "the 941 window closed");
       await noMessage(page, "the 941 window closed with a message");
       await listClosed("BrowseQuarterEndLimits");
     });
+
+    const efw2Name = `clerk-w2-${year}.txt`;
+    // A second employee in the year, so that the file's totals add more than one record: the carpenter's
+    // year figures copied to employee 102 (who has a Social Security number) with every figure doubled,
+    // as a year-end import would write them, and removed again at the end.
+    const columns = stored(t, "SELECT name FROM pragma_table_info('PRPRIOR') WHERE name NOT IN ('_rid', '_ver')").split("\n");
+    const values = columns.map((c) => c === "EmployeeID" ? "102" : c === "RECORDID" ? "(SELECT MAX(RECORDID) + 1 FROM PRPRIOR)"
+      : /User$/i.test(c) ? `"${c}" * 2` : `"${c}"`);
+    check(stored(t, `SELECT COUNT(*) FROM PRPRIOR WHERE EmployeeID = 102 AND EarningsYear = ${year}`) === "0",
+      "employee 102 already has figures of the year");
+    stored(t, `INSERT INTO PRPRIOR (${columns.map((c) => `"${c}"`).join(", ")}) SELECT ${values.join(", ")} FROM PRPRIOR ` +
+      `WHERE EmployeeID = 101 AND EarningsYear = ${year}`);
+    try {
+      await t.step("a W-2 definition with the electronic file and its notice by e-mail", async () => {
+        await open(page, "BROWSEW2LIMITS@F", "BrowseW2Limits");
+        await control(page, "?Insert").click();
+        await top(page, "UpdateW2Limits").waitFor();
+        await typed(page, "?PRLIM:ReportTitle", w2Title);
+        await typed(page, "?PRLIM:W2YEAR", String(year));
+        // Copy A on blank paper; no employees' copies, no W-3.
+        await control(page, "?PRLIM:REPORTTYPE:A").check();
+        await control(page, "?PRLIM:STATEFEDERAL:N").check();
+        await control(page, "?PRLIM:REPORTBASEDON:N").check();
+        await top(page).getByRole("tab", { name: "Electronic Filing", exact: true }).click();
+        await control(page, "?PRLIM:INCLUDEGL").check();
+        await until(async () => await control(page, "?LOC:FILENAME").isEnabled(), "the electronic file's fields enabled");
+        await typed(page, "?LOC:FILENAME", efw2Name);
+        await typed(page, "?PERSONALIDENTIFICATIONNUMBER", "TD24CLRK");
+        await typed(page, "?PRLIM:FILENAME", "Dana Whitfield");
+        await typed(page, "?PRLIM:NAMETO", "Payroll Manager");
+        await typed(page, "?PRLIM:FIELDLIST", contact);
+        check(await control(page, "?RETURNEMAIL").isDisabled(), "the notice's address is open before a method is chosen");
+        await control(page, "?PREFERREDMETHOD:1").check();
+        await until(async () => await control(page, "?RETURNEMAIL").isEnabled(), "the notice's address enabled by Email");
+        // Email without an address is refused, the address then asked for.
+        await control(page, "?OK").click();
+        await messageShown(page, "NOTE");
+        await answer(page, "OK");
+        await top(page, "UpdateW2Limits").waitFor();
+        await typed(page, "?RETURNEMAIL", contact);
+        await control(page, "?OK").click();
+        await top(page, "BrowseW2Limits").waitFor();
+        await until(async () => (await rows(page)).some((r) => r[0] === w2Title), "the W-2 definition listed");
+        const saved = stored(t, "SELECT W2YEAR || '|' || REPORTTYPE || '|' || INCLUDEGL || '|' || DEFERREDCOMPENSATION || '|' || " +
+          `Groups || '|' || W2Filename FROM PRLIMITS WHERE ReportTitle = '${w2Title.replace(/'/g, "''")}'`);
+        check(saved.startsWith(`${year}|A|1|1|${contact}|`) && saved.endsWith(`^${efw2Name}`), `the W-2 definition keeps ${saved}`);
+      });
+
+      await t.step("the W-2s printed and the electronic file written", async () => {
+        await pickRow(page, w2Title);
+        await control(page, "?Print").click();
+        await messageShown(page, "W-2 Printing for IRS");
+        await answer(page, "OK");
+        await previewShown(page, "W-2s");
+        const before = await offered(page).count();
+        await preview(page).locator('[data-use="button:Print"]').click();
+        await preview(page).waitFor({ state: "detached" });
+        // The file's two notices, one after the other, answered before the files are taken.
+        for (const caption of ["Reminder", "Electronic File Creation"]) {
+          await until(async () => (await message(page).count()) === 1 &&
+            (await message(page).locator(".title").textContent()) === caption, `the notice "${caption}"`);
+          if (caption === "Reminder") {
+            const text = await message(page).locator(".text").innerText();
+            check(text.includes(efw2Name), `the reminder names no ${efw2Name}: ${text}`);
+          }
+          await message(page).locator('[data-use="button:OK"]').click();
+        }
+        await message(page).waitFor({ state: "detached" });
+        await top(page, "BrowseW2Limits").waitFor();
+        // Offered after the print: the W-2s' PDF, then the electronic file.
+        const names = (await offered(page).allTextContents()).slice(before);
+        check(names.length === 2 && names[0].endsWith(".pdf") && names[1] === efw2Name, `offered after the print: ${names}`);
+        pdfs.push([await takenAt(t, page, before), "Wage and Tax Statement"]);
+        efw2 = await takenAt(t, page, before + 1);
+      });
+
+      await t.step("the files read back", async () => {
+        const money = (cents) => (cents / 100).toLocaleString("en-US", { minimumFractionDigits: 2 });
+        for (const [file, title] of pdfs) checkPdf(file, title);
+        // The quarter's report and the return both carry the quarter's withholding.
+        for (const [file] of pdfs.slice(0, 2)) check(pdfText(file).includes(money(withheld)), `${file} does not show ${money(withheld)}`);
+
+        const filed = readEfw2(efw2);
+        const ein = stored(t, "SELECT FedTaxID FROM SYSTEMS").replace(/[^0-9]/g, "");
+        check(ein.length === 9, `the company's EIN is "${ein}"`);
+        check(filed.submitterEin === ein && filed.employerEin === ein, `the file's EINs ${filed.submitterEin}, ${filed.employerEin}, not ${ein}`);
+        check(filed.year === String(year), `the file is of ${filed.year}`);
+        // One RW record for each employee with figures of the year, who carries his Social Security number
+        // and the income tax withheld over the year.
+        const expected = stored(t, `SELECT REPLACE(E.SSN, '-', '') || '|' || P.YTDFedTaxUser FROM PRPRIOR P JOIN PREMP E ` +
+          `ON E.EmployeeID = P.EmployeeID WHERE P.EarningsYear = ${year} ORDER BY 1`).split("\n").filter(Boolean);
+        const got = filed.employees.map((e) => `${e.ssn}|${e.tax}`).sort();
+        check(JSON.stringify(got) === JSON.stringify(expected), `the RW records hold ${got}, the year figures ${expected}`);
+        check(filed.employees.every((e) => e.wages > 0n), "an RW record without wages");
+      });
+    } finally {
+      stored(t, `DELETE FROM PRPRIOR WHERE EmployeeID = 102 AND EarningsYear = ${year}`);
+    }
   },
 };
