@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 
 import {
-  answer, check, control, message, messageShown, open, pickRow, rows, signedIn, stored, top, until
+  answer, check, control, message, messageShown, open, pickBy, pickRow, rows, signedIn, stored, through, top, until
 } from "./helpers.mjs";
 
 // The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
@@ -44,7 +44,7 @@ async function typed(page, use, value) {
 
 // The PDF's name typed in the save dialog the "Generate PDF File" tool opens; No to viewing it, as the
 // browser offers it anyway.
-async function pdfNamed(page, name) {
+async function pdfNamed(page, name, before) {
   const dialog = page.locator("dialog.question.file[open]");
   await dialog.waitFor();
   const field = dialog.locator('[data-use="files:name"]');
@@ -52,7 +52,7 @@ async function pdfNamed(page, name) {
   await field.pressSequentially(name, { delay: 15 });
   await dialog.locator('[data-use="button:OK"]').click();
   await dialog.waitFor({ state: "detached" });
-  await until(async () => (await message(page).count()) > 0 || (await offered(page).count()) > 0, "the PDF made");
+  await until(async () => (await message(page).count()) > 0 || (await offered(page).count()) > before, "the PDF made");
   if (await message(page).count()) {
     const shown = await messageShown(page);
     check(shown.caption === "View PDF?", `making the PDF said "${shown.caption}": ${shown.text}`);
@@ -60,21 +60,19 @@ async function pdfNamed(page, name) {
   }
 }
 
-// The newest file the page offers, taken through the browser's download and kept as an artifact.
-async function taken(t, page, before, what) {
-  await until(async () => (await offered(page).count()) > before, `the ${what} offered`);
-  const [download] = await Promise.all([page.waitForEvent("download"), offered(page).last().click()]);
-  const file = t.artifact(download.suggestedFilename());
-  await download.saveAs(file);
-  return file;
-}
-
-// The offered file at `index` (from 0, oldest first), taken the same way.
+// The offered file at `index` (from 0, oldest first), taken through the browser's download and kept as an
+// artifact.
 async function takenAt(t, page, index) {
   const [download] = await Promise.all([page.waitForEvent("download"), offered(page).nth(index).click()]);
   const file = t.artifact(download.suggestedFilename());
   await download.saveAs(file);
   return file;
+}
+
+// The file offered next after the `before` already offered.
+async function taken(t, page, before, what) {
+  await until(async () => (await offered(page).count()) > before, `the ${what} offered`);
+  return takenAt(t, page, before);
 }
 
 function pdfText(file) {
@@ -115,11 +113,10 @@ function readEfw2(file) {
   const lengths = records.map((r) => r.length).filter((n) => n !== 512);
   check(lengths.length === 0, `records of ${lengths.join(", ")} characters, not 512`);
   const codes = records.map((r) => r.slice(0, 2));
-  // RA, then each employer's RE with its RW (RO, RS) records and RT (RU, RV), then RF last.
-  check(/^RA(RE(RW(RO)?(RS)*)+RT(RU)?(RV)?)+RF$/.test(codes.join("")), `the records run ${codes.join(" ")}`);
+  // RA, the employer's RE with its RW (each with its RO and RS records) and RT (RU, RV), then RF last.
+  check(/^RARE(RW(RO)?(RS)*)+RT(RU)?(RV)?RF$/.test(codes.join("")), `the records run ${codes.join(" ")}`);
   const rw = records.filter((r) => r.startsWith("RW"));
-  const rt = records.filter((r) => r.startsWith("RT"));
-  check(rt.length === 1, `${rt.length} RT records for one employer`);
+  const rt = records.filter((r) => r.startsWith("RT"));  // one, as the order says
   check(amount(rt[0], 3, 9, "the RT count") === BigInt(rw.length), `RT counts ${field(rt[0], 3, 9)} of ${rw.length} RW records`);
   const rf = records[records.length - 1];
   check(amount(rf, 8, 16, "the RF count") === BigInt(rw.length), `RF counts ${field(rf, 8, 16)} of ${rw.length} RW records`);
@@ -188,18 +185,11 @@ export const filingsScenario = {
       const before = await offered(page).count();
       await preview(page).locator('[data-use="preview:Generate PDF File"]').click();
       await preview(page).waitFor({ state: "detached" });
-      await pdfNamed(page, "clerk-quarter-end.pdf");
+      await pdfNamed(page, "clerk-quarter-end.pdf", before);
       const file = await taken(t, page, before, "quarter-end PDF");
       check(file.endsWith("clerk-quarter-end.pdf"), `the download is ${file}`);
       pdfs.push([file, "Federal End-Of-Quarter Report"]);
-    });
-
-    await t.step("the list back after the print", async () => {
-      // Employees past the FUTA limit are listed after the print.
-      if ((await top(page).getAttribute("data-procedure")) === "AdjustFUTA") {
-        await control(page, "?Close").click();
-        await top(page, "AdjustFUTA").waitFor({ state: "detached" });
-      }
+      // No employee of the demo passes the FUTA limit, so no list of them follows the print.
       await listClosed("BrowseQuarterEndLimits");
     });
 
@@ -247,6 +237,27 @@ export const filingsScenario = {
     stored(t, `INSERT INTO PRPRIOR (${columns.map((c) => `"${c}"`).join(", ")}) SELECT ${values.join(", ")} FROM PRPRIOR ` +
       `WHERE EmployeeID = 101 AND EarningsYear = ${year}`);
     try {
+      // An employee paid in the year without a Social Security number (one the earlier scenarios hired and
+      // paid) would stop the file with an error list: the clerk gives each one his number first.
+      await t.step("the employees paid in the year given their Social Security numbers", async () => {
+        const missing = stored(t, `SELECT E.EmployeeID FROM PREMP E JOIN PRPRIOR P ON P.EmployeeID = E.EmployeeID ` +
+          `WHERE P.EarningsYear = ${year} AND COALESCE(E.SSN, 0) = 0 ORDER BY 1`).split("\n").filter(Boolean);
+        if (!missing.length) return;
+        await open(page, "BROWSEPREMP@F", "BrowsePREmp");
+        for (const [i, id] of missing.entries()) {
+          await pickBy(page, 2, id);
+          await control(page, "?Change").click();
+          await top(page, "UpdatePREmp").waitFor();
+          await top(page).getByRole("tab", { name: "Personal", exact: true }).click();
+          await typed(page, "?PRE:SSN", `545-21-${String(1201 + i)}`);
+          await control(page, "?OK").click();
+          await through(page, "BrowsePREmp");
+        }
+        await listClosed("BrowsePREmp");
+        check(stored(t, `SELECT COUNT(*) FROM PREMP WHERE EmployeeID IN (${missing.join(", ")}) AND COALESCE(SSN, 0) = 0`) === "0",
+          "an employee paid in the year is still without a Social Security number");
+      });
+
       await t.step("a W-2 definition with the electronic file and its notice by e-mail", async () => {
         await open(page, "BROWSEW2LIMITS@F", "BrowseW2Limits");
         await control(page, "?Insert").click();
@@ -266,6 +277,9 @@ export const filingsScenario = {
         await typed(page, "?PRLIM:NAMETO", "Payroll Manager");
         await typed(page, "?PRLIM:FIELDLIST", contact);
         check(await control(page, "?RETURNEMAIL").isDisabled(), "the notice's address is open before a method is chosen");
+        await control(page, "?PREFERREDMETHOD:2").check();
+        await until(async () => await control(page, "?PREFERREDMETHOD:2").isChecked(), "Postal Service chosen");
+        check(await control(page, "?RETURNEMAIL").isDisabled(), "the notice's address is open for Postal Service");
         await control(page, "?PREFERREDMETHOD:1").check();
         await until(async () => await control(page, "?RETURNEMAIL").isEnabled(), "the notice's address enabled by Email");
         // Email without an address is refused, the address then asked for.
