@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 
 import {
-  answer, check, control, message, messageShown, open, pickBy, pickRow, rows, signedIn, stored, through, top, until
+  answer, check, control, focusedUse, message, messageShown, open, pickBy, pickRow, rows, signedIn, stored, through, top, until
 } from "./helpers.mjs";
 
 // The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
@@ -284,9 +284,11 @@ export const filingsScenario = {
         await until(async () => await control(page, "?RETURNEMAIL").isEnabled(), "the notice's address enabled by Email");
         // Email without an address is refused, the address then asked for.
         await control(page, "?OK").click();
-        await messageShown(page, "NOTE");
+        const refused = await messageShown(page, "NOTE");
+        check(refused.text === "Please supply an Email address.", `OK without the notice's address said: ${refused.text}`);
         await answer(page, "OK");
         await top(page, "UpdateW2Limits").waitFor();
+        await until(async () => (await focusedUse(page)) === "?RETURNEMAIL", "the focus on the notice's address");
         await typed(page, "?RETURNEMAIL", contact);
         await control(page, "?OK").click();
         await top(page, "BrowseW2Limits").waitFor();
