@@ -88,6 +88,24 @@ export async function pickRow(page, firstCell, use = "?Browse:1") {
   await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${firstCell} selected`);
 }
 
+// Takes what each box offers first until the window named is on top (a form's notes and questions on OK).
+export async function through(page, procedure) {
+  await until(async () => {
+    if ((await message(page).count()) === 1) await message(page).locator("button").first().click();
+    return (await top(page, procedure).count()) === 1;
+  }, `${procedure} back after the questions`);
+}
+
+// The list row whose cell `column` (from 0) reads `text`, highlighted.
+export async function pickBy(page, column, text) {
+  const list = await rows(page);
+  const i = list.findIndex((r) => (r[column] || "").trim() === text);
+  check(i >= 0, `no row ${text} in ${JSON.stringify(list)}`);
+  const row = control(page, "?Browse:1").locator(`tr[data-row="${i + 1}"]`);
+  await row.click();
+  await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${text} selected`);
+}
+
 // The use name of the control with the focus on the window on top; null when the focus is elsewhere.
 export async function focusedUse(page) {
   return page.evaluate(() => {

@@ -48,6 +48,7 @@ import { liabilityScenario } from "./liability_scenario.mjs";
 import { unionsScenario } from "./unions_scenario.mjs";
 import { unemploymentScenario } from "./unemployment_scenario.mjs";
 import { longPrintScenario } from "./long_print_scenario.mjs";
+import { filingsScenario } from "./filings_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -112,7 +113,8 @@ function startServer() {
       if (m) resolve(m[1]);
     });
     server.exited.then(({ code }) => reject(new Error(`tespr serve exited (${code}) before serving: ${server.log}`)));
-    setTimeout(() => reject(new Error("tespr serve printed no address in 60 s")), 60000);
+    // Unref'd (as the wait for the server's exit below): a timer left running would hold the run open.
+    setTimeout(() => reject(new Error("tespr serve printed no address in 60 s")), 60000).unref();
   });
   return { server, address };
 }
@@ -154,6 +156,7 @@ try {
       certifiedScenario,
       certifiedPayrollNumberScenario,
       w2Scenario,
+      filingsScenario,
       unemploymentScenario,
       unionsScenario,
       unionListingsScenario,
@@ -192,7 +195,7 @@ try {
 if (server && server.exitCode === null) {
   server.kill("SIGTERM");
   const { code, signal } = await Promise.race([server.exited,
-    new Promise((resolve) => setTimeout(() => resolve({ code: null, signal: "timeout" }), 60000))]);
+    new Promise((resolve) => setTimeout(() => resolve({ code: null, signal: "timeout" }), 60000).unref())]);
   if (code !== 0) {
     failures.push(`the server did not stop cleanly on SIGTERM (exit ${code}, ${signal})`);
     server.kill("SIGKILL");

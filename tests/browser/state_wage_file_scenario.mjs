@@ -4,25 +4,7 @@
 // file and takes the download the browser offers: 512 positions a record, RA, RE, RS, RT.
 import { readFileSync } from "node:fs";
 
-import { answer, check, control, message, messageShown, open, rows, signedIn, stored, top, until } from "./helpers.mjs";
-
-// Takes what each box offers first until the window named is on top (a form's notes and questions on OK).
-async function through(page, procedure) {
-  await until(async () => {
-    if ((await message(page).count()) === 1) await message(page).locator("button").first().click();
-    return (await top(page, procedure).count()) === 1;
-  }, `${procedure} back after the questions`);
-}
-
-// The list row whose cell `column` (from 0) reads `text`, highlighted.
-async function pickBy(page, column, text) {
-  const list = await rows(page);
-  const i = list.findIndex((r) => (r[column] || "").trim() === text);
-  check(i >= 0, `no row ${text} in ${JSON.stringify(list)}`);
-  const row = control(page, "?Browse:1").locator(`tr[data-row="${i + 1}"]`);
-  await row.click();
-  await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${text} selected`);
-}
+import { answer, check, control, message, messageShown, open, pickBy, signedIn, stored, through, top, until } from "./helpers.mjs";
 
 // The year before this one: among the export window's years, and one the demo has no Florida figures of.
 const year = new Date().getFullYear() - 1;
