@@ -33,7 +33,8 @@ report::FrameResult runLayout(Session& s, report::Report& r, std::string_view pr
         .test = [&] { return wanted != 0 && d.LimitID == wanted ? 0 : 2; },
     };
     report::FrameOptions options{
-        .title = std::string(procedure),
+        // The clerk's name of what prints (the name its PDF takes), not the layout's procedure.
+        .title = procedure == "PrintW3" ? "W3 Report" : "W2 Report",
         .askPreview = false,
         .preview = definitionPrinting(s).PRINTPREVIEW != 0,
         .emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); },

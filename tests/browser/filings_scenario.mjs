@@ -321,7 +321,8 @@ export const filingsScenario = {
         await top(page, "BrowseW2Limits").waitFor();
         // Offered after the print: the W-2s' PDF, then the electronic file.
         const names = (await offered(page).allTextContents()).slice(before);
-        check(names.length === 2 && names[0].endsWith(".pdf") && names[1] === efw2Name, `offered after the print: ${names}`);
+        // The W-2s' printout is named as the clerk knows it, not by the layout's procedure.
+        check(names.length === 2 && names[0] === "W2 Report.pdf" && names[1] === efw2Name, `offered after the print: ${names}`);
         pdfs.push([await takenAt(t, page, before), "Wage and Tax Statement"]);
         efw2 = await takenAt(t, page, before + 1);
       });

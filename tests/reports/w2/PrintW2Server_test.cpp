@@ -3,6 +3,8 @@
 // repaired and saved; executives a clerk may not see keep the government filings from being made; an empty
 // selection makes no W-2 and divides nothing by zero; the totalling W-2 can be left out while the W-3 keeps
 // its totals; a chosen state leaves out employees without figures there.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "suite/tesdata/LIMLIST.h"
@@ -128,8 +130,11 @@ TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
         const auto printing = std::count_if(w.calls.begin(), w.calls.end(),
                                             [](const auto& c) { return c.procedure != "PRINTW2MAG@F"; });
         EXPECT_EQ(std::ptrdiff_t(w.printer->jobs.size()), printing);
-        for (const auto& job : w.printer->jobs)
+        for (const auto& job : w.printer->jobs) {
             EXPECT_FALSE(job.pages.empty());
+            // Named as the clerk knows the forms, never by the procedure that laid them out.
+            EXPECT_THAT(job.job.title, ::testing::AnyOf("W2 Report", "W3 Report"));
+        }
     }
 }
 
