@@ -1002,6 +1002,8 @@ bool Writer::run()
             return false;
         }
 
+    // RA, RE, an RW and an RS or two per employee, the totals: the list never moves its records as it grows.
+    records_.reserve(3 * employees.size() + 8);
     writeCompanyRecords();
     long long done = 0;
     for (const Person& e : employees) {
