@@ -39,9 +39,11 @@ inline bool hasTable(sqlite3* db, const std::string& table)
     return number(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='" + table + "'") != 0;
 }
 
-// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID): a
-// copy's employee numbers moved up by the company's count, its RECORDID and TransID past the table's
-// highest, a void's `Voided` past the highest transaction. A table the company never made is skipped.
+// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID): copy k's
+// employees numbered on from the highest, the company's count at a time (in the originals' order, so that
+// numbers with gaps between them, 201 to 204 and 301, make no copy meet another), its RECORDID, DETAILID
+// and TransID past the table's highest, a void's `Voided` past the highest transaction. A table the company never made
+// is skipped.
 inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
                               std::initializer_list<const char*> tables = {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD",
                                                                            "PRTRANS"})
@@ -51,9 +53,12 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
     sqlite3* db = nullptr;
     sqlite3_open((folder / "company.db").c_str(), &db);
     const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
-    const long long lowest = number(db, "SELECT MIN(EmployeeID) FROM PREMP");
+    const long long highest = number(db, "SELECT MAX(EmployeeID) FROM PREMP");
     const long long lastTrans = hasTable(db, "PRTRANS") ? number(db, "SELECT MAX(TransID) FROM PRTRANS") : 0;
     exec(db, "BEGIN");
+    // Each original employee's place among them, from 0: a copy's number is past the highest by it.
+    exec(db, "CREATE TEMP TABLE copied_employee AS SELECT e.EmployeeID AS copied_id, (SELECT COUNT(*) FROM PREMP o "
+             "WHERE o.EmployeeID < e.EmployeeID) AS copied_place FROM PREMP e");
     for (const char* table : tables) {
         if (!hasTable(db, table))
             continue;
@@ -69,10 +74,10 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
                 continue;
             std::string v = "\"" + c + "\"";
             if (c == "EmployeeID")
-                v = "EmployeeID + k.n * " + std::to_string(people);
+                v = std::to_string(highest + 1 - people) + " + k.n * " + std::to_string(people) + " + copied_place";
             else if (c == "TransID")
                 v = "TransID + k.n * " + std::to_string(lastTrans);
-            else if (c == "RECORDID")
+            else if (c == "RECORDID" || c == "DETAILID")
                 v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
             else if (c == "Voided")
                 v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
@@ -81,9 +86,9 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         }
         exec(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
                      ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
-                     "\", k WHERE EmployeeID BETWEEN " + std::to_string(lowest) + " AND " +
-                     std::to_string(lowest + people - 1) + " ORDER BY k.n");
+                     "\" JOIN copied_employee ON copied_id = \"" + table + "\".EmployeeID, k ORDER BY k.n");
     }
+    exec(db, "DROP TABLE copied_employee");
     exec(db, "COMMIT");
     sqlite3_close(db);
 }

@@ -1,40 +1,46 @@
-// The electronic W-2 file of a company of 5,000 and of 50,000 employees, each with a year record, a state
-// year record in California and a deduction's year figures, state records included: the writer reads the
-// employees in name order and each year file once in its key order, writes every record, and delivers the
-// file through its private work file to the definition's folder. Beside it, in the same run, raw SQLite
-// (the C API, the layer's cache setting) scanning the same files for the same columns and adding them up.
-// The writer should keep at least half the raw scan's speed ("speed_of_raw"), and its time per employee
-// should stay the same from 5,000 to 50,000 employees ("per_employee_us" of the two sizes).
+// The electronic W-2 file of a posted year, state records included: the writer reads the employees in name
+// order and each year file once in its key order, writes every record, and delivers the file through its
+// private work file to the definition's folder. Beside it, in the same run, raw SQLite (the C API, the
+// layer's cache setting) scanning the same files for the same columns and adding them up. The writer should
+// keep at least half the raw scan's speed ("speed_of_raw"), and its time per employee ("per_employee_us")
+// should stay the same from 1,000 to 10,000 employees, with the whole process under 200 MB
+// ("process_peak_MB"); none of it is asserted.
+//
+// The year: the tests' W-2 company (the year company's four employees, 52 weekly pay days posted and paid
+// through the real windows and posting service, and two more employees in Maryland and Oklahoma with
+// box-12 deductions, typed box 12, tips and allocated tips; tests/support/W2Company.h), its employees' rows
+// (PREMP, PREMPS, PRPRIOR, PRPRIORS, PRPRIORD, PRPRIORL) copied by SQL into employees of new numbers until
+// the company has TESPR_BENCH_EMPLOYEES (1,000 by default, 8 under TESPR_BENCH_SMOKE). That company is made
+// once and copied for the run. The company record gets an EIN and every employee an SSN of his own, as a
+// clerk types them before filing, so the file lists no faults.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/PairedRound.h"
+#include "bench/PostedYear.h"
 #include "bench/QuietReport.h"
 #include "bench/RawReads.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/session/testing/TestCompany.h"
 #include "reports/w2/Efw2File.h"
-#include "suite/tesdata/PRDED.h"
-#include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
+#include "reports/w2/W2.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRPRIOR.h"
-#include "suite/tesdata/PRPRIORD.h"
-#include "suite/tesdata/PRPRIORS.h"
-#include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/support/W2Company.h"
 
 using namespace tespr;
 
 namespace {
 
-constexpr int kYear = 2025;
+constexpr int kYear = testing::year::year;
+int employees() { return bench::employeesWanted(1000, 8); }
+namespace fs = std::filesystem;
 
 // Answers every note and question with its first button, closes every window; shows nothing.
 struct QuietUi : bench::QuietUi {
@@ -43,61 +49,38 @@ struct QuietUi : bench::QuietUi {
     void windowClosed(Window&) override {}
 };
 
-Decimal cents(long long c) { return Decimal::fromParts(c, 2); }
+// The multiplied year, made once; a copy for the run, with the EIN and SSNs a filing needs.
+fs::path copyOfLargeYear()
+{
+    const fs::path year = testing::w2co::copyOfW2Company();
+    sqlite3* db = nullptr;
+    sqlite3_open((year / "company.db").c_str(), &db);
+    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
+    bench::exec(db, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
+    sqlite3_close(db);
+    bench::multiplyEmployees(year, bench::copiesFor(people, employees()),
+                             {"PREMP", "PREMPS", "PRPRIOR", "PRPRIORS", "PRPRIORD", "PRPRIORL"});
+    sqlite3_open((year / "company.db").c_str(), &db);
+    bench::exec(db, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
+    sqlite3_close(db);
+    return year;
+}
 
 struct Company {
     TestCompany c;
     QuietUi ui;
     ULong definition = 0;
-    std::filesystem::path target;
+    fs::path target;
 
-    explicit Company(int people)
+    Company() : c(copyOfLargeYear())
     {
         Session& s = c.session();
         static const bool registered = (registerExports(), true);
         (void)registered;
         bench::quietSession(s, ui);
         s.currentFolder = c.folder();
-        Batch writes(*s.database());
-        SYSTEMS sys{.COMPANYNAME = "Demo Construction", .FedTaxID = "94-1234567"};
-        sys.ADDRESS1 = "1 Main St";
-        sys.CITY = "Sacramento";
-        sys.STATE = "CA";
-        sys.ZIP = "95814";
-        sys.PHONE = "916-555-0100";
-        sys.SSLIMIT = Decimal(176100);
-        c.add(sys);
         c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quill"});
-        c.add(PRSTATE{.StateID = "CA", .StateName = "California", .TaxID = "123-4567-8"});
-        PRDED plan{.DEDNUMBER = 1, .DESCRIPTION = "401(k)", .EXEMPTFEDTAX = 1};
-        plan.BOX12CODE = "D";
-        c.add(plan);
-        for (int e = 1; e <= people; ++e) {
-            PREMP emp{.EmployeeID = UShort(e), .FirstName = "First", .LastName = "Last" + std::to_string(e)};
-            emp.SSN = 100000000 + e;
-            emp.Address1 = "12 Oak Street";
-            emp.City = "Fresno";
-            emp.State = "CA";
-            emp.Zip = "93701-1234";
-            c.add(emp);
-            c.add(PREMPS{.EmployeeID = UShort(e), .StateID = "CA"});
-            PRPRIOR p{.EmployeeID = UShort(e), .EarningsYear = kYear};
-            p.YTDFedGrossUser = p.YTDSSWAGEUSER = p.YTDMCWAGEUSER = cents(5200000);
-            p.YTDFedTaxUser = cents(520000);
-            p.YTDSocialSecurityUser = cents(322400);
-            p.YTDMedicareUser = cents(75400);
-            c.add(p);
-            PRPRIORS st{.EmployeeID = UShort(e), .EarningsYear = kYear, .StateID = "CA"};
-            st.YTDStateGrossUser = cents(5200000);
-            st.YTDStateTaxUser = cents(210000);
-            st.Q4StateGrossUser = cents(1300000);
-            st.Q4UnemploymentWagesUser = cents(0);
-            c.add(st);
-            PRPRIORD d{.EmployeeID = UShort(e), .EARNINGSYEAR = kYear, .DedNumber = Decimal(1)};
-            d.YEARUSER = cents(260000);
-            c.add(d);
-        }
-        std::filesystem::create_directories(c.folder() / "efile");
+        fs::create_directories(c.folder() / "efile");
         target = c.folder() / "efile" / "W2REPORT.txt";
         PRLIMITS d{};
         d.Report = "W2";
@@ -120,14 +103,23 @@ struct Company {
         s.REPORTFILTER = std::to_string(definition);
         PrintW2Mag(s);
         std::error_code ec;
-        return static_cast<long long>(std::filesystem::file_size(target, ec));
+        return static_cast<long long>(fs::file_size(target, ec));
+    }
+    // The RW records of the file written.
+    long long employeeRecords() const
+    {
+        std::ifstream in(target, std::ios::binary);
+        long long n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind("RW", 0) == 0;
+        return n;
     }
 };
 
 // Raw SQLite scanning what the writer reads: the employees in name order, each year file in its key's
 // order, every value taken from its column and added up.
 struct Raw : bench::RawReader {
-    sqlite3_stmt *people, *prior, *deductions, *states, *employeeStates;
+    sqlite3_stmt *people, *prior, *deductions, *states, *employeeStates, *locals;
 
     explicit Raw(const std::string& file) : RawReader(file)
     {
@@ -145,12 +137,14 @@ struct Raw : bench::RawReader {
                          "Q4StateGrossUser, Q1UnemploymentWagesUser, Q2UnemploymentWagesUser, Q3UnemploymentWagesUser, "
                          "Q4UnemploymentWagesUser FROM PRPRIORS ORDER BY EmployeeID, EarningsYear, _rid");
         employeeStates = prepare("SELECT EmployeeID, StateID FROM PREMPS ORDER BY EmployeeID, _rid");
+        locals = prepare("SELECT EmployeeID, EarningsYear, LocalityID, YTDLocalGrossUser, YTDLocalTaxUser FROM PRPRIORL "
+                         "ORDER BY EmployeeID, EarningsYear, _rid");
     }
     long long run(long long& employees)
     {
         long long sum = 0;
         employees = bench::addRows(people, sum);
-        for (auto* st : {prior, deductions, states, employeeStates})
+        for (auto* st : {prior, deductions, states, locals, employeeStates})
             bench::addRows(st, sum);
         return sum;
     }
@@ -158,23 +152,25 @@ struct Raw : bench::RawReader {
 
 void ElectronicW2File(benchmark::State& state)
 {
-    const int people = bench::sized(int(state.range(0)));
-    Company company(people);
+    Company company;
+    const long long bytes = company.write();   // the layer makes any table the year never had first
     Raw raw((company.c.folder() / "company.db").string());
     constexpr int rounds = 3;
     bench::Paired times;
-    long long employees = 0, bytes = 0;
+    long long people = 0, written = bytes;
     const bench::Footprint memory = bench::timeRounds(
-        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(employees)); }, [&] { bytes = company.write(); });
-    // RA, RE, an RW and an RS per employee, RT, RV and RF, 514 bytes each.
-    if (employees != people || bytes != 514LL * (2 * people + 5))
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(people)); }, [&] { written = company.write(); });
+    // Every employee has pay of the year: one RW each, and records of 512 characters and CR LF.
+    if (bytes == 0 || written != bytes || bytes % 514 != 0 || company.employeeRecords() != people)
         state.SkipWithError("the file or the raw scan missed employees");
-    state.counters["employees"] = people;
+    if (!company.c.session().slot<EFileErrorListing>().errors.empty())
+        state.SkipWithError("the file listed faults");
+    state.counters["employees"] = double(people);
     bench::pairedCounters(state, times, "file_ms", memory);
-    state.counters["per_employee_us"] = times.best(1) * 1000 / people;
+    state.counters["per_employee_us"] = times.best(1) * 1000 / double(people);
 }
 
 } // namespace
 
-BENCHMARK(ElectronicW2File)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ElectronicW2File)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

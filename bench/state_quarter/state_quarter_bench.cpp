@@ -7,9 +7,18 @@
 // making the same keyed reads of the same rows and columns and adding them up (an employee's checks and
 // their lines each read by his key, as the report reads them). The report must keep at
 // least half the raw speed, and its time per employee must stay the same from 1,000 to 10,000 employees
-// (the "per_employee_us" counters of the two sizes). The ICESA file likewise ("icesa_" counters): the
+// (the "per_employee_us" counters of the two sizes).
+//
+// The ICESA wage file of a posted year, apart: the tests' year company (four employees, two of them in
+// California, 52 weekly pay days entered, posted and paid through the real windows and posting service;
+// tests/support/YearCompany.h), its employees' rows (PREMP, PREMPS, PRPRIORS, PRTRANS, PRDETAIL) copied by
+// SQL into employees of new numbers until the company has TESPR_BENCH_EMPLOYEES (1,000 by default, 8 under
+// TESPR_BENCH_SMOKE), made once and copied for the run; the company record gets an EIN and every employee an
+// SSN of his own, as a clerk types them before filing. The file of California's fourth quarter: the
 // employees in name order with their per-year figures, and the lines of the count-day windows with their
-// checks' void marks, against raw SQLite reading the same.
+// checks' void marks, against raw SQLite reading the same. The file should keep at least half the raw
+// speed ("speed_of_raw"), its time per employee the same from 1,000 to 10,000 employees, the whole process
+// under 200 MB ("process_peak_MB"); none of it is asserted.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,11 +27,14 @@
 #include <map>
 #include <optional>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/PairedRound.h"
+#include "bench/PostedYear.h"
 #include "bench/QuietReport.h"
 #include "bench/RawReads.h"
 #include "core/definitions/Definitions.h"
@@ -42,6 +54,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/support/YearCompany.h"
 
 using namespace tespr;
 
@@ -62,7 +75,6 @@ struct Company {
     QuietUi ui;
     std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong sui = 0;
-    PRLIMITS icesa{};
 
     explicit Company(int people)
     {
@@ -118,7 +130,7 @@ struct Company {
                 }
             }
         PRLIMITS d{};
-        d.PRIORYEAR = 0;   // the wage file is timed on its own
+        d.PRIORYEAR = 0;
         d.Report = "Quarter End";
         d.ReportTitle = "SUI";
         d.USERID = "JQ";
@@ -132,11 +144,7 @@ struct Company {
         d.OTHERINCOME = 1;      // employee counts: every check's lines are read
         d.ORIENTATION = "P";
         sui = c.add(d).LimitID;
-        d.PRIORYEAR = 1;
-        icesa = d;
     }
-
-    int wageFile() { return IcesaWageFile(c.session(), icesa, false); }
 
     void print(ULong id)
     {
@@ -210,10 +218,10 @@ struct Raw : bench::RawReader {
 struct RawIcesa : bench::RawReader {
     sqlite3_stmt *windowLines, *voided, *people, *priors;
 
-    explicit RawIcesa(const std::string& file) : RawReader(file)
+    RawIcesa(const std::string& file, int quarter) : RawReader(file)
     {
         std::string days;
-        for (int m = 1; m <= 3; ++m)
+        for (int m = 3 * quarter - 2; m <= 3 * quarter; ++m)
             for (int d = 12; d <= 18; ++d)
                 days += (days.empty() ? "" : ", ") + std::to_string(Date::fromYmd(kYear, m, d).dayNumber());
         const std::string lines = "SELECT TransID, EmployeeID, PeriodEndDate, JobID FROM PRDETAIL WHERE PeriodEndDate IN (" +
@@ -250,11 +258,8 @@ void SuiQuarterReport(benchmark::State& state)
     const int people = bench::sized(int(state.range(0)));
     Company company(people);
     Raw raw((company.c.folder() / "company.db").string());
-    RawIcesa rawIcesa((company.c.folder() / "company.db").string());
     constexpr int rounds = 5;
-    bench::Paired times, icesaTimes;
-    long long filed = 0;
-    int written = company.wageFile();
+    bench::Paired times;
     long long checks = 0;
     // A first pass of each warms the caches: each side then reads a company already in memory.
     raw.run(checks);
@@ -267,25 +272,101 @@ void SuiQuarterReport(benchmark::State& state)
             bench::timeRound(times, [&] { benchmark::DoNotOptimize(raw.run(checks)); },
                              [&] { company.print(company.sui); }, round == 0 ? &memory : nullptr);
             pages = company.printer->pages;
-            bench::timeRound(icesaTimes, [&] { benchmark::DoNotOptimize(rawIcesa.run(filed)); },
-                             [&] { written = std::max(written, company.wageFile()); });
         }
     }
-    if (checks != long(people) * kWeeks || pages == 0 || filed != people)
+    if (checks != long(people) * kWeeks || pages == 0)
         state.SkipWithError("the report or the raw reads missed rows");
-    if (written != 0)
-        state.SkipWithError("the wage file was not written");
     state.counters["employees"] = people;
     state.counters["pages"] = double(pages);
     bench::pairedCounters(state, times, "report_ms", memory);
     state.counters["per_employee_us"] = times.best(1) * 1000 / people;
-    state.counters["icesa_raw_ms"] = icesaTimes.best(0);
-    state.counters["icesa_ms"] = icesaTimes.best(1);
-    state.counters["icesa_per_employee_us"] = icesaTimes.best(1) * 1000 / people;
-    state.counters["icesa_speed_of_raw"] = 1 / icesaTimes.medianRatio();
+}
+
+constexpr int kIcesaQuarter = 4;
+
+// The multiplied year, made once; a copy for the run, with the EIN and SSNs a filing needs.
+std::filesystem::path copyOfLargeYear()
+{
+    const std::filesystem::path year = testing::year::copyOfYearCompany();
+    sqlite3* db = nullptr;
+    sqlite3_open((year / "company.db").c_str(), &db);
+    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
+    bench::exec(db, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
+    sqlite3_close(db);
+    bench::multiplyEmployees(year, bench::copiesFor(people, bench::employeesWanted(1000, 8)),
+                             {"PREMP", "PREMPS", "PRPRIORS", "PRTRANS", "PRDETAIL"});
+    sqlite3_open((year / "company.db").c_str(), &db);
+    bench::exec(db, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
+    sqlite3_close(db);
+    return year;
+}
+
+struct IcesaCompany {
+    TestCompany c{copyOfLargeYear()};
+    QuietUi ui;
+    PRLIMITS definition{};
+
+    IcesaCompany()
+    {
+        Session& s = c.session();
+        bench::quietSession(s, ui);
+        ui.wageFile = (c.folder() / "wages.ice").string();
+        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
+        definition.Report = "Quarter End";
+        definition.ReportTitle = "SUI";
+        definition.USERID = "JQ";
+        definition.STATEFEDERAL = "S";
+        definition.REPORTTYPE = "3";
+        definition.StateID = testing::year::firstState;
+        definition.QUARTER = kIcesaQuarter;
+        definition.W2YEAR = kYear;
+        definition.PRINTORDER = "N";
+        definition.PRIORYEAR = 1;
+    }
+    int write() { return IcesaWageFile(c.session(), definition, false); }
+    // The employee records of the file written.
+    long long employeeRecords() const
+    {
+        std::ifstream in(ui.wageFile, std::ios::binary);
+        long long n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.rfind("S", 0) == 0;
+        return n;
+    }
+};
+
+void IcesaWageFileOfAYear(benchmark::State& state)
+{
+    IcesaCompany company;
+    int written = company.write();   // the layer makes any table the year never had first
+    const std::string file = (company.c.folder() / "company.db").string();
+    RawIcesa raw(file, kIcesaQuarter);
+    long long filed = 0;
+    {
+        sqlite3* db = bench::openReadOnly(file);
+        filed = bench::number(db, "SELECT COUNT(*) FROM PRPRIORS WHERE StateID = 'CA' AND EarningsYear = " +
+                                      std::to_string(kYear) + " AND (Q1StateGrossUser <> 0 OR Q2StateGrossUser <> 0 OR "
+                                      "Q3StateGrossUser <> 0 OR Q4StateGrossUser <> 0)");
+        sqlite3_close(db);
+    }
+    constexpr int rounds = 5;
+    bench::Paired times;
+    long long people = 0;
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(people)); },
+        [&] { written = std::max(written, company.write()); });
+    if (written != 0)
+        state.SkipWithError("the wage file was not written");
+    else if (filed == 0 || company.employeeRecords() != filed)
+        state.SkipWithError("the wage file or the raw reads missed employees");
+    state.counters["employees"] = double(people);
+    state.counters["filed"] = double(filed);
+    bench::pairedCounters(state, times, "file_ms", memory);
+    state.counters["per_employee_us"] = times.best(1) * 1000 / double(people);
 }
 
 } // namespace
 
 BENCHMARK(SuiQuarterReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(IcesaWageFileOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

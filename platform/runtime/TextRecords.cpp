@@ -28,6 +28,37 @@ std::string fixedField(std::string_view text, std::size_t width)
     return out;
 }
 
+std::size_t decimalDigits(unsigned long long value)
+{
+    std::size_t n = 1;
+    for (; value >= 10; value /= 10)
+        ++n;
+    return n;
+}
+
+std::size_t putZeroFilled(char* at, std::size_t width, unsigned long long value)
+{
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    const std::size_t n = std::size_t(end - p);
+    const std::size_t kept = std::min(n, width);
+    std::fill(at, at + (width - kept), '0');
+    std::copy(end - kept, end, at + (width - kept));
+    return n;
+}
+
+std::string zeroFilled(unsigned long long value, std::size_t width)
+{
+    std::string out(std::max(width, decimalDigits(value)), '0');
+    putZeroFilled(out.data(), out.size(), value);
+    return out;
+}
+
 std::string_view withoutByteOrderMark(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
@@ -302,6 +333,29 @@ AsciiText asciiLetters(std::string_view utf8)
             out.unfolded += found;
     }
     return out;
+}
+
+std::string putAscii(char* at, std::size_t width, std::string_view utf8, bool capitals)
+{
+    // A plain ASCII value folds byte for byte (its blanks for control characters, its capitals).
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const std::size_t n = std::min(width, utf8.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = utf8[i];
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = ' ';
+            else if (capitals && c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+            at[i] = c;
+        }
+        std::fill(at + n, at + width, ' ');
+        return {};
+    }
+    AsciiText a = capitals ? asciiCapitals(utf8) : asciiLetters(utf8);
+    const std::size_t m = std::min(width, a.text.size());
+    std::copy(a.text.begin(), a.text.begin() + std::ptrdiff_t(m), at);
+    std::fill(at + m, at + width, ' ');
+    return std::move(a.unfolded);
 }
 
 std::string unfoldedPlace(const UnfoldedField& f)

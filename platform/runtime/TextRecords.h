@@ -16,6 +16,16 @@ namespace tespr {
 std::string recordText(std::string_view text);
 // recordText, cut to `width` characters (never inside one) and filled with blanks to that width.
 std::string fixedField(std::string_view text, std::size_t width);
+// The digit fields of fixed-width records (amounts in cents, counts, SSNs), one formatter for every writer
+// and no printf: the digits of `value` right-aligned in the `width` characters at `at`, zeros before them; a
+// value with more digits than the field keeps its last ones. Answers how many digits the value has, so a
+// writer that refuses a value too wide for its field can tell.
+std::size_t putZeroFilled(char* at, std::size_t width, unsigned long long value);
+// The same digits as a text of at least `width` characters: a wider value keeps all of its digits.
+std::string zeroFilled(unsigned long long value, std::size_t width);
+// How many decimal digits `value` has (0 has one).
+std::size_t decimalDigits(unsigned long long value);
+
 // A value of a government fixed-width file (EFW2, ICESA, the state wage files, the files for outside
 // services), which holds upper-case ASCII: accented Latin letters become their base letters (É E, Ñ N, Å A,
 // ß SS, Æ AE), typographic quotes, dashes and blanks their ASCII ones, control characters blanks. A
@@ -28,6 +38,10 @@ struct AsciiText {
 AsciiText asciiCapitals(std::string_view utf8);
 // The same folding, each letter keeping its case (an e-mail address).
 AsciiText asciiLetters(std::string_view utf8);
+// asciiCapitals (or asciiLetters, `capitals` false) of `utf8` put into the `width` characters at `at`, cut
+// or filled with blanks; answers the characters it could not fold (AsciiText::unfolded). A plain ASCII value
+// is written straight in, with no text made on the way.
+std::string putAscii(char* at, std::size_t width, std::string_view utf8, bool capitals = true);
 
 // A field of a fixed-width record (positions from 1, both ends included) whose value held characters
 // asciiCapitals could not fold: the value as found and those characters.

@@ -1,7 +1,9 @@
 // Fixed-position records of 275 characters and the rules the ICESA-kind wage files share.
 #include "reports/state_quarter_end/IcesaRecords.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/data/Records.h"
@@ -15,47 +17,50 @@
 
 namespace tespr {
 
-IcesaRecord& IcesaRecord::text(int from, int to, std::string_view value)
+char* IcesaRecord::field(int from, int to)
 {
     if (from < 1 || to < from || std::size_t(to) > length || std::size_t(from) <= characters_)
         throw std::logic_error("an ICESA field at " + std::to_string(from) + "-" + std::to_string(to) +
                                " after position " + std::to_string(characters_));
-    text_.append(std::size_t(from) - 1 - characters_, ' ');
-    AsciiText ascii = asciiCapitals(value);
-    if (!ascii.unfolded.empty())
-        unfolded_.push_back({from, to, trim(value), std::move(ascii.unfolded)});
-    text_ += padTo(ascii.text, std::size_t(to - from + 1));
     characters_ = std::size_t(to);
-    return *this;
+    return text_.data() + (from - 1);
 }
 
-IcesaRecord& IcesaRecord::digits(int from, int to, std::string value)
+IcesaRecord& IcesaRecord::text(int from, int to, std::string_view value)
 {
-    const std::size_t width = std::size_t(to - from + 1);
-    if (value.size() > width)
-        value.erase(0, value.size() - width);
-    return text(from, to, std::string(width - value.size(), '0') + value);
+    // Every byte put is ASCII: the record's characters are its bytes.
+    std::string unfolded = putAscii(field(from, to), std::size_t(to - from + 1), value);
+    if (!unfolded.empty())
+        unfolded_.push_back({from, to, trim(value), std::move(unfolded)});
+    return *this;
 }
 
 IcesaRecord& IcesaRecord::number(int from, int to, long long value)
 {
     if (value < 0)
         throw std::logic_error("a number below zero in an ICESA digit field");
-    return digits(from, to, std::to_string(value));
+    putZeroFilled(field(from, to), std::size_t(to - from + 1), static_cast<unsigned long long>(value));
+    return *this;
 }
 
 IcesaRecord& IcesaRecord::cents(int from, int to, const Decimal& amount)
 {
     if (amount.sign() < 0)
         throw std::logic_error("an amount below zero in an ICESA digit field");
-    std::string cents;
-    appendDigits(cents, static_cast<unsigned __int128>(amount.rescale(2).mantissa()));
-    return digits(from, to, std::move(cents));
-}
-
-std::string IcesaRecord::str() const
-{
-    return text_ + std::string(length - characters_, ' ');
+    const auto cents = static_cast<unsigned __int128>(amount.rescale(2).mantissa());
+    const std::size_t width = std::size_t(to - from + 1);
+    char* at = field(from, to);
+    if (cents <= std::numeric_limits<unsigned long long>::max()) {
+        putZeroFilled(at, width, static_cast<unsigned long long>(cents));
+        return *this;
+    }
+    // Beyond 64 bits: the field keeps the last digits, as of any number too wide for it.
+    std::string digits;
+    appendDigits(digits, cents);
+    std::copy(digits.end() - std::ptrdiff_t(std::min(width, digits.size())), digits.end(),
+              at + (width - std::min(width, digits.size())));
+    std::fill(at, at + (width - std::min(width, digits.size())), '0');
+    return *this;
 }
 
 std::string digitsOf(std::string_view text)

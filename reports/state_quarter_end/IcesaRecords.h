@@ -25,11 +25,7 @@ class IcesaRecord {
 public:
     static constexpr std::size_t length = 275;
 
-    explicit IcesaRecord(std::string_view code)
-    {
-        text_.reserve(length);
-        text(1, int(code.size()), code);
-    }
+    explicit IcesaRecord(std::string_view code) : text_(length, ' ') { text(1, int(code.size()), code); }
 
     // Left-justified, cut or blank-filled to the field, in upper-case ASCII (asciiCapitals): a character
     // with no such letter is blank and noted in unfolded(). A field before one already put is the writer's
@@ -42,12 +38,13 @@ public:
     IcesaRecord& cents(int from, int to, const Decimal& amount);
 
     // The record, blank-filled to its length.
-    std::string str() const;
+    const std::string& str() const { return text_; }
     // The fields whose values held characters that could not be folded, for the file's error list.
     const std::vector<UnfoldedField>& unfolded() const { return unfolded_; }
 
 private:
-    IcesaRecord& digits(int from, int to, std::string value);
+    // The field's place in the record, checked to follow the fields already put.
+    char* field(int from, int to);
 
     std::string text_;
     std::size_t characters_ = 0;

@@ -95,7 +95,7 @@ std::vector<Months> employedMonths(Session& s, int year, int quarter)
             const Date end = day.PeriodEndDate;
             Str<10> job = day.JobID;
             for (;;) {
-                statequarter::eachNarrowRow(s, PRDET::KEYPERIODENDDATEJOB, lineColumns, take(month), end, job);
+                eachNarrowedRow(s, PRDET::KEYPERIODENDDATEJOB, lineColumns, take(month), end, job);
                 Alias<PRDETAIL> after(s);
                 FileBuffer& b = after.fileBuffer();
                 b.prefix = {View<PRDETAIL>::fieldValue(end)};
@@ -317,15 +317,15 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
             checkSsn(errors, e.ssn, wageFileName(named), "Social Security Number [Position 2 through 10]", "S",
                      records.size());
         }
-        push(IcesaRecord("S")
-                              .text(2, 10, ssn).text(11, 30, capitals(e.last))
-                              .text(31, 42, capitals(trim(e.first))).text(43, 43, sub(capitals(trim(e.middle)), 1, 1)).text(44, 45, stateCode)
-                              .cents(64, 77, e.wages).cents(92, 105, taxable).text(143, 146, "UTAX")
-                              .text(147, 155, stateTaxId).text(156, 161, naics).text(172, 176, "00000")
-                              .text(212, 212, months[0] ? "1" : "0").text(213, 213, months[1] ? "1" : "0")
-                              .text(214, 214, months[2] ? "1" : "0").number(215, 216, lastMonth)
-                              .number(217, 220, year),
-             ssn);
+        // Made in its place in the list: an employee's record is never copied on the way.
+        records.emplace_back(IcesaRecord("S"), ssn)
+            .first.text(2, 10, ssn).text(11, 30, capitals(e.last))
+            .text(31, 42, capitals(trim(e.first))).text(43, 43, sub(capitals(trim(e.middle)), 1, 1)).text(44, 45, stateCode)
+            .cents(64, 77, e.wages).cents(92, 105, taxable).text(143, 146, "UTAX")
+            .text(147, 155, stateTaxId).text(156, 161, naics).text(172, 176, "00000")
+            .text(212, 212, months[0] ? "1" : "0").text(213, 213, months[1] ? "1" : "0")
+            .text(214, 214, months[2] ? "1" : "0").number(215, 216, lastMonth)
+            .number(217, 220, year);
     }
 
     // The tax due is in whole dollars, the fraction dropped; the rate is written as a share of five places.

@@ -2,6 +2,7 @@
 // keeps (the quarter reported, executives).
 #include "reports/state_quarter_end/WageFiles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,9 @@ WageFile::WageFile(Session& s, const WageFileRequest& request, WageFileErrorList
 
 void WageFile::add(std::string_view record, const std::vector<UnfoldedField>& unfolded, std::string_view ssnOrEin)
 {
-    if (utf8Length(record) != layout_.recordLength)
+    // A record of printable ASCII, as the layouts' own records are, is its own Windows-1252 text.
+    const bool plain = std::all_of(record.begin(), record.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if ((plain ? record.size() : utf8Length(record)) != layout_.recordLength)
         throw std::logic_error("a wage file record of " + std::to_string(utf8Length(record)) + " characters, not " +
                                std::to_string(layout_.recordLength));
     // The record's code: "RS" in the two-letter layouts, "S" where the code is one letter before digits.
@@ -55,7 +58,7 @@ void WageFile::add(std::string_view record, const std::vector<UnfoldedField>& un
         record.substr(0, record.size() > 1 && record[1] >= 'A' && record[1] <= 'Z' ? 2 : 1);
     for (const UnfoldedField& f : unfolded)
         errors_.add(ssnOrEin, unfoldedPlace(f), f.value, code, records_.size(), unfoldedDescription(f));
-    records_.push_back(toWindows1252(recordText(record)));
+    records_.push_back(plain ? std::string(record) : toWindows1252(recordText(record)));
 }
 
 namespace wagefiles {

@@ -59,17 +59,16 @@ private:
     std::vector<UnfoldedField> unfolded_;
 };
 
-// An amount as whole cents, "0" filled on the left to `width` digits.
+// An amount as whole cents, "0" filled on the left to `width` digits (the amounts are refused below zero
+// before any record is made).
 std::string cents(const Decimal& amount, std::size_t width)
 {
-    const std::string digits = std::to_string(static_cast<long long>(amount.rescale(2).mantissa()));
-    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
-std::string zeroFilled(long long n, std::size_t width)
-{
-    const std::string digits = std::to_string(n);
-    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+    const auto c = static_cast<long long>(amount.rescale(2).mantissa());
+    if (c < 0) {
+        const std::string digits = std::to_string(c);
+        return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+    }
+    return zeroFilled(static_cast<unsigned long long>(c), width);
 }
 
 // A name as the RS record holds it: its first "." taken out.
@@ -176,7 +175,7 @@ std::array<bool, 3> paidMonths(Session& s, UShort employee, const std::array<USh
     return paid;
 }
 
-std::string ssnDigits(const PREMP& e) { return zeroFilled(e.SSN > 0 ? e.SSN : 0, 9); }
+std::string ssnDigits(const PREMP& e) { return zeroFilled(static_cast<unsigned long long>(e.SSN > 0 ? e.SSN : 0), 9); }
 
 } // namespace floridafile
 
@@ -299,9 +298,9 @@ WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request,
                  .at(10, 24, cents(totalGross, 15))
                  .blank(25, 480)
                  .at(481, 491, cents(taxDue, 11))
-                 .at(492, 498, zeroFilled(static_cast<long long>(paid[0].size()), 7))
-                 .at(499, 505, zeroFilled(static_cast<long long>(paid[1].size()), 7))
-                 .at(506, 512, zeroFilled(static_cast<long long>(paid[2].size()), 7))
+                 .at(492, 498, zeroFilled(static_cast<unsigned long long>(paid[0].size()), 7))
+                 .at(499, 505, zeroFilled(static_cast<unsigned long long>(paid[1].size()), 7))
+                 .at(506, 512, zeroFilled(static_cast<unsigned long long>(paid[2].size()), 7))
                  .text());
     return file.deliver();
 }

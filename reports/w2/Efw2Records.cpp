@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "platform/runtime/FipsStates.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
 
@@ -21,12 +20,9 @@ Record::Record(std::string_view identifier) : text_(kRecordLength, ' ')
 
 Record& Record::text(int from, int to, std::string_view value)
 {
-    const std::size_t width = static_cast<std::size_t>(to - from + 1);
     // The writer folds and lists each value before it comes here; folding again keeps any character from
     // stretching the record beyond its 512 bytes.
-    std::string field = asciiLetters(value).text;
-    field.resize(width, ' ');
-    text_.replace(static_cast<std::size_t>(from - 1), width, field);
+    putAscii(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1), value, false);
     return *this;
 }
 
@@ -39,32 +35,23 @@ Record& Record::zeros(int from, int to)
 
 Record& Record::count(int from, int to, long long n)
 {
-    char buf[24];
-    const char* end = std::to_chars(buf, buf + sizeof buf, n < 0 ? 0 : n).ptr;
-    const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    const char* digits = std::size_t(end - buf) > width ? end - width : buf;
-    char* at = text_.data() + (from - 1);
-    std::fill(at, at + (width - std::size_t(end - digits)), '0');
-    std::copy(digits, end, at + (width - std::size_t(end - digits)));
+    putZeroFilled(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1),
+                  static_cast<unsigned long long>(n < 0 ? 0 : n));
     return *this;
 }
 
 Record& Record::money(int from, int to, long long cents, std::string_view name)
 {
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    char digits[24];
-    const int n = int(std::to_chars(digits, digits + sizeof digits, cents < 0 ? 0 : cents).ptr - digits);
-    if (cents < 0 || std::size_t(n) > width) {
+    if (cents < 0 || decimalDigits(static_cast<unsigned long long>(cents)) > width) {
         const std::string where =
             std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
-        faults_.push_back({where, cents < 0 ? std::to_string(cents) : std::string(digits, std::size_t(n)),
+        faults_.push_back({where, std::to_string(cents),
                            cents < 0 ? "A negative amount cannot be reported in this field."
                                      : "The amount is too large for this field."});
         return zeros(from, to);
     }
-    char* at = text_.data() + (from - 1);
-    std::fill(at, at + (width - std::size_t(n)), '0');
-    std::copy(digits, digits + n, at + (width - std::size_t(n)));
+    putZeroFilled(text_.data() + (from - 1), width, static_cast<unsigned long long>(cents));
     return *this;
 }
 
@@ -144,11 +131,22 @@ bool zipPasses(std::string_view zip)
 
 std::string EmployeeBlock::text() const
 {
-    Record r("");
-    r.text(1, 9, ssn).text(10, 24, first).text(25, 39, middle).text(40, 59, last).text(60, 63, suffix);
-    r.text(64, 85, location).text(86, 107, delivery).text(108, 129, city).text(130, 131, state);
-    r.text(132, 136, zip).text(137, 140, zipExtension);
-    return r.str().substr(0, 185);
+    std::string out(185, ' ');
+    auto put = [&](int from, int to, const std::string& value) {
+        putAscii(out.data() + (from - 1), static_cast<std::size_t>(to - from + 1), value, false);
+    };
+    put(1, 9, ssn);
+    put(10, 24, first);
+    put(25, 39, middle);
+    put(40, 59, last);
+    put(60, 63, suffix);
+    put(64, 85, location);
+    put(86, 107, delivery);
+    put(108, 129, city);
+    put(130, 131, state);
+    put(132, 136, zip);
+    put(137, 140, zipExtension);
+    return out;
 }
 
 std::string_view stateCode(std::string_view postalCode)
@@ -190,9 +188,22 @@ const std::vector<CodeField>& codeFields()
 
 const CodeField* codeField(std::string_view code)
 {
-    const std::string c = upperText(trim(code));
+    // The code as upperText(trim(code)) makes it, without making it: blanks off both ends, letters in any case.
+    while (!code.empty() && code.front() == ' ')
+        code.remove_prefix(1);
+    code = clipView(code);
+    if (code.empty() || code.size() > 2)
+        return nullptr;
+    auto same = [&](std::string_view c) {
+        if (c.size() != code.size())
+            return false;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(code[i])) != c[i])
+                return false;
+        return true;
+    };
     for (const CodeField& f : codeFields())
-        if (c == f.code)
+        if (same(f.code))
             return &f;
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -117,6 +118,21 @@ constexpr Field k457{353, 363, 235, 249, "Nonqualified Plan Section 457 Distribu
 constexpr Field kNot457{375, 385, 265, 279, "Nonqualified Plan Not Section 457 Distributions or Contributions"};
 constexpr Field kAllocatedTips{12, 22, 10, 24, "Allocated Tips"};
 
+// An employee's number and a state's code (two letters at most) as one key, ordered as the pair is.
+std::uint32_t stateKey(std::uint16_t id, std::string_view state)
+{
+    const auto letter = [&](std::size_t i) { return i < state.size() ? std::uint32_t(static_cast<unsigned char>(state[i])) : 0u; };
+    return std::uint32_t(id) << 16 | letter(0) << 8 | letter(1);
+}
+std::string stateOfKey(std::uint32_t key)
+{
+    std::string state;
+    for (const std::uint32_t letter : {(key >> 8) & 0xFF, key & 0xFF})
+        if (letter != 0)
+            state += static_cast<char>(letter);
+    return state;
+}
+
 class Writer {
 public:
     Writer(Session& s, WindowManager& w, int& percent, std::string& percentText)
@@ -133,7 +149,8 @@ private:
     bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
                   const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
     void writeEmployee(const Person& e, const YearFigures& y);
-    void writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2);
+    void writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
+                     long long box2);
     void writeTotals();
     bool deliver();
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
@@ -155,11 +172,23 @@ private:
     int year_ = 0;
     std::string folder_, fileName_;
     Decimal ssLimit_, mcLimit_;
+    long long ssLimitCents_ = 0;
+    std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
+    std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     CompanyBlock company_;
     std::vector<std::string> records_;
 
-    std::unordered_map<std::uint16_t, YearFigures> years_;
-    std::map<std::pair<std::uint16_t, std::string>, StateFigures> states_;
+    // The employees' year figures, found by number through yearAt_ (-1: none of the year).
+    std::vector<YearFigures> years_;
+    std::vector<std::int32_t> yearAt_;
+    YearFigures* yearOf(std::uint16_t id) { return yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])]; }
+    // The state figures by employee and state (stateKey).
+    std::unordered_map<std::uint32_t, StateFigures> states_;
+    const StateFigures* stateOf(std::uint16_t id, std::string_view state) const
+    {
+        auto it = state.size() <= 2 ? states_.find(stateKey(id, state)) : states_.end();
+        return it == states_.end() ? nullptr : &it->second;
+    }
     std::map<std::pair<std::uint16_t, std::string>, LocalFigures> locals_;
     std::unordered_map<std::uint16_t, std::vector<std::string>> employeeStates_;
     std::map<std::uint16_t, PRDED> deductionSetup_;
@@ -167,7 +196,24 @@ private:
     std::map<std::string, PRSTATE> stateSetup_;
 
     // Run totals in cents: per RT/RU field position, and the record counts.
-    std::map<int, long long> rt_, ru_;
+    // A total of each position where one starts, walked in position order.
+    struct Totals {
+        std::array<long long, kRecordLength + 1> cents{};
+        std::array<bool, kRecordLength + 1> used{};
+        void add(int from, long long c)
+        {
+            cents[std::size_t(from)] += c;
+            used[std::size_t(from)] = true;
+        }
+        template <class F>
+        void each(F f) const
+        {
+            for (std::size_t from = 0; from < used.size(); ++from)
+                if (used[from])
+                    f(int(from), cents[from]);
+        }
+    };
+    Totals rt_, ru_;
     long long rw_ = 0, ro_ = 0;
     std::vector<StateTotal> stateTotals_;
     bool oklahoma_ = false;
@@ -242,6 +288,7 @@ void Writer::addressFaults(const std::string& delivery, const std::string& locat
 bool Writer::load()
 {
     listing_ = {};
+    yearAt_.assign(std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1, -1);
     Alias<SYSTEMS> sys(s_);
     setStored(On<SYSTEMS>(sys));
     if (next(sys) != err::None)
@@ -266,6 +313,8 @@ bool Writer::load()
     // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.
     ssLimit_ = w2::socialSecurityBase(s_, year_);
     mcLimit_ = sys_.MCLIMIT.value();
+    ssLimitCents_ = toCents(ssLimit_);
+    stateOnly_ = upperText(d_.StateID.view());
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
     const std::string& ein = company_.ein;
@@ -312,7 +361,11 @@ void Writer::readYearRecords()
         while (next(p) == err::None) {
             if (p.EarningsYear != year)
                 continue;
-            YearFigures& y = years_[p.EmployeeID];
+            if (yearAt_[p.EmployeeID] < 0) {
+                yearAt_[p.EmployeeID] = static_cast<std::int32_t>(years_.size());
+                years_.emplace_back();
+            }
+            YearFigures& y = years_[std::size_t(yearAt_[p.EmployeeID])];
             y.fedGross = p.YTDFedGrossUser.value();
             y.fedTax = p.YTDFedTaxUser.value();
             y.otherPay = p.YTDOtherPayUser.value();
@@ -340,8 +393,8 @@ void Writer::readYearRecords()
         expectRows(p.fileBuffer(), 512);
         while (next(p) == err::None)
             if (p.EARNINGSYEAR == year)
-                if (auto it = years_.find(p.EmployeeID); it != years_.end())
-                    it->second.deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
+                if (YearFigures* y = yearOf(p.EmployeeID))
+                    y->deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
                                                      p.YEARUSER.value(), p.MATCHYEARUSER.value()});
     }
     {
@@ -370,7 +423,7 @@ void Writer::readYearRecords()
                 f.q[q][0] = gross[q]->value();
                 f.q[q][1] = unemp[q]->value();
             }
-            states_[{p.EmployeeID, upperText(p.StateID.view())}] = f;
+            states_[stateKey(p.EmployeeID, upperText(p.StateID.view()))] = f;
         }
     }
     {
@@ -393,10 +446,17 @@ void Writer::readYearRecords()
             employeeStates_[p.EmployeeID].push_back(upperText(p.StateID.view()));
     }
     // A state the year's pay reached is filed whether or not the employee has a state record for it.
-    for (const auto& [key, figures] : states_) {
-        auto& list = employeeStates_[key.first];
-        if (std::find(list.begin(), list.end(), key.second) == list.end())
-            list.push_back(key.second);
+    // In the order of employee and state code, as the keys sort.
+    std::vector<std::uint32_t> keys;
+    keys.reserve(states_.size());
+    for (const auto& entry : states_)
+        keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    for (const std::uint32_t key : keys) {
+        auto& list = employeeStates_[static_cast<std::uint16_t>(key >> 16)];
+        const std::string state = stateOfKey(key);
+        if (std::find(list.begin(), list.end(), state) == list.end())
+            list.push_back(state);
     }
     for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
         deductionSetup_[r.DEDNUMBER] = r;
@@ -476,13 +536,12 @@ bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, b
     } else if (d_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, d_.LimitID, "EmployeeID", e.id)) {
         return false;
     }
-    const std::string state = upperText(d_.StateID.view());
-    if (!state.empty()) {
-        auto it = states_.find({e.id, state});
-        if (it == states_.end() || (it->second.gross.isZero() && it->second.taxSum.isZero()))
+    if (const std::string& state = stateOnly_; !state.empty()) {
+        const StateFigures* f = stateOf(e.id, state);
+        if (!f || (f->gross.isZero() && f->taxSum.isZero()))
             return false;
     }
-    return years_.count(e.id) > 0;
+    return yearOf(e.id) != nullptr;
 }
 
 void Writer::writeEmployee(const Person& e, const YearFigures& y)
@@ -503,20 +562,33 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
 
     // Box-12 amounts by code: the deductions' (when the definition prints them) and those typed on the
     // year figures, each into the field the publication gives its code.
-    std::map<const CodeField*, Decimal> codes;
+    // Each code's amount by its place in codeFields(); A and B share a field.
+    const std::vector<CodeField>& fields = codeFields();
+    // The codes whose amounts each code's field holds (A's holds B's too), worked out once.
+    static const std::vector<std::vector<std::size_t>> sharers = [&] {
+        std::vector<std::vector<std::size_t>> out(fields.size());
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            for (std::size_t g = 0; g < fields.size(); ++g)
+                if (fields[g].from == fields[f].from && fields[g].record == fields[f].record)
+                    out[f].push_back(g);
+        return out;
+    }();
+    std::vector<Decimal>& codes = codes_;
+    codes.assign(fields.size(), Decimal());
+    auto addCode = [&](const CodeField* f, const Decimal& amount) {
+        if (f && !amount.isZero())
+            codes[std::size_t(f - fields.data())] += amount;
+    };
     if (d_.NONTAXDEDUCTIONS == 1)
         for (const auto& dd : y.deductions) {
             auto it = deductionSetup_.find(dd.number);
             if (it == deductionSetup_.end())
                 continue;
-            if (const CodeField* f = codeField(it->second.BOX12CODE.view()); f && !dd.employee.isZero())
-                codes[f] += dd.employee;
-            if (const CodeField* f = codeField(it->second.BOX12EMPLOYERCODE.view()); f && !dd.employer.isZero())
-                codes[f] += dd.employer;
+            addCode(codeField(it->second.BOX12CODE.view()), dd.employee);
+            addCode(codeField(it->second.BOX12EMPLOYERCODE.view()), dd.employer);
         }
     for (const auto& [code, amount] : y.typed)
-        if (const CodeField* f = codeField(code); f && !amount.isZero())
-            codes[f] += amount;
+        addCode(codeField(code), amount);
 
     // Social Security tips leave box 3 once, before the wage base caps it, as on the W-2 itself.
     Decimal box3 = y.ssWages - y.ssTips;
@@ -550,8 +622,9 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     block.state = upperText(e.state);
     std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
 
+    const std::string blockText = block.text();
     Record rw("RW");
-    rw.text(3, 187, block.text());
+    rw.text(3, 187, blockText);
     const std::pair<Field, Decimal> amounts[] = {
         {kWages, box1},
         {kFederal, y.fedTax},
@@ -572,13 +645,13 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         any = any || !v.isZero();
     }
     ro.money(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
-    for (const CodeField& f : codeFields()) {
+    for (const CodeField& f : fields) {
         if (f.code == "B")   // shares A's field: A's total holds both
             continue;
         Decimal total;
-        for (const auto& [field, amount] : codes)
-            if (field->from == f.from && field->record == f.record)
-                total += amount;
+        for (const std::size_t g : sharers[std::size_t(&f - fields.data())])
+            if (!codes[g].isZero())
+                total += codes[g];
         (f.record == 'W' ? rw : ro).money(f.from, f.to, toCents(total), f.name);
         if (!total.isZero())
             (f.record == 'W' ? any : anyOptional) = true;
@@ -599,20 +672,20 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     add(rw, block.ssn);
     ++rw_;
     for (const auto& [f, v] : amounts)
-        rt_[f.totalFrom] += rw.cents(f.from, f.to);
-    for (const CodeField& f : codeFields())
+        rt_.add(f.totalFrom, rw.cents(f.from, f.to));
+    for (const CodeField& f : fields)
         if (f.record == 'W')
-            rt_[f.totalFrom] += rw.cents(f.from, f.to);
+            rt_.add(f.totalFrom, rw.cents(f.from, f.to));
     if (anyOptional) {
         add(ro, block.ssn);
         ++ro_;
-        ru_[kAllocatedTips.totalFrom] += ro.cents(kAllocatedTips.from, kAllocatedTips.to);
+        ru_.add(kAllocatedTips.totalFrom, ro.cents(kAllocatedTips.from, kAllocatedTips.to));
         for (const CodeField& f : codeFields())
             if (f.record == 'O' && f.code != "B")
-                ru_[f.totalFrom] += ro.cents(f.from, f.to);
+                ru_.add(f.totalFrom, ro.cents(f.from, f.to));
     }
     if (d_.INCLUDEOTHER != 0)
-        writeStates(e, block, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
+        writeStates(e, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
 
     // The employee's checks, after all of his records.
     if (e.ssn <= 0)
@@ -636,26 +709,27 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
               "Security Wages (Position 210 through 220) and the amount in Social Security Tips (Position 254 "
               "through 264).",
               "RW");
-    if (ssAndTips > toCents(ssLimit_))
+    if (ssAndTips > ssLimitCents_)
         error(block.ssn, "Current Year Entry", std::to_string(ssAndTips),
               "Social Security Wages and Social Security Tips are greater than current year maximum.  Check current "
               "year FICA Maximum.",
               "RW");
 }
 
-void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long box1, long long box2)
+void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
+                         long long box2)
 {
-    const std::string only = upperText(d_.StateID.view());
+    const std::string& only = stateOnly_;
     auto states = employeeStates_.find(e.id);
     if (states == employeeStates_.end())
         return;
     for (const std::string& state : states->second) {
         if (!only.empty() && state != only)
             continue;
-        auto fig = states_.find({e.id, state});
-        if (fig == states_.end())
+        const StateFigures* fig = stateOf(e.id, state);
+        if (!fig)
             continue;
-        const StateFigures& sf = fig->second;
+        const StateFigures& sf = *fig;
         Decimal localWages, localTax, box14Wages, box14Tax;
         std::string localityId;
         int taxType = -1;
@@ -676,8 +750,9 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long 
         const std::string account = std::string(setup.TaxID.view());
         const bool local = taxType >= 0;
 
+        const std::string_view stateNumber = stateCode(state);
         Record rs("RS");
-        rs.text(10, 194, block.text()).text(248, 267, account);
+        rs.text(10, 194, blockText).text(248, 267, account);
         rs.money(276, 286, toCents(sf.wages), "State Taxable Wages");
         rs.money(287, 297, toCents(sf.tax), "State Income Tax Withheld");
         const int q = d_.QUARTER;
@@ -706,7 +781,7 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long 
             rs.money(348, 358, toCents(box14Wages), "Box 14 Local Wages");
             rs.money(359, 369, toCents(box14Tax), "Box 14 Local Tax");
         } else {
-            const std::string_view code = stateCode(state);
+            const std::string_view code = stateNumber;
             // A postal code the table does not know gets no code, and the clerk hears of it.
             rs.text(3, 4, code).text(274, 275, code);
             quarter();
@@ -717,7 +792,7 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, long long 
                 rs.text(331, 340, account.substr(0, 10)).text(341, 343, "001");
         }
         add(rs, block.ssn);
-        if (state != "MD" && stateCode(state).empty())
+        if (state != "MD" && stateNumber.empty())
             error(block.ssn, "State Code [Position 3 through 4]", state,
                   "The state's postal code has no state code in the file's table.", "RS");
 
@@ -739,8 +814,7 @@ void Writer::writeTotals()
 {
     Record rt("RT");
     rt.count(3, 9, rw_);
-    for (const auto& [from, cents] : rt_)
-        rt.money(from, from + 14, cents, "Total");
+    rt_.each([&](int from, long long cents) { rt.money(from, from + 14, cents, "Total"); });
     rt.zeros(325, 339);   // income tax withheld by a third-party payer: none
     add(rt, company_.ein);
     if (ro_ > 0) {
@@ -748,8 +822,7 @@ void Writer::writeTotals()
         ru.count(3, 9, ro_);
         for (int from = 10; from <= 115; from += 15)
             ru.zeros(from, from + 14);
-        for (const auto& [from, cents] : ru_)
-            ru.money(from, from + 14, cents, "Total");
+        ru_.each([&](int from, long long cents) { ru.money(from, from + 14, cents, "Total"); });
         for (int from = 355; from <= 475; from += 15)
             ru.zeros(from, from + 14);
         add(ru, company_.ein);
@@ -929,10 +1002,12 @@ bool Writer::run()
             return false;
         }
 
+    // RA, RE, an RW and an RS or two per employee, the totals: the list never moves its records as it grows.
+    records_.reserve(3 * employees.size() + 8);
     writeCompanyRecords();
     long long done = 0;
     for (const Person& e : employees) {
-        writeEmployee(e, years_[e.id]);
+        writeEmployee(e, *yearOf(e.id));
         const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
         if (pct != percent_) {
             percent_ = pct;

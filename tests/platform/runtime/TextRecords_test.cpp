@@ -51,6 +51,51 @@ TEST(TextRecords, AsciiCapitalsFoldAccentedLettersAndNameWhatHasNoLetter)
 }
 
 // The rules of RFC 4180 (section 2), each with the fields a reader must give.
+// Digit fields are right-aligned and zero-filled; a number wider than its field keeps its last digits and
+// says how wide it was, and nothing outside the field is touched.
+TEST(TextRecords, DigitFieldsAreZeroFilledWithinTheirWidth)
+{
+    struct Case { unsigned long long value; std::size_t width; const char* out; std::size_t digits; } cases[] = {
+        {0, 4, "0000", 1},
+        {7, 1, "7", 1},
+        {520000000, 11, "00520000000", 9},
+        {123456789, 9, "123456789", 9},
+        {1234567, 4, "4567", 7},
+        {18446744073709551615ull, 20, "18446744073709551615", 20},
+        {18446744073709551615ull, 22, "0018446744073709551615", 20},
+    };
+    for (const Case& c : cases) {
+        std::string record = "[" + std::string(c.width, '?') + "]";
+        EXPECT_EQ(putZeroFilled(record.data() + 1, c.width, c.value), c.digits) << c.value;
+        EXPECT_EQ(record, "[" + std::string(c.out) + "]") << c.value;
+    }
+    EXPECT_EQ(zeroFilled(42, 5), "00042");
+    EXPECT_EQ(zeroFilled(123456, 3), "123456");
+    EXPECT_EQ(decimalDigits(9), 1u);
+    EXPECT_EQ(decimalDigits(10), 2u);
+}
+
+// A text put into a field is what asciiCapitals (or asciiLetters) makes of it, cut or blank-filled to the
+// field, and names what it could not fold, whether or not the value was plain ASCII.
+TEST(TextRecords, TextFieldsHoldTheFoldedValue)
+{
+    struct Case { const char* in; std::size_t width; bool capitals; const char* out; const char* unfolded; } cases[] = {
+        {"Oak street", 12, true, "OAK STREET  ", ""},
+        {"Oak street", 3, true, "OAK", ""},
+        {"a\tb\x7f", 4, true, "A B ", ""},
+        {"jo@Example.com", 16, false, "jo@Example.com  ", ""},
+        {"Pe\xC3\xB1" "a", 6, true, "PENA  ", ""},
+        {"Stra\xC3\x9F" "e", 6, true, "STRASS", ""},
+        {"Li \xE6\x9D\x8E", 6, true, "LI    ", "\xE6\x9D\x8E"},
+        {"", 3, true, "   ", ""},
+    };
+    for (const Case& c : cases) {
+        std::string record = "[" + std::string(c.width, '?') + "]";
+        EXPECT_EQ(putAscii(record.data() + 1, c.width, c.in, c.capitals), c.unfolded) << c.in;
+        EXPECT_EQ(record, "[" + std::string(c.out) + "]") << c.in;
+    }
+}
+
 TEST(TextRecords, DelimitedRecordsAreReadByRfc4180)
 {
     using Fields = std::vector<std::vector<std::string>>;
