@@ -55,8 +55,10 @@ background() {
   local name=$1
   shift
   started[$name]=$(date +%s.%N)
-  # A session of its own, so that a failed run can stop the whole build.
-  setsid nice -n 19 "$@" >"build/$name.log" 2>&1 &
+  # A session of its own, so that a failed run can stop the whole build. The kernel schedules a session as
+  # one group, weighed against the tests' group by the group's own priority: that is lowered as well.
+  setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' background "$@" \
+    >"build/$name.log" 2>&1 &
   pids[$name]=$!
 }
 await() {
