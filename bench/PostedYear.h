@@ -6,9 +6,11 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -39,9 +41,17 @@ inline bool hasTable(sqlite3* db, const std::string& table)
     return number(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='" + table + "'") != 0;
 }
 
-// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID): a
-// copy's employee numbers moved up by the company's count, its RECORDID and TransID past the table's
-// highest, a void's `Voided` past the highest transaction. A table the company never made is skipped.
+inline bool named(const std::string& column, const char* name)
+{
+    return column.size() == std::strlen(name) && strncasecmp(column.c_str(), name, column.size()) == 0;
+}
+
+// The employees of `db` copied `copies` times over in the tables named, each keyed by EmployeeID or, when
+// it has none, by TransID (a check's deductions: the rows of the company's own checks are copied): a copy's
+// employee numbers moved up by the span of the company's numbers (101 to 106 spans 6, whatever numbers lie
+// unused between), its record ids (RECORDID, DETAILID) and TransID past the table's highest, a void's
+// `Voided` past the highest transaction. Column names match whatever their case. A table the company never
+// made is skipped.
 inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
                               std::initializer_list<const char*> tables = {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD",
                                                                            "PRTRANS"})
@@ -50,8 +60,14 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         return;
     sqlite3* db = nullptr;
     sqlite3_open((folder / "company.db").c_str(), &db);
-    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
     const long long lowest = number(db, "SELECT MIN(EmployeeID) FROM PREMP");
+    const long long highest = number(db, "SELECT MAX(EmployeeID) FROM PREMP");
+    const long long span = highest - lowest + 1;
+    if (highest + span * copies > 65535) {
+        std::fprintf(stderr, "employee numbers past 65,535: %lld copies of %lld to %lld\n", (long long)copies, lowest,
+                     highest);
+        std::abort();
+    }
     const long long lastTrans = hasTable(db, "PRTRANS") ? number(db, "SELECT MAX(TransID) FROM PRTRANS") : 0;
     exec(db, "BEGIN");
     for (const char* table : tables) {
@@ -63,26 +79,37 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         while (sqlite3_step(st) == SQLITE_ROW)
             columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
-        std::string names, values;
+        std::string names, values, employee, trans;
         for (const std::string& c : columns) {
             if (c == "_rid")
                 continue;
-            std::string v = "\"" + c + "\"";
-            if (c == "EmployeeID")
-                v = "EmployeeID + k.n * " + std::to_string(people);
-            else if (c == "TransID")
-                v = "TransID + k.n * " + std::to_string(lastTrans);
-            else if (c == "RECORDID")
-                v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
-            else if (c == "Voided")
-                v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
-            names += (names.empty() ? "\"" : ", \"") + c + "\"";
+            const std::string q = "\"" + c + "\"";
+            std::string v = q;
+            if (named(c, "EmployeeID")) {
+                v = q + " + k.n * " + std::to_string(span);
+                employee = q;
+            } else if (named(c, "TransID")) {
+                v = q + " + k.n * " + std::to_string(lastTrans);
+                trans = q;
+            } else if (named(c, "RECORDID") || named(c, "DETAILID")) {
+                v = q + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + q + ") FROM \"" + table + "\""));
+            } else if (named(c, "Voided")) {
+                v = "CASE WHEN " + q + " <> 0 THEN " + q + " + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
+            }
+            names += (names.empty() ? "" : ", ") + q;
             values += (values.empty() ? "" : ", ") + v;
+        }
+        const std::string originals =
+            !employee.empty() ? employee + " BETWEEN " + std::to_string(lowest) + " AND " + std::to_string(highest)
+            : !trans.empty()  ? trans + " BETWEEN 1 AND " + std::to_string(lastTrans)
+                              : std::string();
+        if (originals.empty()) {
+            std::fprintf(stderr, "%s has neither EmployeeID nor TransID\n", table);
+            std::abort();
         }
         exec(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
                      ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
-                     "\", k WHERE EmployeeID BETWEEN " + std::to_string(lowest) + " AND " +
-                     std::to_string(lowest + people - 1) + " ORDER BY k.n");
+                     "\", k WHERE " + originals + " ORDER BY k.n");
     }
     exec(db, "COMMIT");
     sqlite3_close(db);
