@@ -2,8 +2,9 @@
 // printer that counts pages, beside raw SQLite (the C API, the layer's cache setting) in the same process
 // making the report's reads by the same keys and adding the same sums: the date window from the first and
 // last posted checks, the window's checks by transaction, the window's lines by the period-end key (the
-// report's columns of them), each employee's row once, each line's figures into its code, state and
-// employee by the week of its check, and each code's name and state code once.
+// report's columns of them), each salary line's check once, each employee's few fields once, each line's
+// figures into its code, state and employee by the week of its check, and each code's name and state code
+// once.
 //
 // The year: the tests' audit company (tests/support/AuditCompany.h: posted through the real windows and
 // posting service, fourteen months of pay with compensation codes in two states on job and ledger lines,
@@ -118,7 +119,7 @@ std::string padded(std::string_view v, std::size_t n)
 
 // Raw SQLite making the report's reads and sums.
 struct Raw : bench::RawReader {
-    sqlite3_stmt *first, *last, *stored, *checks, *lines, *person, *code, *stateCode;
+    sqlite3_stmt *first, *last, *stored, *checks, *lines, *person, *salaryCheck, *code, *stateCode;
 
     explicit Raw(const std::string& file) : RawReader(file)
     {
@@ -130,7 +131,10 @@ struct Raw : bench::RawReader {
         lines = prepare("SELECT TransID, EmployeeID, RecordType, DetailType, JobID, CostCode, RegHours, OvtHours, "
                         "PremiumHours, WCID, WCState, WCGross, RegEarnings, OvtEarnings, PremiumEarnings, Amount, "
                         "PeriodEndDate FROM PRDETAIL WHERE PeriodEndDate >= ? ORDER BY PeriodEndDate, JobID COLLATE NOCASE");
-        person = prepare("SELECT * FROM PREMP WHERE EmployeeID = ?");
+        person = prepare("SELECT EmployeeID, Executive, PreferredName, LastName, FirstName, Middle, Suffix, FullName "
+                         "FROM PREMP WHERE EmployeeID = ?");
+        salaryCheck = prepare("SELECT TransID, BatchID, PeriodEndDate, FPPosted, FPPaid, CheckDate FROM PRTRANS "
+                              "WHERE TransID = ?");
         code = prepare("SELECT Description FROM PRWC WHERE WCID = ?");
         stateCode = prepare("SELECT StateWCCode FROM PRSTWC WHERE STATEID = ? AND WCID = ?");
     }
@@ -171,6 +175,7 @@ struct Raw : bench::RawReader {
         std::map<std::pair<std::string, std::string>, std::uint32_t> groups;
         std::unordered_map<std::uint64_t, Entry> entries;
         std::unordered_map<int, std::string> names;
+        std::unordered_map<std::int64_t, long long> salaryChecks;
         Entry* entry = nullptr;
         int lastEmployee = -1;
         std::string lastCode, lastState;
@@ -185,6 +190,18 @@ struct Raw : bench::RawReader {
             const int type = sqlite3_column_int(lines, 2);
             if (type > 3 && type != 6)
                 continue;
+            if (type == 6) {
+                // A salary line's check, read once, tells converted history apart.
+                const std::int64_t trans = sqlite3_column_int64(lines, 0);
+                auto [seen, fresh] = salaryChecks.try_emplace(trans, 0);
+                if (fresh) {
+                    sqlite3_bind_int64(salaryCheck, 1, trans);
+                    if (sqlite3_step(salaryCheck) == SQLITE_ROW)
+                        seen->second = bench::columnSum(salaryCheck);
+                    sqlite3_reset(salaryCheck);
+                }
+                sum += seen->second;
+            }
             const int employee = sqlite3_column_int(lines, 1);
             const std::string_view wc = clipped(text(lines, 9)), state = clipped(text(lines, 10));
             if (!entry || employee != lastEmployee || wc != lastCode || state != lastState) {
@@ -194,9 +211,13 @@ struct Raw : bench::RawReader {
                 auto [name, added] = names.try_emplace(employee);
                 if (added) {
                     sqlite3_bind_int64(person, 1, employee);
-                    if (sqlite3_step(person) == SQLITE_ROW)
-                        name->second = padded(textByName(person, "LastName"), 20) + padded(textByName(person, "FirstName"), 20) +
-                                       padded(textByName(person, "Middle"), 20) + padded(textByName(person, "Suffix"), 8);
+                    if (sqlite3_step(person) == SQLITE_ROW) {
+                        sum += sqlite3_column_int64(person, 1) + sqlite3_column_bytes(person, 7);
+                        name->second = clipped(text(person, 2)).empty()
+                                           ? padded(text(person, 3), 20) + padded(text(person, 4), 20) +
+                                                 padded(text(person, 5), 20) + padded(text(person, 6), 8)
+                                           : padded(text(person, 3), 20) + padded(text(person, 2), 20);
+                    }
                     sqlite3_reset(person);
                 }
                 const std::uint32_t group =
@@ -262,13 +283,6 @@ private:
             if (std::strcmp(sqlite3_column_name(st, i), name) == 0)
                 return sqlite3_column_int64(st, i);
         return 0;
-    }
-    static std::string_view textByName(sqlite3_stmt* st, const char* name)
-    {
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            if (std::strcmp(sqlite3_column_name(st, i), name) == 0)
-                return text(st, i);
-        return {};
     }
 };
 

@@ -154,6 +154,7 @@ private:
     } last_;
     Entry rejected_;
     long laterLines_ = 0;
+    bool wholeEmployees_ = true;                      // the employee selection runs user-defined tests
 };
 
 const CheckDates& EmployeeAuditRun::check(Long transId)
@@ -174,6 +175,13 @@ const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& l
     if (added) {
         // Never the employee a previous read left: a missing row is tested as a blank, non-executive one.
         Alias<PREMP> e(s_);
+        // The fields the selection and the report use of the wide record, unless the definition's
+        // user-defined tests look at any of them.
+        static const std::vector<int> columns =
+            columnsOf(&PREMP::EmployeeID, &PREMP::Executive, &PREMP::PreferredName, &PREMP::LastName,
+                      &PREMP::FirstName, &PREMP::Middle, &PREMP::Suffix, &PREMP::FullName);
+        if (!wholeEmployees_)
+            e.fileBuffer().columns = columns;
         e.EmployeeID = line.EmployeeID;
         Employee& out = it->second;
         out.known = get(e, PRE::KEYEMPLOYEEID) == err::None;
@@ -197,6 +205,7 @@ const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& l
 
 void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow& w)
 {
+    wholeEmployees_ = run.module.EmployeeUDActive;
     LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
                       d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
                       d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
@@ -306,7 +315,17 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
         const std::string picture = isTotal ? totalPicture : cellPicture;
         auto& c = b.text(isTotal ? "?" + total : "?" + prefix + std::to_string(k + 1),
                          Rect{columnX(k), 0, columnWidth(), kAuditLine},
-                         std::function<std::string()>([this, k, picture] { return format(cells_[std::size_t(k)], picture); }),
+                         // Placed and then written: the text is formatted once for both.
+                         std::function<std::string()>(
+                             [this, k, picture, shown = Decimal(), text = std::string(), made = false]() mutable {
+                                 const Decimal& v = cells_[std::size_t(k)];
+                                 if (!made || v != shown || v.places() != shown.places()) {
+                                     text = format(v, picture);
+                                     shown = v;
+                                     made = true;
+                                 }
+                                 return text;
+                             }),
                          Align::Right);
         c.font.family = "Arial Narrow";
         c.font.size = size;

@@ -191,7 +191,8 @@ struct LineSelection {
     // Both, reading the employee by key; a line whose employee cannot be read is judged as an employee of
     // its number with no record (not an executive), never by another employee's row.
     bool passes(const PRDETAIL& line);
-    // The check read for the last line tested (when it was read).
+    // The check read for the last line tested (when it was read): its TransID, BatchID, PeriodEndDate,
+    // CheckDate, FPPosted and FPPaid, its other fields blank.
     const PRTRANS* check() const;
 
 private:
