@@ -1,10 +1,10 @@
 // The WC audit by employee (weekly columns, all five rows) over a posted year, printed straight to a
 // printer that counts pages, beside raw SQLite (the C API, the layer's cache setting) in the same process
 // making the report's reads by the same keys and adding the same sums: the date window from the first and
-// last posted checks, the window's checks by transaction, the window's lines by the period-end key (the
-// report's columns of them), each salary line's check once, each employee's few fields once, each line's
-// figures into its code, state and employee by the week of its check, and each code's name and state code
-// once.
+// last posted checks, the window's checks by transaction (a salary line's check is judged from that walk),
+// the window's lines by the period-end key (the report's columns of them), each employee's few fields once,
+// each line's figures into its code, state and employee by the week of its check, and each code's name and
+// state code once.
 //
 // The year: the tests' audit company (tests/support/AuditCompany.h: posted through the real windows and
 // posting service, fourteen months of pay with compensation codes in two states on job and ledger lines,
@@ -126,8 +126,8 @@ struct Raw : bench::RawReader {
         first = prepare("SELECT * FROM PRTRANS WHERE FPPosted >= 1 ORDER BY FPPosted, _rid LIMIT 1");
         last = prepare("SELECT * FROM PRTRANS WHERE FPPosted <= 34463 AND FPPosted <> 0 ORDER BY FPPosted DESC, _rid DESC LIMIT 1");
         stored = prepare("SELECT * FROM PRTRANS ORDER BY _rid");
-        checks = prepare("SELECT TransID, PeriodEndDate, CheckDate FROM PRTRANS WHERE PeriodEndDate >= ? AND "
-                         "PeriodEndDate <= ? ORDER BY TransID");
+        checks = prepare("SELECT TransID, PeriodEndDate, CheckDate, BatchID, FPPosted, FPPaid FROM PRTRANS WHERE "
+                         "PeriodEndDate >= ? AND PeriodEndDate <= ? ORDER BY TransID");
         lines = prepare("SELECT TransID, EmployeeID, RecordType, DetailType, JobID, CostCode, RegHours, OvtHours, "
                         "PremiumHours, WCID, WCState, WCGross, RegEarnings, OvtEarnings, PremiumEarnings, Amount, "
                         "PeriodEndDate FROM PRDETAIL WHERE PeriodEndDate >= ? ORDER BY PeriodEndDate, JobID COLLATE NOCASE");
@@ -168,14 +168,17 @@ struct Raw : bench::RawReader {
         std::unordered_map<std::int64_t, std::int64_t> periodEnds;
         sqlite3_bind_int64(checks, 1, start - 6 - 31);
         sqlite3_bind_int64(checks, 2, end + 31);
-        while (sqlite3_step(checks) == SQLITE_ROW)
+        // Each check's period end, and what a salary line's check tells (its batch and periods).
+        std::unordered_map<std::int64_t, long long> salaryChecks;
+        while (sqlite3_step(checks) == SQLITE_ROW) {
             periodEnds[sqlite3_column_int64(checks, 0)] = sqlite3_column_int64(checks, 1);
+            salaryChecks[sqlite3_column_int64(checks, 0)] = bench::columnSum(checks, 2);
+        }
         sqlite3_reset(checks);
 
         std::map<std::pair<std::string, std::string>, std::uint32_t> groups;
         std::unordered_map<std::uint64_t, Entry> entries;
         std::unordered_map<int, std::string> names;
-        std::unordered_map<std::int64_t, long long> salaryChecks;
         Entry* entry = nullptr;
         int lastEmployee = -1;
         std::string lastCode, lastState;
@@ -191,7 +194,8 @@ struct Raw : bench::RawReader {
             if (type > 3 && type != 6)
                 continue;
             if (type == 6) {
-                // A salary line's check, read once, tells converted history apart.
+                // A salary line's check tells converted history apart: read by its key when the window's
+                // walk did not meet it.
                 const std::int64_t trans = sqlite3_column_int64(lines, 0);
                 auto [seen, fresh] = salaryChecks.try_emplace(trans, 0);
                 if (fresh) {

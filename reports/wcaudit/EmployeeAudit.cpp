@@ -209,19 +209,22 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
     LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
                       d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
                       d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
-    // The checks of the window in one narrow walk, so that filing a line costs no read of its own; a line
-    // whose check lies outside it is read by its key.
+    // The checks of the window in one narrow walk, so that neither the selection nor the filing of a line
+    // costs a read of its own; a line whose check lies outside it is read by its key.
     {
         Alias<PRTRANS> t(s_);
         FileBuffer& b = t.fileBuffer();
-        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate));
+        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::BatchID, &PRTRANS::PeriodEndDate,
+                                            &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate));
         b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Ge,
                            Value(std::int64_t(w.start.dayNumber() - l_.walkLead - 31))});
         b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Le, Value(std::int64_t(w.end.dayNumber() + 31))});
         set(b, PRTR::KEYTRANSID.index);
         expectRows(b, 512);
-        while (next(t) == err::None)
+        while (next(t) == err::None) {
             checks_[t.TransID] = CheckDates{t.PeriodEndDate, t.CheckDate, true};
+            sel.knowCheck(t);
+        }
     }
     long n = 0;
     wcaudit::walkAuditLines(s_, PRDET::KEYPERIODENDDATEJOB, &PRDETAIL::PeriodEndDate, w.start + (-l_.walkLead), w.end,

@@ -138,6 +138,11 @@ bool LineSelection::readCheck(const PRDETAIL& line)
     return check_->found;
 }
 
+void LineSelection::knowCheck(const PRTRANS& t)
+{
+    check_->seen[t.TransID] = {true, t.BatchID, t.PeriodEndDate, t.CheckDate, t.FPPosted, t.FPPaid};
+}
+
 const PRTRANS* LineSelection::check() const { return check_->found ? &check_->check : nullptr; }
 
 bool LineSelection::lineFields(const PRDETAIL& line)
