@@ -23,19 +23,24 @@
 
 namespace tespr::wcemployee {
 
+void Figures::add(int row, int column, const Decimal& v)
+{
+    cents[std::size_t(row)][std::size_t(column)] += static_cast<long long>(v.rescale(2).mantissa());
+}
+
 Decimal Figures::total(int row, int columns) const
 {
-    Decimal t;
+    long long t = 0;
     for (int k = 0; k < columns; ++k)
-        t += v[std::size_t(row)][std::size_t(k)];
-    return t.round(2);
+        t += cents[std::size_t(row)][std::size_t(k)];
+    return Decimal::fromParts(t, 2);
 }
 
 bool Figures::add(const Figures& other, int columns)
 {
     for (int r = 0; r < kRows; ++r)
         for (int k = 0; k < columns; ++k)
-            v[std::size_t(r)][std::size_t(k)] += other.v[std::size_t(r)][std::size_t(k)].round(2);
+            cents[std::size_t(r)][std::size_t(k)] += other.cents[std::size_t(r)][std::size_t(k)];
     return true;
 }
 
@@ -291,20 +296,20 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
     const Decimal pay = linePay(line);
     if (k < 0) {
         // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
-        later_.v[Regular][0] += reg;
-        later_.v[Overtime][0] += ovt;
-        later_.v[Hours][0] += reg + ovt;
-        later_.v[Gross][0] += pay;
-        later_.v[WcGross][0] += line.WCGross;
+        later_.add(Regular, 0, reg);
+        later_.add(Overtime, 0, ovt);
+        later_.add(Hours, 0, reg + ovt);
+        later_.add(Gross, 0, pay);
+        later_.add(WcGross, 0, line.WCGross.value());
         ++laterLines_;
         return;
     }
-    auto& f = entry.figures.v;
-    f[Regular][std::size_t(k)] += reg;
-    f[Overtime][std::size_t(k)] += ovt;
-    f[Hours][std::size_t(k)] += reg + ovt;
-    f[Gross][std::size_t(k)] += pay;
-    f[WcGross][std::size_t(k)] += line.WCGross;
+    Figures& f = entry.figures;
+    f.add(Regular, k, reg);
+    f.add(Overtime, k, ovt);
+    f.add(Hours, k, reg + ovt);
+    f.add(Gross, k, pay);
+    f.add(WcGross, k, line.WCGross.value());
 }
 
 report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,
@@ -400,7 +405,7 @@ void EmployeeAuditRun::printRow(AuditRun& run, report::Band& band, const std::st
 {
     std::vector<std::string> cells{label};
     for (int k = 0; k < l_.columns; ++k) {
-        cells_[std::size_t(k)] = f.v[std::size_t(row)][std::size_t(k)].round(2);
+        cells_[std::size_t(k)] = f.at(row, k);
         cells.push_back(auditAmount(cells_[std::size_t(k)]));
     }
     cells_[std::size_t(l_.columns)] = totals ? (*totals)[std::size_t(row)] : f.total(row, l_.columns);
@@ -496,7 +501,7 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
         if (l_.expandedGrandRows && (row == Gross || row == WcGross)) {
             bool large = grandTotals[std::size_t(row)].abs() >= Decimal(1000000);
             for (int k = 0; k < l_.columns; ++k)
-                large = large || grand.v[std::size_t(row)][std::size_t(k)].abs() >= Decimal(1000000);
+                large = large || grand.at(row, k).abs() >= Decimal(1000000);
             if (large)
                 band = row == Gross ? "GRANDGROSSEXPANDED" : "GRANDWCGROSSEXPANDED";
         }
@@ -504,9 +509,9 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
     }
     if (laterLines_ > 0) {
         laterNote_ = std::to_string(laterLines_) + (laterLines_ == 1 ? " line" : " lines") + " after " +
-                     format(wk_.back(), "@d1") + " not in the columns: Total Hours " + auditAmount(later_.v[Hours][0]) +
-                     ", Total Gross " + auditAmount(later_.v[Gross][0]) + ", W Comp Gross " +
-                     auditAmount(later_.v[WcGross][0].round(2));
+                     format(wk_.back(), "@d1") + " not in the columns: Total Hours " + auditAmount(later_.at(Hours, 0)) +
+                     ", Total Gross " + auditAmount(later_.at(Gross, 0)) + ", W Comp Gross " +
+                     auditAmount(later_.at(WcGross, 0));
         run.print(r["SPACE"], {""});
         run.print(r["LATER"], {laterNote_});
     }
