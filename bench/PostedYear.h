@@ -6,9 +6,11 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -39,11 +41,17 @@ inline bool hasTable(sqlite3* db, const std::string& table)
     return number(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='" + table + "'") != 0;
 }
 
-// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID): copy k's
-// employees numbered on from the highest, the company's count at a time (in the originals' order, so that
-// numbers with gaps between them, 201 to 204 and 301, make no copy meet another), its RECORDID, DETAILID
-// and TransID past the table's highest, a void's `Voided` past the highest transaction. A table the company never made
-// is skipped.
+inline bool named(const std::string& column, const char* name)
+{
+    return column.size() == std::strlen(name) && strncasecmp(column.c_str(), name, column.size()) == 0;
+}
+
+// The employees of `db` copied `copies` times over in the tables named, each keyed by EmployeeID or, when
+// it has none, by TransID (a check's deductions: the rows of the company's own checks are copied): copy k's
+// employees numbered on from the highest, the company's count at a time, in the originals' order (so that
+// numbers with gaps between them, 201 to 204 and 301, make no copy meet another); its record ids (RECORDID,
+// DETAILID) and TransID past the table's highest, a void's `Voided` past the highest transaction. Column
+// names match whatever their case. A table the company never made is skipped.
 inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
                               std::initializer_list<const char*> tables = {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD",
                                                                            "PRTRANS"})
@@ -54,6 +62,10 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
     sqlite3_open((folder / "company.db").c_str(), &db);
     const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
     const long long highest = number(db, "SELECT MAX(EmployeeID) FROM PREMP");
+    if (highest + people * copies > 65535) {
+        std::fprintf(stderr, "employee numbers past 65,535: %d copies of %lld employees\n", copies, people);
+        std::abort();
+    }
     const long long lastTrans = hasTable(db, "PRTRANS") ? number(db, "SELECT MAX(TransID) FROM PRTRANS") : 0;
     exec(db, "BEGIN");
     // Each original employee's place among them, from 0: a copy's number is past the highest by it.
@@ -68,25 +80,37 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         while (sqlite3_step(st) == SQLITE_ROW)
             columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
-        std::string names, values;
+        std::string names, values, employee, trans;
         for (const std::string& c : columns) {
             if (c == "_rid")
                 continue;
-            std::string v = "\"" + c + "\"";
-            if (c == "EmployeeID")
+            const std::string q = "\"" + c + "\"";
+            std::string v = q;
+            if (named(c, "EmployeeID")) {
                 v = std::to_string(highest + 1 - people) + " + k.n * " + std::to_string(people) + " + copied_place";
-            else if (c == "TransID")
-                v = "TransID + k.n * " + std::to_string(lastTrans);
-            else if (c == "RECORDID" || c == "DETAILID")
-                v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
-            else if (c == "Voided")
-                v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
-            names += (names.empty() ? "\"" : ", \"") + c + "\"";
+                employee = q;
+            } else if (named(c, "TransID")) {
+                v = q + " + k.n * " + std::to_string(lastTrans);
+                trans = q;
+            } else if (named(c, "RECORDID") || named(c, "DETAILID")) {
+                v = q + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + q + ") FROM \"" + table + "\""));
+            } else if (named(c, "Voided")) {
+                v = "CASE WHEN " + q + " <> 0 THEN " + q + " + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
+            }
+            names += (names.empty() ? "" : ", ") + q;
             values += (values.empty() ? "" : ", ") + v;
         }
+        std::string from;
+        if (!employee.empty())
+            from = "\"" + std::string(table) + "\" JOIN copied_employee ON copied_id = \"" + table + "\"." + employee + ", k";
+        else if (!trans.empty())
+            from = "\"" + std::string(table) + "\", k WHERE " + trans + " BETWEEN 1 AND " + std::to_string(lastTrans);
+        else {
+            std::fprintf(stderr, "%s has neither EmployeeID nor TransID\n", table);
+            std::abort();
+        }
         exec(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
-                     ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
-                     "\" JOIN copied_employee ON copied_id = \"" + table + "\".EmployeeID, k ORDER BY k.n");
+                     ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM " + from + " ORDER BY k.n");
     }
     exec(db, "DROP TABLE copied_employee");
     exec(db, "COMMIT");

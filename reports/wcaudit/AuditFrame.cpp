@@ -2,6 +2,9 @@
 // report frame; the departures of a report (preview decision, progress divisor, readability bars,
 // landscape, colours and font, export) come in as options. What one run keeps lives in its AuditRun.
 
+#include <charconv>
+#include <string_view>
+
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/ReadabilityBars.h"
@@ -19,7 +22,35 @@ namespace tespr {
 
 AuditModule& wcAuditModule(Session& s) { return s.slot<AuditModule>(); }
 
-std::string auditAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
+std::string auditAmount(const Decimal& v)
+{
+    // Every cell of every export line passes here: an amount of up to twelve digits before the point is
+    // written straight from its cents, as "@n-19.2" shows it trimmed; a longer one goes through the picture.
+    constexpr Decimal::Mantissa kLargest = 100000000000000;   // 10^12 in cents
+    const Decimal cents = v.rescale(2);
+    const Decimal::Mantissa m = cents.mantissa();
+    if (m >= kLargest || m <= -kLargest)
+        return trim(format(v, "@n-19.2"));
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(m < 0 ? -m : m));
+    std::string_view all(digits, std::size_t(end - digits));
+    std::string padded;
+    if (all.size() < 3) {
+        padded.assign(3 - all.size(), '0').append(all);
+        all = padded;
+    }
+    const std::size_t whole = all.size() - 2;
+    std::string out;
+    out.reserve(all.size() + whole / 3 + 2);
+    if (m < 0)
+        out.push_back('-');
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (k > 0 && (whole - k) % 3 == 0)
+            out.push_back(',');
+        out.push_back(all[k]);
+    }
+    return out.append(1, '.').append(all.substr(whole));
+}
 
 void AuditRun::print(report::Band& band)
 {

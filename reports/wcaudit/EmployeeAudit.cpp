@@ -23,19 +23,24 @@
 
 namespace tespr::wcemployee {
 
+void Figures::add(int row, int column, const Decimal& v)
+{
+    cents[std::size_t(row)][std::size_t(column)] += static_cast<long long>(v.rescale(2).mantissa());
+}
+
 Decimal Figures::total(int row, int columns) const
 {
-    Decimal t;
+    long long t = 0;
     for (int k = 0; k < columns; ++k)
-        t += v[std::size_t(row)][std::size_t(k)];
-    return t.round(2);
+        t += cents[std::size_t(row)][std::size_t(k)];
+    return Decimal::fromParts(t, 2);
 }
 
 bool Figures::add(const Figures& other, int columns)
 {
     for (int r = 0; r < kRows; ++r)
         for (int k = 0; k < columns; ++k)
-            v[std::size_t(r)][std::size_t(k)] += other.v[std::size_t(r)][std::size_t(k)].round(2);
+            cents[std::size_t(r)][std::size_t(k)] += other.cents[std::size_t(r)][std::size_t(k)];
     return true;
 }
 
@@ -154,6 +159,7 @@ private:
     } last_;
     Entry rejected_;
     long laterLines_ = 0;
+    bool wholeEmployees_ = true;                      // the employee selection runs user-defined tests
 };
 
 const CheckDates& EmployeeAuditRun::check(Long transId)
@@ -174,6 +180,13 @@ const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& l
     if (added) {
         // Never the employee a previous read left: a missing row is tested as a blank, non-executive one.
         Alias<PREMP> e(s_);
+        // The fields the selection and the report use of the wide record, unless the definition's
+        // user-defined tests look at any of them.
+        static const std::vector<int> columns =
+            columnsOf(&PREMP::EmployeeID, &PREMP::Executive, &PREMP::PreferredName, &PREMP::LastName,
+                      &PREMP::FirstName, &PREMP::Middle, &PREMP::Suffix, &PREMP::FullName);
+        if (!wholeEmployees_)
+            e.fileBuffer().columns = columns;
         e.EmployeeID = line.EmployeeID;
         Employee& out = it->second;
         out.known = get(e, PRE::KEYEMPLOYEEID) == err::None;
@@ -197,22 +210,26 @@ const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& l
 
 void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow& w)
 {
+    wholeEmployees_ = run.module.EmployeeUDActive;
     LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
                       d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
                       d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
-    // The checks of the window in one narrow walk, so that filing a line costs no read of its own; a line
-    // whose check lies outside it is read by its key.
+    // The checks of the window in one narrow walk, so that neither the selection nor the filing of a line
+    // costs a read of its own; a line whose check lies outside it is read by its key.
     {
         Alias<PRTRANS> t(s_);
         FileBuffer& b = t.fileBuffer();
-        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate));
+        b.columns = sortedColumns(columnsOf(&PRTRANS::TransID, &PRTRANS::BatchID, &PRTRANS::PeriodEndDate,
+                                            &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate));
         b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Ge,
                            Value(std::int64_t(w.start.dayNumber() - l_.walkLead - 31))});
         b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Le, Value(std::int64_t(w.end.dayNumber() + 31))});
         set(b, PRTR::KEYTRANSID.index);
         expectRows(b, 512);
-        while (next(t) == err::None)
+        while (next(t) == err::None) {
             checks_[t.TransID] = CheckDates{t.PeriodEndDate, t.CheckDate, true};
+            sel.knowCheck(t);
+        }
     }
     long n = 0;
     wcaudit::walkAuditLines(s_, PRDET::KEYPERIODENDDATEJOB, &PRDETAIL::PeriodEndDate, w.start + (-l_.walkLead), w.end,
@@ -279,20 +296,20 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
     const Decimal pay = linePay(line);
     if (k < 0) {
         // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
-        later_.v[Regular][0] += reg;
-        later_.v[Overtime][0] += ovt;
-        later_.v[Hours][0] += reg + ovt;
-        later_.v[Gross][0] += pay;
-        later_.v[WcGross][0] += line.WCGross;
+        later_.add(Regular, 0, reg);
+        later_.add(Overtime, 0, ovt);
+        later_.add(Hours, 0, reg + ovt);
+        later_.add(Gross, 0, pay);
+        later_.add(WcGross, 0, line.WCGross.value());
         ++laterLines_;
         return;
     }
-    auto& f = entry.figures.v;
-    f[Regular][std::size_t(k)] += reg;
-    f[Overtime][std::size_t(k)] += ovt;
-    f[Hours][std::size_t(k)] += reg + ovt;
-    f[Gross][std::size_t(k)] += pay;
-    f[WcGross][std::size_t(k)] += line.WCGross;
+    Figures& f = entry.figures;
+    f.add(Regular, k, reg);
+    f.add(Overtime, k, ovt);
+    f.add(Hours, k, reg + ovt);
+    f.add(Gross, k, pay);
+    f.add(WcGross, k, line.WCGross.value());
 }
 
 report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,
@@ -306,7 +323,17 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
         const std::string picture = isTotal ? totalPicture : cellPicture;
         auto& c = b.text(isTotal ? "?" + total : "?" + prefix + std::to_string(k + 1),
                          Rect{columnX(k), 0, columnWidth(), kAuditLine},
-                         std::function<std::string()>([this, k, picture] { return format(cells_[std::size_t(k)], picture); }),
+                         // Placed and then written: the text is formatted once for both.
+                         std::function<std::string()>(
+                             [this, k, picture, shown = Decimal(), text = std::string(), made = false]() mutable {
+                                 const Decimal& v = cells_[std::size_t(k)];
+                                 if (!made || v != shown || v.places() != shown.places()) {
+                                     text = format(v, picture);
+                                     shown = v;
+                                     made = true;
+                                 }
+                                 return text;
+                             }),
                          Align::Right);
         c.font.family = "Arial Narrow";
         c.font.size = size;
@@ -378,7 +405,7 @@ void EmployeeAuditRun::printRow(AuditRun& run, report::Band& band, const std::st
 {
     std::vector<std::string> cells{label};
     for (int k = 0; k < l_.columns; ++k) {
-        cells_[std::size_t(k)] = f.v[std::size_t(row)][std::size_t(k)].round(2);
+        cells_[std::size_t(k)] = f.at(row, k);
         cells.push_back(auditAmount(cells_[std::size_t(k)]));
     }
     cells_[std::size_t(l_.columns)] = totals ? (*totals)[std::size_t(row)] : f.total(row, l_.columns);
@@ -474,7 +501,7 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
         if (l_.expandedGrandRows && (row == Gross || row == WcGross)) {
             bool large = grandTotals[std::size_t(row)].abs() >= Decimal(1000000);
             for (int k = 0; k < l_.columns; ++k)
-                large = large || grand.v[std::size_t(row)][std::size_t(k)].abs() >= Decimal(1000000);
+                large = large || grand.at(row, k).abs() >= Decimal(1000000);
             if (large)
                 band = row == Gross ? "GRANDGROSSEXPANDED" : "GRANDWCGROSSEXPANDED";
         }
@@ -482,9 +509,9 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
     }
     if (laterLines_ > 0) {
         laterNote_ = std::to_string(laterLines_) + (laterLines_ == 1 ? " line" : " lines") + " after " +
-                     format(wk_.back(), "@d1") + " not in the columns: Total Hours " + auditAmount(later_.v[Hours][0]) +
-                     ", Total Gross " + auditAmount(later_.v[Gross][0]) + ", W Comp Gross " +
-                     auditAmount(later_.v[WcGross][0].round(2));
+                     format(wk_.back(), "@d1") + " not in the columns: Total Hours " + auditAmount(later_.at(Hours, 0)) +
+                     ", Total Gross " + auditAmount(later_.at(Gross, 0)) + ", W Comp Gross " +
+                     auditAmount(later_.at(WcGross, 0));
         run.print(r["SPACE"], {""});
         run.print(r["LATER"], {laterNote_});
     }

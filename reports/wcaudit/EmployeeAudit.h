@@ -23,8 +23,12 @@ inline constexpr int kMaxColumns = 13;
 // The five rows of an employee block, in print order.
 enum Row { Regular, Overtime, Hours, Gross, WcGross, kRows };
 
+// Kept in cents: every figure is a sum of two-place line fields (hours and amounts), so whole cents add
+// exactly, and an entry stays small however many a large company has.
 struct Figures {
-    std::array<std::array<Decimal, kMaxColumns>, kRows> v{};
+    std::array<std::array<long long, kMaxColumns>, kRows> cents{};
+    Decimal at(int row, int column) const { return Decimal::fromParts(cents[std::size_t(row)][std::size_t(column)], 2); }
+    void add(int row, int column, const Decimal& v);
     Decimal total(int row, int columns) const;
     bool add(const Figures& other, int columns);
 };

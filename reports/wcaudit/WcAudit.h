@@ -191,7 +191,11 @@ struct LineSelection {
     // Both, reading the employee by key; a line whose employee cannot be read is judged as an employee of
     // its number with no record (not an executive), never by another employee's row.
     bool passes(const PRDETAIL& line);
-    // The check read for the last line tested (when it was read).
+    // A check read beforehand (with at least its TransID, BatchID, PeriodEndDate, CheckDate, FPPosted and
+    // FPPaid): a line of it is judged without a read of its own.
+    void knowCheck(const PRTRANS& t);
+    // The check read for the last line tested (when it was read): its TransID, BatchID, PeriodEndDate,
+    // CheckDate, FPPosted and FPPaid, its other fields blank.
     const PRTRANS* check() const;
 
 private:

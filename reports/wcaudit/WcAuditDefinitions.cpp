@@ -1,5 +1,8 @@
 // The "WC Audit" definition as the folder reads it, its list on the shared definitions frame, and the line
 // selection every audit report applies to posted distribution lines.
+#include <unordered_map>
+#include <vector>
+
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -80,6 +83,15 @@ struct LineSelection::CheckCache {
     std::int32_t transId = -1;
     bool found = false;
     PRTRANS check{};
+    // The fields the selection and its reports use of each check met: lines in date order meet their
+    // checks again and again, and a check is read once, not its whole record for each line.
+    struct Fields {
+        bool found = false;
+        Str<10> batch;
+        Date periodEnd, checkDate;
+        UShort posted = 0, paid = 0;
+    };
+    std::unordered_map<std::int32_t, Fields> seen;
 };
 
 LineSelection::LineSelection(Session& s, const WcLimits& d, Fields fields, AuditDates dates, AuditPeriods periods,
@@ -101,13 +113,34 @@ LineSelection::LineSelection(Session& s, const WcLimits& d, Fields fields, Audit
 bool LineSelection::readCheck(const PRDETAIL& line)
 {
     if (check_->transId != line.TransID) {
-        Alias<PRTRANS> t(s_);
-        t.TransID = line.TransID;
         check_->transId = line.TransID;
-        check_->found = get(t, PRTR::KEYTRANSID) == err::None;
-        check_->check = check_->found ? static_cast<PRTRANS&>(t) : PRTRANS{};
+        auto [it, added] = check_->seen.try_emplace(line.TransID);
+        CheckCache::Fields& f = it->second;
+        if (added) {
+            static const std::vector<int> columns = columnsOf(&PRTRANS::TransID, &PRTRANS::BatchID, &PRTRANS::PeriodEndDate,
+                                                              &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate);
+            Alias<PRTRANS> t(s_);
+            t.fileBuffer().columns = columns;
+            t.TransID = line.TransID;
+            f.found = get(t, PRTR::KEYTRANSID) == err::None;
+            if (f.found)
+                f = {true, t.BatchID, t.PeriodEndDate, t.CheckDate, t.FPPosted, t.FPPaid};
+        }
+        check_->found = f.found;
+        PRTRANS& c = check_->check;
+        c.TransID = line.TransID;
+        c.BatchID = f.batch;
+        c.PeriodEndDate = f.periodEnd;
+        c.CheckDate = f.checkDate;
+        c.FPPosted = f.posted;
+        c.FPPaid = f.paid;
     }
     return check_->found;
+}
+
+void LineSelection::knowCheck(const PRTRANS& t)
+{
+    check_->seen[t.TransID] = {true, t.BatchID, t.PeriodEndDate, t.CheckDate, t.FPPosted, t.FPPaid};
 }
 
 const PRTRANS* LineSelection::check() const { return check_->found ? &check_->check : nullptr; }
