@@ -16,6 +16,7 @@
 
 #include "core/definitions/Definitions.h"
 #include "platform/report/Frame.h"
+#include "tests/support/FileBytes.h"
 #include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
@@ -51,19 +52,6 @@ inline bool hasWord(const std::vector<Word>& words, int page, const std::string&
         if (w.page == page && w.text == text)
             return true;
     return false;
-}
-
-inline std::string folderText(const std::filesystem::path& folder)
-{
-    std::string all;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream t;
-            t << in.rdbuf();
-            all += t.str();
-        }
-    return all;
 }
 
 // A company with its record and one saved definition, printing straight to a recording printer.

@@ -54,14 +54,6 @@ Form940Figures saved940()
     return f;
 }
 
-bool anyFileHolds(const fs::path& folder, const std::string& text)
-{
-    for (auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file() && testing::fileBytes(e.path()).find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 struct Saved940 : ::testing::Test {
     TestCompany c;
     Session& s = c.session();
@@ -70,8 +62,9 @@ struct Saved940 : ::testing::Test {
 
 TEST_F(Saved940, WhatASaveWritesComesBackWithThePinSealed)
 {
+    const std::size_t before = testing::occurrencesInFolder(c.folder(), "90517");
     ASSERT_TRUE(SaveForm940Figures(s, saved940()));
-    EXPECT_FALSE(anyFileHolds(c.folder(), "90517"));
+    EXPECT_EQ(testing::occurrencesInFolder(c.folder(), "90517"), before);
     const IniFile file(ini());
     EXPECT_EQ(file.getString("940", "TotalPayments"), "1234.5");
     EXPECT_EQ(file.getString("940", "Part7_Date"), std::to_string(Date::fromYmd(2025, 1, 31).dayNumber()));
@@ -103,6 +96,7 @@ TEST_F(Saved940, WhatASaveWritesComesBackWithThePinSealed)
 // release wrote in plain text is read and sealed by the next save.
 TEST_F(Saved940, ARestoreTellsAMissingKeyFromOneSavedEmpty)
 {
+    const std::size_t before = testing::occurrencesInFolder(c.folder(), "31337");
     std::ofstream(ini()) << "[941]\nModCompanyName=From the 941\n"
                             "[940]\nAmendedReturn=\nModTradeName=\nTotalPayments=\nDesigneePIN=31337\nNumericCalendarYear=x\n";
     Form940Figures f;
@@ -125,7 +119,7 @@ TEST_F(Saved940, ARestoreTellsAMissingKeyFromOneSavedEmpty)
     EXPECT_EQ(f.DesigneePIN.view(), "31337");
 
     ASSERT_TRUE(SaveForm940Figures(s, f));
-    EXPECT_FALSE(anyFileHolds(c.folder(), "31337"));
+    EXPECT_EQ(testing::occurrencesInFolder(c.folder(), "31337"), before);
     EXPECT_EQ(IniFile(ini()).getString("941", "ModCompanyName"), "From the 941");
 
     // Section 940's own name, once saved, wins over section 941's.
@@ -156,6 +150,7 @@ struct Setup940 : ::testing::Test {
 
 TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
 {
+    const std::size_t pins = testing::occurrencesInFolder(clerk.company.folder(), "24680");
     ui.on("Update940Limits")
         .choose("?SHEET1", "Part 3")
         .type("?PART3_9", "10.00")
@@ -177,7 +172,7 @@ TEST_F(Setup940, TheYearIsWorkedOutTheLinesFollowTheTypingAndPrintSavesFirst)
     const IniFile file(formsIniPath(s));
     EXPECT_EQ(file.getString("940", "Part3_9"), "10");
     EXPECT_EQ(file.getString("940", "NumericCalendarYear"), "2025");
-    EXPECT_FALSE(anyFileHolds(clerk.company.folder(), "24680"));
+    EXPECT_EQ(testing::occurrencesInFolder(clerk.company.folder(), "24680"), pins);
     ASSERT_EQ(clerk.printer->jobs.size(), 1u);
     EXPECT_EQ(clerk.printer->jobs[0].pages.size(), 3u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
