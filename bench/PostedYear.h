@@ -39,8 +39,9 @@ inline bool hasTable(sqlite3* db, const std::string& table)
     return number(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='" + table + "'") != 0;
 }
 
-// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID): a
-// copy's employee numbers moved up by the company's count, its RECORDID and TransID past the table's
+// The employees of `db` copied `copies` times over in the tables named (each keyed by EmployeeID, or by
+// TransID alone for the rows of the checks, as PRTDED): a copy's employee numbers moved up past the
+// company's highest (numbers with gaps keep their gaps), its RECORDID, DETAILID and TransID past the table's
 // highest, a void's `Voided` past the highest transaction. A table the company never made is skipped.
 inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
                               std::initializer_list<const char*> tables = {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD",
@@ -50,8 +51,9 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         return;
     sqlite3* db = nullptr;
     sqlite3_open((folder / "company.db").c_str(), &db);
-    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
     const long long lowest = number(db, "SELECT MIN(EmployeeID) FROM PREMP");
+    const long long highest = number(db, "SELECT MAX(EmployeeID) FROM PREMP");
+    const long long span = highest - lowest + 1;
     const long long lastTrans = hasTable(db, "PRTRANS") ? number(db, "SELECT MAX(TransID) FROM PRTRANS") : 0;
     exec(db, "BEGIN");
     for (const char* table : tables) {
@@ -64,15 +66,16 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
             columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
         std::string names, values;
+        bool byEmployee = false;
         for (const std::string& c : columns) {
             if (c == "_rid")
                 continue;
             std::string v = "\"" + c + "\"";
             if (c == "EmployeeID")
-                v = "EmployeeID + k.n * " + std::to_string(people);
+                v = "EmployeeID + k.n * " + std::to_string(span), byEmployee = true;
             else if (c == "TransID")
                 v = "TransID + k.n * " + std::to_string(lastTrans);
-            else if (c == "RECORDID")
+            else if (c == "RECORDID" || c == "DETAILID")
                 v = c + " + k.n * " + std::to_string(number(db, "SELECT MAX(" + c + ") FROM " + table));
             else if (c == "Voided")
                 v = "CASE WHEN Voided <> 0 THEN Voided + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
@@ -81,8 +84,10 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         }
         exec(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
                      ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
-                     "\", k WHERE EmployeeID BETWEEN " + std::to_string(lowest) + " AND " +
-                     std::to_string(lowest + people - 1) + " ORDER BY k.n");
+                     "\", k WHERE " +
+                     (byEmployee ? "EmployeeID BETWEEN " + std::to_string(lowest) + " AND " + std::to_string(highest)
+                                 : "TransID BETWEEN 1 AND " + std::to_string(lastTrans)) +
+                     " ORDER BY k.n");
     }
     exec(db, "COMMIT");
     sqlite3_close(db);
