@@ -115,7 +115,7 @@ struct Raw : bench::RawReader {
         jobs = prepare("SELECT JOBID, CertifiedJob, Active FROM JCHEADER ORDER BY JOBID COLLATE NOCASE");
         lines = prepare("SELECT TransID, EmployeeID, RecordType, Date, JobID, CostCode, CertID, RegHours, OvtHours, "
                         "PremiumHours, RegEarnings, OvtEarnings, PremiumEarnings, Amount, FRTotal, TaxableFRTotal, "
-                        "FRTable FROM PRDETAIL WHERE Date >= ? AND Date <= ? AND JobID = ? COLLATE NOCASE "
+                        "FRTable FROM PRDETAIL WHERE Date >= ? AND Date <= ? AND JobID = ? "
                         "ORDER BY Date, JobID COLLATE NOCASE");
         check = prepare("SELECT CheckNo, EmployeeID, Voided, CheckDate, GrossPay, FREmpleTotal, NetPay, NonTaxPay, "
                         "Federal, SSWithheld, MCWithheld, State, Local, SDIWithheld FROM PRTRANS WHERE TransID = ?");
