@@ -552,6 +552,24 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
             values.emplace_back(std::int64_t(id));
     eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, {},
               [&](const PRTDED& t) { deductionsRead_[t.TransID].push_back(t); });
+
+    // The employees first met this week, where their few fields serve (readEmployee reads one the batch
+    // did not find by himself, for his answer).
+    if (writer_ || employeeUserTests_)
+        return;
+    std::vector<UShort> people;
+    for (const WeekLine& d : lines)
+        people.push_back(d.EmployeeID);
+    std::sort(people.begin(), people.end());
+    people.erase(std::unique(people.begin(), people.end()), people.end());
+    values.clear();
+    for (UShort id : people)
+        if (!employeesRead_.contains(id))
+            values.emplace_back(std::int64_t(id));
+    eachRowIn(s_, PRE::KEYEMPLOYEEID, columnOf(&PREMP::EmployeeID), false, values, EmployeeLine::columns(),
+              [&](const PREMP& e) {
+                  employeesRead_.try_emplace(e.EmployeeID, EmployeeRead{err::None, EmployeeLine::of(e), sortName(e), nullptr});
+              });
 }
 
 bool CertifiedRun::takesLine(const WeekLine& d)
