@@ -516,7 +516,10 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
         if (!checksRead_.contains(id))
             values.emplace_back(std::int64_t(id));
     eachRowIn(s_, PRTR::KEYTRANSID, columnOf(&PRTRANS::TransID), false, values, checkColumns(),
-              [&](const PRTRANS& t) { checksRead_.try_emplace(t.TransID, CheckRead{err::None, t, std::nullopt}); });
+              [&](const PRTRANS& t) {
+                  if (auto [at, added] = checksRead_.try_emplace(t.TransID); added)
+                      at->second.row = t;
+              });
 
     // The entries that void a check carry its number with ":1"; SQLite's NOCASE folds ASCII letters only.
     auto folded = [](std::string text) {
@@ -550,7 +553,9 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
     for (Long id : ids)
         if (deductionsRead_.try_emplace(id).second)
             values.emplace_back(std::int64_t(id));
-    eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, {},
+    // A deduction's number and amount are all the run takes of it.
+    static const std::vector<int> deductionColumns = columnsOf(&PRTDED::TransID, &PRTDED::DedNumber, &PRTDED::AMOUNT);
+    eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, deductionColumns,
               [&](const PRTDED& t) { deductionsRead_[t.TransID].push_back(t); });
 
     // The employees first met this week, where their few fields serve (readEmployee reads one the batch
