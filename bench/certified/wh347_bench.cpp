@@ -1,158 +1,88 @@
-// The certified payroll on Form WH-347 for one job with 500 workers over 52 weeks (26,000 checks, each of
-// five days on the job under one of three crafts, with two deductions), printed to a counting printer
-// through the certified dispatcher as a clerk runs it from the definition list. Beside it, in the same run,
-// raw SQLite (the C API, the layer's cache setting) scanning the same posted lines: the job's lines by date
-// through the date-and-job index, each line's check by its id and each check's deductions, every column
-// the report needs taken and added up. The report must keep at least half the raw speed; its peak memory
-// is reported with it (the process's high-water mark from just before the report's run).
+// The certified payroll on Form WH-347 of every certified job over a posted company's job weeks, printed to a
+// counting printer through the certified dispatcher as a clerk runs it from the definition list. Beside it,
+// in the same run, raw SQLite (the C API, the layer's cache setting) making the same reads by the same keys:
+// the jobs, each job's lines of each week through the date-and-job index, each of the week's checks by its
+// id, the entries that would void it by its number and its deductions, and each employee once; every column
+// the report takes added up.
+//
+// The company: the tests' job company (two certified jobs, three crafts, four employees, weeks of job time
+// from 18 January to 8 February 2025 entered, posted and paid through the real windows and posting service,
+// with a void), its employees' rows (PREMP, PRTRANS, PRDETAIL and the checks' PRTDED) copied by SQL into
+// employees of new numbers, each a copy of one of the four with its checks and lines under new transaction
+// and line numbers, until the company has TESPR_BENCH_EMPLOYEES (1,000 by default, 8 under
+// TESPR_BENCH_SMOKE). That company is made once and copied for the run. The report's speed as a share of the
+// raw side's is reported (the target is at least 0.5) with the whole process's peak memory (the target is
+// under 200 MB); neither is asserted.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
-#include "bench/CpuTime.h"
-#include "bench/PeakMemory.h"
+#include "bench/PairedRound.h"
+#include "bench/PostedYear.h"
+#include "bench/QuietReport.h"
+#include "bench/RawReads.h"
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
-#include "platform/data/File.h"
-#include "platform/report/Frame.h"
 #include "platform/session/testing/TestCompany.h"
-#include "platform/window/ScriptUi.h"
-#include "suite/tesdata/JCHEADER.h"
-#include "suite/tesdata/JCWAGE.h"
-#include "suite/tesdata/PRCERT.h"
-#include "suite/tesdata/PRDED.h"
-#include "suite/tesdata/PRDETAIL.h"
-#include "suite/tesdata/PREMP.h"
+#include "reports/certified/Certified.h"
 #include "suite/tesdata/PRLIMITS.h"
-#include "suite/tesdata/PRTDED.h"
-#include "suite/tesdata/PRTRANS.h"
-#include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/USERFILE.h"
+#include "tests/support/JobCompany.h"
 
 using namespace tespr;
+namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDaysEach = 5;
-const char* const kCrafts[] = {"CARP", "LAB", "OPER"};
+int employees() { return bench::employeesWanted(1000, 8); }
 
-// TESPR_BENCH_WORKERS and TESPR_BENCH_WEEKS set another size (for a profile of a smaller job).
-int sizeOf(const char* name, int full, int smoke)
+// The job weeks of the company (pay-period ends): the first the carpenter worked on CIVIC to the last.
+const Date kFirstWeekEnd = Date::fromYmd(testing::jobs::year, 1, 18);
+const Date kLastWeekEnd = Date::fromYmd(testing::jobs::year, testing::jobs::lastWeekMonth, testing::jobs::lastWeekDay);
+
+// The multiplied company, made once; a copy for the run.
+fs::path copyOfLargeCompany()
 {
-    if (const char* n = std::getenv(name))
-        return std::max(1, std::atoi(n));
-    return std::getenv("TESPR_BENCH_SMOKE") ? smoke : full;
+    const fs::path folder = testing::jobs::copyOfJobCompany();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "company.db").c_str(), &db);
+    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
+    sqlite3_close(db);
+    bench::multiplyEmployees(folder, bench::copiesFor(people, employees()), {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED"});
+    return folder;
 }
-int workers() { return sizeOf("TESPR_BENCH_WORKERS", 500, 10); }
-int weeks() { return sizeOf("TESPR_BENCH_WEEKS", 52, 2); }
 
-const Date kFirstWeekEnd = Date::fromYmd(2025, 1, 4);
-
-// Answers every question with its first button and prints what a preview would show.
-struct QuietUi : ScriptUi {
-    int message(const MessageBox&) override { return 1; }
-    void progress(const ProgressView&) override {}
-    void progress(const std::string&, int) override {}
-    bool preview(const std::string&, const std::vector<std::string>&, const PreviewToolbar&, PreviewToolbar&) override
-    {
-        return true;
-    }
-};
-
-struct CountingPrinter : report::Printer {
-    long pages = 0;
-    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
-    {
-        pages += long(files.size());
-        return true;
-    }
+// Prints straight to the printer: the preview question answered No, every other note with its first button.
+struct DirectUi : bench::QuietUi {
+    int message(const MessageBox& m) override { return m.text == "Do you wish to PREVIEW this Report?" ? 2 : 1; }
 };
 
 struct Company {
     TestCompany c;
-    QuietUi ui;
-    std::shared_ptr<CountingPrinter> printer = std::make_shared<CountingPrinter>();
+    DirectUi ui;
+    std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong definition = 0;
 
-    Company(int people, int weekCount)
+    explicit Company(const fs::path& folder) : c(folder)
     {
         static const bool registered = (registerExports(), true);
         (void)registered;
         Session& s = c.session();
-        s.setUi(ui);
-        s.USERID = "JQ";
-        userRights(s).EXECPR = 1;
-        report::setPrinter(s, printer);
-        Batch writes(*s.database());
-        c.add(SYSTEMS{.COMPANYNAME = "Demo Construction", .ADDRESS1 = "1 Yard Rd", .CITY = "Fresno", .STATE = "CA",
-                      .ZIP = "93721", .FedTaxID = "12-3456789"});
-        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
-        c.add(PRDED{.DEDNUMBER = 1, .DESCRIPTION = "Union Dues", .ABBREVIATION = "DUES"});
-        c.add(PRDED{.DEDNUMBER = 2, .DESCRIPTION = "401(k) Plan", .ABBREVIATION = "401K"});
-        c.add(JCHEADER{.JOBID = "BRIDGE", .JOBNAME = "River Bridge", .Active = 1, .CertifiedJob = 1, .PayrollNumber = 1,
-                       .ProjectID = "RB-1"});
-        for (const char* craft : kCrafts) {
-            c.add(PRCERT{.CertifiedID = craft, .Description = std::string(craft) + " Journeyman", .REGULARRATE = 40,
-                         .OVERTIMERATE = 60, .PREMIUMRATE = 80});
-            c.add(JCWAGE{.JOBID = "BRIDGE", .CERTID = craft, .REGULARRATE = 40, .OVERTIMERATE = 60, .PREMIUMRATE = 80});
-        }
-        for (int e = 1; e <= people; ++e)
-            c.add(PREMP{.EmployeeID = UShort(e), .FirstName = "First", .LastName = "Last" + std::to_string(e),
-                        .FullName = "Worker " + std::to_string(e), .Status = 1, .SSN = 100000000 + e,
-                        .TaxState = "CA"});
-        // Each week's checks of every worker, one posting after the other, as a company posts them.
-        long trans = 0;
-        for (int k = 0; k < weekCount; ++k) {
-            const Date end = kFirstWeekEnd + 7 * k;
-            for (int e = 1; e <= people; ++e) {
-                PRTRANS t{.TransID = Long(++trans), .EmployeeID = UShort(e), .Paid = 1,
-                          .CheckNo = std::to_string(10000 + trans)};
-                t.PeriodEndDate = end;
-                t.CheckDate = end + 3;
-                t.RegHours = 8 * kDaysEach;
-                t.RegEarnings = Decimal(1600);
-                t.GrossPay = Decimal(1600);
-                t.FedWages = Decimal(1600);
-                t.Federal = Decimal(160);
-                t.SSWithheld = Decimal("99.20");
-                t.MCWithheld = Decimal("23.20");
-                t.State = Decimal(48);
-                t.NetPay = Decimal("1219.60");
-                c.add(t);
-                for (int d = 0; d < kDaysEach; ++d) {
-                    PRDETAIL l{.TransID = Long(trans), .EmployeeID = UShort(e), .RecordType = 1};
-                    l.Date_ = end - 5 + d;
-                    l.PeriodEndDate = end;
-                    l.DetailType = "Job";
-                    l.JobID = "BRIDGE";
-                    l.CostCode = "01-100";
-                    l.CertID = kCrafts[e % 3];
-                    l.RegHours = 8;
-                    l.RegRate = 40;
-                    l.RegEarnings = Decimal(320);
-                    l.FedWages = Decimal(320);
-                    l.State = "CA";
-                    c.add(l);
-                }
-                c.add(PRTDED{.TransID = Long(trans), .DedNumber = 1, .AMOUNT = Decimal("19.20")});
-                c.add(PRTDED{.TransID = Long(trans), .DedNumber = 2, .AMOUNT = Decimal(50)});
-            }
-        }
+        bench::quietSession(s, ui, printer);
+        s.USERID = testing::jobs::clerkUser;   // the clerk who may see pay amounts
         PRLIMITS d{};
         d.Report = "Certified";
-        d.ReportTitle = "Bridge WH-347";
-        d.USERID = "JQ";
+        d.ReportTitle = "Jobs WH-347";
+        d.USERID = testing::jobs::clerkUser;
         d.REPORTTYPE = "W";
+        d.LABOR = 3;
         d.DATEFROM = kFirstWeekEnd;
-        d.DATETO = kFirstWeekEnd + 7 * (weekCount - 1);
-        d.SELECTEDJOBS = 1;
-        d.JobFrom = "BRIDGE";
-        d.JobTo = "BRIDGE";
+        d.DATETO = kLastWeekEnd;
         d.W2YEAR = 1;
         definition = c.add(d).LimitID;
     }
@@ -169,112 +99,101 @@ struct Company {
         s.buffer<PRLIMITS>() = d;
         s.REPORTFILTER = std::to_string(definition);
         definitionPrinting(s).PRINTPREVIEW = 0;
+        printer->pages = 0;
         callProcedure(s, "PRINTCERTSERVER@F");
     }
 };
 
-// Raw SQLite reading the posted lines the WH-347 is made of, by the same keys.
-struct Raw {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *lines = nullptr, *check = nullptr, *deductions = nullptr;
+// Raw SQLite making the report's reads: the active certified jobs in their order, each week's lines of each
+// job by the date-and-job index; of the week's checks each one's row by its id, the entries voiding it by
+// its number and its deductions; each employee's row once a run.
+struct Raw : bench::RawReader {
+    sqlite3_stmt *jobs, *lines, *check, *voids, *deductions, *employee;
 
-    explicit Raw(const std::string& file)
+    explicit Raw(const std::string& file) : RawReader(file)
     {
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
-        prepare(lines, "SELECT TransID, EmployeeID, RecordType, Date, PeriodEndDate, JobID, CostCode, CertID, RegHours, "
-                       "OvtHours, PremiumHours, RegEarnings, OvtEarnings, PremiumEarnings, Amount, FRTotal, "
-                       "TaxableFRTotal, FRTable FROM PRDETAIL WHERE Date >= ? AND Date <= ? AND JobID = ? "
-                       "ORDER BY Date, JobID COLLATE NOCASE");
-        prepare(check, "SELECT CheckNo, Voided, CheckDate, GrossPay, NetPay, NonTaxPay, Federal, SSWithheld, "
-                       "MCWithheld, State, Local, SDIWithheld FROM PRTRANS WHERE TransID = ?");
-        prepare(deductions, "SELECT DedNumber, AMOUNT FROM PRTDED WHERE TransID = ?");
+        jobs = prepare("SELECT JOBID, CertifiedJob, Active FROM JCHEADER ORDER BY JOBID COLLATE NOCASE");
+        lines = prepare("SELECT TransID, EmployeeID, RecordType, Date, JobID, CostCode, CertID, RegHours, OvtHours, "
+                        "PremiumHours, RegEarnings, OvtEarnings, PremiumEarnings, Amount, FRTotal, TaxableFRTotal, "
+                        "FRTable FROM PRDETAIL WHERE Date >= ? AND Date <= ? AND JobID = ? "
+                        "ORDER BY Date, JobID COLLATE NOCASE");
+        check = prepare("SELECT CheckNo, EmployeeID, Voided, CheckDate, GrossPay, FREmpleTotal, NetPay, NonTaxPay, "
+                        "Federal, SSWithheld, MCWithheld, State, Local, SDIWithheld FROM PRTRANS WHERE TransID = ?");
+        voids = prepare("SELECT TransID FROM PRTRANS WHERE CheckNo = ? COLLATE NOCASE");
+        deductions = prepare("SELECT DedNumber, AMOUNT FROM PRTDED WHERE TransID = ?");
+        employee = prepare("SELECT FirstName, Middle, LastName, FullName, SSN, TaxTable, Sex, EthnicCode, FedExempt, "
+                           "Address1, Address2, City, State, Zip, Phone, HireDate, BirthDate, Executive FROM PREMP "
+                           "WHERE EmployeeID = ?");
     }
-    ~Raw()
-    {
-        for (auto* st : {lines, check, deductions})
-            sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    void prepare(sqlite3_stmt*& st, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::abort();
-    }
-    static void take(sqlite3_stmt* st, long long& sum)
-    {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-        sqlite3_reset(st);
-    }
-    long long run(int weekCount, long long& lineCount)
+
+    long long run(long long& lineCount)
     {
         long long sum = 0;
         lineCount = 0;
-        std::set<long long> checks;
-        sqlite3_bind_int64(lines, 1, (kFirstWeekEnd - 6).dayNumber());
-        sqlite3_bind_int64(lines, 2, (kFirstWeekEnd + 7 * (weekCount - 1)).dayNumber());
-        sqlite3_bind_text(lines, 3, "BRIDGE", -1, SQLITE_STATIC);
-        while (sqlite3_step(lines) == SQLITE_ROW) {
-            ++lineCount;
-            for (int i = 0; i < sqlite3_column_count(lines); ++i)
-                sum += sqlite3_column_type(lines, i) == SQLITE_TEXT ? sqlite3_column_bytes(lines, i)
-                                                                      : sqlite3_column_int64(lines, i);
-            const long long id = sqlite3_column_int64(lines, 0);
-            sqlite3_bind_int64(check, 1, id);
-            take(check, sum);
-            if (checks.insert(id).second) {
-                sqlite3_bind_int64(deductions, 1, id);
-                take(deductions, sum);
+        std::vector<std::string> jobIds;
+        while (sqlite3_step(jobs) == SQLITE_ROW)
+            if (sqlite3_column_int(jobs, 1) != 0 && sqlite3_column_int(jobs, 2) != 0)
+                jobIds.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(jobs, 0)));
+        sqlite3_reset(jobs);
+        std::unordered_set<std::int64_t> employeesRead;
+        std::unordered_set<std::int64_t> checks;
+        std::unordered_set<std::string> numbers;
+        for (const std::string& job : jobIds)
+            for (Date end = kFirstWeekEnd; end <= kLastWeekEnd; end = end + 7) {
+                checks.clear();
+                numbers.clear();
+                sqlite3_bind_int64(lines, 1, (end - 6).dayNumber());
+                sqlite3_bind_int64(lines, 2, end.dayNumber());
+                sqlite3_bind_text(lines, 3, job.c_str(), -1, SQLITE_STATIC);
+                while (sqlite3_step(lines) == SQLITE_ROW) {
+                    ++lineCount;
+                    sum += bench::columnSum(lines);
+                    const std::int64_t id = sqlite3_column_int64(lines, 0);
+                    if (checks.insert(id).second) {
+                        sqlite3_bind_int64(check, 1, id);
+                        if (sqlite3_step(check) == SQLITE_ROW) {
+                            sum += bench::columnSum(check);
+                            const std::string number = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+                            if (!number.empty() && numbers.insert(number).second) {
+                                const std::string voiding = number + ":1";
+                                sqlite3_bind_text(voids, 1, voiding.c_str(), -1, SQLITE_TRANSIENT);
+                                bench::addRows(voids, sum);
+                            }
+                        }
+                        sqlite3_reset(check);
+                        sqlite3_bind_int64(deductions, 1, id);
+                        bench::addRows(deductions, sum);
+                    }
+                    if (employeesRead.insert(sqlite3_column_int64(lines, 1)).second) {
+                        sqlite3_bind_int64(employee, 1, sqlite3_column_int64(lines, 1));
+                        bench::addRows(employee, sum);
+                    }
+                }
+                sqlite3_reset(lines);
             }
-        }
-        sqlite3_reset(lines);
         return sum;
     }
 };
 
 void WH347Report(benchmark::State& state)
 {
-    Company company(workers(), weeks());
-    Raw raw((company.c.folder() / "company.db").string());
+    const fs::path folder = copyOfLargeCompany();
+    Company company(folder);
+    Raw raw((folder / "company.db").string());
     constexpr int rounds = 3;
     bench::Paired times;
     long long lines = 0;
-    // A first pass of each warms the caches: each side then reads a company already in memory.
-    raw.run(weeks(), lines);
-    company.print();
-    double peak = 0, before = 0;
-    long pages = 0;
-    for (auto _ : state) {
-        for (int round = 0; round < rounds; ++round) {
-            double from = bench::processCpuMs();
-            benchmark::DoNotOptimize(raw.run(weeks(), lines));
-            const double rawMs = bench::processCpuMs() - from;
-            if (round == 0) {
-                bench::resetPeakMemory();
-                before = bench::residentMB();
-            }
-            company.printer->pages = 0;
-            from = bench::processCpuMs();
-            company.print();
-            times.add(rawMs, bench::processCpuMs() - from);
-            if (round == 0)
-                peak = bench::peakMemoryMB();
-            pages = company.printer->pages;
-        }
-    }
-    if (lines != long(workers()) * weeks() * kDaysEach || pages == 0)
-        state.SkipWithError("the report printed nothing or the raw scan missed lines");
+    const bench::Footprint memory = bench::timeRounds(
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(lines)); }, [&] { company.print(); });
+    const long pages = company.printer->pages;
+    if (lines == 0 || pages == 0)
+        state.SkipWithError("the report printed nothing or the raw scan read no lines");
+    sqlite3* db = bench::openReadOnly((folder / "company.db").string());
+    state.counters["employees"] = double(bench::number(db, "SELECT COUNT(*) FROM PREMP"));
+    sqlite3_close(db);
     state.counters["lines"] = double(lines);
     state.counters["pages"] = double(pages);
-    state.counters["raw_ms"] = times.best(0);
-    state.counters["report_ms"] = times.best(1);
-    // The report's speed as a share of the raw scan's (1 = as fast): the median of the rounds' ratios.
-    state.counters["speed_of_raw"] = 1 / times.medianRatio();
-    state.counters["speed_of_raw_best"] = 1 / times.ratioOfBest();
-    state.counters["before_MB"] = before;
-    state.counters["peak_MB"] = peak;
+    bench::pairedCounters(state, times, "report_ms", memory);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/report/Frame.h"
@@ -73,13 +75,50 @@ struct WeekLine {
     static const std::vector<int>& columns();
 };
 
-// CQ: one employee, check and craft, in print order (sort name, employee, check, craft).
-struct CraftKey {
-    std::string NAME;
+// An employee's master row as the run uses it: the fields its pages print and its lines are selected by,
+// kept for the run (the row itself is wide).
+struct EmployeeLine {
+    decltype(PREMP::EmployeeID) EmployeeID{};
+    decltype(PREMP::FirstName) FirstName{};
+    decltype(PREMP::Middle) Middle{};
+    decltype(PREMP::LastName) LastName{};
+    decltype(PREMP::FullName) FullName{};
+    decltype(PREMP::SSN) SSN{};
+    decltype(PREMP::TaxTable) TaxTable{};
+    decltype(PREMP::Sex) Sex{};
+    decltype(PREMP::EthnicCode) EthnicCode{};
+    decltype(PREMP::FedExempt) FedExempt{};
+    decltype(PREMP::Address1) Address1{};
+    decltype(PREMP::Address2) Address2{};
+    decltype(PREMP::City) City{};
+    decltype(PREMP::State) State{};
+    decltype(PREMP::Zip) Zip{};
+    decltype(PREMP::Phone) Phone{};
+    decltype(PREMP::HireDate) HireDate{};
+    decltype(PREMP::BirthDate) BirthDate{};
+    decltype(PREMP::Executive) Executive{};
+
+    static EmployeeLine of(const PREMP& e);
+    // The fields into a row whose other members are cleared.
+    void into(PREMP& e) const;
+    // Its columns, for a read of the row narrowed to them.
+    static const std::vector<int>& columns();
+};
+
+// An employee, a check and a third small number (a craft, a fringe table) as one number.
+inline std::uint64_t packedKey(UShort employee, Long check, std::uint16_t third)
+{
+    return std::uint64_t(employee) << 48 | std::uint64_t(std::uint32_t(check)) << 16 | third;
+}
+
+// CQ with its JDQ rows: one employee, check and craft of the week, and its day lines (each day's lines
+// summed). The groups print in the order of sort name, employee, check and craft.
+struct CraftGroup {
     UShort EMPID = 0;
     Long PRTRANSID = 0;
-    std::string CRAFTID;
-    friend auto operator<=>(const CraftKey&, const CraftKey&) = default;
+    std::uint16_t craft = 0;              // the craft's number in the run (CertifiedRun::craftNames_)
+    const std::string* name = nullptr;    // the employee's sort name, kept for the run
+    std::array<std::int32_t, 7> days{-1, -1, -1, -1, -1, -1, -1};   // each day's row in dayLines_; -1: none
 };
 
 // The job totals of one week (GRAND...).
@@ -119,8 +158,8 @@ public:
     void headingOfContractor(bool testBlanks);
 
     // ---- employees and craft lines (CraftLines.cpp) ----
-    void employee(UShort employeeId);
-    void craftLine(const CraftKey& key);
+    void employee(std::span<const std::uint32_t> groups);
+    void craftLine(const CraftGroup& group);
     void itemized();
     void addToTotals(bool withGross);
     std::string employeeInfo();
@@ -175,10 +214,20 @@ public:
     StatementRow scq_{};                        // the week's statement row as it is gathered
     std::optional<std::size_t> statementIndex_; // its place in the statement rows once opened
     bool xmlJob_ = false;                       // the job gets the XML export's employee entries
-    std::map<std::tuple<std::string, Long, std::string, std::int32_t>, DayLine> JDQ;
-    std::set<std::pair<std::string, UShort>> PQ;
-    std::set<CraftKey> CQ;
-    std::map<std::tuple<UShort, Long, UShort>, std::array<Decimal, 3>> FA;
+    // The week's craft lines: a group per employee, check and craft, found by the three packed in one
+    // number; their day lines; the groups in print order once the week's lines are in.
+    std::vector<CraftGroup> groups_;
+    std::vector<DayLine> dayLines_;
+    std::unordered_map<std::uint64_t, std::uint32_t> groupOf_;
+    std::vector<std::uint32_t> printOrder_;
+    CraftGroup& groupOf(const WeekLine& d);
+    // FA: the employee, check and fringe table of each line taken, packed in one number.
+    std::unordered_set<std::uint64_t> FA;
+    // The crafts the run met, numbered in the order met, and each one's row once read.
+    std::vector<std::string> craftNames_;
+    std::unordered_map<std::string, std::uint16_t> craftIds_;
+    std::vector<std::optional<PRCERT>> craftsRead_;
+    std::uint16_t craftNumber(const std::string& craft);
     struct ColumnDeduction {
         std::uint32_t deduction = 0, frequency = 0;
     };
@@ -187,13 +236,16 @@ public:
     std::string ded3Header_, ded4Header_;
     std::vector<std::pair<std::string, std::string>> BJQ;
     // The checks whose amounts this job and week already added to its totals and to the statement.
-    std::set<Long> checksCounted_;
+    std::unordered_set<Long> checksCounted_;
     // The reads kept for later lines: each employee's master row (for the run) and each check's row (for
-    // the week), as the read left the buffer, with its answer, and whether the check's lines count; the
-    // week's day lines of each employee, check and craft, in JDQ's order.
+    // the week), as the read left the buffer, with its answer, and whether the check's lines count.
+    // An employee's row is kept whole only where an export or the clerk's own tests may read any of it;
+    // else its fields the run uses, read alone.
     struct EmployeeRead {
         int rc = 0;
-        PREMP row{};
+        EmployeeLine fields;
+        std::string name;               // the sort name
+        std::unique_ptr<PREMP> whole;
     };
     struct CheckRead {
         int rc = 0;
@@ -201,20 +253,16 @@ public:
         std::optional<bool> counts;
         std::optional<Long> lastVoid;   // the last entry that voids the check (0: none), when read ahead
     };
-    std::map<UShort, EmployeeRead> employeesRead_;
-    std::map<Long, CheckRead> checksRead_;
-    std::map<std::tuple<UShort, Long, std::string>, std::vector<const DayLine*>> dayLinesOf_;
-    std::map<UShort, std::vector<const CraftKey*>> craftKeysOf_;
-    // A check's deductions (in their key's order), read once a week; a deduction's and a craft's setup,
-    // read once a run (a craft not on file as the craft line shows it).
-    std::map<Long, std::vector<PRTDED>> deductionsRead_;
+    std::unordered_map<UShort, EmployeeRead> employeesRead_;
+    std::unordered_map<Long, CheckRead> checksRead_;
+    // A check's deductions (in their key's order), read once a week; a deduction's setup, read once a run.
+    std::unordered_map<Long, std::vector<PRTDED>> deductionsRead_;
     std::map<UShort, std::optional<PRDED>> deductionSetups_;
-    std::map<std::string, PRCERT> craftsRead_;
     std::map<UShort, std::string> taxStatusOf_;   // a tax table number's status text, found once a run
     const std::vector<PRTDED>& deductionsOf(Long check);
     const PRDED* deductionSetup(UShort number);
     std::optional<UShort> employeeKept_;   // the employee buffer was last loaded from the kept rows
-    const PREMP* lineEmployee_ = nullptr;  // the kept row of the line's employee
+    const EmployeeRead* lineEmployee_ = nullptr;  // the kept read of the line's employee
     std::vector<WeekLine> weekLines_;      // the job's lines of the week, as the walk read them
     std::vector<PRDETAIL> wholeLines_;     // and whole, for the clerk's own employee tests
     int readEmployee(UShort id);

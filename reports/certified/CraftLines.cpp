@@ -148,10 +148,14 @@ std::string CertifiedRun::employeeInfo()
     return cutTo(left(text), 500);
 }
 
-void CertifiedRun::employee(UShort employeeId)
+void CertifiedRun::employee(std::span<const std::uint32_t> groups)
 {
+    const UShort employeeId = groups_[groups.front()].EMPID;
     if (auto kept = employeesRead_.find(employeeId); kept != employeesRead_.end() && kept->second.rc == err::None) {
-        emp_ = kept->second.row;
+        if (kept->second.whole)
+            emp_ = *kept->second.whole;
+        else
+            kept->second.fields.into(emp_);
     } else {
         Alias<PREMP> e(s_);
         e.EmployeeID = employeeId;
@@ -184,30 +188,35 @@ void CertifiedRun::employee(UShort employeeId)
     }
     ++grand_.employees;
 
-    for (const CraftKey* key : craftKeysOf_[employeeId]) {
-        craftLine(*key);
+    for (std::uint32_t group : groups) {
+        craftLine(groups_[group]);
         if (stop_ != Stop::None)
             return;
     }
 }
 
-void CertifiedRun::craftLine(const CraftKey& key)
+void CertifiedRun::craftLine(const CraftGroup& group)
 {
-    const CheckRead& check = readCheck(key.PRTRANSID);
-    Alias<PRTRANS> t(s_);
-    t = check.row;
-    if (check.rc != err::None)
+    const CheckRead& check = readCheck(group.PRTRANSID);
+    if (check.rc == err::None) {
+        check_ = check.row;
+    } else {
+        Alias<PRTRANS> t(s_);
+        t = check.row;
         clear(t);
-    check_ = t;
+        check_ = t;
+    }
     static_cast<CraftFigures&>(line_) = CraftFigures{};
-    line_.craftId = key.CRAFTID;
+    const std::string& craftId = craftNames_[group.craft];
+    line_.craftId = craftId;
     line_.identification = cutTo(idText_, 15);
 
     CraftFigures& l = line_;
-    static const std::vector<const DayLine*> none;
-    const auto lines = dayLinesOf_.find({key.EMPID, key.PRTRANSID, key.CRAFTID});
-    for (const DayLine* dayLine : lines == dayLinesOf_.end() ? none : lines->second) {
-        const DayLine& row = *dayLine;
+    // The day lines in date order.
+    for (const std::int32_t at : group.days) {
+        if (at < 0)
+            continue;
+        const DayLine& row = dayLines_[std::size_t(at)];
         l.CRAFTHOURS += row.REGHOURS;
         if (sep_) {
             l.CRAFTHOURSO += row.OVTHOURS;
@@ -264,7 +273,7 @@ void CertifiedRun::craftLine(const CraftKey& key)
     // A check's own amounts go with its first craft line with gross in the job and week, once: a check
     // split over two crafts adds its taxes, net pay and deductions to the totals and the statement once.
     const bool withGross = !l.CRAFTGROSS.isZero();
-    l.firstOfCheck = withGross && !checksCounted_.contains(key.PRTRANSID);
+    l.firstOfCheck = withGross && !checksCounted_.contains(group.PRTRANSID);
     if (l.firstOfCheck) {
         l.FICA = Decimal(check_.SSWithheld) + check_.MCWithheld;
         l.CRAFTOTHER += check_.NonTaxPay;
@@ -279,17 +288,17 @@ void CertifiedRun::craftLine(const CraftKey& key)
     if (!Decimal(check_.Local).isZero())
         localSdiTitle_ = "Local";
 
-    auto [craft, unread] = craftsRead_.try_emplace(key.CRAFTID);
-    if (unread) {
+    std::optional<PRCERT>& craft = craftsRead_[group.craft];
+    if (!craft) {
         Alias<PRCERT> c(s_);
-        c.CertifiedID = key.CRAFTID;
+        c.CertifiedID = craftId;
         if (get(c, PRC::KEYCERTIFIEDID) != err::None) {
             clear(c);
             c.Description = "Not Found";
         }
-        craft->second = c;
+        craft = static_cast<const PRCERT&>(c);
     }
-    craft_ = craft->second;
+    craft_ = *craft;
     // The check's gross here is what it paid the employee: its pay and the fringes paid to him in cash,
     // which the net pay holds and the posted gross does not. Left out, they would show as a negative
     // deduction.
@@ -303,7 +312,7 @@ void CertifiedRun::craftLine(const CraftKey& key)
             const bool toWriter = writer_ && (!xml_ || xmlJob_);
             Alias<JCWAGE> w(s_);
             w.JOBID = job_.JOBID;
-            w.CERTID = key.CRAFTID;
+            w.CERTID = craftId;
             if (get(w, JCW::KEYJOBCERT) != err::None)
                 clear(w);
             wage_ = w;
@@ -428,7 +437,7 @@ void CertifiedRun::itemized()
         fringesItemized = true;
         eachRow(s_, PRUNTR::KEYTRANSID, [&](const PRUNTRAN& u) {
             const std::string fringe = clip(u.FringeID.view());
-            if (fringe != "0" && !FA.contains({check_.EmployeeID, check_.TransID, u.UnionID}))
+            if (fringe != "0" && !FA.contains(packedKey(check_.EmployeeID, check_.TransID, UShort(u.UnionID))))
                 return;
             if (clip(u.PAIDBY.view()) != "Employer")
                 return;

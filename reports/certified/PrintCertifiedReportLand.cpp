@@ -248,14 +248,13 @@ void CertifiedRun::week(int k)
     scq_ = StatementRow{};
     statementIndex_.reset();
     localSdiTitle_ = "SDI";
-    JDQ.clear();
-    PQ.clear();
-    CQ.clear();
+    groups_.clear();
+    dayLines_.clear();
+    groupOf_.clear();
+    printOrder_.clear();
     FA.clear();
     checksCounted_.clear();
     checksRead_.clear();
-    dayLinesOf_.clear();
-    craftKeysOf_.clear();
     deductionsRead_.clear();
     grand_ = JobTotals{};
 
@@ -304,40 +303,80 @@ const std::vector<int>& WeekLine::columns()
     return used;
 }
 
+EmployeeLine EmployeeLine::of(const PREMP& e)
+{
+    return {e.EmployeeID, e.FirstName, e.Middle, e.LastName, e.FullName, e.SSN, e.TaxTable, e.Sex, e.EthnicCode,
+            e.FedExempt, e.Address1, e.Address2, e.City, e.State, e.Zip, e.Phone, e.HireDate, e.BirthDate, e.Executive};
+}
+
+void EmployeeLine::into(PREMP& e) const
+{
+    e = PREMP{};
+    e.EmployeeID = EmployeeID;
+    e.FirstName = FirstName;
+    e.Middle = Middle;
+    e.LastName = LastName;
+    e.FullName = FullName;
+    e.SSN = SSN;
+    e.TaxTable = TaxTable;
+    e.Sex = Sex;
+    e.EthnicCode = EthnicCode;
+    e.FedExempt = FedExempt;
+    e.Address1 = Address1;
+    e.Address2 = Address2;
+    e.City = City;
+    e.State = State;
+    e.Zip = Zip;
+    e.Phone = Phone;
+    e.HireDate = HireDate;
+    e.BirthDate = BirthDate;
+    e.Executive = Executive;
+}
+
+const std::vector<int>& EmployeeLine::columns()
+{
+    static const std::vector<int> used = columnsOf(
+        &PREMP::EmployeeID, &PREMP::FirstName, &PREMP::Middle, &PREMP::LastName, &PREMP::FullName, &PREMP::SSN,
+        &PREMP::TaxTable, &PREMP::Sex, &PREMP::EthnicCode, &PREMP::FedExempt, &PREMP::Address1, &PREMP::Address2,
+        &PREMP::City, &PREMP::State, &PREMP::Zip, &PREMP::Phone, &PREMP::HireDate, &PREMP::BirthDate, &PREMP::Executive);
+    return used;
+}
+
 void CertifiedRun::detailLines()
 {
     auto& PRDET = s_.buffer<PRDETAIL>();
     // The lines are wide and the report needs a few of their fields, unless the clerk's own employee
-    // tests may read any of them from the line buffer. The last line is read whole again afterwards, so
-    // that the buffer is left as a whole walk leaves it.
+    // tests may read any of them from the line buffer.
     FileBuffer& buffer = fileBuffer<PRDETAIL>(s_);
     const bool narrow = !employeeUserTests_ && buffer.columns.empty();
+    const std::vector<int>& columns = narrow ? WeekLine::columns() : buffer.columns;
+    const std::string job = clip(job_.JOBID.view());
     std::int64_t last = 0;
     weekLines_.clear();
     wholeLines_.clear();
-    {
-        struct Whole {
-            FileBuffer& b;
-            bool narrowed;
-            ~Whole()
-            {
-                if (narrowed)
-                    b.columns.clear();
-            }
-        } whole{buffer, narrow};
-        if (narrow)
-            buffer.columns = WeekLine::columns();
-        for (auto& d : walk(s_, PRDET::KEYDATEJOB)
-                           .where(&PRDETAIL::Date_, Condition::Ge, dates_[0])
-                           .where(&PRDETAIL::Date_, Condition::Le, dates_[6])
-                           .where(&PRDETAIL::JobID, Condition::Eq, clip(job_.JOBID.view()))) {
-            last = position(On<PRDETAIL>(s_));
-            weekLines_.push_back(WeekLine::of(d));
+    // Day by day, each day's lines of the job by the whole date-and-job key: SQLite then reads a long
+    // day from where its last page ended, where a date range with the job as a condition would have it
+    // read the rest of the day again and sort it for every page. The key matches the job whatever the
+    // case; the lines taken are those of the job as it is spelt.
+    for (const Date day : dates_) {
+        Alias<PRDETAIL> a(s_);
+        FileBuffer& b = a.fileBuffer();
+        b.columns = columns;
+        b.prefix = {View<PRDETAIL>::fieldValue(day), job};
+        set(b, PRDET::KEYDATEJOB.index);
+        expectRows(b, 512);
+        while (next(a) == err::None) {
+            if (clip(a.JobID.view()) != job)
+                continue;
+            last = position(b);
+            weekLines_.push_back(WeekLine::of(a));
             if (employeeUserTests_)
-                wholeLines_.push_back(d);
+                wholeLines_.push_back(a);
         }
     }
-    if (narrow && last != 0)
+    // The line buffer as a walk of the week's lines by that key leaves it: on the last line, read whole.
+    set(buffer, PRDET::KEYDATEJOB.index);
+    if (last != 0)
         reget(On<PRDETAIL>(s_), last);
     weekChecks(weekLines_);
     for (std::size_t i = 0; i < weekLines_.size(); ++i) {
@@ -357,25 +396,40 @@ void CertifiedRun::detailLines()
     }
 }
 
-// The employee's master row into the employee buffer, read once a run: his other lines take it as that
-// read left the buffer.
-// Only the clerk's own employee tests read the buffer itself: without them the kept row serves as it
-// is and the buffer is loaded once, at the end of the walk.
+// The employee's master row, read once a run: whole into the employee buffer where an export or the
+// clerk's own employee tests may read any of it (his other lines then take it as that read left the
+// buffer), else his fields the run uses alone. The buffer is left as the last line's read left it, at the
+// end of the walk.
 int CertifiedRun::readEmployee(UShort id)
 {
     auto& PRE = s_.buffer<PREMP>();
-    if (auto kept = employeesRead_.find(id); kept != employeesRead_.end()) {
+    auto kept = employeesRead_.find(id);
+    if (kept != employeesRead_.end()) {
         if (employeeUserTests_)
-            PRE = kept->second.row;
-        lineEmployee_ = &kept->second.row;
+            PRE = *kept->second.whole;
+        lineEmployee_ = &kept->second;
         employeeKept_ = id;
         return kept->second.rc;
     }
-    PRE.EmployeeID = id;
-    const int rc = get(s_, PRE::KEYEMPLOYEEID);
-    lineEmployee_ = &employeesRead_.emplace(id, EmployeeRead{rc, PRE}).first->second.row;
-    employeeKept_.reset();
-    return rc;
+    EmployeeRead read;
+    if (writer_ || employeeUserTests_) {
+        PRE.EmployeeID = id;
+        read.rc = get(s_, PRE::KEYEMPLOYEEID);
+        read.whole = std::make_unique<PREMP>(PRE);
+        read.fields = EmployeeLine::of(PRE);
+        read.name = sortName(PRE);
+        employeeKept_.reset();
+    } else {
+        Alias<PREMP> e(s_);
+        e.fileBuffer().columns = EmployeeLine::columns();
+        e.EmployeeID = id;
+        read.rc = get(e, PRE::KEYEMPLOYEEID);
+        read.fields = EmployeeLine::of(e);
+        read.name = sortName(e);
+        employeeKept_ = id;   // the buffer is loaded at the end of the walk
+    }
+    lineEmployee_ = &employeesRead_.emplace(id, std::move(read)).first->second;
+    return lineEmployee_->rc;
 }
 
 const std::vector<PRTDED>& CertifiedRun::deductionsOf(Long check)
@@ -462,7 +516,10 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
         if (!checksRead_.contains(id))
             values.emplace_back(std::int64_t(id));
     eachRowIn(s_, PRTR::KEYTRANSID, columnOf(&PRTRANS::TransID), false, values, checkColumns(),
-              [&](const PRTRANS& t) { checksRead_.try_emplace(t.TransID, CheckRead{err::None, t, std::nullopt}); });
+              [&](const PRTRANS& t) {
+                  if (auto [at, added] = checksRead_.try_emplace(t.TransID); added)
+                      at->second.row = t;
+              });
 
     // The entries that void a check carry its number with ":1"; SQLite's NOCASE folds ASCII letters only.
     auto folded = [](std::string text) {
@@ -496,8 +553,28 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
     for (Long id : ids)
         if (deductionsRead_.try_emplace(id).second)
             values.emplace_back(std::int64_t(id));
-    eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, {},
+    // A deduction's number and amount are all the run takes of it.
+    static const std::vector<int> deductionColumns = columnsOf(&PRTDED::TransID, &PRTDED::DedNumber, &PRTDED::AMOUNT);
+    eachRowIn(s_, PRTRD::KEYTRANSID, columnOf(&PRTDED::TransID), false, values, deductionColumns,
               [&](const PRTDED& t) { deductionsRead_[t.TransID].push_back(t); });
+
+    // The employees first met this week, where their few fields serve (readEmployee reads one the batch
+    // did not find by himself, for his answer).
+    if (writer_ || employeeUserTests_)
+        return;
+    std::vector<UShort> people;
+    for (const WeekLine& d : lines)
+        people.push_back(d.EmployeeID);
+    std::sort(people.begin(), people.end());
+    people.erase(std::unique(people.begin(), people.end()), people.end());
+    values.clear();
+    for (UShort id : people)
+        if (!employeesRead_.contains(id))
+            values.emplace_back(std::int64_t(id));
+    eachRowIn(s_, PRE::KEYEMPLOYEEID, columnOf(&PREMP::EmployeeID), false, values, EmployeeLine::columns(),
+              [&](const PREMP& e) {
+                  employeesRead_.try_emplace(e.EmployeeID, EmployeeRead{err::None, EmployeeLine::of(e), sortName(e), nullptr});
+              });
 }
 
 bool CertifiedRun::takesLine(const WeekLine& d)
@@ -523,8 +600,7 @@ bool CertifiedRun::takesLine(const WeekLine& d)
         return false;
     if (readEmployee(d.EmployeeID) != err::None)
         return false;
-    const PREMP& PRE = *lineEmployee_;
-    if (PRE.Executive == 1 && executivesExcluded(s_))
+    if (lineEmployee_->fields.Executive == 1 && executivesExcluded(s_))
         return false;
     if (employeeUserTests_ && !USERDEFTEST(s_, "PREmpUD", d_.LimitID))
         return false;
@@ -547,15 +623,41 @@ bool CertifiedRun::takesLine(const WeekLine& d)
     return *check.counts;
 }
 
+// The run's number of a craft, given in the order the crafts are met.
+std::uint16_t CertifiedRun::craftNumber(const std::string& craft)
+{
+    auto [at, added] = craftIds_.try_emplace(craft, std::uint16_t(craftNames_.size()));
+    if (added) {
+        craftNames_.push_back(craft);
+        craftsRead_.emplace_back();
+    }
+    return at->second;
+}
+
+// The group of the line's employee, check and craft, made at its first line.
+CraftGroup& CertifiedRun::groupOf(const WeekLine& d)
+{
+    const std::uint16_t craft = craftNumber(clip(d.CertID.view()));
+    auto [at, added] = groupOf_.try_emplace(packedKey(d.EmployeeID, d.TransID, craft), std::uint32_t(groups_.size()));
+    if (added)
+        groups_.push_back(CraftGroup{.EMPID = d.EmployeeID, .PRTRANSID = d.TransID, .craft = craft, .name = &lineEmployee_->name});
+    return groups_[at->second];
+}
+
 void CertifiedRun::addLine(const WeekLine& d)
 {
     // A salary line's pay is its amount, held as the line's regular earnings are.
     decltype(d.RegEarnings) regEarnings = d.RegEarnings;
     if (d.RecordType == 6)
         regEarnings = Decimal(d.Amount);
-    const PREMP& e = *lineEmployee_;
-    const std::string fullName = cutTo(clip(e.FullName.view()), 30);
-    auto& row = JDQ[{fullName, d.TransID, clip(d.CertID.view()), d.Date_.dayNumber()}];
+    CraftGroup& group = groupOf(d);
+    // The walk reads the week's days only.
+    const std::size_t day = std::size_t(std::clamp(d.Date_ - dates_[0], 0, 6));
+    if (group.days[day] < 0) {
+        group.days[day] = std::int32_t(dayLines_.size());
+        dayLines_.emplace_back();
+    }
+    DayLine& row = dayLines_[std::size_t(group.days[day])];
     row.CERTID = d.CertID;
     row.EMPID = d.EmployeeID;
     row.REGDATE = d.Date_;
@@ -575,9 +677,6 @@ void CertifiedRun::addLine(const WeekLine& d)
         row.CRAFTOTHER += d.Amount;
     row.FRINGETOTAL += Decimal(d.FRTotal) + d.TaxableFRTotal;
 
-    const std::string name = sortName(e);
-    PQ.insert({name, d.EmployeeID});
-    CQ.insert(CraftKey{name, d.EmployeeID, d.TransID, clip(d.CertID.view())});
     if (!statementIndex_)
         openStatement(d);
 
@@ -607,10 +706,7 @@ void CertifiedRun::addLine(const WeekLine& d)
         }, d.FRTable);
     }
 
-    auto& hours = FA[{d.EmployeeID, d.TransID, d.FRTable}];
-    hours[0] += d.RegHours;
-    hours[1] += d.OvtHours;
-    hours[2] += d.PremiumHours;
+    FA.insert(packedKey(d.EmployeeID, d.TransID, UShort(d.FRTable)));
 }
 
 // The first line of the job and week opens its statement row.
@@ -652,9 +748,11 @@ void CertifiedRun::headingOfContractor(bool testBlanks)
 // the job's checks carry.
 void CertifiedRun::deductionColumns()
 {
-    std::set<Long> checks;
-    for (const CraftKey& c : CQ)
-        checks.insert(c.PRTRANSID);
+    std::vector<Long> checks;
+    for (const CraftGroup& g : groups_)
+        checks.push_back(g.PRTRANSID);
+    std::sort(checks.begin(), checks.end());
+    checks.erase(std::unique(checks.begin(), checks.end()), checks.end());
     for (Long check : checks)
         for (const PRTDED& t : deductionsOf(check)) {
             auto it = std::find_if(MDQ.begin(), MDQ.end(), [&](const ColumnDeduction& m) { return m.deduction == t.DedNumber; });
@@ -679,13 +777,22 @@ void CertifiedRun::deductionColumns()
 
 void CertifiedRun::afterScan()
 {
-    const bool work = !PQ.empty();
+    const bool work = !groups_.empty();
     const bool projectId = !clip(job_.ProjectID.view()).empty();
     const bool weekSteps = writer_ && (work || d_.PRINTINACTIVE == 1) && (!xml_ || projectId);
-    for (const auto& [key, row] : JDQ)
-        dayLinesOf_[{row.EMPID, row.DETAILID, clip(row.CERTID.view())}].push_back(&row);
-    for (const CraftKey& c : CQ)
-        craftKeysOf_[c.EMPID].push_back(&c);
+    printOrder_.resize(groups_.size());
+    for (std::uint32_t i = 0; i < groups_.size(); ++i)
+        printOrder_[i] = i;
+    std::sort(printOrder_.begin(), printOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const CraftGroup &x = groups_[a], &y = groups_[b];
+        if (const int c = x.name->compare(*y.name); c != 0)
+            return c < 0;
+        if (x.EMPID != y.EMPID)
+            return x.EMPID < y.EMPID;
+        if (x.PRTRANSID != y.PRTRANSID)
+            return x.PRTRANSID < y.PRTRANSID;
+        return craftNames_[x.craft] < craftNames_[y.craft];
+    });
     if (xml_ && (work || d_.PRINTINACTIVE == 1) && !projectId) {
         const std::string id = clip(job_.JOBID.view());
         if (std::none_of(BJQ.begin(), BJQ.end(), [&](const auto& b) { return b.first == id; }))
@@ -701,8 +808,11 @@ void CertifiedRun::afterScan()
         if (weekSteps && !writer(writer_->employeesOpen(s_, week)))
             return;
         exportHeading();
-        for (const auto& [name, id] : PQ) {
-            employee(id);
+        // Each employee's groups, in print order.
+        for (std::size_t from = 0, to = 0; from < printOrder_.size(); from = to) {
+            while (to < printOrder_.size() && groups_[printOrder_[to]].EMPID == groups_[printOrder_[from]].EMPID)
+                ++to;
+            employee(std::span(printOrder_).subspan(from, to - from));
             if (stop_ != Stop::None)
                 return;
         }

@@ -1,8 +1,11 @@
-// The Form 941 quarter from payroll: one walk over the employees, their year figures, their deductions'
+// The Form 941 quarter from payroll: one walk over each of the employees, their year figures, their deductions'
 // year figures and their paid checks.
 #include "reports/federal_returns/Form941.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Records.h"
@@ -15,6 +18,7 @@
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -97,11 +101,28 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
     clearComputedLines(f);
 
     const int n = f.ModQuarter;
-    const long long employees = records<PREMP>(s);
-    long long done = 0;
-    // Each read asks for the few fields the quarter uses of its wide record.
-    Alias<PREMP> e(s);
-    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID);
+    // Each file is read once, in the employee order of its key, with the few fields the quarter uses of
+    // its wide records (a read per employee would be four queries each); its rows are matched to the
+    // employees by number.
+    struct Employee {
+        std::uint16_t id = 0;
+        int periodDays = 7;
+        bool figures = false;       // he has figures of the year: else he counts nowhere, his checks neither
+        bool paidFor12th = false;
+    };
+    std::vector<Employee> people;
+    std::vector<std::int32_t> slot(65536, -1);
+    {
+        Alias<PREMP> e(s);
+        e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::PayPeriods);
+        set(e, PRE::KEYEMPLOYEEID);
+        expectRows(e.fileBuffer(), 512);
+        while (next(e) == err::None) {
+            slot[e.EmployeeID] = std::int32_t(people.size());
+            people.push_back({e.EmployeeID, payPeriodDays(e.PayPeriods.value())});
+        }
+    }
+    auto employeeOf = [&](std::uint16_t id) { return slot[id] < 0 ? nullptr : &people[std::size_t(slot[id])]; };
     static const std::vector<int> yearFigures = columnsOf(
         &PRPRIOR::EmployeeID, &PRPRIOR::EarningsYear, &PRPRIOR::Q1FedGrossUser, &PRPRIOR::Q2FedGrossUser,
         &PRPRIOR::Q3FedGrossUser, &PRPRIOR::Q4FedGrossUser, &PRPRIOR::Q1FedTaxUser, &PRPRIOR::Q2FedTaxUser,
@@ -114,62 +135,110 @@ void Form941QuarterComputation(Session& s, FederalReturnFigures& f, bool include
         &PRPRIORD::MATCHQUARTER2USER, &PRPRIORD::MATCHQUARTER3USER, &PRPRIORD::MATCHQUARTER4USER);
     static const std::vector<int> deductionSetup = columnsOf(&PRDED::DEDNUMBER, &PRDED::ACCRUAL, &PRDED::EXEMPTFEDTAX);
     static const std::vector<int> employeeDeduction = columnsOf(&PREMPD::EmployeeID, &PREMPD::DedNumber);
-    set(e, PRE::KEYEMPLOYEEID);
-    while (next(e) == err::None) {
-        ++done;
-        if (progress)
-            progress(static_cast<int>(done * 100 / std::max(1LL, employees)));
-        const std::uint16_t id = e.EmployeeID;
-        Alias<PRPRIOR> p(s);
-        p.fileBuffer().columns = yearFigures;
-        p.EmployeeID = id;
-        p.EarningsYear = f.ModYear;
-        // An employee without figures of the year counts nowhere, his checks neither.
-        if (n < 1 || n > 4 || get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
-            continue;
 
-        f.Mod941_2 += ofQuarter(n, p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser);
-        f.Mod941_3 += ofQuarter(n, p.Q1FedTaxUser, p.Q2FedTaxUser, p.Q3FedTaxUser, p.Q4FedTaxUser);
+    if (n >= 1 && n <= 4) {
+        // The year figures: one row per employee and year.
+        {
+            Alias<PRPRIOR> p(s);
+            FileBuffer& b = p.fileBuffer();
+            b.columns = yearFigures;
+            b.where = {Condition{.column = columnOf(&PRPRIOR::EarningsYear), .op = Condition::Eq,
+                                 .value = std::int64_t(f.ModYear)}};
+            set(b, PRP::KEYEMPLOYEEYEAR.index);
+            expectRows(b, 512);
+            while (next(p) == err::None) {
+                Employee* who = employeeOf(p.EmployeeID);
+                if (!who || who->figures)
+                    continue;
+                who->figures = true;
+                f.Mod941_2 += ofQuarter(n, p.Q1FedGrossUser, p.Q2FedGrossUser, p.Q3FedGrossUser, p.Q4FedGrossUser);
+                f.Mod941_3 += ofQuarter(n, p.Q1FedTaxUser, p.Q2FedTaxUser, p.Q3FedTaxUser, p.Q4FedTaxUser);
 
-        Decimal ssBefore, ssUpTo, mcBefore, mcUpTo;
-        for (int q = 1; q <= n; ++q) {
-            const Decimal& ss = ofQuarter(q, p.Q1SSWAGEUSER, p.Q2SSWAGEUSER, p.Q3SSWAGEUSER, p.Q4SSWAGEUSER);
-            const Decimal& mc = ofQuarter(q, p.Q1MCWAGEUSER, p.Q2MCWAGEUSER, p.Q3MCWAGEUSER, p.Q4MCWAGEUSER);
-            if (q < n) {
-                ssBefore += ss;
-                mcBefore += mc;
+                Decimal ssBefore, ssUpTo, mcBefore, mcUpTo;
+                for (int q = 1; q <= n; ++q) {
+                    const Decimal& ss = ofQuarter(q, p.Q1SSWAGEUSER, p.Q2SSWAGEUSER, p.Q3SSWAGEUSER, p.Q4SSWAGEUSER);
+                    const Decimal& mc = ofQuarter(q, p.Q1MCWAGEUSER, p.Q2MCWAGEUSER, p.Q3MCWAGEUSER, p.Q4MCWAGEUSER);
+                    if (q < n) {
+                        ssBefore += ss;
+                        mcBefore += mc;
+                    }
+                    ssUpTo += ss;
+                    mcUpTo += mc;
+                }
+                f.Mod941_5a1 += underCap(ssUpTo, ssBefore, wageBase);
+                f.Mod941_5c1 += underCap(mcUpTo, mcBefore, medicareLimit);
+                if (additionalMedicare)
+                    f.Mod941_5d1 += overThreshold(mcUpTo, mcBefore, threshold);
             }
-            ssUpTo += ss;
-            mcUpTo += mc;
         }
-        f.Mod941_5a1 += underCap(ssUpTo, ssBefore, wageBase);
-        f.Mod941_5c1 += underCap(mcUpTo, mcBefore, medicareLimit);
-        if (additionalMedicare)
-            f.Mod941_5d1 += overThreshold(mcUpTo, mcBefore, threshold);
 
         // Deductions exempt from income tax come off the wages, unless the definition keeps the tax
-        // deferred ones in; the employer's accruals that are not exempt add to them.
-        eachNarrowedRow(s, PRED::KEYEMPLOYEEID, employeeDeduction, [&](const PREMPD& d) {
-            Alias<PRPRIORD> year(s);
-            year.fileBuffer().columns = deductionYear;
-            year.EmployeeID = id;
-            year.DedNumber = Decimal(static_cast<int>(d.DedNumber));
-            year.EARNINGSYEAR = f.ModYear;
-            Alias<PRDED> setup(s);
-            setup.fileBuffer().columns = deductionSetup;
-            setup.DEDNUMBER = d.DedNumber;
-            if (get(year, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(setup, PRD::KEYDEDNUMBER) != err::None)
-                return;
-            if (setup.ACCRUAL == 0) {
-                if (!includeTaxDeferred && setup.EXEMPTFEDTAX != 0)
-                    f.Mod941_2 -= ofQuarter(n, year.QUARTER1USER, year.QUARTER2USER, year.QUARTER3USER, year.QUARTER4USER);
-            } else if (setup.EXEMPTFEDTAX == 0) {
-                f.Mod941_2 += ofQuarter(n, year.MATCHQUARTER1USER, year.MATCHQUARTER2USER, year.MATCHQUARTER3USER,
-                                        year.MATCHQUARTER4USER);
+        // deferred ones in; the employer's accruals that are not exempt add to them. A deduction's set-up
+        // is read once.
+        std::map<std::uint16_t, std::optional<std::pair<int, int>>> setups;   // ACCRUAL, EXEMPTFEDTAX
+        auto setupOf = [&](std::uint16_t number) -> const std::optional<std::pair<int, int>>& {
+            auto [at, added] = setups.try_emplace(number);
+            if (added) {
+                Alias<PRDED> setup(s);
+                setup.fileBuffer().columns = deductionSetup;
+                setup.DEDNUMBER = number;
+                if (get(setup, PRD::KEYDEDNUMBER) == err::None)
+                    at->second = std::pair{int(setup.ACCRUAL), int(setup.EXEMPTFEDTAX)};
             }
-        }, id);
+            return at->second;
+        };
+        {
+            Alias<PREMPD> d(s);
+            d.fileBuffer().columns = employeeDeduction;
+            set(d, PRED::KEYEMPLOYEEID);
+            expectRows(d.fileBuffer(), 512);
+            while (next(d) == err::None) {
+                const Employee* who = employeeOf(d.EmployeeID);
+                if (!who || !who->figures)
+                    continue;
+                Alias<PRPRIORD> year(s);
+                year.fileBuffer().columns = deductionYear;
+                year.EmployeeID = who->id;
+                year.DedNumber = Decimal(static_cast<int>(d.DedNumber));
+                year.EARNINGSYEAR = f.ModYear;
+                if (get(year, PRPD::KEYEMPLOYEEDEDYEAR) != err::None)
+                    continue;
+                const auto& setup = setupOf(d.DedNumber);
+                if (!setup)
+                    continue;
+                const auto [accrual, exempt] = *setup;
+                if (accrual == 0) {
+                    if (!includeTaxDeferred && exempt != 0)
+                        f.Mod941_2 -= ofQuarter(n, year.QUARTER1USER, year.QUARTER2USER, year.QUARTER3USER, year.QUARTER4USER);
+                } else if (exempt == 0) {
+                    f.Mod941_2 += ofQuarter(n, year.MATCHQUARTER1USER, year.MATCHQUARTER2USER, year.MATCHQUARTER3USER,
+                                            year.MATCHQUARTER4USER);
+                }
+            }
+        }
 
-        if (addEmployeeLiabilities(s, id, f))
+        // The liabilities of the paid checks: SQLite passes over the others.
+        const Date first = Date::fromYmd(f.ModYear, 3 * n - 2, 1);
+        const Date last = (n == 4 ? Date::fromYmd(f.ModYear + 1, 1, 1) : Date::fromYmd(f.ModYear, 3 * n + 1, 1)) - 1;
+        Alias<PRTRANS> t(s);
+        FileBuffer& b = t.fileBuffer();
+        b.columns = liabilityColumns();
+        b.where = {Condition{.column = columnOf(&PRTRANS::Paid), .op = Condition::Ne, .value = std::int64_t(0)},
+                   Condition{.column = columnOf(&PRTRANS::CheckDate), .op = Condition::Ge, .value = std::int64_t(first.dayNumber())},
+                   Condition{.column = columnOf(&PRTRANS::CheckDate), .op = Condition::Le, .value = std::int64_t(last.dayNumber())}};
+        set(b, PRTR::KEYEMPLOYEEID.index);
+        expectRows(t.fileBuffer(), 512);
+        while (next(t) == err::None)
+            if (Employee* who = employeeOf(t.EmployeeID); who && who->figures)
+                addCheckLiability(t, who->periodDays, f, who->paidFor12th);
+    }
+
+    long long done = 0;
+    for (const Employee& e : people) {
+        ++done;
+        if (progress)
+            progress(static_cast<int>(done * 100 / std::max<long long>(1, static_cast<long long>(people.size()))));
+        if (e.figures && e.paidFor12th)
             ++f.Mod941_1;
     }
 

@@ -51,40 +51,44 @@ void clearLiabilities(FederalReturnFigures& f)
             row.amount = 0;
 }
 
-namespace {
-
-// The days of an employee's pay period, from his pay periods a year.
-int payPeriodDays(Session& s, std::uint16_t employee)
+int payPeriodDays(const Decimal& payPeriods)
 {
-    Alias<PREMP> e(s);
-    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::PayPeriods);
-    e.EmployeeID = employee;
-    const long long periods = get(e, PRE::KEYEMPLOYEEID) == err::None ? std::stoll(e.PayPeriods.value().truncate(0).toString()) : 0;
+    const long long periods = std::stoll(payPeriods.truncate(0).toString());
     // A year of 364 days shared out: 7 for weekly, 14 bi-weekly, 15 semi-monthly, 30 monthly.
     return periods > 0 ? static_cast<int>((364 + periods / 2) / periods) : 7;
 }
 
-} // namespace
-
-bool addEmployeeLiabilities(Session& s, std::uint16_t employee, FederalReturnFigures& f)
+const std::vector<int>& liabilityColumns()
 {
-    // The pay period that holds the 12th ends on it or within one period after it, whatever the frequency.
-    const int periodDays = payPeriodDays(s, employee);
-    bool paidFor12th = false;
     // The checks' few fields this reads, not their wide records.
     static const std::vector<int> fields =
         columnsOf(&PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::CheckDate, &PRTRANS::PeriodEndDate, &PRTRANS::Federal,
                   &PRTRANS::SSWithheld, &PRTRANS::SSAccrued, &PRTRANS::MCWithheld, &PRTRANS::MCAccrued);
-    eachNarrowedRow(s, PRTR::KEYEMPLOYEEID, fields, [&](const PRTRANS& t) {
-        // A voided check and its reversal both count: together they add nothing.
-        if (t.Paid == 0 || t.CheckDate.year() != f.ModYear || (t.CheckDate.month() + 2) / 3 != f.ModQuarter)
-            return;
-        addLiability(f, t.CheckDate, checkLiability(t));
-        if (!paidFor12th && t.PeriodEndDate.dayNumber() != 0) {
-            const Date twelfth = Date::fromYmd(t.PeriodEndDate.year(), 3 * f.ModQuarter, 12);
-            paidFor12th = t.PeriodEndDate >= twelfth && t.PeriodEndDate < twelfth + periodDays;
-        }
-    }, employee);
+    return fields;
+}
+
+void addCheckLiability(const PRTRANS& t, int periodDays, FederalReturnFigures& f, bool& paidFor12th)
+{
+    // A voided check and its reversal both count: together they add nothing.
+    if (t.Paid == 0 || t.CheckDate.year() != f.ModYear || (t.CheckDate.month() + 2) / 3 != f.ModQuarter)
+        return;
+    addLiability(f, t.CheckDate, checkLiability(t));
+    // The pay period that holds the 12th ends on it or within one period after it, whatever the frequency.
+    if (!paidFor12th && t.PeriodEndDate.dayNumber() != 0) {
+        const Date twelfth = Date::fromYmd(t.PeriodEndDate.year(), 3 * f.ModQuarter, 12);
+        paidFor12th = t.PeriodEndDate >= twelfth && t.PeriodEndDate < twelfth + periodDays;
+    }
+}
+
+bool addEmployeeLiabilities(Session& s, std::uint16_t employee, FederalReturnFigures& f)
+{
+    Alias<PREMP> e(s);
+    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::PayPeriods);
+    e.EmployeeID = employee;
+    const int periodDays = payPeriodDays(get(e, PRE::KEYEMPLOYEEID) == err::None ? e.PayPeriods.value() : Decimal());
+    bool paidFor12th = false;
+    eachNarrowedRow(s, PRTR::KEYEMPLOYEEID, liabilityColumns(),
+                    [&](const PRTRANS& t) { addCheckLiability(t, periodDays, f, paidFor12th); }, employee);
     return paidFor12th;
 }
 

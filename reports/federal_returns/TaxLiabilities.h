@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "reports/federal_returns/FederalReturnFigures.h"
 
@@ -25,6 +26,13 @@ void clearLiabilities(FederalReturnFigures& f);
 // check posted and not yet printed counts nowhere). True when one of them paid the pay period that holds
 // the 12th of the quarter's third month: the employee counts on line 1.
 bool addEmployeeLiabilities(Session& s, std::uint16_t employee, FederalReturnFigures& f);
+// The same for one of the employee's checks, read with liabilityColumns() at least: its liability added
+// when it is a paid check of the quarter, and `paidFor12th` set when it paid that pay period, of
+// `periodDays` days (payPeriodDays()).
+void addCheckLiability(const PRTRANS& t, int periodDays, FederalReturnFigures& f, bool& paidFor12th);
+const std::vector<int>& liabilityColumns();
+// The days of an employee's pay period, from his pay periods a year (PREMP:PayPeriods).
+int payPeriodDays(const Decimal& payPeriods);
 
 // The four Schedule B totals from the days; the Schedule B tab's caption with the quarter's total.
 void ScheduleBTotals(FederalReturnFigures& f);
