@@ -117,10 +117,25 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
     sqlite3_close(db);
 }
 
-// How many copies bring a company of `people` employees to at least `wanted`.
-inline int copiesFor(long long people, long long wanted)
+// `folder`'s company grown to at least `wanted` employees by copies of its own, in the tables named.
+inline void growEmployees(const std::filesystem::path& folder, long long wanted,
+                          std::initializer_list<const char*> tables = {"PREMP", "PRPRIOR", "PREMPD", "PRPRIORD",
+                                                                       "PRTRANS"})
 {
-    return people <= 0 ? 0 : int((wanted + people - 1) / people) - 1;
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "company.db").c_str(), &db);
+    const long long people = number(db, "SELECT COUNT(*) FROM PREMP");
+    sqlite3_close(db);
+    multiplyEmployees(folder, people <= 0 ? 0 : int((wanted + people - 1) / people) - 1, tables);
+}
+
+// One statement on the company of `folder` (a setting the benchmark's year needs, as a clerk would set it).
+inline void execIn(const std::filesystem::path& folder, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "company.db").c_str(), &db);
+    exec(db, sql);
+    sqlite3_close(db);
 }
 
 } // namespace tespr::bench

@@ -59,7 +59,9 @@ function(tespr_bench name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
-  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "TESPR_BENCH_SMOKE=1" LABELS bench)
+  # A benchmark that stops with an error still exits 0: its report's words fail the test.
+  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "TESPR_BENCH_SMOKE=1" LABELS bench
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # tespr_check_platform_links()

@@ -49,11 +49,7 @@ const Date kLastWeekEnd = Date::fromYmd(testing::jobs::year, testing::jobs::last
 fs::path copyOfLargeCompany()
 {
     const fs::path folder = testing::jobs::copyOfJobCompany();
-    sqlite3* db = nullptr;
-    sqlite3_open((folder / "company.db").c_str(), &db);
-    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
-    sqlite3_close(db);
-    bench::multiplyEmployees(folder, bench::copiesFor(people, employees()), {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED"});
+    bench::growEmployees(folder, employees(), {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED"});
     return folder;
 }
 

@@ -53,16 +53,10 @@ struct QuietUi : bench::QuietUi {
 fs::path copyOfLargeYear()
 {
     const fs::path year = testing::w2co::copyOfW2Company();
-    sqlite3* db = nullptr;
-    sqlite3_open((year / "company.db").c_str(), &db);
-    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
-    bench::exec(db, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
-    sqlite3_close(db);
-    bench::multiplyEmployees(year, bench::copiesFor(people, employees()),
-                             {"PREMP", "PREMPS", "PRPRIOR", "PRPRIORS", "PRPRIORD", "PRPRIORL"});
-    sqlite3_open((year / "company.db").c_str(), &db);
-    bench::exec(db, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
-    sqlite3_close(db);
+    bench::execIn(year, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
+    bench::growEmployees(year, employees(),
+                         {"PREMP", "PREMPS", "PRPRIOR", "PRPRIORS", "PRPRIORD", "PRPRIORL"});
+    bench::execIn(year, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
     return year;
 }
 

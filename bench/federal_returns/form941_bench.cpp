@@ -44,11 +44,7 @@ int employees() { return bench::employeesWanted(1000, 8); }
 fs::path copyOfLargeYear()
 {
     const fs::path year = testing::year::copyOfYearCompany();
-    sqlite3* db = nullptr;
-    sqlite3_open((year / "company.db").c_str(), &db);
-    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
-    sqlite3_close(db);
-    bench::multiplyEmployees(year, bench::copiesFor(people, employees()));
+    bench::growEmployees(year, employees());
     return year;
 }
 

@@ -46,11 +46,8 @@ int employees() { return bench::employeesWanted(1000, 8); }
 fs::path copyOfLargeYear()
 {
     const fs::path year = testing::audit::copyOfAuditCompany();
-    sqlite3* db = bench::openReadOnly((year / "company.db").string());
-    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
-    sqlite3_close(db);
-    bench::multiplyEmployees(year, bench::copiesFor(people, employees()),
-                             {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED", "PRUNTRAN"});
+    bench::growEmployees(year, employees(),
+                         {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED", "PRUNTRAN"});
     return year;
 }
 

@@ -288,16 +288,10 @@ constexpr int kIcesaQuarter = 4;
 std::filesystem::path copyOfLargeYear()
 {
     const std::filesystem::path year = testing::year::copyOfYearCompany();
-    sqlite3* db = nullptr;
-    sqlite3_open((year / "company.db").c_str(), &db);
-    const long long people = bench::number(db, "SELECT COUNT(*) FROM PREMP");
-    bench::exec(db, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
-    sqlite3_close(db);
-    bench::multiplyEmployees(year, bench::copiesFor(people, bench::employeesWanted(1000, 8)),
-                             {"PREMP", "PREMPS", "PRPRIORS", "PRTRANS", "PRDETAIL"});
-    sqlite3_open((year / "company.db").c_str(), &db);
-    bench::exec(db, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
-    sqlite3_close(db);
+    bench::execIn(year, "UPDATE SYSTEMS SET FedTaxID = '12-3456789'");
+    bench::growEmployees(year, bench::employeesWanted(1000, 8),
+                         {"PREMP", "PREMPS", "PRPRIORS", "PRTRANS", "PRDETAIL"});
+    bench::execIn(year, "UPDATE PREMP SET SSN = 600000000 + EmployeeID");
     return year;
 }
 
