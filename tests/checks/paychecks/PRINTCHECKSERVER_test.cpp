@@ -367,8 +367,9 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
         if (k.prints) {
             ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
             EXPECT_NE(printedText(0).find(netPay(2).substr(1)), std::string::npos);
-            if (k.layout)
+            if (k.layout) {
                 EXPECT_EQ(called, std::vector<std::string>{k.layout});
+            }
         }
     }
 }
