@@ -14,7 +14,9 @@ DataSession::~DataSession() { releaseData(); }
 
 void DataSession::releaseData()
 {
+    forgetSeen();
     slots_.clear();
+    forgetSeen();
     database_.reset();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <unordered_map>
 
 namespace tespr {
@@ -25,13 +27,28 @@ public:
     template <class T>
     T& slot()
     {
-        auto& p = slots_[std::type_index(typeid(T))];
+        // The slots asked for last are found again without hashing their type's name: a walk notes its
+        // outcome in the same slot on every row it reads.
+        const std::type_info* type = &typeid(T);
+        if (seen_[0].type == type)
+            return *static_cast<T*>(seen_[0].at);
+        if (seen_[1].type == type) {
+            std::swap(seen_[0], seen_[1]);
+            return *static_cast<T*>(seen_[0].at);
+        }
+        auto& p = slots_[std::type_index(*type)];
         if (!p)
             p = std::shared_ptr<void>(std::make_shared<T>());
+        seen_[1] = seen_[0];
+        seen_[0] = {type, p.get()};
         return *static_cast<T*>(p.get());
     }
     template <class T>
-    void setSlot(std::shared_ptr<T> value) { slots_[std::type_index(typeid(T))] = std::move(value); }
+    void setSlot(std::shared_ptr<T> value)
+    {
+        slots_[std::type_index(typeid(T))] = std::move(value);
+        forgetSeen();
+    }
     template <class T>
     bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
 
@@ -56,7 +73,14 @@ protected:
     void releaseData();
 
 private:
+    struct Seen {
+        const std::type_info* type = nullptr;
+        void* at = nullptr;
+    };
+    void forgetSeen() { seen_[0] = seen_[1] = Seen{}; }
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
+    Seen seen_[2];
     std::shared_ptr<Database> database_;
 };
 

@@ -31,12 +31,14 @@ struct Row {
     const std::vector<int>* columns = nullptr;
 };
 
-// Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
-// cells in one buffer. A walk keeps one page from query to query, so reading a wide file allocates
-// nothing per row; the rows wait here until the walk loads them into its record one by one.
+// Rows of a walk's page in compact form: per row its id and one cell per column read, with the text of
+// all cells in one buffer. A walk keeps one page from query to query, so reading a wide file allocates
+// nothing per row; the rows wait here until the walk loads them into its record one by one. A narrowed
+// read's rows hold the cells of its columns alone: a wide record read for a few fields costs no cell,
+// nor any step of a loop, for each of the others.
 class RowPage {
 public:
-    // Unread: a column a narrowed read did not ask for; loading the row leaves its member as it is.
+    // Unread: a column the read did not ask for; loading the row leaves its member as it is.
     enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
     struct Cell {
         Cell() {}   // left unset: every cell of a new row is set before it is read
@@ -53,27 +55,43 @@ public:
     bool empty() const { return ids_.empty(); }
     std::int64_t id(std::size_t row) const { return ids_[row]; }
     std::int64_t version(std::size_t row) const { return versions_[row]; }
-    const Cell* row(std::size_t row) const { return cells_.data() + row * columns_; }
+    // A row's cells, one for each of columns() in its order (for each schema column, when that is empty).
+    const Cell* row(std::size_t row) const { return cells_.data() + row * width_; }
+    // The schema columns the rows hold, ascending; empty: every column, cell i of a row being column i's.
+    const std::vector<int>& columns() const { return read_; }
+    // Where a schema column's cell is among a row's cells; -1: the column was not read.
+    int slot(int column) const
+    {
+        if (read_.empty())
+            return column >= 0 && std::size_t(column) < width_ ? column : -1;
+        return column >= 0 && std::size_t(column) < slots_.size() ? slots_[std::size_t(column)] : -1;
+    }
     std::string_view text(const Cell& c) const { return {text_.data() + c.at, c.size}; }
     const Decimal& wideDecimal(const Cell& c) const { return wide_[c.at]; }
 
-    // Empties the page for rows of `columns` cells, keeping its memory.
-    void reset(std::size_t columns)
+    // Empties the page for rows of a schema's `columns` cells, or of those of `read` alone (ascending;
+    // empty: all), keeping its memory.
+    void reset(std::size_t columns, const std::vector<int>& read = {})
     {
-        columns_ = columns;
+        read_.assign(read.begin(), read.end());
+        width_ = read.empty() ? columns : read.size();
+        slots_.assign(read.empty() ? 0 : columns, -1);
+        for (std::size_t i = 0; i < read.size(); ++i)
+            if (read[i] >= 0 && std::size_t(read[i]) < columns)
+                slots_[std::size_t(read[i])] = int(i);
         ids_.clear();
         versions_.clear();
         cells_.clear();
         text_.clear();
         wide_.clear();
     }
-    // A new row's cells, to be set before the next row is added.
+    // A new row's cells (one per column read), to be set before the next row is added.
     Cell* addRow(std::int64_t id, std::int64_t version = 0)
     {
         ids_.push_back(id);
         versions_.push_back(version);
-        cells_.resize(cells_.size() + columns_);
-        return cells_.data() + cells_.size() - columns_;
+        cells_.resize(cells_.size() + width_);
+        return cells_.data() + cells_.size() - width_;
     }
     static void setInteger(Cell& c, std::int64_t v)
     {
@@ -107,7 +125,9 @@ public:
     }
 
 private:
-    std::size_t columns_ = 0;
+    std::size_t width_ = 0;        // cells per row
+    std::vector<int> read_;        // the schema columns of a narrowed read's cells; empty: all
+    std::vector<int> slots_;       // by schema column, its cell's place in a narrowed row; -1 none
     std::vector<std::int64_t> ids_;
     std::vector<std::int64_t> versions_;
     std::vector<Cell> cells_;
@@ -149,8 +169,8 @@ struct Scan {
     std::vector<Value> prefix;
     std::vector<Condition> where;
     std::vector<OrderPart> order;
-    // The columns to read, ascending; the others are not read (their cells are Unread), and SQLite never
-    // decodes them (a wide row read for a few of its fields). Empty: every column.
+    // The columns to read, ascending; the others are not read (a page's rows hold no cells of them), and
+    // SQLite never decodes them (a wide row read for a few of its fields). Empty: every column.
     std::vector<int> columns;
     int limit = 256;
 };

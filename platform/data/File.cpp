@@ -123,19 +123,77 @@ struct FileVerbs {
         return v.text;
     }
 
+    // A cell into a bound's value in place: a walk's place moves on every row, and its values keep their
+    // alternatives (and a text its memory) from row to row.
+    static void assignCell(Value& to, const RowPage& page, const RowPage::Cell* c)
+    {
+        switch (c ? c->kind : RowPage::Kind::Unread) {
+        case RowPage::Kind::Integer:
+            if (auto* v = std::get_if<std::int64_t>(&to))
+                *v = c->integer;
+            else
+                to = c->integer;
+            return;
+        case RowPage::Kind::Real:
+            if (auto* v = std::get_if<double>(&to))
+                *v = c->real;
+            else
+                to = c->real;
+            return;
+        case RowPage::Kind::Decimal: to = Decimal::fromParts(c->integer, int(c->size)); return;
+        case RowPage::Kind::WideDecimal: to = page.wideDecimal(*c); return;
+        case RowPage::Kind::Text:
+            if (auto* v = std::get_if<std::string>(&to))
+                v->assign(page.text(*c));
+            else
+                to = std::string(page.text(*c));
+            return;
+        case RowPage::Kind::Unread: break;
+        }
+        if (auto* v = std::get_if<std::int64_t>(&to))
+            *v = 0;
+        else
+            to = std::int64_t(0);
+    }
+
+    // Makes a page's row just loaded the walk's place: its id and its values of the walk's order.
+    static void placeAtCells(FileBuffer& b, const RowPage& page, const RowPage::Cell* cells, std::int64_t id)
+    {
+        b.mode_ = FileBuffer::Mode::After;
+        b.boundId_ = id;
+        auto put = [&](std::size_t i, int column) {
+            const int slot = page.slot(column);
+            assignCell(b.bound_[i], page, slot >= 0 ? cells + slot : nullptr);
+        };
+        if (!b.order.empty()) {
+            b.bound_.resize(b.order.size());
+            for (std::size_t i = 0; i < b.order.size(); ++i)
+                put(i, b.order[i].column);
+        } else if (b.key_ >= 0) {
+            const auto& parts = b.schema_->keys[std::size_t(b.key_)].parts;
+            b.bound_.resize(parts.size());
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                put(i, parts[i].column);
+        } else {
+            b.bound_.clear();
+        }
+    }
+
     // Loads a page's row into the record and makes it the walk's place.
     static void loadCells(FileBuffer& b, const RowPage& page, std::size_t at)
     {
         static thread_local CellValues v;
         const Schema& s = *b.schema_;
         const RowPage::Cell* cells = page.row(at);
+        // A narrowed read's row holds its own columns' cells alone: the others cost nothing here.
+        const std::vector<int>& read = page.columns();
+        const std::size_t n = read.empty() ? s.columns.size() : read.size();
         StoredCell cell;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            // A narrowed read's other columns cost no look-up of their members.
-            const RowPage::Cell& from = cells[i];
+        for (std::size_t k = 0; k < n; ++k) {
+            const RowPage::Cell& from = cells[k];
             if (from.kind == RowPage::Kind::Unread)
                 continue;
-            const Column& c = s.columns[i];
+            const Column& c = s.columns[read.empty() ? k : std::size_t(read[k])];
             const Field& f = s.fields[c.field];
             void* element = f.element(b.record_, c.element);
             // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
@@ -152,7 +210,7 @@ struct FileVerbs {
         }
         b.current_ = page.id(at);
         b.version_ = page.version(at);
-        placeAfter(b, b.current_, [&](int column) { return cellValue(page, cells[column], v); });
+        placeAtCells(b, page, cells, b.current_);
     }
 
     // Loads the page's next row into the record and makes it the walk's place.

@@ -37,11 +37,18 @@ int noted(DataSession& s, const Schema& schema, int code, std::string key)
 {
     auto& e = s.slot<FileErrorState>();
     e.code = code;
-    e.file = code ? schema.table : std::string();
+    // A read that went well, as nearly every one does, only empties what a failure before it noted.
+    if (code)
+        e.file = schema.table;
+    else
+        e.file.clear();
     e.key = std::move(key);
     Database* db = s.database();
     e.driverCode = code == err::FileSystemError && db ? db->driverErrorCode() : 0;
-    e.driverText = code == err::FileSystemError && db ? db->driverErrorText() : std::string();
+    if (code == err::FileSystemError && db)
+        e.driverText = db->driverErrorText();
+    else
+        e.driverText.clear();
     return code;
 }
 

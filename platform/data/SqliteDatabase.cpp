@@ -126,7 +126,7 @@ public:
 
     int scanPage(const Schema& s, const Scan& sc, RowPage& out) override
     {
-        out.reset(s.columns.size());
+        out.reset(s.columns.size(), sc.columns);
         // Worked out once per schema and columns asked for, not on every page (nor every single read).
         if (&s != readsOf_ || sc.columns != readsColumns_ || readsCount_ != s.columns.size() || readsTable_ != s.table) {
             columnReads(s, reads_, sc.columns);
@@ -140,12 +140,12 @@ public:
         // A narrowed read is kept only there, where nothing journals from it.
         const bool keep = (!whole_ || sc.limit == 1) && (whole_ || sc.columns.empty());
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
-            readCells(reads_, st, out, s.columns.size());
+            readCells(reads_, st, out);
             if (keep)
                 keepRead(s, st, whole_ ? &out : nullptr, sc.columns);
         });
         if (rc)
-            out.reset(s.columns.size());
+            out.reset(s.columns.size(), sc.columns);
         return rc;
     }
 

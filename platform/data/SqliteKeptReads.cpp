@@ -36,18 +36,20 @@ void KeptReads::keep(const Schema& s, sqlite3_stmt* st, bool whole, const RowPag
     // Nine bytes a number, more for text: one allocation for most rows.
     r.cells.reserve(s.columns.size() * 12);
     const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
-    // A narrowed read's statement selects its columns alone, in their order.
+    // A narrowed read's statement selects its columns alone, in their order, as its page holds their cells.
     std::size_t next = 0;
     for (std::size_t i = 0; i < s.columns.size(); ++i) {
         r.at.push_back(std::uint32_t(r.cells.size()));
         int col = int(i) + 2;
+        const int slot = cells ? page->slot(int(i)) : -1;
         if (!only.empty())
             col = next < only.size() && only[next] == int(i) ? int(next++) + 2 : -1;
-        if (col < 0 || (cells && cells[i].kind == RowPage::Kind::Unread)) {
+        const RowPage::Cell* cell = slot >= 0 ? cells + slot : nullptr;
+        if (col < 0 || (cells && (!cell || cell->kind == RowPage::Kind::Unread))) {
             r.cells += char(SQLITE_NULL);   // never compared: a narrowed row serves saves of its columns
             continue;
         }
-        if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, col)))
+        if (!cell || !appendCell(r.cells, *page, *cell, sqlite3_column_type(st, col)))
             appendValue(r.cells, st, col);
     }
     if (!whole)

@@ -471,15 +471,11 @@ static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int co
     page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
 }
 
-void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page, std::size_t columns)
+void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
 {
-    RowPage::Cell* row = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
-    if (reads.size() != columns)
-        for (std::size_t i = 0; i < columns; ++i)
-            row[i].kind = RowPage::Kind::Unread;
+    RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
     int col = 2;
     for (const ColumnRead& r : reads) {
-        RowPage::Cell* cell = row + r.column;
         switch (r.how) {
         case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
         case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
@@ -488,6 +484,7 @@ void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& 
         case CellRead::Text: putText(page, *cell, st, col); break;
         case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
         }
+        ++cell;
         ++col;
     }
 }

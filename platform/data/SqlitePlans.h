@@ -95,8 +95,9 @@ void autoIncValues(const Schema& s, Row& row);
 Row readRow(const Schema& s, sqlite3_stmt* st);
 // `only`: the columns a narrowed read asks for (ascending), the only ones its statement selects.
 void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {});
-// The statement's row into a new row of the page; the cells of columns not read are Unread.
-void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page, std::size_t columns);
+// The statement's row into a new row of the page: a cell for each read, in their order (the page was
+// reset for the same columns).
+void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page);
 
 // The statements of the tables one connection has used, kept for as long as their schemas stand.
 class SqlPlans {

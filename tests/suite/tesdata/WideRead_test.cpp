@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/session/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
@@ -145,5 +148,45 @@ TEST(WideRead, PagingFollowsTheStoredKeyNotTheCutRecord)
         ASSERT_EQ(seen.size(), 40u);
         for (int i = 0; i < 40; ++i)
             EXPECT_EQ(seen[i], forward ? i : 39 - i);
+    }
+}
+
+// A walk narrowed to a few columns pages on from its key's values though they are none of its columns,
+// both ways and through groups of equal key values, finding each row the whole record's walk finds, and
+// leaves the members outside its columns as they were.
+TEST(WideRead, ANarrowedWalkPagesOnFromKeyValuesItWasNotAskedFor)
+{
+    TestCompany c;
+    Session& s = c.session();
+    for (int i = 0; i < 300; ++i) {
+        TSTITEM t{};
+        char code[5];
+        std::snprintf(code, sizeof code, "%04d", (i * 7919) % 300);
+        t.Code = code;
+        t.Name = "Name " + std::to_string(i % 7);   // groups of some forty rows, each over pages
+        t.EffDate = Date::fromYmd(2024, 1 + i % 3, 1);
+        t.Amount = Decimal::fromParts(i * 101, 2);
+        t.filler1 = "stored";
+        c.add(t);
+    }
+    for (const KeyRef<TSTITEM> key : {TSTI::KEYCODE, TSTI::KEYNAMEDATE}) {
+        for (bool forward : {true, false}) {
+            SCOPED_TRACE(std::to_string(key.index) + (forward ? " forward" : " back"));
+            std::vector<std::pair<unsigned long, Decimal>> whole, narrowed;
+            Alias<TSTITEM> w(s);
+            set(w, key);
+            while ((forward ? next(w) : previous(w)) == err::None && whole.size() < 1000)
+                whole.emplace_back(w.RecordID, w.Amount.value());
+            Alias<TSTITEM> n(s);
+            n.fileBuffer().columns = columnsOf(&TSTITEM::RecordID, &TSTITEM::Amount);
+            n.filler1 = "kept";
+            set(n, key);
+            while ((forward ? next(n) : previous(n)) == err::None && narrowed.size() < 1000) {
+                narrowed.emplace_back(n.RecordID, n.Amount.value());
+                EXPECT_EQ(n.filler1.str(), "kept");
+            }
+            EXPECT_EQ(whole.size(), 300u);
+            EXPECT_EQ(narrowed, whole);
+        }
     }
 }
