@@ -85,7 +85,7 @@ void installReportServices()
              LoadDisplayStrings(s, previewText, previewCaption, progressLine, settingsFile);
              return displayStrings(s);
          },
-         .pageFile = [](Session& s, int page) { return MakeTempMetafileName(s.clock(), page); },
+         .pageFile = [](Session& s, int page, const std::string& folder) { return MakeTempMetafileName(s.clock(), page, folder); },
          .userFont = userReportFont,
          .colors = [](Session& s) { return reportLook(s).colors; },
          .footerMessage = [](Session& s) { return reportLook(s).footerMessage; },

@@ -2,7 +2,7 @@
 #include "core/library/ReportTexts.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,15 +11,30 @@
 
 namespace tespr {
 
-std::string MakeTempMetafileName(const Clock& clock, int page)
+std::string MakeTempMetafileName(const Clock& clock, int page) { return MakeTempMetafileName(clock, page, processTempFolder().string()); }
+
+std::string MakeTempMetafileName(const Clock& clock, int page, const std::string& folder)
 {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08d", int(clock.clock().value()));
-    char pageDigits[16];
-    std::snprintf(pageDigits, sizeof pageDigits, "%04d", page);
-    const std::string base = (processTempFolder() / (std::string(digits + 4, 4) + pageDigits)).string();
+    // Formed by hand: a long report names thousands of pages.
+    char name[48];
+    char* at = name;
+    const unsigned tick = unsigned(clock.clock().value()) % 10000;
+    for (unsigned div = 1000; div > 0; div /= 10)
+        *at++ = char('0' + tick / div % 10);
+    if (page >= 0 && page < 1000)
+        for (int pad = page < 10 ? 3 : page < 100 ? 2 : 1; pad > 0; --pad)
+            *at++ = '0';
+    at = std::to_chars(at, name + 32, page).ptr;
+    std::string base = folder;
+    base += '/';
+    base.append(name, std::size_t(at - name));
     for (int n = 0; n < 10000; ++n) {
-        const std::string path = n == 0 ? base + ".wmf" : base + "-" + std::to_string(n) + ".wmf";
+        std::string path = base;
+        if (n > 0) {
+            char suffix[16] = "-";
+            path.append(suffix, std::size_t(std::to_chars(suffix + 1, suffix + 16, n).ptr - suffix));
+        }
+        path += ".wmf";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

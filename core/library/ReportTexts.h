@@ -36,6 +36,8 @@ DisplayStrings& displayStrings(Session& s);
 // the clock value, the page number in four digits, ".wmf". Created exclusively; a taken name gets a
 // suffix rather than being truncated, so two reports at once never share a page file.
 std::string MakeTempMetafileName(const Clock& clock, int page);
+// The same in the given folder (a report run's own).
+std::string MakeTempMetafileName(const Clock& clock, int page, const std::string& folder);
 
 // The site's report colours (REPORTTITLECOLOR, REPORTSHADINGCOLOR, REPORTFOOTERCOLOR) and footer message
 // (REPORTFOOTERMESSAGE), set by the host for the session; unset, reports keep their design colours and

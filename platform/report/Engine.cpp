@@ -175,7 +175,15 @@ struct ReportRun::Pending {
 
 namespace {
 
-TextItem placeText(const Control& c, int bx, int by, std::string text)
+// Where a text goes: the control's box, font and alignment, as a fitted or wrapped line changes them.
+struct TextPlace {
+    const Font& font;
+    Rect rect;
+    Align align;
+    int angle;
+};
+
+TextItem placeText(const TextPlace& c, int bx, int by, std::string text)
 {
     TextItem t;
     t.font = c.font;
@@ -204,6 +212,11 @@ TextItem placeText(const Control& c, int bx, int by, std::string text)
     }
     t.text = std::move(text);
     return t;
+}
+
+TextItem placeText(const Control& c, int bx, int by, std::string text)
+{
+    return placeText(TextPlace{c.font, c.rect, c.align, c.angle}, bx, by, std::move(text));
 }
 
 } // namespace
@@ -357,10 +370,12 @@ const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std
 void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page, Wrapped& wrapped)
 {
     const int room = std::max(1, c.rect.width > 0 ? std::min(c.rect.width, bandWidth - c.rect.x) : bandWidth - c.rect.x);
-    Control fitted = c;
+    // Only the font, box and alignment change: the control itself (its sources) is not copied.
+    Font font = c.font;
+    TextPlace fitted{font, c.rect, c.align, c.angle};
     fitted.rect.width = room;
     if (const int wide = textWidth(c.font, text); wide > room)
-        fitted.font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
+        font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
     if (textWidth(fitted.font, text) <= room) {
         page.items.push_back(placeText(fitted, bx, by, std::move(text)));
         return;
@@ -402,9 +417,7 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
             break;
         case ControlKind::MultiLine: {
             const int step = lineHeight(c.font);
-            Control line = c;
-            if (line.align == Align::Decimal)
-                line.align = Align::Right;
+            TextPlace line{c.font, c.rect, c.align == Align::Decimal ? Align::Right : c.align, c.angle};
             for (const std::string& s : wrapOnce(wrapped_, c.font, c.currentText(), c.rect.width)) {
                 if (c.rect.height > 0 && line.rect.y + step > c.rect.y + c.rect.height)
                     break;  // the box is full

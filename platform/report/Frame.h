@@ -222,13 +222,14 @@ FrameResult runReport(Session& s, Report& report, FrameOptions options, const Pr
 int deliverPages(Session& s, const Report& report, FrameOptions options, const std::vector<std::string>& pageFiles);
 
 // What the library above this layer supplies to every frame: the session's texts for one report (the
-// site's rewording read from the settings file) and a new, empty page file for each page. Without them a
-// frame shows the texts as built in and makes its page files in the process's temporary folder.
+// site's rewording read from the settings file) and a new, empty page file for each page, made in the
+// folder the run keeps its pages in. Without them a frame shows the texts as built in and names its page
+// files itself.
 struct FrameServices {
     std::function<FrameTexts&(Session&, std::string_view previewText, std::string_view previewCaption,
                               std::string_view progressLine, std::string_view settingsFile)>
         loadTexts;
-    std::function<std::string(Session&, int page)> pageFile;
+    std::function<std::string(Session&, int page, const std::string& folder)> pageFile;
     // The session user's report font and the site's report colours, for runs that do not set their own.
     std::function<std::optional<UserReportFont>(Session&)> userFont;
     std::function<std::optional<ReportColors>(Session&)> colors;
@@ -291,6 +292,7 @@ private:
     bool sendMail(const std::string& pdf);
     bool exportText();
     void removePages();
+    std::string newPageFile(int page);
 
     Session& s_;
     Report& report_;
@@ -308,6 +310,9 @@ private:
     int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;
     std::vector<std::string> pageFiles_;
+    // The run's own folder in the process's temporary folder, made with its first page and removed whole
+    // with the pages.
+    std::string pageFolder_;
     PreviewOpening opening_{};
 };
 

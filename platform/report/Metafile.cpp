@@ -62,12 +62,16 @@ std::int16_t span(int from, int length)
 
 // ---- writer ----
 
+// Appends a page's records to one buffer: a report writes hundreds of pages, and each record of each page
+// built as vectors of its own cost more than the bytes.
 class Writer {
 public:
-    explicit Writer(const PageMetafile& page) : page_(page) {}
+    Writer(const PageMetafile& page, std::vector<std::uint8_t>& out) : page_(page), out_(out) {}
 
-    std::vector<std::uint8_t> run()
+    void run()
     {
+        out_.clear();
+        out_.resize(HeaderBytes);  // filled in once the body's size is known
         record(META_SETMAPMODE, {8});  // anisotropic: the window maps onto the placeable box
         record(META_SETWINDOWORG, {0, 0});
         record(META_SETWINDOWEXT, {u(tw(page_.height)), u(tw(page_.width))});
@@ -78,33 +82,55 @@ public:
             if (slot >= 0)
                 record(META_DELETEOBJECT, {std::uint16_t(slot)});
         record(META_EOF, {});
-        return finish();
+        finish();
     }
 
 private:
+    static constexpr std::size_t HeaderBytes = 22 + 18;
+
     static std::uint16_t u(std::int16_t v) { return std::uint16_t(v); }
 
-    void record(std::uint16_t function, std::initializer_list<std::uint16_t> params, const std::vector<std::uint8_t>& tail = {})
+    // A record's size and function and its parameters; `tailBytes` more follow, written by the caller.
+    void begin(std::uint16_t function, std::initializer_list<std::uint16_t> params, std::size_t tailBytes)
     {
-        const std::size_t words = 3 + params.size() + (tail.size() + 1) / 2;
-        put32(body_, std::uint32_t(words));
-        put16(body_, function);
+        const std::size_t words = 3 + params.size() + (tailBytes + 1) / 2;
+        put32(std::uint32_t(words));
+        put16(function);
         for (std::uint16_t p : params)
-            put16(body_, p);
-        body_.insert(body_.end(), tail.begin(), tail.end());
-        if (tail.size() % 2)
-            body_.push_back(0);
+            put16(p);
         maxRecord_ = std::max<std::uint32_t>(maxRecord_, std::uint32_t(words));
     }
-    static void put16(std::vector<std::uint8_t>& b, std::uint16_t v)
+    void record(std::uint16_t function, std::initializer_list<std::uint16_t> params)
     {
-        b.push_back(std::uint8_t(v));
-        b.push_back(std::uint8_t(v >> 8));
+        begin(function, params, 0);
     }
-    static void put32(std::vector<std::uint8_t>& b, std::uint32_t v)
+    void record(std::uint16_t function, std::initializer_list<std::uint16_t> params, const std::uint8_t* tail,
+                std::size_t size)
     {
-        put16(b, std::uint16_t(v));
-        put16(b, std::uint16_t(v >> 16));
+        begin(function, params, size);
+        out_.insert(out_.end(), tail, tail + size);
+        if (size % 2)
+            out_.push_back(0);
+    }
+    void put16(std::uint16_t v)
+    {
+        out_.push_back(std::uint8_t(v));
+        out_.push_back(std::uint8_t(v >> 8));
+    }
+    void put32(std::uint32_t v)
+    {
+        put16(std::uint16_t(v));
+        put16(std::uint16_t(v >> 16));
+    }
+    void set16(std::size_t at, std::uint16_t v)
+    {
+        out_[at] = std::uint8_t(v);
+        out_[at + 1] = std::uint8_t(v >> 8);
+    }
+    void set32(std::size_t at, std::uint32_t v)
+    {
+        set16(at, std::uint16_t(v));
+        set16(at + 2, std::uint16_t(v >> 16));
     }
 
     // Objects take the lowest free slot, as a reader's object table does.
@@ -128,30 +154,36 @@ private:
         current = fresh;
     }
 
+    // The text's bytes in Windows-1252; most texts are plain ASCII and are taken as they are.
+    std::string_view windows1252(std::string_view utf8)
+    {
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return utf8;
+        converted_ = toWindows1252(utf8);
+        return converted_;
+    }
+
     void selectFont(const Font& f, int angle)
     {
         if (font_ >= 0 && f.family == curFont_.family && f.size == curFont_.size && f.bold == curFont_.bold &&
             f.italic == curFont_.italic && f.underline == curFont_.underline && angle == curAngle_)
             return;
-        std::vector<std::uint8_t> lf;
-        put16(lf, u(std::int16_t(-std::lround(f.size * 20))));
-        put16(lf, 0);
-        put16(lf, u(std::int16_t(angle * 10)));  // escapement
-        put16(lf, u(std::int16_t(angle * 10)));  // orientation
-        put16(lf, f.bold ? 700 : 400);
-        lf.push_back(f.italic);
-        lf.push_back(f.underline);
-        lf.push_back(0);  // strike-out
-        lf.push_back(0);  // ANSI character set
-        lf.push_back(0);
-        lf.push_back(0);
-        lf.push_back(0);
-        lf.push_back(0);
-        std::string face = toWindows1252(f.family).substr(0, 31);
-        face.resize(32, '\0');
-        lf.insert(lf.end(), face.begin(), face.end());
+        std::uint8_t lf[18 + 32] = {};
+        auto at16 = [&lf](std::size_t at, std::uint16_t v) {
+            lf[at] = std::uint8_t(v);
+            lf[at + 1] = std::uint8_t(v >> 8);
+        };
+        at16(0, u(std::int16_t(-std::lround(f.size * 20))));
+        at16(4, u(std::int16_t(angle * 10)));  // escapement
+        at16(6, u(std::int16_t(angle * 10)));  // orientation
+        at16(8, f.bold ? 700 : 400);
+        lf[10] = f.italic;
+        lf[11] = f.underline;
+        // strike-out, ANSI character set and the rest stay 0
+        const std::string_view face = windows1252(f.family).substr(0, 31);
+        std::memcpy(lf + 18, face.data(), face.size());
         const int slot = take();
-        record(META_CREATEFONTINDIRECT, {}, lf);
+        record(META_CREATEFONTINDIRECT, {}, lf, sizeof lf);
         replace(font_, slot);
         curFont_ = f;
         curAngle_ = angle;
@@ -194,11 +226,11 @@ private:
             record(META_SETTEXTALIGN, {align});
             align_ = align;
         }
-        std::string s = toWindows1252(t.text);
+        std::string_view s = windows1252(t.text);
         if (s.size() > 8000)
-            s.resize(8000);
+            s = s.substr(0, 8000);
         record(META_EXTTEXTOUT, {u(tw(t.y)), u(tw(t.x)), std::uint16_t(s.size()), 0},
-               std::vector<std::uint8_t>(s.begin(), s.end()));
+               reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
     }
     void draw(const LineItem& l)
     {
@@ -218,66 +250,63 @@ private:
             im.rgb.size() != std::size_t(im.pixelWidth) * std::size_t(im.pixelHeight) * 3)
             return;
         const std::size_t stride = (std::size_t(im.pixelWidth) * 3 + 3) / 4 * 4;
-        std::vector<std::uint8_t> dib;
-        put32(dib, 40);
-        put32(dib, std::uint32_t(im.pixelWidth));
-        put32(dib, std::uint32_t(im.pixelHeight));  // positive: rows run bottom-up
-        put16(dib, 1);
-        put16(dib, 24);
-        put32(dib, 0);
-        put32(dib, std::uint32_t(stride * std::size_t(im.pixelHeight)));
-        put32(dib, 0);
-        put32(dib, 0);
-        put32(dib, 0);
-        put32(dib, 0);
+        const std::size_t dibBytes = 40 + stride * std::size_t(im.pixelHeight);
+        const std::uint32_t srcCopy = 0x00CC0020;
+        begin(META_STRETCHDIB,
+              {std::uint16_t(srcCopy), std::uint16_t(srcCopy >> 16), 0, std::uint16_t(im.pixelHeight), std::uint16_t(im.pixelWidth),
+               0, 0, u(span(im.rect.y, im.rect.height)), u(span(im.rect.x, im.rect.width)), u(tw(im.rect.y)),
+               u(tw(im.rect.x))},
+              dibBytes);
+        out_.reserve(out_.size() + dibBytes);
+        put32(40);
+        put32(std::uint32_t(im.pixelWidth));
+        put32(std::uint32_t(im.pixelHeight));  // positive: rows run bottom-up
+        put16(1);
+        put16(24);
+        put32(0);
+        put32(std::uint32_t(stride * std::size_t(im.pixelHeight)));
+        put32(0);
+        put32(0);
+        put32(0);
+        put32(0);
         for (int row = im.pixelHeight - 1; row >= 0; --row) {
             const std::uint8_t* p = &im.rgb[std::size_t(row) * std::size_t(im.pixelWidth) * 3];
             for (int x = 0; x < im.pixelWidth; ++x, p += 3) {
-                dib.push_back(p[2]);
-                dib.push_back(p[1]);
-                dib.push_back(p[0]);
+                out_.push_back(p[2]);
+                out_.push_back(p[1]);
+                out_.push_back(p[0]);
             }
-            dib.resize(dib.size() + stride - std::size_t(im.pixelWidth) * 3, 0);
+            out_.resize(out_.size() + stride - std::size_t(im.pixelWidth) * 3, 0);
         }
-        const std::uint32_t srcCopy = 0x00CC0020;
-        record(META_STRETCHDIB,
-               {std::uint16_t(srcCopy), std::uint16_t(srcCopy >> 16), 0, std::uint16_t(im.pixelHeight), std::uint16_t(im.pixelWidth),
-                0, 0, u(span(im.rect.y, im.rect.height)), u(span(im.rect.x, im.rect.width)), u(tw(im.rect.y)),
-                u(tw(im.rect.x))},
-               dib);
     }
 
-    std::vector<std::uint8_t> finish()
+    void finish()
     {
-        std::vector<std::uint8_t> out;
-        std::vector<std::uint8_t> head;
-        put32(head, PlaceableKey);
-        put16(head, 0);
-        put16(head, 0);
-        put16(head, 0);
-        put16(head, u(tw(page_.width)));
-        put16(head, u(tw(page_.height)));
-        put16(head, Twips);
-        put32(head, 0);
+        set32(0, PlaceableKey);
+        set16(4, 0);
+        set16(6, 0);
+        set16(8, 0);
+        set16(10, u(tw(page_.width)));
+        set16(12, u(tw(page_.height)));
+        set16(14, Twips);
+        set32(16, 0);
         std::uint16_t sum = 0;
         for (std::size_t i = 0; i < 20; i += 2)
-            sum ^= std::uint16_t(head[i] | (head[i + 1] << 8));
-        put16(head, sum);
-        out = std::move(head);
-        const std::uint32_t totalWords = std::uint32_t(9 + body_.size() / 2);
-        put16(out, 1);
-        put16(out, 9);
-        put16(out, 0x0300);
-        put32(out, totalWords);
-        put16(out, std::uint16_t(slots_.size()));
-        put32(out, maxRecord_);
-        put16(out, 0);
-        out.insert(out.end(), body_.begin(), body_.end());
-        return out;
+            sum ^= std::uint16_t(out_[i] | (out_[i + 1] << 8));
+        set16(20, sum);
+        const std::uint32_t totalWords = std::uint32_t(9 + (out_.size() - HeaderBytes) / 2);
+        set16(22, 1);
+        set16(24, 9);
+        set16(26, 0x0300);
+        set32(28, totalWords);
+        set16(32, std::uint16_t(slots_.size()));
+        set32(34, maxRecord_);
+        set16(38, 0);
     }
 
     const PageMetafile& page_;
-    std::vector<std::uint8_t> body_;
+    std::vector<std::uint8_t>& out_;
+    std::string converted_;
     std::uint32_t maxRecord_ = 0;
     std::vector<bool> slots_;
     int font_ = -1, pen_ = -1, brush_ = -1;
@@ -584,12 +613,16 @@ private:
 
 std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page)
 {
-    return Writer(page).run();
+    std::vector<std::uint8_t> out;
+    Writer(page, out).run();
+    return out;
 }
 
 bool writeMetafile(const PageMetafile& page, const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = encodeMetafile(page);
+    // One buffer per thread, grown to the largest page it has written, and one write of it.
+    thread_local std::vector<std::uint8_t> bytes;
+    Writer(page, bytes).run();
     // No O_TRUNC: truncating to nothing marks the file on ext4 for a flush to disk when it is closed, which
     // cost every page a write-back started in the kernel. What is left of a longer old content is cut after.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);

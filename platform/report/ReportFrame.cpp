@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -38,14 +42,20 @@ FrameServices currentServices()
     return installed;
 }
 
-// A new, empty page file of this process, when the library supplies none.
-std::string ownPageFile()
+// A new, empty page file in the run's folder, when the library supplies none.
+std::string ownPageFile(const std::string& folder, int page)
 {
-    try {
-        return uniqueTempFile("page", ".wmf").string();
-    } catch (const std::exception&) {
+    char name[32] = "page";
+    char* at = std::to_chars(name + 4, name + 24, page).ptr;
+    std::memcpy(at, ".wmf", 5);
+    std::string path = folder;
+    path += '/';
+    path += name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
         return {};
-    }
+    ::close(fd);
+    return path;
 }
 
 // A new folder of this process's own for a PDF made only to be e-mailed; empty when none can be made.
@@ -240,7 +250,7 @@ FrameServices frameServices() { return currentServices(); }
 
 ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
     : s_(s), report_(report), options_(std::move(options)), services_(currentServices()),
-      run_(report, [this](int page) { return services_.pageFile ? services_.pageFile(s_, page) : ownPageFile(); })
+      run_(report, [this](int page) { return newPageFile(page); })
 {
     const char* previewText = "Do you wish to PREVIEW this Report?";
     const char* previewCaption = "Preview";
@@ -290,6 +300,18 @@ ReportFrame::~ReportFrame()
 {
     closeProgress();
     removePages();
+}
+
+std::string ReportFrame::newPageFile(int page)
+{
+    if (pageFolder_.empty()) {
+        try {
+            pageFolder_ = uniqueTempFolder("pages").string();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    return services_.pageFile ? services_.pageFile(s_, page, pageFolder_) : ownPageFile(pageFolder_, page);
 }
 
 void ReportFrame::applyUserFont()
@@ -547,7 +569,17 @@ void ReportFrame::removePages()
     if (pagesRemoved_)
         return;
     pagesRemoved_ = true;
-    removeFiles(run_.pageFiles());
+    // The run's folder goes whole; a page file named elsewhere is deleted on its own.
+    std::vector<std::string> elsewhere;
+    for (const std::string& file : run_.pageFiles())
+        if (!file.empty() && (pageFolder_.empty() || file.size() <= pageFolder_.size() ||
+                              file.compare(0, pageFolder_.size(), pageFolder_) != 0 || file[pageFolder_.size()] != '/'))
+            elsewhere.push_back(file);
+    removeFiles(elsewhere);
+    if (!pageFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(pageFolder_, ec);
+    }
     pageFiles_.clear();
 }
 

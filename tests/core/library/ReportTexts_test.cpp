@@ -131,6 +131,12 @@ TEST(MakeTempMetafileName, KeepsThePatternButNeverSharesAFile)
     EXPECT_EQ(st.st_size, 0);
     fs::remove(a);
     fs::remove(b);
+    // In a run's own folder, a page past 9999 in all its digits.
+    const fs::path run = uniqueTempFolder("pages");
+    const std::string c = MakeTempMetafileName(clock, 12345, run.string());
+    EXPECT_EQ(fs::path(c), run / "304612345.wmf");
+    EXPECT_EQ(fs::path(MakeTempMetafileName(clock, 7, run.string())).filename().string(), "30460007.wmf");
+    fs::remove_all(run);
 }
 
 // Reports that set no font or colours of their own take the session user's report font from the user's row,

@@ -141,6 +141,41 @@ TEST_F(FrameTest, DeclinedPreviewPrintsEveryPageWithCopiesAndDeletesThePageFiles
     ui.done();
 }
 
+// A run keeps its pages in one folder of its own inside the process's private folder (swept with it when the
+// process is killed), and that folder goes whole when the run ends, the printed pages with it.
+TEST_F(FrameTest, ARunsPagesShareAFolderOfTheirOwnThatGoesWithTheRun)
+{
+    ui.expectMessage("Preview", PreviewQuestion, 2);
+    std::filesystem::path folder;
+    {
+        ReportFrame frame(s, report, {.title = "Check Register"});
+        walk(frame, 25);
+        ASSERT_TRUE(frame.run().finish());
+        const auto files = frame.run().pageFiles();
+        ASSERT_EQ(files.size(), 3u);
+        folder = std::filesystem::path(files[0]).parent_path();
+        for (const auto& f : files)
+            EXPECT_EQ(std::filesystem::path(f).parent_path(), folder) << f;
+        EXPECT_NE(folder, processTempFolder());
+        EXPECT_EQ(folder.parent_path(), processTempFolder());
+        EXPECT_EQ(frame.finish(), FrameResult::Completed);
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
+    ASSERT_EQ(printed->jobs.size(), 1u);
+    EXPECT_EQ(printed->jobs[0].pages.size(), 3u);
+    // A second run makes a folder of its own.
+    ui.expectMessage("Preview", PreviewQuestion, 2);
+    ReportFrame again(s, report, {.title = "Check Register"});
+    walk(again, 5);
+    ASSERT_TRUE(again.run().finish());
+    ASSERT_EQ(again.run().pageFiles().size(), 1u);
+    const auto second = std::filesystem::path(again.run().pageFiles()[0]).parent_path();
+    EXPECT_EQ(second.parent_path(), processTempFolder());
+    EXPECT_EQ(again.finish(), FrameResult::Completed);
+    EXPECT_FALSE(std::filesystem::exists(second));
+    ui.done();
+}
+
 TEST_F(FrameTest, CancelAsksAndMayPreviewThePagesMadeSoFar)
 {
     struct Case {
