@@ -189,6 +189,13 @@ Visit& Visit::idle()
     return add([](Window&) { return UiEvent{}; }, Mode::Idle);
 }
 
+Visit& Visit::idleUntil(std::function<bool()> done)
+{
+    add([](Window&) { return UiEvent{}; }, Mode::Idle);
+    actions_.back().done = std::move(done);
+    return *this;
+}
+
 Visit& ScriptUi::on(const std::string& procedure)
 {
     auto& list = scripts_[procedure];
@@ -240,7 +247,7 @@ UiEvent ScriptUi::nextEvent(Window& w, EventWait& wait)
     actions.pop_front();
     lastRaw_ = action.mode == Visit::Mode::Raw;
     if (action.mode == Visit::Mode::Idle)
-        wait.until([] { return false; });
+        wait.until(action.done ? action.done : [] { return false; });
     return action.make(w);
 }
 

@@ -65,6 +65,9 @@ public:
         Visit& send(UiEvent e);
         // The user does nothing until something is posted to the window or its timer comes due.
         Visit& idle();
+        // The same, unless `done` holds already (what the user waits for may have come, and been taken by
+        // the window, before it asked again).
+        Visit& idleUntil(std::function<bool()> done);
 
     private:
         friend class ScriptUi;
@@ -72,6 +75,7 @@ public:
         struct Action {
             std::function<UiEvent(Window&)> make;
             Mode mode = Mode::User;
+            std::function<bool()> done{};   // of an idle step: waits while it answers false
         };
         Visit& add(std::function<UiEvent(Window&)> make, Mode mode = Mode::User);
         std::string procedure_;

@@ -102,7 +102,7 @@ TEST_F(PdfEmailer, EveryReportsPdfGoesFromTheDialogAndASecondTryFollowsARefusal)
             EXPECT_EQ(shown(w, "?Message"), "Pat Payroll\r\nTessaro Builders");
         })
         .press("?Send")
-        .idle()                                         // the server refuses the recipient
+        .idleUntil([this] { return !ui.notSent.empty(); })   // the server refuses the recipient
         .type("?ToAddress", "ann.smith+pay@example.com")
         .press("?Send")
         .idle();
