@@ -301,6 +301,19 @@ struct WageFileRefusals : ::testing::Test, testing::wagefile::WageFileClerk {
             reportQuarter(testing::quarter::hourlyOregon, state, 1, 1000'00, 1000'00);
         }
     }
+    // The first quarter of 2025 of `state`'s definition, written to `file`.
+    static WageFileRequest request(const char* state, const fs::path& file)
+    {
+        WageFileRequest r;
+        r.definition.LimitID = 5;
+        r.definition.StateID = state;
+        r.definition.W2YEAR = 2025;
+        r.definition.QUARTER = 1;
+        r.definition.NONTAXDEDUCTIONS = 12;
+        r.definition.Filename = file.string();
+        r.stateAccount = "OK-1";
+        return r;
+    }
 };
 
 TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFileIsBuilt)
@@ -313,13 +326,7 @@ TEST_F(WageFileRefusals, APayRightOrAFileOutsideTheCompanyIsRefusedBeforeTheFile
     const fs::path inside = company.folder() / "wages.txt";
     for (auto [state, writer, caption] : layouts) {
         SCOPED_TRACE(state);
-        WageFileRequest r;
-        r.definition.LimitID = 5;
-        r.definition.StateID = state;
-        r.definition.W2YEAR = 2025;
-        r.definition.QUARTER = 1;
-        r.definition.NONTAXDEDUCTIONS = 12;
-        r.stateAccount = "OK-1";
+        WageFileRequest r = request(state, inside);
         WageFileErrorList errors;
 
         seePay(testing::quarter::clerkUser, false);
@@ -355,14 +362,7 @@ TEST_F(WageFileRefusals, WithoutTheCompanysEinNoFileIsBuilt)
         for (const auto& [ein, text] : eins) {
             SCOPED_TRACE(std::string(state) + " " + ein);
             companyIdentity([ein = ein](SYSTEMS& sys) { sys.FedTaxID = ein; });
-            WageFileRequest r;
-            r.definition.LimitID = 5;
-            r.definition.StateID = state;
-            r.definition.W2YEAR = 2025;
-            r.definition.QUARTER = 1;
-            r.definition.NONTAXDEDUCTIONS = 12;
-            r.definition.Filename = inside.string();
-            r.stateAccount = "OK-1";
+            WageFileRequest r = request(state, inside);
             WageFileErrorList errors;
             ui.expectMessage("Employer Identification Number", text);
             EXPECT_EQ(writer(s, r, errors), WageFileOutcome::NotWritten);
@@ -398,14 +398,7 @@ TEST_F(WageFileRefusals, NamesAreFoldedToUpperCaseAsciiAndWhatCannotBeIsListed)
     const fs::path target = company.folder() / "wages.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        WageFileRequest r;
-        r.definition.LimitID = 5;
-        r.definition.StateID = c.state;
-        r.definition.W2YEAR = 2025;
-        r.definition.QUARTER = 1;
-        r.definition.NONTAXDEDUCTIONS = 12;
-        r.definition.Filename = target.string();
-        r.stateAccount = "OK-1";
+        WageFileRequest r = request(c.state, target);
         r.contactName = "PAT MOORE";
         WageFileErrorList errors;
         std::filesystem::remove(target);
@@ -460,14 +453,7 @@ TEST_F(WageFileRefusals, NamesAreFoldedToUpperCaseAsciiAndWhatCannotBeIsListed)
                  [](ScriptUi::Visit& v) { v.type("?PRE:LASTNAME", "O'Brien-\xE6\x9D\x8E, Jr"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        WageFileRequest r;
-        r.definition.LimitID = 5;
-        r.definition.StateID = c.state;
-        r.definition.W2YEAR = 2025;
-        r.definition.QUARTER = 1;
-        r.definition.NONTAXDEDUCTIONS = 12;
-        r.definition.Filename = target.string();
-        r.stateAccount = "OK-1";
+        WageFileRequest r = request(c.state, target);
         r.contactName = "PAT MOORE";
         WageFileErrorList errors;
         std::vector<EFileError> listed;
