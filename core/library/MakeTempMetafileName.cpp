@@ -3,8 +3,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
@@ -35,11 +33,8 @@ std::string MakeTempMetafileName(const Clock& clock, int page, const std::string
             path.append(suffix, std::size_t(std::to_chars(suffix + 1, suffix + 16, n).ptr - suffix));
         }
         path += ".wmf";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        if (createNewFile(path))
             return path;
-        }
         if (errno != EEXIST)
             return {};
     }

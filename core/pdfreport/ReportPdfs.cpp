@@ -42,6 +42,7 @@ void installPdfReports(Session& s)
         g.SetRunAfter(want.view);
         // A typed name over a filed document the clerk has no right to is refused before a page is written.
         if (!mayReplaceFile(s, g.FILENAME)) {
+            report::reportState(s).PdfFailureFile = g.FILENAME;
             g.SetDefaults();
             g.Destruct();
             return std::nullopt;
@@ -57,6 +58,7 @@ void installPdfReports(Session& s)
         }
         const std::string file = g.FILENAME;
         report::reportState(s).PdfFailure = made ? std::string() : g.failure;
+        report::reportState(s).PdfFailureFile = made ? std::string() : file;
         g.SetDefaults();
         g.Destruct();
         if (!made)

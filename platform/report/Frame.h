@@ -115,6 +115,8 @@ struct ReportState {
     // there: Is a directory"); blank when it made one, or when nothing went wrong (the clerk cancelled, or
     // was told already). The writer sets it; the frame clears it before each PDF.
     std::string PdfFailure;
+    // The file the writer meant to write, its name completed as it completes it; blank when it never got so far.
+    std::string PdfFailureFile;
 };
 ReportState& reportState(Session& s);
 // The folder of the session's setting: the user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents

@@ -6,8 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -51,11 +49,7 @@ std::string ownPageFile(const std::string& folder, int page)
     std::string path = folder;
     path += '/';
     path += name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return {};
-    ::close(fd);
-    return path;
+    return createNewFile(path) ? path : std::string();
 }
 
 // A new folder of this process's own for a PDF made only to be e-mailed; empty when none can be made.
@@ -66,16 +60,6 @@ std::filesystem::path ownMailFolder()
     } catch (const std::exception&) {
         return {};
     }
-}
-
-// The PDF's name as the clerk knows it: completed as the writer completes it (the folder of the session's
-// setting, ".pdf"), then shown relative to the company folder, never by the server's absolute path.
-std::string shownPdfName(Session& s, const std::string& name)
-{
-    std::filesystem::path file = toLocalPath(name, pdfFolder(s));
-    if (!file.has_extension())
-        file += ".pdf";
-    return clerkShownName(toLocalPath(clipped(s.DATAPATH), s.currentFolder), file);
 }
 
 void note(Session& s, const std::string& caption, const std::string& text)
@@ -189,11 +173,17 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
         return false;
     }
     st.PdfFailure.clear();
+    st.PdfFailureFile.clear();
     auto written = st.pdfWriter(s, report, files,
                                 {.fileName = name, .folder = pdfFolder(s), .title = options.title,
                                  .view = st.ViewPdfWhenDone, .settings = options.pdfSettings});
     if (!written) {
-        std::string text = "The PDF file was not written:|" + shownPdfName(s, name);
+        // Named as the writer completed it (a writer that got no further: as asked), as the clerk knows it:
+        // where it leads inside the company, else by its name alone.
+        const std::string meant = st.PdfFailureFile.empty() ? name : st.PdfFailureFile;
+        const ClerkPath where = resolveClerkPath(s, meant);
+        std::string text = "The PDF file was not written:|" +
+                           (where ? clerkShownName(s, where.path) : meant.substr(meant.find_last_of("/\\") + 1));
         if (std::string why = clipped(st.PdfFailure); !why.empty()) {
             why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
             text += "|" + why + (why.ends_with('.') ? "" : ".");

@@ -322,17 +322,22 @@ fs::path uniqueTempName(std::string_view prefix, const std::string& suffix,
 
 } // namespace
 
+bool createNewFile(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 fs::path uniqueTempFile(std::string_view prefix, std::string_view extension)
 {
     std::string ext(extension);
     if (!ext.empty() && ext[0] != '.')
         ext.insert(ext.begin(), '.');
     return uniqueTempName(prefix, ext.empty() ? std::string() : cleanFileName(ext), [](const fs::path& candidate) {
-        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return errno;
-        ::close(fd);
-        return 0;
+        return createNewFile(candidate) ? 0 : errno;
     }, "file");
 }
 

@@ -48,6 +48,9 @@ void sweepDeadTempFolders(const std::filesystem::path& root);
 // The same where this process keeps its own (TMPDIR, else the system's): a session at its start and a run
 // that handles pay documents take away what killed processes left in clear.
 void sweepDeadTempFolders();
+// A new, empty file of this process's own (0600), made only if none is there: false when it was or cannot be
+// (errno says which).
+bool createNewFile(const std::filesystem::path& file);
 // A new, empty file created exclusively in that folder: prefix + unique part + extension (".wmf" or "wmf").
 std::filesystem::path uniqueTempFile(std::string_view prefix, std::string_view extension);
 // A new, empty folder (mode 0700) created in that folder: prefix + unique part.

@@ -42,4 +42,9 @@ ClerkPath resolveClerkPath(Session& s, std::string_view typed, const std::vector
     return resolveClerkPath(s.DATAPATH, typed, s.currentFolder, setupFolders);
 }
 
+std::string clerkShownName(Session& s, const std::filesystem::path& file)
+{
+    return clerkShownName(std::filesystem::path(s.DATAPATH), file);
+}
+
 } // namespace tespr

@@ -119,5 +119,7 @@ private:
 // folder (DATAPATH) and current folder as platform/runtime/ClerkPath.h says; refused when no company is open.
 ClerkPath resolveClerkPath(Session& s, std::string_view typed,
                            const std::vector<std::filesystem::path>& setupFolders = {});
+// A file as the session's clerk knows it (platform/runtime/ClerkPath.h), against its company folder.
+std::string clerkShownName(Session& s, const std::filesystem::path& file);
 
 } // namespace tespr
