@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, the fuzz preset) and runs each on its corpus in fuzz/corpus/<name>.
+# Builds the fuzz targets (clang, the fuzz preset) and runs each on its corpus in fuzz/corpus/<name>, as many
+# at once as there are cores.
 #   scripts/fuzz.sh [seconds per target, default 10] [target names ...]
 # New inputs go to a scratch folder, never into the tree; a crash leaves its input in build/fuzz/findings.
 set -euo pipefail
@@ -19,16 +20,27 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-failed=0
-for t in "${targets[@]}"; do
+# fuzz_one TARGET: runs one target, its log kept in the scratch folder; its status in $scratch/TARGET.status.
+fuzz_one() {
+    local t=$1 status=0
     mkdir -p "$scratch/$t"
-    status=0
     build/fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$t-" "$scratch/$t" "fuzz/corpus/$t" >"$scratch/$t.log" 2>&1 ||
         status=$?
+    echo "$status" >"$scratch/$t.status"
+}
+# Each target is one process: as many run at once as there are cores.
+jobs=$(nproc)
+for t in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    fuzz_one "$t" &
+done
+wait
+failed=0
+for t in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$t.log")
     echo "fuzz_$t: ${seconds}s, ${runs:-0} runs, corpus $(ls "$scratch/$t" | wc -l) new + $(ls "fuzz/corpus/$t" | wc -l) kept"
-    if [ "$status" -ne 0 ]; then
+    if [ "$(cat "$scratch/$t.status")" -ne 0 ]; then
         grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$scratch/$t.log" >&2 || tail -20 "$scratch/$t.log" >&2
         failed=1
     fi

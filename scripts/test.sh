@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UBSan and runs every test but the window crawler's (the
-# page's among them, in Chromium, with the pinned playwright-core from tests/browser) and each benchmark
-# once; meanwhile builds the program and the listing and crawler tests in the release build with GCC, and
-# the fuzz targets, at the lowest priority; then runs those tests there, then each fuzz target briefly on
-# its corpus. At the end, whether it passed or not, it prints each step's wall
-# and CPU time.
+# Builds everything under AddressSanitizer and UBSan and runs every test but the window crawler's and the
+# program's end to end (the demo, `tespr serve`, the page in Chromium), and each benchmark once; meanwhile
+# builds the program, the listing and crawler tests in the release build with GCC, and the fuzz targets, at
+# the lowest priority; then runs the listing tests, the crawler and the program end to end there (the page's
+# scenarios with the program as the clerk gets it), then each fuzz target briefly on its corpus. At the end,
+# whether it passed or not, it prints each step's wall and CPU time.
 #
 # The build is the `ci` preset: the asan build with one unity unit per target and line tables only, which
-# builds in a good deal less CPU than the everyday `asan` preset and keeps every check.
+# builds in a good deal less CPU than the everyday `asan` preset and keeps every check. The release build is
+# `ci-release`: GCC at -O2 without precompiled headers, which builds in a fifth less CPU than the `release`
+# preset's -O3 with them, and runs the same code paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,16 +77,18 @@ step setup scripts/setup.sh
 step npm bash -c 'cd tests/browser && npm ci --no-audit --no-fund'
 step configure cmake --preset ci >/dev/null
 step build cmake --build --preset ci
-# The release build with the machine's own compiler (GCC), as contributors make it, and the fuzz targets'
-# build take only what the tests leave idle (the browser's scenarios mostly wait on the page): they start
-# now at the lowest priority and are waited for below. Their CPU counts in the step that waits.
-background release bash -c 'cmake --preset ci-release >/dev/null && cmake --build --preset ci-release'
+# The release build with the machine's own compiler (GCC) and the fuzz targets' build take only what the
+# tests leave idle: they start now at the lowest priority and are waited for below. Their CPU counts in the
+# step that waits.
+# At most six compilers at once: GCC's units of a whole library take a gigabyte or two each.
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+background release bash -c "cmake --preset ci-release >/dev/null && CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset ci-release"
 background fuzz-build bash -c 'cmake --preset fuzz >/dev/null && CMAKE_BUILD_PARALLEL_LEVEL=4 cmake --build --preset fuzz'
-# The program end to end (the demo, `tespr serve`, the page in Chromium) is timed apart from the rest.
 step tests ctest --preset ci --label-exclude browser
-step browser ctest --preset ci --label-regex browser
-# The tests of what only the release build showed, the full employee listing, and the window crawler, which
-# opens every window in every mode, kills and races them and prints every report.
+# In the release build: the tests of what only it showed (the full employee listing), the window crawler,
+# which opens every window in every mode, kills and races them and prints every report, and the program end
+# to end. The page's scenarios mostly wait on the page: the crawler's shards take the cores meanwhile.
 step release await release
 step rel-tests ctest --preset ci-release
 step fuzz-build await fuzz-build

@@ -81,8 +81,7 @@ function show(state) {
   windows.apply(state);
   showDesks(state);
   document.body.classList.toggle("waiting", state.cursor === "Wait");
-  showQuestion(state.question, state.downloads);
-  windows.refocus();
+  windows.refocus(showQuestion(state.question, state.downloads));
   showProgress($("progress"), state.progress);
   showRefusal($("refusal"), state.refusal);
   showDownloads($("downloads"), state.downloads);

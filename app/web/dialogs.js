@@ -36,17 +36,19 @@ function answerer(q, dialog) {
   };
 }
 
+// Shows the question asked, if any; true when a question went and none is asked now.
 export function showQuestion(q, downloads) {
   if (open && q && open.id === q.id) {
     if (q.kind === "Message") offerWhileAsking(open.dialog, downloads);
-    return;
+    return false;
   }
+  const went = Boolean(open);
   if (open) {
     open.dialog.close();
     open.dialog.remove();
     open = null;
   }
-  if (!q) return;
+  if (!q) return went;
   const dialog = el("dialog", { class: `question ${q.kind.toLowerCase()}`, use: `question:${q.kind}` });
   const answer = answerer(q, dialog);
   const title = q.title || { Calculator: "Calculator", Spelling: "Spelling", Calendar: "Calendar",

@@ -20,6 +20,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/report/Designer.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

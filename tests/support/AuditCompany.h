@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "platform/runtime/Date.h"
+
 #include "tests/support/JobCompany.h"
 
 namespace tespr::testing::audit {

@@ -3,6 +3,7 @@
 // line checked against sums made here with SQL over PRTRANS, PRDETAIL, PRTDED and the unposted
 // PRTIMHD/PRTIMDET, under several rate settings; the export lines read back against the report's column
 // list; the selections; and the PDF read back.
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
