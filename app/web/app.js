@@ -81,7 +81,8 @@ function show(state) {
   windows.apply(state);
   showDesks(state);
   document.body.classList.toggle("waiting", state.cursor === "Wait");
-  windows.refocus(showQuestion(state.question, state.downloads));
+  showQuestion(state.question, state.downloads);
+  windows.refocus();
   showProgress($("progress"), state.progress);
   showRefusal($("refusal"), state.refusal);
   showDownloads($("downloads"), state.downloads);

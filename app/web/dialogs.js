@@ -36,19 +36,18 @@ function answerer(q, dialog) {
   };
 }
 
-// Shows the question asked, if any; true when a question went and none is asked now.
 export function showQuestion(q, downloads) {
   if (open && q && open.id === q.id) {
     if (q.kind === "Message") offerWhileAsking(open.dialog, downloads);
-    return false;
+    return;
   }
-  const went = Boolean(open);
   if (open) {
-    open.dialog.close();
+    // Removed, not closed: closing gives the focus back to the control pressed before the question, which the
+    // window may have moved from meanwhile (a refusal naming the field to mend); refocus follows the window.
     open.dialog.remove();
     open = null;
   }
-  if (!q) return went;
+  if (!q) return;
   const dialog = el("dialog", { class: `question ${q.kind.toLowerCase()}`, use: `question:${q.kind}` });
   const answer = answerer(q, dialog);
   const title = q.title || { Calculator: "Calculator", Spelling: "Spelling", Calendar: "Calendar",

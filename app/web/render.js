@@ -41,20 +41,12 @@ export function mount(element) {
   root.addEventListener("contextmenu", onContextMenu);
 }
 
-// After a question goes the focus goes back to the window on top, so that its keys (Esc, Tab) reach it. The
-// browser gives it back to the control the clerk pressed to ask (or to the page's body, when that control
-// was drawn anew): when the window moved its focus meanwhile (a refusal naming the field to mend), the
-// window's focus is where the clerk goes on.
-let asked = null;   // the window on top and its focus when the question was put
-export function refocus(questionWent) {
-  const asking = Boolean(document.querySelector("dialog[open]"));
-  const top = topId();
-  const focus = top === undefined ? undefined : windows.get(top)?.focus;
-  const windowMoved = questionWent && asked !== null && (asked.window !== top || asked.focus !== focus);
-  asked = asking ? asked || { window: top, focus } : null;
-  if (asking) return;
+// After a question goes the focus is on the page's body: it goes back to the window on top, so that its keys
+// (Esc, Tab) reach it.
+export function refocus() {
   const el = document.activeElement;
-  if (!windowMoved && el && el !== document.body && el.isConnected) return;
+  if (el && el !== document.body && el.isConnected) return;
+  if (document.querySelector("dialog[open]")) return;
   restore({});
 }
 
