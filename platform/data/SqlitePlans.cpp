@@ -172,36 +172,56 @@ std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         terms += " AND " + keyColumn(s, *k, i) + "=?";
     for (const Condition& c : sc.where)
-        terms += conditionTerm(s, c);
+        terms += conditionTerm(s, c, k);
     return terms;
 }
 
-// One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-// `unsearched`: the term only filters rows; SQLite never takes it for where an index search starts.
-std::string conditionTerm(const Schema& s, const Condition& c, bool unsearched)
+// Whether a condition of one spelling on a text part of a key that ignores case comes with its twin that
+// ignores case: SQLite searches the key's index only for a term of the index's collation, and without one
+// a walk held to the exact value reads the key's index from its start and sorts each page's group of
+// values equal but for case. The exact term still decides which rows come.
+static bool foldedTwin(const Schema& s, const KeyDef* k, const Condition& c)
 {
-    static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-    const std::string column = (unsearched ? "+" : "") + sqlName(s.columns[c.column].name) +
-                               (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
-    if (c.op != Condition::In)
-        return " AND " + column + ops[c.op] + "?";
-    if (c.values.empty())
-        return " AND 0";
-    std::string term = " AND " + column + " IN (?";
-    for (std::size_t i = 1; i < c.values.size(); ++i)
-        term += ", ?";
-    return term + ")";
+    if (!k || !k->noCase() || c.noCase || (c.op != Condition::Eq && c.op != Condition::In) ||
+        !fieldOf(s, c.column).isText())
+        return false;
+    return std::any_of(k->parts.begin(), k->parts.end(), [&](const KeyPart& p) { return p.column == c.column; });
 }
 
-// Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
-int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
+// One condition as an " AND " term: a placeholder for its value, or one for each of an In's values,
+// after its twin that ignores case where it has one (see foldedTwin).
+// `unsearched`: the term only filters rows; SQLite never takes it for where an index search starts.
+std::string conditionTerm(const Schema& s, const Condition& c, const KeyDef* k, bool unsearched)
 {
-    if (c.op != Condition::In) {
-        bindValue(st, p, fieldOf(s, c.column), c.value);
-        return p + 1;
+    static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+    const std::string name = sqlName(s.columns[c.column].name);
+    const std::string column = (unsearched ? "+" : "") + name +
+                               (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
+    std::string values = "?";
+    if (c.op == Condition::In) {
+        if (c.values.empty())
+            return " AND 0";
+        for (std::size_t i = 1; i < c.values.size(); ++i)
+            values += ", ?";
+        values = " IN (" + values + ")";
+    } else {
+        values = std::string(ops[c.op]) + values;
     }
-    for (const Value& v : c.values)
-        bindValue(st, p++, fieldOf(s, c.column), v);
+    const std::string term = " AND " + column + values;
+    return !unsearched && foldedTwin(s, k, c) ? " AND " + name + " COLLATE NOCASE" + values + term : term;
+}
+
+// Binds a condition's value (or an In's values) from parameter `p` on, as conditionTerm placed them for
+// the key; the next parameter after.
+int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c, const KeyDef* k)
+{
+    for (int twice = foldedTwin(s, k, c) ? 2 : 1; twice > 0; --twice) {
+        if (c.op != Condition::In)
+            bindValue(st, p++, fieldOf(s, c.column), c.value);
+        else
+            for (const Value& v : c.values)
+                bindValue(st, p++, fieldOf(s, c.column), v);
+    }
     return p;
 }
 
@@ -211,7 +231,7 @@ void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc)
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
     for (const Condition& c : sc.where)
-        p = bindCondition(st.get(), p, s, c);
+        p = bindCondition(st.get(), p, s, c, k);
 }
 
 void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc, int limit)
@@ -394,25 +414,31 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         sql += " AND " + keyColumn(s, *k, i) + "=?";
     const OrderColumn* lead = boundLead(terms, sc, skip, form);
+    std::vector<bool> unsearched;
     for (const Condition& c : sc.where) {
         // A range on the bound's first column that begins where the walk comes from: SQLite would start
         // each page's search there, before the bound, and step over every row read already (a walk of
         // a date range read its range again on every page). The bound's row value starts it instead.
+        // So too for a value of one spelling of a key ignoring case, which the twin would have SQLite
+        // search from the value's first row; and inside a group, whose equalities SQLite searches for.
         const bool upward = lead && lead->descending == !sc.forward;
-        const bool behind = lead && c.column == lead->field &&
-                            (upward ? c.op == Condition::Gt || c.op == Condition::Ge
-                                    : c.op == Condition::Lt || c.op == Condition::Le);
-        sql += conditionTerm(s, c, behind);
+        const bool onLead = lead && c.column == lead->field;
+        const bool behind = onLead && (upward ? c.op == Condition::Gt || c.op == Condition::Ge
+                                              : c.op == Condition::Lt || c.op == Condition::Le);
+        const bool twinUnneeded = foldedTwin(s, k, c) && (onLead || form == BoundForm::InGroup);
+        unsearched.push_back(behind || twinUnneeded);
+        sql += conditionTerm(s, c, k, unsearched.back());
     }
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
         plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
-    for (std::size_t i = 0; i < sc.where.size(); ++i) {
-        if (sc.where[i].op != Condition::In)
-            plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
-        else
-            for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
-                plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
-    }
+    for (std::size_t i = 0; i < sc.where.size(); ++i)
+        for (int twice = !unsearched[i] && foldedTwin(s, k, sc.where[i]) ? 2 : 1; twice > 0; --twice) {
+            if (sc.where[i].op != Condition::In)
+                plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
+            else
+                for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
+                    plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
+        }
     if (sc.hasBound)
         sql += " AND " + boundClause(terms, sc, skip, form, plan.params);
     sql += " ORDER BY ";

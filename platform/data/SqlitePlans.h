@@ -60,10 +60,14 @@ std::string keyColumn(const Schema& s, const KeyDef& k, std::size_t part);
 // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
 std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc);
 // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-// `unsearched`: the term only filters rows; SQLite never takes it for where an index search starts.
-std::string conditionTerm(const Schema& s, const Condition& c, bool unsearched = false);
-// Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
-int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c);
+// An exact-case equality (or In) on a text part of the walk's key `k`, when the key ignores case, comes
+// after its twin that ignores case, which SQLite searches the key's index for.
+// `unsearched`: the term only filters rows (and has no twin); SQLite never takes it for where an index
+// search starts.
+std::string conditionTerm(const Schema& s, const Condition& c, const KeyDef* k = nullptr, bool unsearched = false);
+// Binds a condition's value (or an In's values) from parameter `p` on, as conditionTerm placed them for
+// the key; the next parameter after.
+int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c, const KeyDef* k = nullptr);
 // Binds a scan's key prefix and conditions, as filterTerms placed them, from the first parameter.
 void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc);
 // Binds the parameters of a plan made for `sc` to its values there; `limit` < 0: the scan's.

@@ -86,6 +86,11 @@ TESPR_OWNED_BY(DWMEMO, DWSHEET, "Kind='Sheet'", "Owner=SheetID");
     K(KEYDAYJOBSEQ, Unique, "Day", "Job", "Seq")
 TESPR_RECORD(DWGROUP, DWG);
 TESPR_SCHEMA(DWGROUP, DWG);
+// A day's jobs by a key that ignores case, its parts of one direction.
+#define DWCREW_FIELDS(F) F(ID, ULong) F(Day, Long) F(Job, Str<10>)
+#define DWCREW_KEYS(K) K(KEYID, Unique | AutoInc, "ID") K(KEYJOBDAY, Duplicates | NoCase, "Job", "Day")
+TESPR_RECORD(DWCREW, DWC);
+TESPR_SCHEMA(DWCREW, DWC);
 
 } // namespace tespr
 
@@ -1045,4 +1050,89 @@ TEST(DataWork, AWalkThroughLongRunsOfEqualKeysCostsTheSamePerRow)
         // Rescanning the run on every page would cost the long run's rows about fifty times more.
         EXPECT_LT(perLarge, perSmall * 1.5) << perSmall << " " << perLarge;
     }
+}
+
+// A walk over a key that ignores case, held to one spelling of a value of it, returns the rows of that
+// spelling alone and costs the same per row whatever the number of rows equal to it but for case: each page
+// is searched for from inside its group of equal key values (not read with the rest of the group and
+// sorted), and the groups after it from where they start (not from the value's first row).
+TEST(DataWork, AnExactCaseWalkOnAKeyThatIgnoresCaseCostsTheSamePerRow)
+{
+    struct Walked {
+        std::uint64_t rows = 0, steps = 0;
+        bool exact = true, ordered = true;
+    };
+    // Both conditions both ways by the key, each row checked for its spelling and its place: the key's
+    // order (`down`: days going down), then the order rows were added; all reversed backward.
+    const auto walkBy = []<class R>(Session& s, KeyRef<R> key, bool down, std::map<std::string, Walked>& out) {
+        const int job = columnOf(&R::Job);
+        const std::vector<std::pair<const char*, Condition>> conditions = {
+            {"equal", Condition{job, Condition::Eq, std::string("job")}},
+            {"among", Condition{job, Condition::In, {}, {std::string("Zz"), std::string("job")}}}};
+        for (const auto& [name, condition] : conditions)
+            for (const bool forward : {true, false}) {
+                Alias<R> r(s);
+                r.fileBuffer().where = {condition};
+                set(r, key);
+                Walked w;
+                std::set<std::uint32_t> ids;
+                std::pair<Long, std::int64_t> last{};
+                Counted counted;
+                while ((forward ? next(r) : previous(r)) == err::None) {
+                    w.exact = w.exact && clip(r.Job.view()) == "job" && r.Day != 1;
+                    const std::pair<Long, std::int64_t> at{down ? -r.Day : r.Day, std::int64_t(r.ID)};
+                    w.ordered = w.ordered && ids.insert(r.ID).second && (!w.rows || (last < at) == forward);
+                    last = at;
+                    ++w.rows;
+                }
+                w.steps = counted.work.steps;
+                out[std::string(name) + (forward ? ", forward" : ", backward")] = w;
+            }
+    };
+    // `n` rows of the job spelt "job" and "JOB" in turn on day 2; a crew's as many again on days of 50
+    // rows from day 100 on; beside them "Job" of day 1 and a few other jobs of days 1 and 3.
+    const auto walkAll = [&walkBy](int n) {
+        TestCompany c;
+        Session& s = c.session();
+        {
+            Batch batch(*s.database());
+            int seq = 0;
+            const auto row = [&](Long day, const char* job, bool crewOnly = false) {
+                if (!crewOnly)
+                    c.add(DWGROUP{.Day = day, .Job = job, .Seq = ++seq});
+                c.add(DWCREW{.Day = day, .Job = job});
+            };
+            for (int i = 0; i < 20; ++i)
+                row(1 + i % 2 * 2, i % 4 < 2 ? "A" : "Z");
+            for (int i = 0; i < 10; ++i)
+                row(1, "Job");
+            for (int i = 0; i < n; ++i)
+                row(2, i % 2 ? "JOB" : "job");
+            for (int i = 0; i < n; ++i)
+                row(100 + i / 50, i % 2 ? "JOB" : "job", true);
+        }
+        std::map<std::string, Walked> days, crew;
+        walkBy(s, DWG::KEYJOBDAY, true, days);
+        walkBy(s, DWC::KEYJOBDAY, false, crew);
+        return std::pair(days, crew);
+    };
+    const auto [smallDays, smallCrew] = walkAll(1000);
+    const auto [largeDays, largeCrew] = walkAll(20000);
+    const auto expect = [](const char* key, const auto& small, const auto& large, std::uint64_t perSmall) {
+        for (const auto& [name, a] : small) {
+            SCOPED_TRACE(std::string(key) + ", " + name);
+            const Walked& b = large.at(name);
+            EXPECT_EQ(a.rows, perSmall);
+            EXPECT_EQ(b.rows, perSmall * 20);
+            EXPECT_TRUE(a.exact && b.exact) << "only the rows spelt as asked";
+            EXPECT_TRUE(a.ordered && b.ordered) << "each once, in the key's order and then as added, or all reversed";
+            const double perA = double(a.steps) / double(a.rows);
+            const double perB = double(b.steps) / double(b.rows);
+            // Either rereading would cost the larger job's rows several times more.
+            EXPECT_LT(perB, perA * 1.5) << perA << " " << perB;
+            std::fprintf(stderr, "FIG %s %s: %llu rows %llu steps (%.1f/row) | %llu rows %llu steps (%.1f/row)\n", key, name.c_str(), (unsigned long long)a.rows, (unsigned long long)a.steps, perA, (unsigned long long)b.rows, (unsigned long long)b.steps, perB);
+        }
+    };
+    expect("job, day down", smallDays, largeDays, 500);
+    expect("job, day", smallCrew, largeCrew, 1000);
 }
