@@ -43,7 +43,9 @@ void eachNarrowRow(Session& s, KeyRef<R> key, const std::vector<int>& columns, F
 
 // Rows of a key led by the employee number, read in one forward walk while the employees are asked for
 // in ascending order, so that a state's employees cost a read per page of rows rather than one per
-// employee; an employee asked for out of order is read by his key alone.
+// employee; an employee asked for out of order is read by his key alone. When the walk passes over many
+// rows of employees nobody asks for (those of other states, with a year of checks each), every employee
+// from then on is read by his key: the rows passed over would cost more than a read each.
 template <class R>
 class EmployeeRows {
 public:
@@ -61,7 +63,7 @@ public:
     template <class F>
     void each(std::uint16_t employee, F f)
     {
-        if (started_ && employee <= last_) {
+        if (keyed_ || (started_ && employee <= last_)) {
             eachNarrowRow(s_, key_, columns_, f, employee);
             return;
         }
@@ -73,12 +75,15 @@ public:
             started_ = true;
         }
         last_ = employee;
-        while (more_ && a_.EmployeeID < employee)
+        while (more_ && a_.EmployeeID < employee) {
             more_ = next(a_) == err::None;
+            ++passedOver_;
+        }
         while (more_ && a_.EmployeeID == employee) {
             f(static_cast<const R&>(a_));
             more_ = next(a_) == err::None;
         }
+        keyed_ = passedOver_ > kRowsWorthARead * ++asked_;
     }
 
 private:
@@ -87,8 +92,11 @@ private:
     std::vector<int> columns_;
     Alias<R> a_;
     std::vector<R> rows_;
-    bool started_ = false, more_ = false;
+    // Rows passed over per employee asked for, on average, beyond which a read by key is the cheaper.
+    static constexpr long long kRowsWorthARead = 8;
+    bool started_ = false, more_ = false, keyed_ = false;
     std::uint16_t last_ = 0;
+    long long passedOver_ = 0, asked_ = 0;
 };
 
 } // namespace tespr::statequarter

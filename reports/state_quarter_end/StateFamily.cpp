@@ -316,12 +316,21 @@ void StateGathering::gatherState(const StateEntry& state)
         TESPR_YEAR_FIGURE(StateTaxableAccrual), TESPR_YEAR_FIGURE(Disability), TESPR_YEAR_FIGURE(UnemploymentWages));
 #undef TESPR_YEAR_FIGURE
     // The state's employees in the order of their state rows, gathered in the order of their numbers (each
-    // file then read in one walk), their rows put back in the state rows' order afterwards.
-    std::vector<std::pair<std::size_t, PREMPS>> stateRows;
-    eachNarrowRow(s_, PRES::KEYSTATEID, stateColumns, [&](const PREMPS& r) { stateRows.emplace_back(stateRows.size(), r); },
-                  state.STATEID);
-    std::stable_sort(stateRows.begin(), stateRows.end(),
-                     [](auto& a, auto& b) { return a.second.EmployeeID < b.second.EmployeeID; });
+    // file then read in one walk), their rows put back in the state rows' order afterwards. Of each state
+    // row only the columns read are kept: a whole record per employee of a large state is megabytes.
+    struct StateRow {
+        std::size_t position;
+        UShort employee;
+        Decimal gross, tax, otherPay, nonTaxable, disability, unemployment;
+    };
+    std::vector<StateRow> stateRows;
+    eachNarrowRow(s_, PRES::KEYSTATEID, stateColumns, [&](const PREMPS& r) {
+        stateRows.push_back({stateRows.size(), r.EmployeeID, r.MTDStateGross, r.MTDStateTax, r.MTDStateOtherPay,
+                             r.MTDStateNonTaxableDed, r.MTDDisability, r.MTDUnemploymentWages});
+    }, state.STATEID);
+    std::stable_sort(stateRows.begin(), stateRows.end(), [](auto& a, auto& b) { return a.employee < b.employee; });
+    PREMPS es{};
+    es.StateID = state.STATEID;
     // The master row's few fields the state reports use, unless user-field selections read the others.
     static const std::vector<int> employeeColumns =
         columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle, &PREMP::Suffix,
@@ -330,14 +339,23 @@ void StateGathering::gatherState(const StateEntry& state)
     EmployeeRows<PREMP> masters(s_, PRE::KEYEMPLOYEEID, anyUserFields_ ? std::vector<int>{} : employeeColumns);
     streams_ = std::make_unique<Streams>(s_);
     checksOf_ = 0;
-    std::vector<std::pair<std::size_t, StateFigures>> gathered;
-    for (const auto& [position, es] : stateRows) {
+    const std::size_t first = rows_.size();
+    std::vector<std::size_t> positions;
+    rows_.reserve(first + stateRows.size());
+    for (const StateRow& at : stateRows) {
         if (rules_.cancelled && rules_.cancelled()) {
             cancelled_ = true;
             break;
         }
         if (rules_.progress)
             rules_.progress();
+        es.EmployeeID = at.employee;
+        es.MTDStateGross = at.gross;
+        es.MTDStateTax = at.tax;
+        es.MTDStateOtherPay = at.otherPay;
+        es.MTDStateNonTaxableDed = at.nonTaxable;
+        es.MTDDisability = at.disability;
+        es.MTDUnemploymentWages = at.unemployment;
         const PRPRIORS* prior = nullptr;
         for (const PRPRIORS& p : priors.of(es.EmployeeID))
             if (p.EarningsYear == period_.year && upper(clip(p.StateID.view())) == upper(state.STATEID))
@@ -370,13 +388,31 @@ void StateGathering::gatherState(const StateEntry& state)
             rules_.figures(*this, in, row);
         else
             familyFigures(in, row);
-        gathered.emplace_back(position, std::move(row));
+        rows_.push_back(std::move(row));
+        positions.push_back(at.position);
     }
     streams_.reset();
     checksOf_ = 0;
-    std::stable_sort(gathered.begin(), gathered.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [position, row] : gathered)
-        rows_.push_back(std::move(row));
+    // Back in the state rows' order, in place: the rows gathered k-th go to the place of the k-th smallest
+    // position (positions are distinct).
+    std::vector<std::size_t> order(positions.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
+    // order[i] is the gathered row that belongs at place i; follow each cycle once.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        StateFigures held = std::move(rows_[first + i]);
+        std::size_t place = i;
+        while (order[place] != i) {
+            const std::size_t from = order[place];
+            rows_[first + place] = std::move(rows_[first + from]);
+            order[place] = place;
+            place = from;
+        }
+        rows_[first + place] = std::move(held);
+        order[place] = place;
+    }
 }
 
 // Step 5: the months' and the quarter's counts. A voided check and its reversal count for nothing.
@@ -854,7 +890,11 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             if (prints(all[i]))
                 ids.push_back(all[i].EMPLOYEEID);
         std::sort(ids.begin(), ids.end());
-        std::map<std::uint32_t, PRPRIORS> stored;
+        // Of each per-year row only the figures the check and the year gross use.
+        struct StoredYear {
+            Decimal q1, q2, q3, q4, year, yearNonTaxable;
+        };
+        std::map<std::uint32_t, StoredYear> stored;
         std::set<std::uint32_t> stateRows;
         {
             EmployeeRows<PRPRIORS> priors(s, PRPS::KEYEMPLOYEESTATEYEAR, yearColumns);
@@ -863,7 +903,9 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             for (std::uint32_t id : ids) {
                 for (const PRPRIORS& y : priors.of(static_cast<UShort>(id)))
                     if (y.EarningsYear == g.period().year && upper(clip(y.StateID.view())) == wanted)
-                        stored.emplace(id, y);
+                        stored.emplace(id, StoredYear{y.Q1StateGrossUser, y.Q2StateGrossUser, y.Q3StateGrossUser,
+                                                      y.Q4StateGrossUser, y.YTDStateGrossUser,
+                                                      y.YTDStateNonTaxableDedUser});
                 for (const PREMPS& r : states.of(static_cast<UShort>(id)))
                     if (upper(clip(r.StateID.view())) == wanted)
                         stateRows.insert(id);
@@ -880,18 +922,14 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             const bool hasPrior = found != stored.end();
             if (p.storedRowsRequired && (!hasPrior || !stateRows.count(row.EMPLOYEEID)))
                 continue;
-            const PRPRIORS* prior = hasPrior ? &found->second : nullptr;
+            const StoredYear* prior = hasPrior ? &found->second : nullptr;
             std::string mark;
-            if (hasPrior && p.yearCheck &&
-                Decimal(prior->Q1StateGrossUser) + prior->Q2StateGrossUser + prior->Q3StateGrossUser +
-                        prior->Q4StateGrossUser != prior->YTDStateGrossUser.value()) {
+            if (hasPrior && p.yearCheck && prior->q1 + prior->q2 + prior->q3 + prior->q4 != prior->year) {
                 mark = "*";
                 section.message = "*-Quarter to date fields do not equal the year to date field in the employee record.";
             }
             if (hasPrior && p.storedYear && d.LABOR == 1)
-                row.YTDSTATEGROSS = d.INCLUDETAXDEFERRED == 1
-                                        ? Decimal(prior->YTDStateGrossUser)
-                                        : Decimal(prior->YTDStateGrossUser) - prior->YTDStateNonTaxableDedUser;
+                row.YTDSTATEGROSS = d.INCLUDETAXDEFERRED == 1 ? prior->year : prior->year - prior->yearNonTaxable;
             p.detail(row, mark);
             ++inState;
         }

@@ -12,6 +12,7 @@
 
 #include "core/definitions/Definitions.h"
 #include "reports/state_quarter_end/StateFamily.h"
+#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 
@@ -72,6 +73,38 @@ TEST(StateFamily, QuarterFiguresAreEachStatesPostedLines)
     ASSERT_EQ(oregon.g->states().size(), 1u);
     EXPECT_EQ(oregon.g->states()[0].STATEID, "OR");
     EXPECT_EQ(oregon.g->rows().size(), 2u);
+}
+
+// A state's rows come in the order of its state rows, whatever the employees' numbers (they are gathered
+// in number order): every state row added again, from the highest employee number down.
+TEST(StateFamily, RowsKeepTheStateRowsOrder)
+{
+    StateQuarterCompany q;
+    std::vector<PREMPS> stateRows;
+    for (auto& r : walk(q.s, PRES::KEYEMPLOYEEID))
+        stateRows.push_back(r);
+    for (const PREMPS& r : stateRows) {
+        Alias<PREMPS> a(q.s);
+        a.EmployeeID = r.EmployeeID;
+        a.StateID = r.StateID;
+        ASSERT_EQ(get(a, PRES::KEYEMPLOYEESTATE), err::None);
+        ASSERT_EQ(del(a), err::None);
+    }
+    for (auto r = stateRows.rbegin(); r != stateRows.rend(); ++r)
+        q.c.add(*r);
+    const auto got = gather(q, q.definition(1));
+    for (const std::string state : {"CA", "OR"}) {
+        SCOPED_TRACE(state);
+        std::vector<long long> expected, ids;
+        for (auto& row : q.db.numbers("SELECT EmployeeID FROM PREMPS WHERE StateID = '" + state + "' ORDER BY rowid"))
+            expected.push_back(row[0]);
+        for (auto& r : got.g->rows())
+            if (r.STATEID == state)
+                ids.push_back(r.EMPLOYEEID);
+        ASSERT_EQ(expected.size(), 2u);
+        EXPECT_GT(expected[0], expected[1]);
+        EXPECT_EQ(ids, expected);
+    }
 }
 
 // A range of January and February: the checks paid in those periods; the year loses what was dated in
