@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,11 +34,11 @@ struct Figures {
     bool add(const Figures& other, int columns);
 };
 
+// One code, state and employee: the code group by its number (the group keeps the texts once) and the
+// employee by number (the run keeps the name once), so that an entry is little more than its figures.
 struct Entry {
-    std::string code, state;      // the code ("'  '" for none) and the WC state of the lines
+    std::uint32_t group = 0;
     int employee = 0;
-    std::string sortName;
-    bool known = true;            // false: the employee has no PREMP row
     Figures figures;
 };
 
@@ -48,12 +49,6 @@ struct DateWindow {
     Date start, end;
 };
 DateWindow auditWindow(Session& s, const WcLimits& d, bool paymentStart);
-
-// What a posted check tells the filing and the window: read once per check for the run.
-struct CheckDates {
-    Date periodEnd, checkDate;
-    bool found = false;
-};
 
 // What differs between the weekly and the monthly report.
 struct Layout {

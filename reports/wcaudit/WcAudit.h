@@ -197,6 +197,8 @@ struct LineSelection {
     // The check read for the last line tested (when it was read): its TransID, BatchID, PeriodEndDate,
     // CheckDate, FPPosted and FPPaid, its other fields blank.
     const PRTRANS* check() const;
+    // The line's check as check() gives it, read by its key when it was not known; null when there is none.
+    const PRTRANS* checkOf(const PRDETAIL& line) { return readCheck(line) ? check() : nullptr; }
 
 private:
     bool readCheck(const PRDETAIL& line);
