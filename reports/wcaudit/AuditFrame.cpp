@@ -56,7 +56,8 @@ void AuditRun::print(report::Band& band)
 {
     if (options_.readabilityBars) {
         band.background = std::nullopt;
-        if (WcLimits(definition).readabilityBars())
+        // Every band passes here: the definition is asked, never copied.
+        if (WcLimits::readabilityBarsOf(definition))
             report::readabilityBar(band, ReadabilityBarCounter, definition.BarColor);
     }
     frame.print(band);

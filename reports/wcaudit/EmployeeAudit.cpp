@@ -23,11 +23,6 @@
 
 namespace tespr::wcemployee {
 
-void Figures::add(int row, int column, const Decimal& v)
-{
-    cents[std::size_t(row)][std::size_t(column)] += static_cast<long long>(v.rescale(2).mantissa());
-}
-
 Decimal Figures::total(int row, int columns) const
 {
     long long t = 0;
@@ -276,16 +271,18 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
         at = line.PeriodEndDate;
     }
     const int k = l_.column(wk_, at);
+    // In whole cents: the line's fields have two places, so their cents add as the amounts would.
     const LineHours worked = hoursWorked(line);
-    const Decimal reg = worked.reg, ovt = worked.ovt + worked.prem;
-    const Decimal pay = linePay(line);
+    const long long reg = Figures::centsOf(worked.reg),
+                    ovt = Figures::centsOf(worked.ovt) + Figures::centsOf(worked.prem);
+    const long long pay = Figures::centsOf(linePay(line)), wcGross = Figures::centsOf(line.WCGross.value());
     if (k < 0) {
         // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
         later_.add(Regular, 0, reg);
         later_.add(Overtime, 0, ovt);
         later_.add(Hours, 0, reg + ovt);
         later_.add(Gross, 0, pay);
-        later_.add(WcGross, 0, line.WCGross.value());
+        later_.add(WcGross, 0, wcGross);
         ++laterLines_;
         return;
     }
@@ -294,7 +291,7 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
     f.add(Overtime, k, ovt);
     f.add(Hours, k, reg + ovt);
     f.add(Gross, k, pay);
-    f.add(WcGross, k, line.WCGross.value());
+    f.add(WcGross, k, wcGross);
 }
 
 report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,
@@ -312,7 +309,8 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
                          std::function<std::string()>(
                              [this, k, picture, shown = Decimal(), text = std::string(), made = false]() mutable {
                                  const Decimal& v = cells_[std::size_t(k)];
-                                 if (!made || v != shown || v.places() != shown.places()) {
+                                 // The same digits at the same places are the same text: no decimal compare.
+                                 if (!made || v.mantissa() != shown.mantissa() || v.places() != shown.places()) {
                                      text = format(v, picture);
                                      shown = v;
                                      made = true;

@@ -226,9 +226,11 @@ bool LineSelection::lineFields(const PRDETAIL& line)
     if (d_.stateSelected() && upper(clip((line.*fields_.state).view())) != state_)
         return false;
     if (job) {
-        const std::string jobId = keyText(line.JobID.view(), 10);
-        if (d_.jobSelector() == 1 && (jobId < jobFrom_ || jobId > jobTo_))
-            return false;
+        if (d_.jobSelector() == 1) {
+            const std::string jobId = keyText(line.JobID.view(), 10);
+            if (jobId < jobFrom_ || jobId > jobTo_)
+                return false;
+        }
         if (d_.jobSelector() == 2 && !inDefinitionList(s_, d_.id(), "JobID", clip(line.JobID.view())))
             return false;
         if (d_.costCodeSelector() == 1 || d_.costCodeSelector() == 2) {
