@@ -96,7 +96,6 @@ struct LineSelection::CheckCache {
     };
     // The checks made known, by TransID (a walk by that key hands them in order), and those read by key.
     std::vector<Fields> known;
-    bool sorted = true;
     std::unordered_map<std::int32_t, Fields> read;
     std::vector<Str<10>> batches;
     std::unordered_map<std::string, std::uint32_t> batchNumbers;
@@ -114,19 +113,13 @@ struct LineSelection::CheckCache {
     {
         return {t.TransID, t.PeriodEndDate, t.CheckDate, batchNumber(t.BatchID), t.FPPosted, t.FPPaid, true};
     }
+    std::vector<Fields>::iterator place(std::int32_t id)
+    {
+        return std::lower_bound(known.begin(), known.end(), id, [](const Fields& f, std::int32_t v) { return f.transId < v; });
+    }
     const Fields* find(std::int32_t id)
     {
-        if (!sorted) {
-            // The last one made known of a TransID counts.
-            std::stable_sort(known.begin(), known.end(), [](const Fields& a, const Fields& b) { return a.transId < b.transId; });
-            auto last = std::unique(known.rbegin(), known.rend(),
-                                    [](const Fields& a, const Fields& b) { return a.transId == b.transId; });
-            known.erase(known.begin(), last.base());
-            sorted = true;
-        }
-        const auto at = std::lower_bound(known.begin(), known.end(), id,
-                                         [](const Fields& f, std::int32_t v) { return f.transId < v; });
-        if (at != known.end() && at->transId == id)
+        if (const auto at = place(id); at != known.end() && at->transId == id)
             return &*at;
         const auto it = read.find(id);
         return it == read.end() ? nullptr : &it->second;
@@ -184,9 +177,16 @@ bool LineSelection::readCheck(const PRDETAIL& line)
 void LineSelection::knowCheck(const PRTRANS& t)
 {
     CheckCache& c = *check_;
-    if (!c.known.empty() && c.known.back().transId >= t.TransID)
-        c.sorted = false;
-    c.known.push_back(c.fields(t));
+    const CheckCache::Fields f = c.fields(t);
+    // A walk by TransID hands its checks in order; any other goes where it belongs, the latest of an id kept.
+    if (c.known.empty() || c.known.back().transId < f.transId) {
+        c.known.push_back(f);
+        return;
+    }
+    if (const auto at = c.place(f.transId); at != c.known.end() && at->transId == f.transId)
+        *at = f;
+    else
+        c.known.insert(at, f);
 }
 
 const PRTRANS* LineSelection::check() const { return check_->found ? &check_->check : nullptr; }
