@@ -29,6 +29,8 @@ std::string auditAmount(const Decimal& v)
     constexpr Decimal::Mantissa kLargest = 100000000000000;   // 10^12 in cents
     const Decimal cents = v.rescale(2);
     const Decimal::Mantissa m = cents.mantissa();
+    if (m == 0)
+        return "0.00";   // most cells of a wide row
     if (m >= kLargest || m <= -kLargest)
         return trim(format(v, "@n-19.2"));
     char digits[24];
@@ -56,7 +58,8 @@ void AuditRun::print(report::Band& band)
 {
     if (options_.readabilityBars) {
         band.background = std::nullopt;
-        if (WcLimits(definition).readabilityBars())
+        // Every band passes here: the definition is asked, never copied.
+        if (WcLimits::readabilityBarsOf(definition))
             report::readabilityBar(band, ReadabilityBarCounter, definition.BarColor);
     }
     frame.print(band);

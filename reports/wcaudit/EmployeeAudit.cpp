@@ -23,11 +23,6 @@
 
 namespace tespr::wcemployee {
 
-void Figures::add(int row, int column, const Decimal& v)
-{
-    cents[std::size_t(row)][std::size_t(column)] += static_cast<long long>(v.rescale(2).mantissa());
-}
-
 Decimal Figures::total(int row, int columns) const
 {
     long long t = 0;
@@ -122,7 +117,6 @@ public:
 private:
     void gather(AuditRun& run, const WcLimits& d, const DateWindow& w);
     void file(LineSelection& sel, const PRDETAIL& line);
-    const CheckDates& check(Long transId);
     const Employee& employee(LineSelection& sel, const PRDETAIL& line);
     void printGroups(AuditRun& run, const WcLimits& d);
     void printRow(AuditRun& run, report::Band& band, const std::string& label, const Figures& f, int row,
@@ -144,7 +138,6 @@ private:
     // employee's switch of entry looks among the few groups, never among every entry by texts.
     std::map<std::pair<std::string, std::string>, std::uint32_t> groups_;
     std::unordered_map<std::uint64_t, Entry> entries_;
-    std::unordered_map<Long, CheckDates> checks_;
     std::unordered_map<int, Employee> employees_;
     Figures later_;                                  // lines dated after the last column (monthly)
     // The code, state and employee of the line filed last, its entry and its check.
@@ -155,24 +148,13 @@ private:
         bool passes = false;
         Entry* entry = nullptr;
         Long transId = 0;
-        const CheckDates* check = nullptr;
+        bool checked = false, found = false;   // the check of `transId` was looked for, and found
+        Date periodEnd;
     } last_;
     Entry rejected_;
     long laterLines_ = 0;
     bool wholeEmployees_ = true;                      // the employee selection runs user-defined tests
 };
-
-const CheckDates& EmployeeAuditRun::check(Long transId)
-{
-    auto [it, added] = checks_.try_emplace(transId);
-    if (added) {
-        Alias<PRTRANS> t(s_);
-        t.TransID = transId;
-        if (get(t, PRTR::KEYTRANSID) == err::None)
-            it->second = CheckDates{t.PeriodEndDate, t.CheckDate, true};
-    }
-    return it->second;
-}
 
 const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& line)
 {
@@ -214,8 +196,9 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
     LineSelection sel(s_, d, {&PRDETAIL::WCID, &PRDETAIL::WCState},
                       d.paymentDates() ? AuditDates::CheckDate : AuditDates::PeriodEnd,
                       d.paymentDates() ? AuditPeriods::Paid : AuditPeriods::Posted, run.module.EmployeeUDActive);
-    // The checks of the window in one narrow walk, so that neither the selection nor the filing of a line
-    // costs a read of its own; a line whose check lies outside it is read by its key.
+    // The checks of the window in one narrow walk, kept by the selection alone, so that neither the
+    // selection nor the filing of a line costs a read of its own; a line whose check lies outside it is read
+    // by its key.
     {
         Alias<PRTRANS> t(s_);
         FileBuffer& b = t.fileBuffer();
@@ -226,10 +209,8 @@ void EmployeeAuditRun::gather(AuditRun& run, const WcLimits& d, const DateWindow
         b.where.push_back({columnOf(&PRTRANS::PeriodEndDate), Condition::Le, Value(std::int64_t(w.end.dayNumber() + 31))});
         set(b, PRTR::KEYTRANSID.index);
         expectRows(b, 512);
-        while (next(t) == err::None) {
-            checks_[t.TransID] = CheckDates{t.PeriodEndDate, t.CheckDate, true};
+        while (next(t) == err::None)
             sel.knowCheck(t);
-        }
     }
     long n = 0;
     wcaudit::walkAuditLines(s_, PRDET::KEYPERIODENDDATEJOB, &PRDETAIL::PeriodEndDate, w.start + (-l_.walkLead), w.end,
@@ -258,17 +239,14 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
             std::string code = clip(line.WCID.view());
             if (code.empty())
                 code = "'  '";
-            const std::string state = clip(line.WCState.view());
             const std::uint32_t group =
-                groups_.try_emplace({code, state}, std::uint32_t(groups_.size())).first->second;
+                groups_.try_emplace({std::move(code), clip(line.WCState.view())}, std::uint32_t(groups_.size()))
+                    .first->second;
             auto [it, added] = entries_.try_emplace(std::uint64_t(group) << 32 | std::uint32_t(line.EmployeeID));
             Entry& entry = it->second;
             if (added) {
-                entry.code = code;
-                entry.state = state;
+                entry.group = group;
                 entry.employee = line.EmployeeID;
-                entry.sortName = e.sortName;
-                entry.known = e.known;
             }
             last_.entry = &entry;
         } else {
@@ -279,28 +257,32 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
         return;
     Entry& entry = *last_.entry;
     // The line goes into the column of its check's pay-period end, whatever the date basis.
-    if (!last_.check || last_.transId != line.TransID) {
-        last_.check = &check(line.TransID);
+    if (!last_.checked || last_.transId != line.TransID) {
+        const PRTRANS* c = sel.checkOf(line);
+        last_.checked = true;
         last_.transId = line.TransID;
+        last_.found = c != nullptr;
+        last_.periodEnd = c ? c->PeriodEndDate : Date();
     }
-    const CheckDates& c = *last_.check;
-    Date at = c.periodEnd;
-    if (!c.found) {
+    Date at = last_.periodEnd;
+    if (!last_.found) {
         if (l_.columns == 12)
             message(s_, errorText(s_) + " getting PRTrans record", "Record Not Available", Icon::Exclamation);
         at = line.PeriodEndDate;
     }
     const int k = l_.column(wk_, at);
+    // In whole cents: the line's fields have two places, so their cents add as the amounts would.
     const LineHours worked = hoursWorked(line);
-    const Decimal reg = worked.reg, ovt = worked.ovt + worked.prem;
-    const Decimal pay = linePay(line);
+    const long long reg = Figures::centsOf(worked.reg),
+                    ovt = Figures::centsOf(worked.ovt) + Figures::centsOf(worked.prem);
+    const long long pay = Figures::centsOf(linePay(line)), wcGross = Figures::centsOf(line.WCGross.value());
     if (k < 0) {
         // Past the last month: kept apart and told beneath the grand totals, never dropped unseen.
         later_.add(Regular, 0, reg);
         later_.add(Overtime, 0, ovt);
         later_.add(Hours, 0, reg + ovt);
         later_.add(Gross, 0, pay);
-        later_.add(WcGross, 0, line.WCGross.value());
+        later_.add(WcGross, 0, wcGross);
         ++laterLines_;
         return;
     }
@@ -309,7 +291,7 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
     f.add(Overtime, k, ovt);
     f.add(Hours, k, reg + ovt);
     f.add(Gross, k, pay);
-    f.add(WcGross, k, line.WCGross.value());
+    f.add(WcGross, k, wcGross);
 }
 
 report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& name, const std::string& label,
@@ -327,7 +309,8 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
                          std::function<std::string()>(
                              [this, k, picture, shown = Decimal(), text = std::string(), made = false]() mutable {
                                  const Decimal& v = cells_[std::size_t(k)];
-                                 if (!made || v != shown || v.places() != shown.places()) {
+                                 // The same digits at the same places are the same text: no decimal compare.
+                                 if (!made || v.mantissa() != shown.mantissa() || v.places() != shown.places()) {
                                      text = format(v, picture);
                                      shown = v;
                                      made = true;
@@ -432,12 +415,29 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
         l_.columns == 12 ? std::array<std::string, kRows>{"SUBREG", "SUBOVT", "SUBHOURS", "SUBGROSS", "SUBWCGROSS"}
                          : std::array<std::string, kRows>{"SUBTOTALREG", "SUBTOTALOVT", "SUBTOTALHOURS", "SUBTOTALGROSS",
                                                           "SUBTOTALWCGROSS"};
-    std::vector<const Entry*> order;
+    // The groups in code and state order, their entries by the employee's name and number.
+    std::vector<std::uint32_t> rank(groups_.size());
+    std::uint32_t place = 0;
+    for (const auto& [group, number] : groups_)
+        rank[number] = place++;
+    struct Placed {
+        std::uint32_t rank;
+        const std::string* sortName;
+        const Entry* entry;
+    };
+    static const std::string unnamed;
+    std::vector<Placed> order;
     order.reserve(entries_.size());
-    for (auto& [key, e] : entries_)
-        order.push_back(&e);
-    std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-        return std::tie(a->code, a->state, a->sortName, a->employee) < std::tie(b->code, b->state, b->sortName, b->employee);
+    for (auto& [key, e] : entries_) {
+        const auto who = employees_.find(e.employee);
+        order.push_back({rank[e.group], who != employees_.end() ? &who->second.sortName : &unnamed, &e});
+    }
+    std::sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (const int c = a.sortName->compare(*b.sortName))
+            return c < 0;
+        return a.entry->employee < b.entry->employee;
     });
     Figures grand;
     std::array<Decimal, kRows> grandTotals{};
@@ -459,8 +459,8 @@ void EmployeeAuditRun::printGroups(AuditRun& run, const WcLimits& d)
         Figures sub;
         std::array<Decimal, kRows> subTotals{};
         bool started = false;
-        for (; entry != order.end() && (*entry)->code == code && (*entry)->state == state; ++entry) {
-            const Entry& e = **entry;
+        for (; entry != order.end() && entry->entry->group == number; ++entry) {
+            const Entry& e = *entry->entry;
             std::array<Decimal, kRows> totals{};
             for (int row = 0; row < kRows; ++row)
                 totals[std::size_t(row)] = e.figures.total(row, l_.columns);

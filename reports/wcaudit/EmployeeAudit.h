@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,16 +29,21 @@ enum Row { Regular, Overtime, Hours, Gross, WcGross, kRows };
 struct Figures {
     std::array<std::array<long long, kMaxColumns>, kRows> cents{};
     Decimal at(int row, int column) const { return Decimal::fromParts(cents[std::size_t(row)][std::size_t(column)], 2); }
-    void add(int row, int column, const Decimal& v);
+    void add(int row, int column, long long c) { cents[std::size_t(row)][std::size_t(column)] += c; }
+    // A two-place figure's cents as they stand; any other rounded to two places.
+    static long long centsOf(const Decimal& v)
+    {
+        return static_cast<long long>(v.places() == 2 ? v.mantissa() : v.rescale(2).mantissa());
+    }
     Decimal total(int row, int columns) const;
     bool add(const Figures& other, int columns);
 };
 
+// One code, state and employee: the code group by its number (the group keeps the texts once) and the
+// employee by number (the run keeps the name once), so that an entry is little more than its figures.
 struct Entry {
-    std::string code, state;      // the code ("'  '" for none) and the WC state of the lines
+    std::uint32_t group = 0;
     int employee = 0;
-    std::string sortName;
-    bool known = true;            // false: the employee has no PREMP row
     Figures figures;
 };
 
@@ -48,12 +54,6 @@ struct DateWindow {
     Date start, end;
 };
 DateWindow auditWindow(Session& s, const WcLimits& d, bool paymentStart);
-
-// What a posted check tells the filing and the window: read once per check for the run.
-struct CheckDates {
-    Date periodEnd, checkDate;
-    bool found = false;
-};
 
 // What differs between the weekly and the monthly report.
 struct Layout {

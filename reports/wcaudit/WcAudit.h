@@ -138,7 +138,8 @@ struct WcLimits {
     bool paymentDates() const { return row.PRIORYEAR == 1; }
     WcInclude include() const { return row.QUARTER == 2 ? WcInclude::JobOnly : row.QUARTER == 3 ? WcInclude::NonJobOnly : WcInclude::All; }
     bool landscape() const;
-    bool readabilityBars() const { return row.COLORBARS == 1 && row.BarColor > 0; }
+    bool readabilityBars() const { return readabilityBarsOf(row); }
+    static bool readabilityBarsOf(const PRLIMITS& r) { return r.COLORBARS == 1 && r.BarColor > 0; }
 
     // Selections: 0 all, 1 range, 2 list.
     bool stateSelected() const;             // SELECTEDSTATE with a state given
@@ -197,6 +198,8 @@ struct LineSelection {
     // The check read for the last line tested (when it was read): its TransID, BatchID, PeriodEndDate,
     // CheckDate, FPPosted and FPPaid, its other fields blank.
     const PRTRANS* check() const;
+    // The line's check as check() gives it, read by its key when it was not known; null when there is none.
+    const PRTRANS* checkOf(const PRDETAIL& line) { return readCheck(line) ? check() : nullptr; }
 
 private:
     bool readCheck(const PRDETAIL& line);

@@ -1,5 +1,6 @@
 // The "WC Audit" definition as the folder reads it, its list on the shared definitions frame, and the line
 // selection every audit report applies to posted distribution lines.
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -84,14 +85,45 @@ struct LineSelection::CheckCache {
     bool found = false;
     PRTRANS check{};
     // The fields the selection and its reports use of each check met: lines in date order meet their
-    // checks again and again, and a check is read once, not its whole record for each line.
+    // checks again and again, and a check is read once, not its whole record for each line. A large year
+    // has many checks and few batches: a check keeps its batch as a number.
     struct Fields {
-        bool found = false;
-        Str<10> batch;
+        std::int32_t transId = 0;
         Date periodEnd, checkDate;
+        std::uint32_t batch = 0;   // in `batches`
         UShort posted = 0, paid = 0;
+        bool found = false;
     };
-    std::unordered_map<std::int32_t, Fields> seen;
+    // The checks made known, by TransID (a walk by that key hands them in order), and those read by key.
+    std::vector<Fields> known;
+    std::unordered_map<std::int32_t, Fields> read;
+    std::vector<Str<10>> batches;
+    std::unordered_map<std::string, std::uint32_t> batchNumbers;
+
+    std::uint32_t batchNumber(const Str<10>& batch)
+    {
+        if (!batches.empty() && batches.back().view() == batch.view())
+            return std::uint32_t(batches.size() - 1);
+        const auto [it, added] = batchNumbers.try_emplace(batch.str(), std::uint32_t(batches.size()));
+        if (added)
+            batches.push_back(batch);
+        return it->second;
+    }
+    Fields fields(const PRTRANS& t)
+    {
+        return {t.TransID, t.PeriodEndDate, t.CheckDate, batchNumber(t.BatchID), t.FPPosted, t.FPPaid, true};
+    }
+    std::vector<Fields>::iterator place(std::int32_t id)
+    {
+        return std::lower_bound(known.begin(), known.end(), id, [](const Fields& f, std::int32_t v) { return f.transId < v; });
+    }
+    const Fields* find(std::int32_t id)
+    {
+        if (const auto at = place(id); at != known.end() && at->transId == id)
+            return &*at;
+        const auto it = read.find(id);
+        return it == read.end() ? nullptr : &it->second;
+    }
 };
 
 LineSelection::LineSelection(Session& s, const WcLimits& d, Fields fields, AuditDates dates, AuditPeriods periods,
@@ -114,22 +146,26 @@ bool LineSelection::readCheck(const PRDETAIL& line)
 {
     if (check_->transId != line.TransID) {
         check_->transId = line.TransID;
-        auto [it, added] = check_->seen.try_emplace(line.TransID);
-        CheckCache::Fields& f = it->second;
-        if (added) {
+        const CheckCache::Fields* known = check_->find(line.TransID);
+        if (!known) {
             static const std::vector<int> columns = columnsOf(&PRTRANS::TransID, &PRTRANS::BatchID, &PRTRANS::PeriodEndDate,
                                                               &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate);
             Alias<PRTRANS> t(s_);
             t.fileBuffer().columns = columns;
             t.TransID = line.TransID;
-            f.found = get(t, PRTR::KEYTRANSID) == err::None;
-            if (f.found)
-                f = {true, t.BatchID, t.PeriodEndDate, t.CheckDate, t.FPPosted, t.FPPaid};
+            CheckCache::Fields read;
+            if (get(t, PRTR::KEYTRANSID) == err::None)
+                read = check_->fields(t);
+            read.transId = line.TransID;
+            known = &check_->read.emplace(line.TransID, read).first->second;
         }
+        const CheckCache::Fields& f = *known;
         check_->found = f.found;
         PRTRANS& c = check_->check;
         c.TransID = line.TransID;
-        c.BatchID = f.batch;
+        const std::string_view batch = f.found ? check_->batches[f.batch].view() : std::string_view();
+        if (c.BatchID.view() != batch)
+            c.BatchID = batch;
         c.PeriodEndDate = f.periodEnd;
         c.CheckDate = f.checkDate;
         c.FPPosted = f.posted;
@@ -140,7 +176,17 @@ bool LineSelection::readCheck(const PRDETAIL& line)
 
 void LineSelection::knowCheck(const PRTRANS& t)
 {
-    check_->seen[t.TransID] = {true, t.BatchID, t.PeriodEndDate, t.CheckDate, t.FPPosted, t.FPPaid};
+    CheckCache& c = *check_;
+    const CheckCache::Fields f = c.fields(t);
+    // A walk by TransID hands its checks in order; any other goes where it belongs, the latest of an id kept.
+    if (c.known.empty() || c.known.back().transId < f.transId) {
+        c.known.push_back(f);
+        return;
+    }
+    if (const auto at = c.place(f.transId); at != c.known.end() && at->transId == f.transId)
+        *at = f;
+    else
+        c.known.insert(at, f);
 }
 
 const PRTRANS* LineSelection::check() const { return check_->found ? &check_->check : nullptr; }
@@ -180,16 +226,20 @@ bool LineSelection::lineFields(const PRDETAIL& line)
     if (d_.stateSelected() && upper(clip((line.*fields_.state).view())) != state_)
         return false;
     if (job) {
-        const std::string jobId = keyText(line.JobID.view(), 10);
-        if (d_.jobSelector() == 1 && (jobId < jobFrom_ || jobId > jobTo_))
-            return false;
+        if (d_.jobSelector() == 1) {
+            const std::string jobId = keyText(line.JobID.view(), 10);
+            if (jobId < jobFrom_ || jobId > jobTo_)
+                return false;
+        }
         if (d_.jobSelector() == 2 && !inDefinitionList(s_, d_.id(), "JobID", clip(line.JobID.view())))
             return false;
-        const std::string cost = lineCostCode(s_, line);
-        if (d_.costCodeSelector() == 1 && (keyText(cost, 10) < costFrom_ || keyText(cost, 10) > costTo_))
-            return false;
-        if (d_.costCodeSelector() == 2 && !inDefinitionList(s_, d_.id(), "CostCode", cost))
-            return false;
+        if (d_.costCodeSelector() == 1 || d_.costCodeSelector() == 2) {
+            const std::string cost = lineCostCode(s_, line);
+            if (d_.costCodeSelector() == 1 && (keyText(cost, 10) < costFrom_ || keyText(cost, 10) > costTo_))
+                return false;
+            if (d_.costCodeSelector() == 2 && !inDefinitionList(s_, d_.id(), "CostCode", cost))
+                return false;
+        }
         // A cost code without a type letter passes every cost-type limit.
         if (letters_ != "LMSEGB") {
             const char type = lineCostType(s_, line);
