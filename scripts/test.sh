@@ -3,8 +3,8 @@
 # program's end to end (the demo, `tespr serve`, the page in Chromium), and each benchmark once; meanwhile
 # builds the program, the listing and crawler tests in the release build with GCC, and the fuzz targets, at
 # the lowest priority; then runs the listing tests, the crawler and the program end to end there (the page's
-# scenarios with the program as the clerk gets it), then each fuzz target briefly on its corpus. At the end,
-# whether it passed or not, it prints each step's wall and CPU time.
+# scenarios with the program as the clerk gets it), and beside them each fuzz target briefly on its corpus.
+# At the end, whether it passed or not, it prints each step's wall and CPU time.
 #
 # The build is the `ci` preset: the asan build with one unity unit per target and line tables only, which
 # builds in a good deal less CPU than the everyday `asan` preset and keeps every check. The release build is
@@ -90,6 +90,8 @@ step tests ctest --preset ci --label-exclude browser
 # which opens every window in every mode, kills and races them and prints every report, and the program end
 # to end. The page's scenarios mostly wait on the page: the crawler's shards take the cores meanwhile.
 step release await release
-step rel-tests ctest --preset ci-release
 step fuzz-build await fuzz-build
-step fuzz scripts/fuzz.sh 5
+# The fuzz targets run beside, at the lowest priority, on what the page's scenarios leave idle.
+background fuzz scripts/fuzz.sh 5
+step rel-tests ctest --preset ci-release
+step fuzz await fuzz

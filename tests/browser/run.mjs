@@ -5,6 +5,8 @@
 //
 //   node run.mjs TESPR ARTIFACTS
 //
+// TESPR_SCREENSHOTS=failures keeps only the screenshots of a failure (CI: a fifth of the run's time).
+//
 // Exits 77 (skipped) only when Chromium or playwright-core is missing.
 
 import { spawn, spawnSync } from "node:child_process";
@@ -247,6 +249,7 @@ function tester(browser, address, scenarioName) {
     },
     async shootAll(name) {
       shot += 1;
+      if (name !== "failure" && process.env.TESPR_SCREENSHOTS === "failures") return;
       const label = name.replace(/[^A-Za-z0-9]+/g, "-").toLowerCase();
       for (const [i, page] of pages.entries()) {
         if (page.isClosed()) continue;
