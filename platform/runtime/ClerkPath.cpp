@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
@@ -73,6 +74,35 @@ std::string clerkShownName(const fs::path& companyFolder, const fs::path& file)
     if (!root.empty() && !real.empty() && real != root && inside(root, real))
         return real.lexically_relative(root).generic_string();
     return file.filename().string();
+}
+
+namespace {
+
+bool relativeTyping(std::string_view p)
+{
+    const bool drive = p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
+    return !p.empty() && !drive && p[0] != '/' && p[0] != '\\';
+}
+
+} // namespace
+
+std::string keptFolder(const fs::path& companyFolder, const fs::path& currentFolder, std::string_view typed)
+{
+    const fs::path company = companyFolder.empty() ? fs::path() : canonicalFolder(companyFolder);
+    if (company.empty() || typed.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(typed);
+    const fs::path real = realPath(toLocalPath(typed, currentFolder.empty() ? company : currentFolder));
+    if (real.empty() || !inside(company, real))
+        return std::string(typed);
+    const std::string rel = real.lexically_relative(company).generic_string();
+    return rel.empty() ? std::string(".") : rel;
+}
+
+std::string keptFolderShown(const fs::path& companyFolder, std::string_view kept)
+{
+    if (companyFolder.empty() || !relativeTyping(kept))
+        return std::string(kept);
+    return toLocalPath(kept, companyFolder).string();
 }
 
 bool companyPrivatePart(std::string_view part, bool top)

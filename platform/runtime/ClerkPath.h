@@ -30,6 +30,14 @@ std::string clerkShownName(const std::filesystem::path& companyFolder, const std
 
 // A session's form of this, against its company folder and current folder: platform/session/Session.h.
 
+// A folder typed for a definition to keep in a short field: inside the company folder it is kept relative to
+// that folder ("." for the folder itself), so that a company kept deep in the disk still fits; any other
+// folder as typed. `keptFolderShown` gives such a kept folder back whole, as the clerk sees it and a run
+// writes to it; a folder kept as typed comes back unchanged.
+std::string keptFolder(const std::filesystem::path& companyFolder, const std::filesystem::path& currentFolder,
+                       std::string_view typed);
+std::string keptFolderShown(const std::filesystem::path& companyFolder, std::string_view kept);
+
 // One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings
 // files anywhere, and at the top the store's own files. Compared without letter case.
 bool companyPrivatePart(std::string_view part, bool top);

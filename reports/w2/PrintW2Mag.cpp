@@ -307,7 +307,7 @@ bool Writer::load()
     // A year stored with two digits means this century's; the definition itself is left as it is.
     year_ = d_.W2YEAR < 100 ? 2000 + d_.W2YEAR : d_.W2YEAR;
     const W2Limits::FileName file = W2Limits(d_).file();
-    folder_ = clip(file.folder);
+    folder_ = keptFolderShown(s_.DATAPATH, clip(file.folder));
     fileName_ = clip(file.name);
 
     // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.

@@ -7,6 +7,7 @@
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -231,7 +232,7 @@ void UpdateW2Limits(Session& s)
             folder = s.currentFolder.string();
             fileName = defaultFileName(PRLIM.W2YEAR);
         } else {
-            folder = stored.folder;
+            folder = keptFolderShown(s.DATAPATH, stored.folder);
             fileName = stored.name;
         }
         if (clip(PRLIM.JobTo.view()).empty())
@@ -264,7 +265,11 @@ void UpdateW2Limits(Session& s)
             return Refuse;
         }
         const std::string f1 = clip(folder), f2 = clip(fileName);
-        const std::string stored = f1.empty() && f2.empty() ? std::string() : f1 + "^" + f2;
+        auto joined = [&](const std::string& kept) { return kept.empty() && f2.empty() ? kept : kept + "^" + f2; };
+        std::string stored = joined(f1);
+        // A company kept deep in the disk: a folder inside it is kept relative to it when whole it would not fit.
+        if (len(stored) > PRLIM.W2Filename.capacity)
+            stored = joined(keptFolder(s.DATAPATH, s.currentFolder, f1));
         // Cut short, the stored value would name another folder or file.
         if (len(stored) > PRLIM.W2Filename.capacity) {
             message(s, "The folder and file name of the electronic file are too long to be kept (" +

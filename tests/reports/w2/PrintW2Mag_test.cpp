@@ -805,5 +805,83 @@ TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
     EXPECT_TRUE(md && ok);
 }
 
+// A company kept deep in the disk: a new definition's file in the company folder, whose whole name does not
+// fit the definition, is kept relative to the company folder, opens again whole, and the run writes it there.
+TEST(W2RunFile, ADefinitionOfACompanyKeptDeepInTheDiskKeepsItsFolderAndTheRunWritesThere)
+{
+    namespace co = testing::w2co;
+    struct Parent {
+        fs::path folder = TestCompany::makeFolder();
+        ~Parent()
+        {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+    } parent;
+    const fs::path deep = parent.folder / "Construction accounting" / "Harbor Builders payroll company";
+    fs::create_directories(deep.parent_path());
+    fs::rename(co::copyOfW2Company(), deep);
+    W2Session w(deep);
+    w.s.currentFolder = deep;   // as the program opens a company
+    {
+        Alias<USERFILE> u(w.s);
+        u.USERID = "ABC";
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.FirstName = "Dana";
+        u.LastName = "Moss";
+        ASSERT_EQ(put(u), err::None);
+        Alias<SYSTEMS> sys(w.s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.FedTaxID = "12-3456789";
+        ASSERT_EQ(put(sys), err::None);
+    }
+    typeSsns(w.s);
+    const std::string fileName = "W2Report2025.txt";
+    ASSERT_GT(deep.string().size() + 1 + fileName.size(), 59u);
+
+    w.ui.on("BrowseW2Limits").press("?Insert").press("?Close");
+    w.ui.on("UpdateW2Limits")
+        .type("?PRLIM:ReportTitle", "Deep year end")
+        .choose("?PRLIM:REPORTTYPE", "N")
+        .choose("?Sheet", "Electronic Filing")
+        .type("?PRLIM:INCLUDEGL", "1")
+        .check([&](Window& x) { EXPECT_EQ(x.control("?LOC:FOLDERNAME").display(), w.s.currentFolder.string()); })
+        .type("?PERSONALIDENTIFICATIONNUMBER", "TD24DEEP")
+        .type("?PRLIM:FILENAME", "Dana Moss")
+        .type("?PRLIM:NAMETO", "Payroll Manager")
+        .type("?PRLIM:FIELDLIST", "payroll@harbor.example")
+        .choose("?PREFERREDMETHOD", "2")
+        .press("?OK");
+    w.s.GLOBALREQUEST = 0;
+    BrowseW2Limits(w.s);
+    w.ui.done();
+    Alias<PRLIMITS> d(w.s);
+    ASSERT_EQ(last(d, PRLIM::KEYLIMITID), err::None);
+    EXPECT_EQ(d.W2Filename.str(), ".^" + fileName);
+
+    // Opened again, the folder shows whole.
+    w.ui.on("UpdateW2Limits")
+        .check([&](Window& x) {
+            EXPECT_EQ(fs::path(x.control("?LOC:FOLDERNAME").display()), fs::path(w.s.DATAPATH).lexically_normal());
+        })
+        .press("?Cancel");
+    w.s.buffer<PRLIMITS>() = d;
+    w.s.GLOBALREQUEST = ChangeRecord;
+    UpdateW2Limits(w.s);
+    w.ui.done();
+
+    const fs::path target = fs::weakly_canonical(deep) / fileName;
+    w.ui.on("PrintW2Mag");
+    w.ui.expectMessage("Reminder", "Electronic file was saved as: " + target.string() +
+                                       ".|This file can now be uploaded to the Social Security Administration.");
+    w.ui.expectMessage("Electronic File Creation", kComplete);
+    w.run(d.LimitID);
+    ASSERT_TRUE(fs::exists(target));
+    const ef::File f = ef::readEfw2(ef::fileBytes(target.string()));
+    EXPECT_TRUE(f.faults.empty()) << ::testing::PrintToString(f.faults);
+    EXPECT_FALSE(f.of("RW").empty());
+}
+
 } // namespace
 } // namespace tespr::efw2_file_test
