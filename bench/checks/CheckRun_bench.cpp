@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "bench/checks/DirectPages.h"
 #include "checks/paychecks/Paychecks.h"
@@ -161,6 +162,7 @@ fs::path passFolder() { return company().dir.parent_path() / (company().dir.file
 void BM_CheckRun(benchmark::State& state)
 {
     const fs::path dir = passFolder();
+    double cpuMs = 0;   // every thread's, the timed part only
     for (auto _ : state) {
         state.PauseTiming();
         copyFolder(company().dir, dir);
@@ -168,13 +170,16 @@ void BM_CheckRun(benchmark::State& state)
         bench::resetPeakMemory();
         state.counters["before_MB"] = bench::residentMB();
         state.ResumeTiming();
+        const double cpu0 = bench::processCpuMs();
         checkRun(dir);
+        cpuMs += bench::processCpuMs() - cpu0;
         state.PauseTiming();
         state.counters["peak_MB"] = std::max(state.counters["peak_MB"].value, bench::peakMemoryMB());
         state.ResumeTiming();
     }
     // The last pass's company stays for the raw side, which takes the pass's writes from it.
     passDone = true;
+    state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * employees());
     state.SetLabel("checks");
 }
@@ -374,10 +379,12 @@ void BM_RawWritesAndDirectPages(benchmark::State& state)
         rows += w.added.size() + w.changed.size() + w.removed.size();
 
     const fs::path pdf = dir / "direct.pdf";
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         copyFolder(company().dir, dir);
         state.ResumeTiming();
+        const double cpu0 = bench::processCpuMs();
         Db db(dir / "company.db");
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536",
                                    "PRAGMA temp_store=MEMORY", "PRAGMA wal_autocheckpoint=4000"})
@@ -392,7 +399,9 @@ void BM_RawWritesAndDirectPages(benchmark::State& state)
             applyWrites(db.db, w);
         db.exec("COMMIT");
         bench::drawPagesDirect(model, employees(), pdf);
+        cpuMs += bench::processCpuMs() - cpu0;
     }
+    state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
     std::error_code ec;
     fs::remove_all(dir, ec);
     state.counters["rows_written"] = double(rows);
