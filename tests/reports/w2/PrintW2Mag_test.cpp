@@ -709,20 +709,7 @@ TEST(W2RunFile, TheFileCarriesTheW2sBoxes)
 {
     namespace co = testing::w2co;
     W2Session w(co::copyOfW2Company());
-    {
-        Alias<USERFILE> u(w.s);
-        u.USERID = "ABC";
-        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
-        u.FirstName = "Dana";
-        u.LastName = "Moss";
-        ASSERT_EQ(put(u), err::None);
-        Alias<SYSTEMS> sys(w.s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        ASSERT_EQ(put(sys), err::None);
-    }
-    typeSsns(w.s);
+    readyForTheFile(w);
     const fs::path folder = w.c.folder() / "efile";
     fs::create_directories(folder);
     const auto id = w.definition([&](PRLIMITS& d) {
@@ -823,20 +810,7 @@ TEST(W2RunFile, ADefinitionOfACompanyKeptDeepInTheDiskKeepsItsFolderAndTheRunWri
     fs::rename(co::copyOfW2Company(), deep);
     W2Session w(deep);
     w.s.currentFolder = deep;   // as the program opens a company
-    {
-        Alias<USERFILE> u(w.s);
-        u.USERID = "ABC";
-        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
-        u.FirstName = "Dana";
-        u.LastName = "Moss";
-        ASSERT_EQ(put(u), err::None);
-        Alias<SYSTEMS> sys(w.s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        ASSERT_EQ(put(sys), err::None);
-    }
-    typeSsns(w.s);
+    readyForTheFile(w);
     const std::string fileName = "W2Report2025.txt";
     ASSERT_GT(deep.string().size() + 1 + fileName.size(), 59u);
 

@@ -24,6 +24,7 @@
 #include "reports/w2/W2Limits.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/support/CompanyEin.h"
 
@@ -158,5 +159,23 @@ struct W2Session {
     std::vector<Call> calls;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 };
+
+// What the electronic file needs of a posted company before it is written: its contact is the clerk who
+// writes it (Dana Moss), the company's EIN, and the employees' Social Security numbers.
+inline void readyForTheFile(W2Session& w)
+{
+    Alias<USERFILE> u(w.s);
+    u.USERID = "ABC";
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    u.FirstName = "Dana";
+    u.LastName = "Moss";
+    ASSERT_EQ(put(u), err::None);
+    Alias<SYSTEMS> sys(w.s);
+    setStored(On<SYSTEMS>(sys));
+    ASSERT_EQ(next(sys), err::None);
+    sys.FedTaxID = "12-3456789";
+    ASSERT_EQ(put(sys), err::None);
+    typeSsns(w.s);
+}
 
 } // namespace tespr

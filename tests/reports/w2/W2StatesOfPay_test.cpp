@@ -52,22 +52,7 @@ TEST(W2StatesOfPay, EachStateOfACheckIsOnItsOwnW2LineAndStateRecord)
         << err.str();
 
     W2Session w(folder);
-    {
-        // The file's contact is the clerk who writes it.
-        Alias<USERFILE> u(w.s);
-        u.USERID = "ABC";
-        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
-        u.FirstName = "Dana";
-        u.LastName = "Moss";
-        ASSERT_EQ(put(u), err::None);
-        Alias<SYSTEMS> sys(w.s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        ASSERT_EQ(put(sys), err::None);
-    }
-    // The file lists an employee without a Social Security number: the W-2 company's have none.
-    typeSsns(w.s);
+    readyForTheFile(w);
     testing::CompanyDatabase db{folder, false};
     const std::string who = std::to_string(co::marylandHourly);
     // Her paid lines of 2025 by state, in cents: wages and tax.
