@@ -90,3 +90,29 @@ TEST(ClerkPath, PrivateFilesAndPathsLeadingOutAreRefused)
     ClerkPath out = resolveClerkPath(f.company, "/etc/passwd", f.company, {f.transfer});
     EXPECT_NE(out.refusal.find("outside the company folder"), std::string::npos) << out.refusal;
 }
+
+// A folder kept short: inside the company relative to it (a link that leads out counts where it leads), any
+// other as typed; kept relative, it comes back whole under the company folder.
+TEST(ClerkPath, AFolderInsideTheCompanyIsKeptRelativeToItAndShownWhole)
+{
+    Folders f;
+    const fs::path co = fs::canonical(f.company);
+    struct Case { std::string typed, kept; } cases[] = {
+        {co.string(), "."},
+        {".", "."},
+        {"Exports", "Exports"},
+        {(co / "Exports").string() + "/", "Exports"},
+        {"up", "up"},
+        {fs::canonical(f.transfer).string(), fs::canonical(f.transfer).string()},
+        {"C:\\Payroll\\Exports", "C:\\Payroll\\Exports"},
+        {"", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        EXPECT_EQ(keptFolder(f.company, f.company, k.typed), k.kept);
+    }
+    EXPECT_EQ(fs::path(keptFolderShown(f.company, ".")), f.company);
+    EXPECT_EQ(fs::path(keptFolderShown(f.company, "Exports")), f.company / "Exports");
+    EXPECT_EQ(keptFolderShown(f.company, "/srv/w2"), "/srv/w2");
+    EXPECT_EQ(keptFolderShown(f.company, "C:\\Payroll"), "C:\\Payroll");
+}
