@@ -104,6 +104,14 @@ constexpr int kPageWidth = 8000;
 struct Employee {
     bool passes = false, known = false;
     std::string sortName, fullName;
+    // The entries of the employee's codes and states met so far (a few): the lines of a period interleave
+    // employees, and a switch back to one finds its entry here without a search by texts.
+    struct Filed {
+        Str<8> code;
+        Str<2> state;
+        Entry* entry;
+    };
+    std::vector<Filed> filed;
 };
 
 // One run of the report: the tables and the values the bands show.
@@ -117,7 +125,7 @@ public:
 private:
     void gather(AuditRun& run, const WcLimits& d, const DateWindow& w);
     void file(LineSelection& sel, const PRDETAIL& line);
-    const Employee& employee(LineSelection& sel, const PRDETAIL& line);
+    Employee& employee(LineSelection& sel, const PRDETAIL& line);
     void printGroups(AuditRun& run, const WcLimits& d);
     void printRow(AuditRun& run, report::Band& band, const std::string& label, const Figures& f, int row,
                   const std::array<Decimal, kRows>* totals);
@@ -156,7 +164,7 @@ private:
     bool wholeEmployees_ = true;                      // the employee selection runs user-defined tests
 };
 
-const Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& line)
+Employee& EmployeeAuditRun::employee(LineSelection& sel, const PRDETAIL& line)
 {
     auto [it, added] = employees_.try_emplace(int(line.EmployeeID));
     if (added) {
@@ -229,28 +237,34 @@ void EmployeeAuditRun::file(LineSelection& sel, const PRDETAIL& line)
     // Lines of one check follow each other: the entry of the line before is taken again without a search.
     if (!last_.entry || line.EmployeeID != last_.employee || line.WCID.view() != last_.code.view() ||
         line.WCState.view() != last_.state.view()) {
-        const Employee& e = employee(sel, line);
+        Employee& e = employee(sel, line);
         last_.employee = line.EmployeeID;
         last_.code = line.WCID;
         last_.state = line.WCState;
         last_.passes = e.passes;
-        last_.entry = nullptr;
+        last_.entry = &rejected_;
         if (e.passes) {
-            std::string code = clip(line.WCID.view());
-            if (code.empty())
-                code = "'  '";
-            const std::uint32_t group =
-                groups_.try_emplace({std::move(code), clip(line.WCState.view())}, std::uint32_t(groups_.size()))
-                    .first->second;
-            auto [it, added] = entries_.try_emplace(std::uint64_t(group) << 32 | std::uint32_t(line.EmployeeID));
-            Entry& entry = it->second;
-            if (added) {
-                entry.group = group;
-                entry.employee = line.EmployeeID;
+            const auto known = std::find_if(e.filed.begin(), e.filed.end(), [&](const Employee::Filed& f) {
+                return f.code.view() == line.WCID.view() && f.state.view() == line.WCState.view();
+            });
+            if (known != e.filed.end()) {
+                last_.entry = known->entry;
+            } else {
+                std::string code = clip(line.WCID.view());
+                if (code.empty())
+                    code = "'  '";
+                const std::uint32_t group =
+                    groups_.try_emplace({std::move(code), clip(line.WCState.view())}, std::uint32_t(groups_.size()))
+                        .first->second;
+                auto [it, added] = entries_.try_emplace(std::uint64_t(group) << 32 | std::uint32_t(line.EmployeeID));
+                Entry& entry = it->second;
+                if (added) {
+                    entry.group = group;
+                    entry.employee = line.EmployeeID;
+                }
+                e.filed.push_back({line.WCID, line.WCState, &entry});
+                last_.entry = &entry;
             }
-            last_.entry = &entry;
-        } else {
-            last_.entry = &rejected_;
         }
     }
     if (!last_.passes)
