@@ -52,7 +52,8 @@ struct Figure {
     {
         if (v.isZero())
             return zero;
-        if (lastText.empty() || !(v == last)) {
+        // The same digits and places: a value compared without scaling either one.
+        if (lastText.empty() || v.mantissa() != last.mantissa() || v.places() != last.places()) {
             lastText = format(v, picture);
             last = v;
         }

@@ -62,23 +62,17 @@ std::int64_t hundredths(const Dec<Digits, 2>& v)
 inline Decimal ofHundredths(std::int64_t v) { return Decimal::fromParts(v, 2); }
 
 // A posted line as the report reads it: the fields it takes from the line, kept for the job and week.
+// The hours worked and the amounts, each a two-place field, are held in hundredths; the line's job is the
+// walk's, as spelt.
 struct WeekLine {
     decltype(PRDETAIL::TransID) TransID{};
     decltype(PRDETAIL::EmployeeID) EmployeeID{};
     decltype(PRDETAIL::RecordType) RecordType{};
     decltype(PRDETAIL::Date_) Date_{};
-    decltype(PRDETAIL::JobID) JobID{};
     decltype(PRDETAIL::CostCode) CostCode{};
     decltype(PRDETAIL::CertID) CertID{};
-    decltype(PRDETAIL::RegHours) RegHours{};
-    decltype(PRDETAIL::OvtHours) OvtHours{};
-    decltype(PRDETAIL::PremiumHours) PremiumHours{};
-    decltype(PRDETAIL::RegEarnings) RegEarnings{};
-    decltype(PRDETAIL::OvtEarnings) OvtEarnings{};
-    decltype(PRDETAIL::PremiumEarnings) PremiumEarnings{};
-    decltype(PRDETAIL::Amount) Amount{};
-    decltype(PRDETAIL::FRTotal) FRTotal{};
-    decltype(PRDETAIL::TaxableFRTotal) TaxableFRTotal{};
+    std::int64_t RegHours = 0, OvtHours = 0, PremiumHours = 0;
+    std::int64_t RegEarnings = 0, OvtEarnings = 0, PremiumEarnings = 0, Amount = 0, FRTotal = 0, TaxableFRTotal = 0;
     decltype(PRDETAIL::FRTable) FRTable{};
 
     static WeekLine of(const PRDETAIL& d);

@@ -280,20 +280,21 @@ WeekLine WeekLine::of(const PRDETAIL& d)
     l.EmployeeID = d.EmployeeID;
     l.RecordType = d.RecordType;
     l.Date_ = d.Date_;
-    l.JobID = d.JobID;
     l.CostCode = d.CostCode;
     l.CertID = d.CertID;
-    // Only the hours worked: an amount line's hours are the units it was paid by.
+    // Only the hours worked: an amount line's hours are the units it was paid by. They are held to the
+    // places of the line's hours.
     const LineHours worked = hoursWorked(d);
-    l.RegHours = worked.reg;
-    l.OvtHours = worked.ovt;
-    l.PremiumHours = worked.prem;
-    l.RegEarnings = d.RegEarnings;
-    l.OvtEarnings = d.OvtEarnings;
-    l.PremiumEarnings = d.PremiumEarnings;
-    l.Amount = d.Amount;
-    l.FRTotal = d.FRTotal;
-    l.TaxableFRTotal = d.TaxableFRTotal;
+    using Hours = decltype(PRDETAIL::RegHours);
+    l.RegHours = hundredths(Hours(worked.reg));
+    l.OvtHours = hundredths(Hours(worked.ovt));
+    l.PremiumHours = hundredths(Hours(worked.prem));
+    l.RegEarnings = hundredths(d.RegEarnings);
+    l.OvtEarnings = hundredths(d.OvtEarnings);
+    l.PremiumEarnings = hundredths(d.PremiumEarnings);
+    l.Amount = hundredths(d.Amount);
+    l.FRTotal = hundredths(d.FRTotal);
+    l.TaxableFRTotal = hundredths(d.TaxableFRTotal);
     l.FRTable = d.FRTable;
     return l;
 }
@@ -591,9 +592,7 @@ bool CertifiedRun::takesLine(const WeekLine& d)
     // Hours, taxable other pay and salary lines count.
     if (d.RecordType != 1 && d.RecordType != 3 && d.RecordType != 6)
         return false;
-    // A record's text fields hold no trailing blanks.
-    if (!equalNoCase(d.JobID.view(), job_.JOBID.view()))
-        return false;
+    // The walk keeps the job's lines alone (a record's text fields hold no trailing blanks).
     const std::string_view craft = d.CertID.view();
     if (craft.empty())
         return false;
@@ -659,9 +658,7 @@ CraftGroup& CertifiedRun::groupOf(const WeekLine& d)
 void CertifiedRun::addLine(const WeekLine& d)
 {
     // A salary line's pay is its amount, held as the line's regular earnings are.
-    decltype(d.RegEarnings) regEarnings = d.RegEarnings;
-    if (d.RecordType == 6)
-        regEarnings = Decimal(d.Amount);
+    const std::int64_t regEarnings = d.RecordType == 6 ? d.Amount : d.RegEarnings;
     CraftGroup& group = groupOf(d);
     // The walk reads the week's days only.
     const std::size_t day = std::size_t(std::clamp(d.Date_ - dates_[0], 0, 6));
@@ -675,20 +672,20 @@ void CertifiedRun::addLine(const WeekLine& d)
     }
     DayLine& row = dayLines_[std::size_t(group.days[day])];
     row.REGDATE = d.Date_;
-    row.REGHOURS += hundredths(d.RegHours);
-    row.CRAFTGROSS += hundredths(regEarnings);
+    row.REGHOURS += d.RegHours;
+    row.CRAFTGROSS += regEarnings;
     if (sep_) {
-        row.OVTHOURS += hundredths(d.OvtHours);
-        row.PREMHOURS += hundredths(d.PremiumHours);
-        row.CRAFTGROSSO += hundredths(d.OvtEarnings);
-        row.CRAFTGROSSP += hundredths(d.PremiumEarnings);
+        row.OVTHOURS += d.OvtHours;
+        row.PREMHOURS += d.PremiumHours;
+        row.CRAFTGROSSO += d.OvtEarnings;
+        row.CRAFTGROSSP += d.PremiumEarnings;
     } else {
-        row.OVTHOURS += hundredths(d.OvtHours) + hundredths(d.PremiumHours);
-        row.CRAFTGROSSO += hundredths(d.OvtEarnings) + hundredths(d.PremiumEarnings);
+        row.OVTHOURS += d.OvtHours + d.PremiumHours;
+        row.CRAFTGROSSO += d.OvtEarnings + d.PremiumEarnings;
     }
     if (d.RecordType == 3)
-        row.CRAFTOTHER += hundredths(d.Amount);
-    row.FRINGETOTAL += hundredths(d.FRTotal) + hundredths(d.TaxableFRTotal);
+        row.CRAFTOTHER += d.Amount;
+    row.FRINGETOTAL += d.FRTotal + d.TaxableFRTotal;
 
     if (!statementIndex_)
         openStatement(d);
