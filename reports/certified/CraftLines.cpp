@@ -194,6 +194,7 @@ void CertifiedRun::employee(std::span<const std::uint32_t> groups)
     }
     // The WH-347 prints the employee block, the same on each of his lines, and no information line.
     if (layout_ == Layout::WH347) {
+        // The tax tables are read as the information line reads them, once a table number.
         (void)taxStatus();
         if (!read) {
             employeeBlock_ = employeeBlock();
