@@ -40,34 +40,39 @@ class Session;
 
 namespace tespr::certified {
 
-// JDQ: one employee, check, craft and date of the week, summed over the detail lines.
+// JDQ: one employee, check, craft and date of the week, summed over the detail lines. The hours and
+// amounts are sums of the lines' two-place fields, held in hundredths.
 struct DayLine {
     Str<8> CERTID;
     UShort EMPID = 0;
     Date REGDATE;
-    Decimal REGHOURS, OVTHOURS, PREMHOURS, CRAFTGROSS, CRAFTGROSSO, CRAFTGROSSP, CRAFTOTHER;
+    std::int64_t REGHOURS = 0, OVTHOURS = 0, PREMHOURS = 0, CRAFTGROSS = 0, CRAFTGROSSO = 0, CRAFTGROSSP = 0,
+                 CRAFTOTHER = 0;
     Long DETAILID = 0;                 // the check's PRTR:TransID
-    Decimal FRINGETOTAL, HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
+    std::int64_t FRINGETOTAL = 0;
+    Decimal HEALTWELLFARERATE, VACATIONHOLIDAYRATE, APPRENTICESHIPFUNDRATE, PENSIONRATE;
 };
 
+// A two-place field in hundredths, and hundredths as a two-place number.
+template <int Digits>
+std::int64_t hundredths(const Dec<Digits, 2>& v)
+{
+    return std::int64_t(v.value().mantissa());
+}
+inline Decimal ofHundredths(std::int64_t v) { return Decimal::fromParts(v, 2); }
+
 // A posted line as the report reads it: the fields it takes from the line, kept for the job and week.
+// The hours worked and the amounts, each a two-place field, are held in hundredths; the line's job is the
+// walk's, as spelt.
 struct WeekLine {
     decltype(PRDETAIL::TransID) TransID{};
     decltype(PRDETAIL::EmployeeID) EmployeeID{};
     decltype(PRDETAIL::RecordType) RecordType{};
     decltype(PRDETAIL::Date_) Date_{};
-    decltype(PRDETAIL::JobID) JobID{};
     decltype(PRDETAIL::CostCode) CostCode{};
     decltype(PRDETAIL::CertID) CertID{};
-    decltype(PRDETAIL::RegHours) RegHours{};
-    decltype(PRDETAIL::OvtHours) OvtHours{};
-    decltype(PRDETAIL::PremiumHours) PremiumHours{};
-    decltype(PRDETAIL::RegEarnings) RegEarnings{};
-    decltype(PRDETAIL::OvtEarnings) OvtEarnings{};
-    decltype(PRDETAIL::PremiumEarnings) PremiumEarnings{};
-    decltype(PRDETAIL::Amount) Amount{};
-    decltype(PRDETAIL::FRTotal) FRTotal{};
-    decltype(PRDETAIL::TaxableFRTotal) TaxableFRTotal{};
+    std::int64_t RegHours = 0, OvtHours = 0, PremiumHours = 0;
+    std::int64_t RegEarnings = 0, OvtEarnings = 0, PremiumEarnings = 0, Amount = 0, FRTotal = 0, TaxableFRTotal = 0;
     decltype(PRDETAIL::FRTable) FRTable{};
 
     static WeekLine of(const PRDETAIL& d);
@@ -101,6 +106,8 @@ struct EmployeeLine {
     static EmployeeLine of(const PREMP& e);
     // The fields into a row whose other members are cleared.
     void into(PREMP& e) const;
+    // The fields over those of a row that into() filled, its other members left as they are.
+    void over(PREMP& e) const;
     // Its columns, for a read of the row narrowed to them.
     static const std::vector<int>& columns();
 };
@@ -163,6 +170,7 @@ public:
     void itemized();
     void addToTotals(bool withGross);
     std::string employeeInfo();
+    const std::string& taxStatus();
     std::string employeeBlock() const;
 
     // ---- bands and export lines (CertifiedPages.cpp) ----
@@ -228,6 +236,8 @@ public:
     std::unordered_map<std::string, std::uint16_t> craftIds_;
     std::vector<std::optional<PRCERT>> craftsRead_;
     std::uint16_t craftNumber(const std::string& craft);
+    std::uint16_t lastCraft_ = std::uint16_t(-1);   // the craft of the last line gathered
+    std::size_t codeLength_ = 0;                      // the cost code's length the lines are selected by
     struct ColumnDeduction {
         std::uint32_t deduction = 0, frequency = 0;
     };
@@ -246,6 +256,7 @@ public:
         EmployeeLine fields;
         std::string name;               // the sort name
         std::unique_ptr<PREMP> whole;
+        std::string block;              // the WH-347 employee block, once made
     };
     struct CheckRead {
         int rc = 0;
@@ -275,8 +286,10 @@ public:
 
     // The employee and the craft line being printed.
     PREMP emp_{};
+    bool empFieldsOnly_ = false;     // emp_ holds kept fields alone, its other members cleared
     PRCERT craft_{};
     PRTRANS check_{};
+    const CheckRead* checkLoaded_ = nullptr;   // the week's kept read check_ holds
     JCWAGE wage_{};
     CraftLine line_;
     std::string employeeInfo_, idText_, idLine_, employeeBlock_;

@@ -111,6 +111,18 @@ std::string ethnicityText(std::string_view code, const std::array<std::string, 8
     return c;
 }
 
+// The first tax table at or after the employee's, found once a run for each table number.
+const std::string& CertifiedRun::taxStatus()
+{
+    auto [status, unread] = taxStatusOf_.try_emplace(emp_.TaxTable);
+    if (unread)
+        for (auto& t : walk(s_, PRTT::KEYTABLEID).where(&PRTAXTBL::TABLEID, Condition::Ge, emp_.TaxTable)) {
+            status->second = clip(utf8Left(t.TableName.view(), 20));
+            break;
+        }
+    return status->second;
+}
+
 std::string CertifiedRun::employeeInfo()
 {
     std::string address;
@@ -120,21 +132,14 @@ std::string CertifiedRun::employeeInfo()
                             (clip(emp_.State.view()).empty() ? "" : "  " + clip(emp_.State.view())) +
                             (clip(emp_.Zip.view()).empty() ? "" : "  " + clip(emp_.Zip.view())),
                         150);
-    // The first tax table at or after the employee's, found once a run for each table number.
-    auto [status, unread] = taxStatusOf_.try_emplace(emp_.TaxTable);
-    if (unread)
-        for (auto& t : walk(s_, PRTT::KEYTABLEID).where(&PRTAXTBL::TABLEID, Condition::Ge, emp_.TaxTable)) {
-            status->second = clip(utf8Left(t.TableName.view(), 20));
-            break;
-        }
-    const std::string& taxStatus = status->second;
+    const std::string& status = taxStatus();
     const std::string six(6, ' ');
     std::string text = idLine_;
     if (!clip(emp_.Sex.view()).empty())
         text += six + clip(emp_.Sex.view());
     if (const std::string ethnic = ethnicityText(emp_.EthnicCode.view(), ethnicSlots_); !ethnic.empty())
         text += six + ethnic;
-    text += six + taxStatus;
+    text += six + status;
     if (!Decimal(emp_.FedExempt).isZero())
         text += six + std::to_string(Decimal(emp_.FedExempt).toInt()) + " Exemptions";
     if (!address.empty())
@@ -151,17 +156,26 @@ std::string CertifiedRun::employeeInfo()
 void CertifiedRun::employee(std::span<const std::uint32_t> groups)
 {
     const UShort employeeId = groups_[groups.front()].EMPID;
+    EmployeeRead* read = nullptr;
     if (auto kept = employeesRead_.find(employeeId); kept != employeesRead_.end() && kept->second.rc == err::None) {
-        if (kept->second.whole)
+        read = &kept->second;
+        if (kept->second.whole) {
             emp_ = *kept->second.whole;
-        else
+            empFieldsOnly_ = false;
+        } else if (empFieldsOnly_) {
+            // The row's other members are still cleared from the last employee's fields.
+            kept->second.fields.over(emp_);
+        } else {
             kept->second.fields.into(emp_);
+            empFieldsOnly_ = true;
+        }
     } else {
         Alias<PREMP> e(s_);
         e.EmployeeID = employeeId;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             clear(e);
         emp_ = e;
+        empFieldsOnly_ = false;
     }
     const std::string ssn = ssnDigits(emp_.SSN);
     switch (d_.PRIORYEAR) {
@@ -178,7 +192,20 @@ void CertifiedRun::employee(std::span<const std::uint32_t> groups)
         idLine_ = "SSN: " + idText_;
         break;
     }
-    employeeInfo_ = employeeInfo();
+    // The WH-347 prints the employee block, the same on each of his lines, and no information line.
+    if (layout_ == Layout::WH347) {
+        // The tax tables are read as the information line reads them, once a table number.
+        (void)taxStatus();
+        if (!read) {
+            employeeBlock_ = employeeBlock();
+        } else {
+            if (read->block.empty())
+                read->block = employeeBlock();
+            employeeBlock_ = read->block;
+        }
+    } else {
+        employeeInfo_ = employeeInfo();
+    }
     if (layout_ == Layout::Contractor) {
         const int length = int(utf8Length(clip(emp_.FullName.view())));
         if (report::Control* info = bands_.employee->control("?EMPLOYEEINFO"))
@@ -198,13 +225,18 @@ void CertifiedRun::employee(std::span<const std::uint32_t> groups)
 void CertifiedRun::craftLine(const CraftGroup& group)
 {
     const CheckRead& check = readCheck(group.PRTRANSID);
-    if (check.rc == err::None) {
-        check_ = check.row;
-    } else {
-        Alias<PRTRANS> t(s_);
-        t = check.row;
-        clear(t);
-        check_ = t;
+    // A check split over crafts is loaded once for its lines that follow one another.
+    if (&check != checkLoaded_) {
+        checkLoaded_ = nullptr;
+        if (check.rc == err::None) {
+            check_ = check.row;
+            checkLoaded_ = &check;
+        } else {
+            Alias<PRTRANS> t(s_);
+            t = check.row;
+            clear(t);
+            check_ = t;
+        }
     }
     static_cast<CraftFigures&>(line_) = CraftFigures{};
     const std::string& craftId = craftNames_[group.craft];
@@ -212,24 +244,20 @@ void CertifiedRun::craftLine(const CraftGroup& group)
     line_.identification = cutTo(idText_, 15);
 
     CraftFigures& l = line_;
-    // The day lines in date order.
+    // The day lines in date order, summed in hundredths.
+    std::int64_t hours = 0, hoursO = 0, hoursP = 0, gross = 0, grossO = 0, grossP = 0, other = 0, fringe = 0;
     for (const std::int32_t at : group.days) {
         if (at < 0)
             continue;
         const DayLine& row = dayLines_[std::size_t(at)];
-        l.CRAFTHOURS += row.REGHOURS;
-        if (sep_) {
-            l.CRAFTHOURSO += row.OVTHOURS;
-            l.CRAFTHOURSP += row.PREMHOURS;
-        } else {
-            l.CRAFTHOURSO += row.OVTHOURS + row.PREMHOURS;
-        }
-        l.grossRegular += row.CRAFTGROSS;
-        l.grossOvertime += row.CRAFTGROSSO;
-        l.grossPremium += row.CRAFTGROSSP;
-        l.CRAFTOTHER += row.CRAFTOTHER;
-        if (d_.INCLUDEUNIONFRINGES != 0)
-            l.fringeTotal += row.FRINGETOTAL;
+        hours += row.REGHOURS;
+        hoursO += row.OVTHOURS;
+        hoursP += row.PREMHOURS;
+        gross += row.CRAFTGROSS;
+        grossO += row.CRAFTGROSSO;
+        grossP += row.CRAFTGROSSP;
+        other += row.CRAFTOTHER;
+        fringe += row.FRINGETOTAL;
         if (d_.MATERIAL == int(ExportKind::TransXml)) {
             l.HEALTWELLFARERATE = row.HEALTWELLFARERATE;
             l.VACATIONHOLIDAYRATE = row.VACATIONHOLIDAYRATE;
@@ -238,11 +266,24 @@ void CertifiedRun::craftLine(const CraftGroup& group)
         }
         const int day = row.REGDATE - dates_[0];
         if (day >= 0 && day < 7) {
-            l.DAY[std::size_t(day)] = row.REGHOURS;
-            l.DAYO[std::size_t(day)] = row.OVTHOURS;
-            l.DAYP[std::size_t(day)] = row.PREMHOURS;
+            l.DAY[std::size_t(day)] = ofHundredths(row.REGHOURS);
+            l.DAYO[std::size_t(day)] = ofHundredths(row.OVTHOURS);
+            l.DAYP[std::size_t(day)] = ofHundredths(row.PREMHOURS);
         }
     }
+    l.CRAFTHOURS = ofHundredths(hours);
+    if (sep_) {
+        l.CRAFTHOURSO = ofHundredths(hoursO);
+        l.CRAFTHOURSP = ofHundredths(hoursP);
+    } else {
+        l.CRAFTHOURSO = ofHundredths(hoursO + hoursP);
+    }
+    l.grossRegular = ofHundredths(gross);
+    l.grossOvertime = ofHundredths(grossO);
+    l.grossPremium = ofHundredths(grossP);
+    l.CRAFTOTHER = ofHundredths(other);
+    if (d_.INCLUDEUNIONFRINGES != 0)
+        l.fringeTotal = ofHundredths(fringe);
     const std::string number = clip(check_.CheckNo.view());
     l.CHECKNUMBER = number.empty() ? std::string() : "CK# " + number;
 
@@ -346,7 +387,6 @@ void CertifiedRun::craftLine(const CraftGroup& group)
             check347_ = l.firstOfCheck ? CheckColumns{l.TRANSGROSS, l.FICA, l.WITHHOLDING, l.DEDUCTION3, l.DEDUCTION4,
                                                       l.OTHERDEDUCTION, l.TOTALDEDUCTIONS, check_.NetPay}
                                        : CheckColumns{};
-            employeeBlock_ = employeeBlock();
             shown347_ = true;
             frame_->print(*bands_.craft);
             if (writer_ && !xml_) {
@@ -370,7 +410,6 @@ void CertifiedRun::craftLine(const CraftGroup& group)
         } else {
             // A line without gross shows its hours and rates alone.
             check347_ = CheckColumns{};
-            employeeBlock_ = employeeBlock();
             shown347_ = true;
             frame_->print(*bands_.craft);
         }

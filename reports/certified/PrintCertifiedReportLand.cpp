@@ -255,6 +255,7 @@ void CertifiedRun::week(int k)
     FA.clear();
     checksCounted_.clear();
     checksRead_.clear();
+    checkLoaded_ = nullptr;
     deductionsRead_.clear();
     grand_ = JobTotals{};
 
@@ -279,20 +280,21 @@ WeekLine WeekLine::of(const PRDETAIL& d)
     l.EmployeeID = d.EmployeeID;
     l.RecordType = d.RecordType;
     l.Date_ = d.Date_;
-    l.JobID = d.JobID;
     l.CostCode = d.CostCode;
     l.CertID = d.CertID;
-    // Only the hours worked: an amount line's hours are the units it was paid by.
+    // Only the hours worked: an amount line's hours are the units it was paid by. They are held to the
+    // places of the line's hours.
     const LineHours worked = hoursWorked(d);
-    l.RegHours = worked.reg;
-    l.OvtHours = worked.ovt;
-    l.PremiumHours = worked.prem;
-    l.RegEarnings = d.RegEarnings;
-    l.OvtEarnings = d.OvtEarnings;
-    l.PremiumEarnings = d.PremiumEarnings;
-    l.Amount = d.Amount;
-    l.FRTotal = d.FRTotal;
-    l.TaxableFRTotal = d.TaxableFRTotal;
+    using Hours = decltype(PRDETAIL::RegHours);
+    l.RegHours = hundredths(Hours(worked.reg));
+    l.OvtHours = hundredths(Hours(worked.ovt));
+    l.PremiumHours = hundredths(Hours(worked.prem));
+    l.RegEarnings = hundredths(d.RegEarnings);
+    l.OvtEarnings = hundredths(d.OvtEarnings);
+    l.PremiumEarnings = hundredths(d.PremiumEarnings);
+    l.Amount = hundredths(d.Amount);
+    l.FRTotal = hundredths(d.FRTotal);
+    l.TaxableFRTotal = hundredths(d.TaxableFRTotal);
     l.FRTable = d.FRTable;
     return l;
 }
@@ -312,6 +314,11 @@ EmployeeLine EmployeeLine::of(const PREMP& e)
 void EmployeeLine::into(PREMP& e) const
 {
     e = PREMP{};
+    over(e);
+}
+
+void EmployeeLine::over(PREMP& e) const
+{
     e.EmployeeID = EmployeeID;
     e.FirstName = FirstName;
     e.Middle = Middle;
@@ -366,7 +373,7 @@ void CertifiedRun::detailLines()
         set(b, PRDET::KEYDATEJOB.index);
         expectRows(b, 512);
         while (next(a) == err::None) {
-            if (clip(a.JobID.view()) != job)
+            if (a.JobID.view() != job)
                 continue;
             last = position(b);
             weekLines_.push_back(WeekLine::of(a));
@@ -379,6 +386,7 @@ void CertifiedRun::detailLines()
     if (last != 0)
         reget(On<PRDETAIL>(s_), last);
     weekChecks(weekLines_);
+    codeLength_ = std::size_t(std::clamp(payrollGlobals(s_).COSTCODELEN, 0, 14));
     for (std::size_t i = 0; i < weekLines_.size(); ++i) {
         // The clerk's tests read the line from its buffer, as the walk would have left it there.
         if (employeeUserTests_)
@@ -528,26 +536,28 @@ void CertifiedRun::weekChecks(const std::vector<WeekLine>& lines)
                 c = char(c - 'A' + 'a');
         return text;
     };
-    std::map<std::string, Long> lastVoid;
+    // Each read check with a number, and the folded number of the entries voiding it.
+    std::vector<std::pair<CheckRead*, std::string>> numbered;
+    std::unordered_map<std::string, Long> lastVoid;
     values.clear();
     for (Long id : ids)
         if (auto it = checksRead_.find(id); it != checksRead_.end() && it->second.rc == err::None) {
-            const std::string number = clip(it->second.row.CheckNo.view());
-            if (!number.empty() && number.find(':') == std::string::npos &&
-                lastVoid.try_emplace(folded(number + ":1"), 0).second)
-                values.emplace_back(number + ":1");
+            const std::string_view number = it->second.row.CheckNo.view();
+            if (number.empty() || number.find(':') != std::string_view::npos)
+                continue;
+            std::string voiding = std::string(number) + ":1";
+            std::string key = folded(voiding);
+            if (lastVoid.try_emplace(key, 0).second)
+                values.emplace_back(std::move(voiding));
+            numbered.emplace_back(&it->second, std::move(key));
         }
     static const std::vector<int> voidColumns = columnsOf(&PRTRANS::TransID, &PRTRANS::CheckNo);
     eachRowIn(s_, PRTR::KEYCHECKNO, columnOf(&PRTRANS::CheckNo), true, values, voidColumns, [&](const PRTRANS& v) {
-        if (auto it = lastVoid.find(folded(clip(v.CheckNo.view()))); it != lastVoid.end())
+        if (auto it = lastVoid.find(folded(std::string(v.CheckNo.view()))); it != lastVoid.end())
             it->second = std::max(it->second, Long(v.TransID));
     });
-    for (Long id : ids)
-        if (auto it = checksRead_.find(id); it != checksRead_.end() && it->second.rc == err::None) {
-            const std::string number = clip(it->second.row.CheckNo.view());
-            if (auto v = lastVoid.find(folded(number + ":1")); v != lastVoid.end())
-                it->second.lastVoid = v->second;
-        }
+    for (auto& [check, key] : numbered)
+        check->lastVoid = lastVoid.find(key)->second;
 
     values.clear();
     for (Long id : ids)
@@ -582,17 +592,15 @@ bool CertifiedRun::takesLine(const WeekLine& d)
     // Hours, taxable other pay and salary lines count.
     if (d.RecordType != 1 && d.RecordType != 3 && d.RecordType != 6)
         return false;
-    if (!equalNoCase(clip(d.JobID.view()), clip(job_.JOBID.view())))
-        return false;
-    const std::string craft = clip(d.CertID.view());
+    // The walk keeps the job's lines alone (a record's text fields hold no trailing blanks).
+    const std::string_view craft = d.CertID.view();
     if (craft.empty())
         return false;
-    if (d_.SELECTEDCERTID == 1 ? !(craft >= clip(d_.CertIDFrom.view()) && craft <= craftTo_)
+    if (d_.SELECTEDCERTID == 1 ? !(craft >= d_.CertIDFrom.view() && craft <= craftTo_)
                                : !selectorPasses(s_, d_.LimitID, d_.SELECTEDCERTID, "CertifiedCraft", craft, "", ""))
         return false;
-    const int codeLength = std::clamp(payrollGlobals(s_).COSTCODELEN, 0, 14);
-    const std::string code = clip(utf8Left(d.CostCode.view(), std::size_t(codeLength)));
-    if (d_.SELECTEDCOSTCODES == 1 ? !(code >= clip(d_.CostCodeFrom.view()) && code <= costTo_)
+    const std::string_view code = clipView(utf8Left(d.CostCode.view(), codeLength_));
+    if (d_.SELECTEDCOSTCODES == 1 ? !(code >= d_.CostCodeFrom.view() && code <= costTo_)
                                   : !selectorPasses(s_, d_.LimitID, d_.SELECTEDCOSTCODES, "CostCode", code, "", ""))
         return false;
     if (!selectorPasses(s_, d_.LimitID, d_.SELECTEDEMPLOYEES, "EmployeeID", long(d.EmployeeID), long(d_.EMPLOYEEFROM),
@@ -637,7 +645,10 @@ std::uint16_t CertifiedRun::craftNumber(const std::string& craft)
 // The group of the line's employee, check and craft, made at its first line.
 CraftGroup& CertifiedRun::groupOf(const WeekLine& d)
 {
-    const std::uint16_t craft = craftNumber(clip(d.CertID.view()));
+    // Lines of one craft come together: the last craft's number serves the next line of it.
+    if (lastCraft_ == std::uint16_t(-1) || craftNames_[lastCraft_] != d.CertID.view())
+        lastCraft_ = craftNumber(std::string(d.CertID.view()));
+    const std::uint16_t craft = lastCraft_;
     auto [at, added] = groupOf_.try_emplace(packedKey(d.EmployeeID, d.TransID, craft), std::uint32_t(groups_.size()));
     if (added)
         groups_.push_back(CraftGroup{.EMPID = d.EmployeeID, .PRTRANSID = d.TransID, .craft = craft, .name = &lineEmployee_->name});
@@ -647,21 +658,20 @@ CraftGroup& CertifiedRun::groupOf(const WeekLine& d)
 void CertifiedRun::addLine(const WeekLine& d)
 {
     // A salary line's pay is its amount, held as the line's regular earnings are.
-    decltype(d.RegEarnings) regEarnings = d.RegEarnings;
-    if (d.RecordType == 6)
-        regEarnings = Decimal(d.Amount);
+    const std::int64_t regEarnings = d.RecordType == 6 ? d.Amount : d.RegEarnings;
     CraftGroup& group = groupOf(d);
     // The walk reads the week's days only.
     const std::size_t day = std::size_t(std::clamp(d.Date_ - dates_[0], 0, 6));
     if (group.days[day] < 0) {
         group.days[day] = std::int32_t(dayLines_.size());
-        dayLines_.emplace_back();
+        DayLine& added = dayLines_.emplace_back();
+        // The same for every line of the group's day.
+        added.CERTID = d.CertID;
+        added.EMPID = d.EmployeeID;
+        added.DETAILID = d.TransID;
     }
     DayLine& row = dayLines_[std::size_t(group.days[day])];
-    row.CERTID = d.CertID;
-    row.EMPID = d.EmployeeID;
     row.REGDATE = d.Date_;
-    row.DETAILID = d.TransID;
     row.REGHOURS += d.RegHours;
     row.CRAFTGROSS += regEarnings;
     if (sep_) {
@@ -670,12 +680,12 @@ void CertifiedRun::addLine(const WeekLine& d)
         row.CRAFTGROSSO += d.OvtEarnings;
         row.CRAFTGROSSP += d.PremiumEarnings;
     } else {
-        row.OVTHOURS += Decimal(d.OvtHours) + d.PremiumHours;
-        row.CRAFTGROSSO += Decimal(d.OvtEarnings) + d.PremiumEarnings;
+        row.OVTHOURS += d.OvtHours + d.PremiumHours;
+        row.CRAFTGROSSO += d.OvtEarnings + d.PremiumEarnings;
     }
     if (d.RecordType == 3)
         row.CRAFTOTHER += d.Amount;
-    row.FRINGETOTAL += Decimal(d.FRTotal) + d.TaxableFRTotal;
+    row.FRINGETOTAL += d.FRTotal + d.TaxableFRTotal;
 
     if (!statementIndex_)
         openStatement(d);
