@@ -245,7 +245,12 @@ int ReportRun::remaining() const
 void ReportRun::startPage()
 {
     ++pageNo_;
-    pages_.push_back(PageMetafile{report_.paper().width, report_.paper().height, {}});
+    PageMetafile next{report_.paper().width, report_.paper().height, {}};
+    // A page written out lends the next one its room: pages of a report hold much the same items, and a
+    // page's list grown from nothing moved every item it held several times over.
+    if (!pages_.empty() && pages_.back().items.empty())
+        std::swap(next.items, pages_.back().items);
+    pages_.push_back(std::move(next));
     pending_.emplace_back();
     files_.emplace_back();
     open_ = true;
@@ -325,6 +330,8 @@ bool ReportRun::finish()
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (!pending_[i].empty())
             writePage(i, total);
+    if (!pages_.empty() && pages_.back().items.empty())
+        std::vector<PageItem>().swap(pages_.back().items);
     finished_ = true;
     return ok_;
 }
@@ -341,8 +348,12 @@ bool ReportRun::writePage(std::size_t index, int total)
         return false;
     }
     files_[index] = path;
-    // The file holds the page now; a long run of check pages with a logo must not pile up in memory.
-    std::vector<PageItem>().swap(page.items);
+    // The file holds the page now; a long run of check pages with a logo must not pile up in memory. The
+    // last page's room is kept for the next page, and given back when the run is finished.
+    if (index + 1 != pages_.size())
+        std::vector<PageItem>().swap(page.items);
+    else
+        page.items.clear();
     return true;
 }
 
