@@ -385,9 +385,10 @@ void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string te
     Font font = c.font;
     TextPlace fitted{font, c.rect, c.align, c.angle};
     fitted.rect.width = room;
-    if (const int wide = textWidth(c.font, text); wide > room)
+    const int wide = textWidth(c.font, text);
+    if (wide > room)
         font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
-    if (textWidth(fitted.font, text) <= room) {
+    if (wide <= room || textWidth(fitted.font, text) <= room) {
         page.items.push_back(placeText(fitted, bx, by, std::move(text)));
         return;
     }

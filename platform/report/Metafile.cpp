@@ -49,8 +49,11 @@ constexpr std::uint16_t ETO_OPAQUE = 2, ETO_CLIPPED = 4;
 
 std::int16_t tw(int thousandths)
 {
-    long v = std::lround(thousandths * 1.44);
-    return std::int16_t(std::clamp(v, -32768L, 32767L));
+    // 1.44 twips a thousandth, rounded half away from zero; in whole numbers, since 144 x / 100 never
+    // ends in exactly a half.
+    const long long hundredths = 144LL * thousandths;
+    const long long v = hundredths >= 0 ? (hundredths + 50) / 100 : -((50 - hundredths) / 100);
+    return std::int16_t(std::clamp(v, -32768LL, 32767LL));
 }
 
 // The extent from `from` over `length`, in twips; what reaches past the page's range is cut, not wrapped.
