@@ -364,7 +364,9 @@ using Wrapped = std::unordered_map<std::string, std::vector<std::string>>;
 // The text's lines in the font and width, wrapped once a run.
 const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
 {
-    std::string key = font.family;
+    // The key is built in a buffer of the thread's own: a page form's long texts are looked up on every page.
+    thread_local std::string key;
+    key.assign(font.family);
     key.push_back('\0');
     key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
     key.push_back(char(font.bold | font.italic << 1));
@@ -374,7 +376,7 @@ const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std
         return it->second;
     if (wrapped.size() >= 4096)
         wrapped.clear();
-    return wrapped.emplace(std::move(key), wrapText(font, text, width)).first->second;
+    return wrapped.emplace(key, wrapText(font, text, width)).first->second;
 }
 
 // A text kept within its box and the band: smaller first, then wrapped onto the lines the box holds.

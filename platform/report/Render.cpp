@@ -654,7 +654,12 @@ PangoRectangle measured(const Font& font, std::string_view text, int* glyphs = n
     return logical;
 }
 
-int unitsToThousandths(int pangoUnits) { return int(std::lround(double(pangoUnits) / PANGO_SCALE)); }
+// Rounded half away from zero, as lround of the quotient would.
+int unitsToThousandths(long pangoUnits)
+{
+    return pangoUnits >= 0 ? int((pangoUnits + PANGO_SCALE / 2) / PANGO_SCALE)
+                           : -int((PANGO_SCALE / 2 - pangoUnits) / PANGO_SCALE);
+}
 
 // What this thread knows of one font's widths. Nearly every text a page measures is a short run of
 // printable ASCII (amounts above all, each of a fitted cell measured once or twice), and such a run is as
@@ -676,22 +681,18 @@ public:
     // The text's width in pango units; none when it is not plain ASCII or holds a pair pango joins.
     std::optional<long> width(std::string_view text)
     {
+        if (steps_.empty())
+            steps_.assign(std::size_t(Count) * Count, Unknown);
         long sum = 0;
-        int before = -1;
+        unsigned before = Count;  // none yet
         for (char ch : text) {
-            const int c = static_cast<unsigned char>(ch) - First;
-            if (c < 0 || c >= Count)
+            const unsigned c = unsigned(static_cast<unsigned char>(ch)) - First;
+            if (c >= Count)
                 return std::nullopt;
-            const int a = advance(c);
-            if (a == Joined)
+            const int step = before == Count ? advance(c) : after(before, c);
+            if (step == Joined)
                 return std::nullopt;
-            sum += a;
-            if (before >= 0) {
-                const int k = kerning(before, c);
-                if (k == Joined)
-                    return std::nullopt;
-                sum += k;
-            }
+            sum += step;
             before = c;
         }
         return sum;
@@ -705,12 +706,12 @@ public:
     }
 
 private:
-    static constexpr int First = 0x20, Count = 0x7F - First;
+    static constexpr unsigned First = 0x20, Count = 0x7F - First;
     static constexpr int Unknown = INT_MIN, Joined = INT_MIN + 1;
 
-    int advance(int c)
+    int advance(unsigned c)
     {
-        int& a = advance_[std::size_t(c)];
+        int& a = advance_[c];
         if (a == Unknown) {
             const char one = char(First + c);
             int glyphs = 0;
@@ -719,18 +720,18 @@ private:
         }
         return a;
     }
-    int kerning(int first, int second)
+    // What `second` adds after `first`: its advance and the pair's kerning.
+    int after(unsigned first, unsigned second)
     {
-        if (kerning_.empty())
-            kerning_.assign(std::size_t(Count) * Count, Unknown);
-        int& k = kerning_[std::size_t(first) * Count + std::size_t(second)];
-        if (k == Unknown) {
+        int& step = steps_[first * Count + second];
+        if (step == Unknown) {
             const char two[2] = {char(First + first), char(First + second)};
             int glyphs = 0;
             const int w = measured(font_, std::string_view(two, 2), &glyphs).width;
-            k = glyphs == 2 ? w - advance(first) - advance(second) : Joined;
+            const int a = advance(first), b = advance(second);
+            step = glyphs == 2 && a != Joined && b != Joined ? w - a : Joined;
         }
-        return k;
+        return step;
     }
 
     Font font_;
@@ -741,7 +742,7 @@ private:
         a.fill(Unknown);
         return a;
     }();
-    std::vector<int> kerning_;
+    std::vector<int> steps_;
 };
 
 // This thread's fonts (the measuring layout is the thread's too); the one asked last first, since a
@@ -769,7 +770,7 @@ int textWidth(const Font& font, std::string_view text)
     if (widths.micr())
         return int(std::lround(micrAdvance(font) * double(text.size())));
     if (const std::optional<long> units = widths.width(text))
-        return unitsToThousandths(int(*units));
+        return unitsToThousandths(*units);
     // Other texts are shaped whole; the widths are kept per thread, as the layouts are.
     thread_local std::unordered_map<std::string, int> known;
     thread_local std::string key;
