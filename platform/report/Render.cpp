@@ -664,8 +664,8 @@ int unitsToThousandths(long pangoUnits)
 // What this thread knows of one font's widths. Nearly every text a page measures is a short run of
 // printable ASCII (amounts above all, each of a fitted cell measured once or twice), and such a run is as
 // wide as its characters' advances plus the kerning of each pair of neighbours: both are learnt from
-// pango the first time they come up, so a text costs a few table reads instead of a key built and
-// hashed, and widths are pango's to the unit. A pair that pango does not lay out as two glyphs (a
+// pango the first time they come up, so a text costs a table read a character instead of a key built
+// and hashed, and widths are pango's to the unit. A pair that pango does not lay out as two glyphs (a
 // ligature) leaves its texts to pango whole.
 class FontWidths {
 public:
@@ -678,7 +678,8 @@ public:
     bool micr() const { return micr_; }
     const Font& font() const { return font_; }
 
-    // The text's width in pango units; none when it is not plain ASCII or holds a pair pango joins.
+    // The text's width in pango units; none when it is not plain ASCII, holds a pair pango joins, or
+    // holds letters whose pairs are not all known yet.
     std::optional<long> width(std::string_view text)
     {
         if (steps_.empty())
@@ -689,7 +690,9 @@ public:
             const unsigned c = unsigned(static_cast<unsigned char>(ch)) - First;
             if (c >= Count)
                 return std::nullopt;
-            const int step = before == Count ? advance(c) : after(before, c);
+            const int step = before == Count ? advance_[c] : steps_[before * Count + c];
+            if (step == Unknown)
+                return learning(text);
             if (step == Joined)
                 return std::nullopt;
             sum += step;
@@ -708,6 +711,28 @@ public:
 private:
     static constexpr unsigned First = 0x20, Count = 0x7F - First;
     static constexpr int Unknown = INT_MIN, Joined = INT_MIN + 1;
+
+    // A text with something not learnt yet. Pairs are learnt from texts without letters (amounts, dates,
+    // numbers: few characters, so few pairs, met over and over); a text of words has many pairs, each
+    // shaped on its own costs more than the text shaped whole, and the same words recur whole.
+    std::optional<long> learning(std::string_view text)
+    {
+        if (std::any_of(text.begin(), text.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
+            return std::nullopt;
+        long sum = 0;
+        unsigned before = Count;
+        for (char ch : text) {
+            const unsigned c = unsigned(static_cast<unsigned char>(ch)) - First;
+            if (c >= Count)
+                return std::nullopt;
+            const int step = before == Count ? advance(c) : after(before, c);
+            if (step == Joined)
+                return std::nullopt;
+            sum += step;
+            before = c;
+        }
+        return sum;
+    }
 
     int advance(unsigned c)
     {
