@@ -245,7 +245,12 @@ int ReportRun::remaining() const
 void ReportRun::startPage()
 {
     ++pageNo_;
-    pages_.push_back(PageMetafile{report_.paper().width, report_.paper().height, {}});
+    PageMetafile next{report_.paper().width, report_.paper().height, {}};
+    // A page written out lends the next one its room: pages of a report hold much the same items, and a
+    // page's list grown from nothing moved every item it held several times over.
+    if (!pages_.empty() && pages_.back().items.empty())
+        std::swap(next.items, pages_.back().items);
+    pages_.push_back(std::move(next));
     pending_.emplace_back();
     files_.emplace_back();
     open_ = true;
@@ -325,6 +330,8 @@ bool ReportRun::finish()
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (!pending_[i].empty())
             writePage(i, total);
+    if (!pages_.empty() && pages_.back().items.empty())
+        std::vector<PageItem>().swap(pages_.back().items);
     finished_ = true;
     return ok_;
 }
@@ -341,8 +348,12 @@ bool ReportRun::writePage(std::size_t index, int total)
         return false;
     }
     files_[index] = path;
-    // The file holds the page now; a long run of check pages with a logo must not pile up in memory.
-    std::vector<PageItem>().swap(page.items);
+    // The file holds the page now; a long run of check pages with a logo must not pile up in memory. The
+    // last page's room is kept for the next page, and given back when the run is finished.
+    if (index + 1 != pages_.size())
+        std::vector<PageItem>().swap(page.items);
+    else
+        page.items.clear();
     return true;
 }
 
@@ -353,7 +364,9 @@ using Wrapped = std::unordered_map<std::string, std::vector<std::string>>;
 // The text's lines in the font and width, wrapped once a run.
 const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
 {
-    std::string key = font.family;
+    // The key is built in a buffer of the thread's own: a page form's long texts are looked up on every page.
+    thread_local std::string key;
+    key.assign(font.family);
     key.push_back('\0');
     key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
     key.push_back(char(font.bold | font.italic << 1));
@@ -363,7 +376,7 @@ const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std
         return it->second;
     if (wrapped.size() >= 4096)
         wrapped.clear();
-    return wrapped.emplace(std::move(key), wrapText(font, text, width)).first->second;
+    return wrapped.emplace(key, wrapText(font, text, width)).first->second;
 }
 
 // A text kept within its box and the band: smaller first, then wrapped onto the lines the box holds.
@@ -374,9 +387,10 @@ void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string te
     Font font = c.font;
     TextPlace fitted{font, c.rect, c.align, c.angle};
     fitted.rect.width = room;
-    if (const int wide = textWidth(c.font, text); wide > room)
+    const int wide = textWidth(c.font, text);
+    if (wide > room)
         font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
-    if (textWidth(fitted.font, text) <= room) {
+    if (wide <= room || textWidth(fitted.font, text) <= room) {
         page.items.push_back(placeText(fitted, bx, by, std::move(text)));
         return;
     }

@@ -49,8 +49,11 @@ constexpr std::uint16_t ETO_OPAQUE = 2, ETO_CLIPPED = 4;
 
 std::int16_t tw(int thousandths)
 {
-    long v = std::lround(thousandths * 1.44);
-    return std::int16_t(std::clamp(v, -32768L, 32767L));
+    // 1.44 twips a thousandth, rounded half away from zero; in whole numbers, since 144 x / 100 never
+    // ends in exactly a half.
+    const long long hundredths = 144LL * thousandths;
+    const long long v = hundredths >= 0 ? (hundredths + 50) / 100 : -((50 - hundredths) / 100);
+    return std::int16_t(std::clamp(v, -32768LL, 32767LL));
 }
 
 // The extent from `from` over `length`, in twips; what reaches past the page's range is cut, not wrapped.
@@ -94,10 +97,11 @@ private:
     void begin(std::uint16_t function, std::initializer_list<std::uint16_t> params, std::size_t tailBytes)
     {
         const std::size_t words = 3 + params.size() + (tailBytes + 1) / 2;
-        put32(std::uint32_t(words));
-        put16(function);
-        for (std::uint16_t p : params)
-            put16(p);
+        std::uint8_t* p = grow(6 + 2 * params.size());
+        p = le32(p, std::uint32_t(words));
+        p = le16(p, function);
+        for (std::uint16_t v : params)
+            p = le16(p, v);
         maxRecord_ = std::max<std::uint32_t>(maxRecord_, std::uint32_t(words));
     }
     void record(std::uint16_t function, std::initializer_list<std::uint16_t> params)
@@ -108,20 +112,25 @@ private:
                 std::size_t size)
     {
         begin(function, params, size);
-        out_.insert(out_.end(), tail, tail + size);
-        if (size % 2)
-            out_.push_back(0);
+        // The pad byte of an odd tail is the zero the buffer grows by.
+        std::memcpy(grow(size + size % 2), tail, size);
     }
-    void put16(std::uint16_t v)
+    // Room for `n` more bytes at the end, zeroed; a page is some thousand records, each a few bytes.
+    std::uint8_t* grow(std::size_t n)
     {
-        out_.push_back(std::uint8_t(v));
-        out_.push_back(std::uint8_t(v >> 8));
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
     }
-    void put32(std::uint32_t v)
+    static std::uint8_t* le16(std::uint8_t* p, std::uint16_t v)
     {
-        put16(std::uint16_t(v));
-        put16(std::uint16_t(v >> 16));
+        p[0] = std::uint8_t(v);
+        p[1] = std::uint8_t(v >> 8);
+        return p + 2;
     }
+    static std::uint8_t* le32(std::uint8_t* p, std::uint32_t v) { return le16(le16(p, std::uint16_t(v)), std::uint16_t(v >> 16)); }
+    void put16(std::uint16_t v) { le16(grow(2), v); }
+    void put32(std::uint32_t v) { le32(grow(4), v); }
     void set16(std::size_t at, std::uint16_t v)
     {
         out_[at] = std::uint8_t(v);
@@ -271,12 +280,12 @@ private:
         put32(0);
         for (int row = im.pixelHeight - 1; row >= 0; --row) {
             const std::uint8_t* p = &im.rgb[std::size_t(row) * std::size_t(im.pixelWidth) * 3];
-            for (int x = 0; x < im.pixelWidth; ++x, p += 3) {
-                out_.push_back(p[2]);
-                out_.push_back(p[1]);
-                out_.push_back(p[0]);
+            std::uint8_t* q = grow(stride);  // the row's padding stays zero
+            for (int x = 0; x < im.pixelWidth; ++x, p += 3, q += 3) {
+                q[0] = p[2];
+                q[1] = p[1];
+                q[2] = p[0];
             }
-            out_.resize(out_.size() + stride - std::size_t(im.pixelWidth) * 3, 0);
         }
     }
 

@@ -5,7 +5,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <functional>
 #include <iterator>
@@ -636,24 +638,171 @@ void measureKey(std::string& key, const Font& font, std::string_view text)
     key.append(text);
 }
 
+// The logical extents of `text` laid out by pango in `font`, in pango units; `glyphs` the glyphs it took.
+PangoRectangle measured(const Font& font, std::string_view text, int* glyphs = nullptr)
+{
+    PangoLayout* layout = measuringLayout();
+    setLayoutText(layout, font, text);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    if (glyphs) {
+        *glyphs = 0;
+        if (pango_layout_get_line_count(layout) == 1)
+            for (GSList* l = pango_layout_get_line_readonly(layout, 0)->runs; l; l = l->next)
+                *glyphs += static_cast<const PangoGlyphItem*>(l->data)->glyphs->num_glyphs;
+    }
+    return logical;
+}
+
+// Rounded half away from zero, as lround of the quotient would.
+int unitsToThousandths(long pangoUnits)
+{
+    return pangoUnits >= 0 ? int((pangoUnits + PANGO_SCALE / 2) / PANGO_SCALE)
+                           : -int((PANGO_SCALE / 2 - pangoUnits) / PANGO_SCALE);
+}
+
+// What this thread knows of one font's widths. Nearly every text a page measures is a short run of
+// printable ASCII (amounts above all, each of a fitted cell measured once or twice), and such a run is as
+// wide as its characters' advances plus the kerning of each pair of neighbours: both are learnt from
+// pango the first time they come up, so a text costs a table read a character instead of a key built
+// and hashed, and widths are pango's to the unit. A pair that pango does not lay out as two glyphs (a
+// ligature) leaves its texts to pango whole.
+class FontWidths {
+public:
+    explicit FontWidths(const Font& f) : font_{f.family, f.size, f.bold, f.italic}, micr_(isMicr(f)) {}
+
+    bool is(const Font& f) const
+    {
+        return f.size == font_.size && f.bold == font_.bold && f.italic == font_.italic && f.family == font_.family;
+    }
+    bool micr() const { return micr_; }
+    const Font& font() const { return font_; }
+
+    // The text's width in pango units; none when it is not plain ASCII, holds a pair pango joins, or
+    // holds letters whose pairs are not all known yet.
+    std::optional<long> width(std::string_view text)
+    {
+        if (steps_.empty())
+            steps_.assign(std::size_t(Count) * Count, Unknown);
+        long sum = 0;
+        unsigned before = Count;  // none yet
+        for (char ch : text) {
+            const unsigned c = unsigned(static_cast<unsigned char>(ch)) - First;
+            if (c >= Count)
+                return std::nullopt;
+            const int step = before == Count ? advance_[c] : steps_[before * Count + c];
+            if (step == Unknown)
+                return learning(text);
+            if (step == Joined)
+                return std::nullopt;
+            sum += step;
+            before = c;
+        }
+        return sum;
+    }
+
+    int lineHeight()
+    {
+        if (lineHeight_ < 0)
+            lineHeight_ = unitsToThousandths(measured(font_, "Ag").height);
+        return lineHeight_;
+    }
+
+private:
+    static constexpr unsigned First = 0x20, Count = 0x7F - First;
+    static constexpr int Unknown = INT_MIN, Joined = INT_MIN + 1;
+
+    // A text with something not learnt yet. Pairs are learnt from texts without letters (amounts, dates,
+    // numbers: few characters, so few pairs, met over and over); a text of words has many pairs, each
+    // shaped on its own costs more than the text shaped whole, and the same words recur whole.
+    std::optional<long> learning(std::string_view text)
+    {
+        if (std::any_of(text.begin(), text.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
+            return std::nullopt;
+        long sum = 0;
+        unsigned before = Count;
+        for (char ch : text) {
+            const unsigned c = unsigned(static_cast<unsigned char>(ch)) - First;
+            if (c >= Count)
+                return std::nullopt;
+            const int step = before == Count ? advance(c) : after(before, c);
+            if (step == Joined)
+                return std::nullopt;
+            sum += step;
+            before = c;
+        }
+        return sum;
+    }
+
+    int advance(unsigned c)
+    {
+        int& a = advance_[c];
+        if (a == Unknown) {
+            const char one = char(First + c);
+            int glyphs = 0;
+            const int w = measured(font_, std::string_view(&one, 1), &glyphs).width;
+            a = glyphs == 1 ? w : Joined;
+        }
+        return a;
+    }
+    // What `second` adds after `first`: its advance and the pair's kerning.
+    int after(unsigned first, unsigned second)
+    {
+        int& step = steps_[first * Count + second];
+        if (step == Unknown) {
+            const char two[2] = {char(First + first), char(First + second)};
+            int glyphs = 0;
+            const int w = measured(font_, std::string_view(two, 2), &glyphs).width;
+            const int a = advance(first), b = advance(second);
+            step = glyphs == 2 && a != Joined && b != Joined ? w - a : Joined;
+        }
+        return step;
+    }
+
+    Font font_;
+    bool micr_;
+    int lineHeight_ = -1;
+    std::array<int, Count> advance_ = [] {
+        std::array<int, Count> a;
+        a.fill(Unknown);
+        return a;
+    }();
+    std::vector<int> steps_;
+};
+
+// This thread's fonts (the measuring layout is the thread's too); the one asked last first, since a
+// band's texts mostly share one.
+FontWidths& widthsOf(const Font& font)
+{
+    thread_local std::vector<std::unique_ptr<FontWidths>> fonts;
+    thread_local FontWidths* last = nullptr;
+    if (last && last->is(font))
+        return *last;
+    for (auto& f : fonts)
+        if (f->is(font))
+            return *(last = f.get());
+    // Fitted texts shrink in tenths of a point: a long run may meet many sizes, each a table of its own.
+    if (fonts.size() >= 64)
+        fonts.clear();
+    return *(last = fonts.emplace_back(std::make_unique<FontWidths>(font)).get());
+}
+
 } // namespace
 
 int textWidth(const Font& font, std::string_view text)
 {
-    if (isMicr(font))
+    FontWidths& widths = widthsOf(font);
+    if (widths.micr())
         return int(std::lround(micrAdvance(font) * double(text.size())));
-    // Decimal alignment measures ".00" and the decimals of every amount: a few texts measured over and
-    // over, each a full shaping. The widths are kept per thread, as the layouts are.
+    if (const std::optional<long> units = widths.width(text))
+        return unitsToThousandths(*units);
+    // Other texts are shaped whole; the widths are kept per thread, as the layouts are.
     thread_local std::unordered_map<std::string, int> known;
     thread_local std::string key;
     measureKey(key, font, text);
     if (auto it = known.find(key); it != known.end())
         return it->second;
-    PangoLayout* layout = measuringLayout();
-    setLayoutText(layout, font, text);
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const int width = int(std::lround(double(logical.width) / PANGO_SCALE));
+    const int width = unitsToThousandths(measured(font, text).width);
     if (known.size() >= 4096)
         known.clear();
     known.emplace(key, width);
@@ -665,20 +814,7 @@ int lineHeight(const Font& font)
     if (isMicr(font))
         return int(std::lround(font.size * 1000.0 / 72.0));
     // Every multi-line box of every printed band asks again, in a handful of fonts.
-    thread_local std::unordered_map<std::string, int> known;
-    thread_local std::string key;
-    measureKey(key, font, {});
-    if (auto it = known.find(key); it != known.end())
-        return it->second;
-    PangoLayout* layout = measuringLayout();
-    setLayoutText(layout, font, "Ag");
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const int height = int(std::lround(double(logical.height) / PANGO_SCALE));
-    if (known.size() >= 256)
-        known.clear();
-    known.emplace(key, height);
-    return height;
+    return widthsOf(font).lineHeight();
 }
 
 std::vector<std::string> wrapText(const Font& font, std::string_view text, int width)

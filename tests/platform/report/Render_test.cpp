@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -275,6 +276,50 @@ TEST(Render, WidthsDependOnTheFaceSizeAndText)
         EXPECT_LT(textWidth(regular, "Employee"), w);
         EXPECT_EQ(textWidth(Font{"Arial", 8, false, false, true, Color::rgb(255, 0, 0)}, text), w);
     }
+}
+
+// Widths of plain texts are summed from what pango measured of their characters and pairs of neighbours;
+// they must be pango's widths of the whole texts: kerning, ligatures, spaces at either end, in several
+// faces and sizes, each text asked after its pieces are known.
+TEST(Render, WidthsAreThoseOfPangosLayoutOfTheWholeText)
+{
+    PangoContext* ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
+    pango_context_set_round_glyph_positions(ctx, FALSE);
+    PangoLayout* layout = pango_layout_new(ctx);
+    auto pangoWidth = [&](const Font& f, const std::string& text) {
+        PangoFontDescription* d = pango_font_description_new();
+        pango_font_description_set_family(d, f.family.c_str());
+        pango_font_description_set_weight(d, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(d, f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_absolute_size(d, f.size * 1000.0 / 72.0 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, d);
+        pango_font_description_free(d);
+        pango_layout_set_text(layout, text.data(), int(text.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        return int(std::lround(double(logical.width) / PANGO_SCALE));
+    };
+    const std::vector<Font> fonts = {Font{"Arial", 8},           Font{"Arial Narrow", 8},  Font{"Arial Narrow", 6.5},
+                                     Font{"Arial", 10, true},    Font{"Times New Roman", 12, false, true},
+                                     Font{"Courier New", 9},     Font{"Arial", 7.3, true, true}};
+    const std::vector<std::string> texts = {
+        "1", "11", "1,111.11", "98,765.43-", "(1,234.56)", "$ 1 7 ", "  40.00", "40.00  ", " ", "   ",
+        "AVAWAY To Yo", "Wave Tax LT", "office fiffle", "ffi ffl fl", "r. y, f' \"quoted\" L'", "T.V. P.O. W.",
+        "~`!@#$%^&*_+={}[]|\\:;<>?/", "Employee Name", "Jones, T.J.", "Straight lines",
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Font& f : fonts)
+            for (const std::string& t : texts) {
+                SCOPED_TRACE(f.family + " " + std::to_string(f.size) + " [" + t + "]");
+                EXPECT_EQ(textWidth(f, t), pangoWidth(f, t));
+            }
+    g_object_unref(layout);
+    g_object_unref(ctx);
 }
 
 // The renderer draws a text's glyphs itself; they must land where pango would have drawn the same layout.
