@@ -240,15 +240,19 @@ void sweepDeadTempFolders(const fs::path& root)
         bool dead = false;
         const int fd = ::open((it->path() / kAlive).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd >= 0) {
-            dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            // A shared lock: the owner holds its lock alone while it lives, and another process sweeping at
+            // the same moment holds a shared one, which does not make the owner look alive to this sweep.
+            dead = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
             ::close(fd);
         } else if (errno == ENOENT) {
             // Made before its lock, or by a process that could not lock: gone when its process is.
             dead = ::kill(pid, 0) != 0 && errno == ESRCH;
         }
-        if (dead) {
+        // Another sweep may take the same entries away meanwhile: what is left is taken again.
+        for (int tries = 0; dead && tries < 3; ++tries) {
             std::error_code removed;
             fs::remove_all(it->path(), removed);
+            dead = fs::exists(fs::symlink_status(it->path(), removed));
         }
     }
 }

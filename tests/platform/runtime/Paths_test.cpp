@@ -165,7 +165,12 @@ TEST(Paths, TheFoldersOfDeadProcessesAreSwept)
     EXPECT_TRUE(fs::exists(starting / "Paychecks.pdf"));
     EXPECT_TRUE(fs::exists(other / "Paychecks.pdf"));
     ::close(held);
+    // Another start sweeping at the same moment holds the dead folder's lock file shared while it looks.
+    const int sweeping = ::open((live / ".alive").c_str(), O_RDONLY);
+    ASSERT_GE(sweeping, 0);
+    ASSERT_EQ(::flock(sweeping, LOCK_SH), 0);
     sweepDeadTempFolders(root);
+    ::close(sweeping);
     EXPECT_FALSE(fs::exists(live));     // its lock let go: its process is gone
     // This process's own folder is locked while it lives.
     sweepDeadTempFolders(processTempFolder().parent_path());
