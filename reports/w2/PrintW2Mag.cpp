@@ -3,15 +3,18 @@
 // file delivered to the folder the definition names. The file holds every employee's SSN: it is written
 // whole into a private temporary file and then to the target, and nothing of it stays behind however the
 // run ends.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -23,6 +26,7 @@
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/FileLock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -62,6 +66,13 @@ namespace {
 constexpr std::string_view kMandatory = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr std::string_view kNumericOrBlank = "Must be numeric or blank.";
 
+struct StateFigures {
+    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
+    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
+};
+struct LocalFigures {
+    Decimal wages, tax;
+};
 // An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
 // entries, and each deduction's employee and employer amounts.
 struct YearFigures {
@@ -72,6 +83,12 @@ struct YearFigures {
         Decimal employee, employer;
     };
     std::vector<Deduction> deductions;
+    // The year's figures of each state (by stateLetters) and of each locality (by its number in the run),
+    // and the states filed for him, in the order they are filed.
+    std::vector<std::pair<std::uint16_t, StateFigures>> states;
+    std::vector<std::pair<std::uint16_t, LocalFigures>> locals;
+    std::vector<std::string> filed;
+    const StateFigures* stateOf(std::string_view state) const;
 };
 // The employee as the file names and addresses him.
 struct Person {
@@ -85,13 +102,6 @@ struct Person {
     {
         return {upper(clip(last)), upper(clip(first)), upper(clip(middle))};
     }
-};
-struct StateFigures {
-    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
-    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
-};
-struct LocalFigures {
-    Decimal wages, tax;
 };
 
 // One state's RS records so far (kept in order of first appearance).
@@ -118,20 +128,37 @@ constexpr Field k457{353, 363, 235, 249, "Nonqualified Plan Section 457 Distribu
 constexpr Field kNot457{375, 385, 265, 279, "Nonqualified Plan Not Section 457 Distributions or Contributions"};
 constexpr Field kAllocatedTips{12, 22, 10, 24, "Allocated Tips"};
 
-// An employee's number and a state's code (two letters at most) as one key, ordered as the pair is.
-std::uint32_t stateKey(std::uint16_t id, std::string_view state)
+// A state's code (two letters at most) as one number, ordered as the codes are.
+std::uint16_t stateLetters(std::string_view state)
 {
-    const auto letter = [&](std::size_t i) { return i < state.size() ? std::uint32_t(static_cast<unsigned char>(state[i])) : 0u; };
-    return std::uint32_t(id) << 16 | letter(0) << 8 | letter(1);
+    const auto letter = [&](std::size_t i) { return i < state.size() ? unsigned(static_cast<unsigned char>(state[i])) : 0u; };
+    return static_cast<std::uint16_t>(letter(0) << 8 | letter(1));
 }
-std::string stateOfKey(std::uint32_t key)
+std::string stateOfLetters(std::uint16_t letters)
 {
     std::string state;
-    for (const std::uint32_t letter : {(key >> 8) & 0xFF, key & 0xFF})
+    for (const unsigned letter : {unsigned(letters >> 8), unsigned(letters & 0xFF)})
         if (letter != 0)
             state += static_cast<char>(letter);
     return state;
 }
+
+const StateFigures* YearFigures::stateOf(std::string_view state) const
+{
+    if (state.size() > 2)
+        return nullptr;
+    const std::uint16_t letters = stateLetters(state);
+    for (const auto& [at, figures] : states)
+        if (at == letters)
+            return &figures;
+    return nullptr;
+}
+
+// A locality's setup and its number in the run, which the year figures are found by.
+struct Locality {
+    std::uint16_t number;
+    PRLOCAL setup;
+};
 
 class Writer {
 public:
@@ -149,8 +176,8 @@ private:
     bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
                   const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
     void writeEmployee(const Person& e, const YearFigures& y);
-    void writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
-                     long long box2);
+    void writeStates(const Person& e, const YearFigures& y, const EmployeeBlock& block, std::string_view blockText,
+                     long long box1, long long box2);
     void writeTotals();
     bool deliver();
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
@@ -176,23 +203,16 @@ private:
     std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
     std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     CompanyBlock company_;
-    std::vector<std::string> records_;
+    // The file's records as the file holds them, each ended by CR LF, and how many there are.
+    std::string text_;
+    std::size_t records_ = 0;
 
     // The employees' year figures, found by number through yearAt_ (-1: none of the year).
     std::vector<YearFigures> years_;
     std::vector<std::int32_t> yearAt_;
     YearFigures* yearOf(std::uint16_t id) { return yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])]; }
-    // The state figures by employee and state (stateKey).
-    std::unordered_map<std::uint32_t, StateFigures> states_;
-    const StateFigures* stateOf(std::uint16_t id, std::string_view state) const
-    {
-        auto it = state.size() <= 2 ? states_.find(stateKey(id, state)) : states_.end();
-        return it == states_.end() ? nullptr : &it->second;
-    }
-    std::map<std::pair<std::uint16_t, std::string>, LocalFigures> locals_;
-    std::unordered_map<std::uint16_t, std::vector<std::string>> employeeStates_;
     std::map<std::uint16_t, PRDED> deductionSetup_;
-    std::map<std::string, std::vector<PRLOCAL>> localities_;   // per state, in locality order
+    std::map<std::string, std::vector<Locality>> localities_;   // per state, in locality order
     std::map<std::string, PRSTATE> stateSetup_;
 
     // Run totals in cents: per RT/RU field position, and the record counts.
@@ -223,9 +243,24 @@ private:
 std::string createdStamp(Session& s)
 {
     const Time now = s.clock().clock();
-    char hms[8];
-    std::snprintf(hms, sizeof hms, "%02d%02d%02d", now.hours(), now.minutes(), now.seconds());
-    return format(s.clock().today(), "@d12") + hms;
+    char hms[6];
+    putZeroFilled(hms, 2, static_cast<unsigned>(now.hours()));
+    putZeroFilled(hms + 2, 2, static_cast<unsigned>(now.minutes()));
+    putZeroFilled(hms + 4, 2, static_cast<unsigned>(now.seconds()));
+    return format(s.clock().today(), "@d12").append(hms, sizeof hms);
+}
+
+// The whole of `text` into the file at `path`, which must exist and be no link; 0, or the errno that stopped it.
+int writeInto(const fs::path& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    errno = 0;
+    int failed = writeAll(fd, text.data(), text.size()) ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(fd) != 0 && failed == 0)
+        failed = errno;
+    return failed;
 }
 
 bool limitApplies(const Decimal& limit)
@@ -248,7 +283,7 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
     e.REFERENCE = reference;
     e.USERENTRY = "[" + std::string(entry) + "]";
     e.ERRORDESCRIPTION = description;
-    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_);
     e.RECORDINDICATORCODE = code;
     listing_.errors.push_back(std::move(e));
 }
@@ -256,7 +291,9 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
 // A finished record into the file, and every value it could not hold into the error list.
 void Writer::add(const Record& r, std::string_view ssnOrEin)
 {
-    records_.push_back(r.str());
+    text_ += r.str();
+    text_ += "\r\n";
+    ++records_;
     for (const FieldFault& f : r.faults())
         error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
 }
@@ -423,8 +460,23 @@ void Writer::readYearRecords()
                 f.q[q][0] = gross[q]->value();
                 f.q[q][1] = unemp[q]->value();
             }
-            states_[stateKey(p.EmployeeID, upperText(p.StateID.view()))] = f;
+            YearFigures* y = yearOf(p.EmployeeID);
+            if (!y)
+                continue;   // an employee with no federal figures of the year is not filed
+            const std::uint16_t letters = stateLetters(upperText(p.StateID.view()));
+            auto at = std::find_if(y->states.begin(), y->states.end(), [&](const auto& e) { return e.first == letters; });
+            if (at == y->states.end())
+                y->states.emplace_back(letters, f);
+            else
+                at->second = f;
         }
+    }
+    // The localities by state, each numbered by its identifier: the year figures name them so.
+    std::unordered_map<std::string, std::uint16_t> localityNumbers;
+    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID)) {
+        const auto number = localityNumbers.try_emplace(upperText(r.LocalID.view()),
+                                                        static_cast<std::uint16_t>(localityNumbers.size())).first->second;
+        localities_[upperText(r.StateID.view())].push_back({number, r});
     }
     {
         Alias<PRPRIORL> p(s_);
@@ -432,10 +484,21 @@ void Writer::readYearRecords()
                                            &PRPRIORL::YTDLocalGrossUser, &PRPRIORL::YTDLocalTaxUser);
         set(p, PRPL::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
-        while (next(p) == err::None)
-            if (p.EarningsYear == year)
-                locals_[{p.EmployeeID, upperText(p.LocalityID.view())}] = {p.YTDLocalGrossUser.value(),
-                                                                         p.YTDLocalTaxUser.value()};
+        while (next(p) == err::None) {
+            if (p.EarningsYear != year)
+                continue;
+            YearFigures* y = yearOf(p.EmployeeID);
+            auto number = localityNumbers.find(upperText(p.LocalityID.view()));
+            if (!y || number == localityNumbers.end())
+                continue;   // no locality set up by that identifier: nothing of it is filed
+            const LocalFigures f{p.YTDLocalGrossUser.value(), p.YTDLocalTaxUser.value()};
+            auto at = std::find_if(y->locals.begin(), y->locals.end(),
+                                   [&](const auto& e) { return e.first == number->second; });
+            if (at == y->locals.end())
+                y->locals.emplace_back(number->second, f);
+            else
+                at->second = f;
+        }
     }
     {
         Alias<PREMPS> p(s_);
@@ -443,25 +506,23 @@ void Writer::readYearRecords()
         set(p, PRES::KEYEMPLOYEEID);
         expectRows(p.fileBuffer(), 512);
         while (next(p) == err::None)
-            employeeStates_[p.EmployeeID].push_back(upperText(p.StateID.view()));
+            if (YearFigures* y = yearOf(p.EmployeeID))
+                y->filed.push_back(upperText(p.StateID.view()));
     }
-    // A state the year's pay reached is filed whether or not the employee has a state record for it.
-    // In the order of employee and state code, as the keys sort.
-    std::vector<std::uint32_t> keys;
-    keys.reserve(states_.size());
-    for (const auto& entry : states_)
-        keys.push_back(entry.first);
-    std::sort(keys.begin(), keys.end());
-    for (const std::uint32_t key : keys) {
-        auto& list = employeeStates_[static_cast<std::uint16_t>(key >> 16)];
-        const std::string state = stateOfKey(key);
-        if (std::find(list.begin(), list.end(), state) == list.end())
-            list.push_back(state);
+    // A state the year's pay reached is filed whether or not the employee has a state record for it,
+    // after his state records, in the order of the state codes.
+    std::vector<std::uint16_t> reached;
+    for (YearFigures& y : years_) {
+        reached.clear();
+        for (const auto& entry : y.states)
+            reached.push_back(entry.first);
+        std::sort(reached.begin(), reached.end());
+        for (const std::uint16_t letters : reached)
+            if (std::string state = stateOfLetters(letters); std::find(y.filed.begin(), y.filed.end(), state) == y.filed.end())
+                y.filed.push_back(std::move(state));
     }
     for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
         deductionSetup_[r.DEDNUMBER] = r;
-    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID))
-        localities_[upperText(r.StateID.view())].push_back(r);
     for (auto& r : walk<PRSTATE>(s_, PRS::KEYSTATEID))
         stateSetup_[upperText(r.StateID.view())] = r;
 }
@@ -537,7 +598,8 @@ bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, b
         return false;
     }
     if (const std::string& state = stateOnly_; !state.empty()) {
-        const StateFigures* f = stateOf(e.id, state);
+        const YearFigures* y = yearOf(e.id);
+        const StateFigures* f = y ? y->stateOf(state) : nullptr;
         if (!f || (f->gross.isZero() && f->taxSum.isZero()))
             return false;
     }
@@ -685,7 +747,7 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
                 ru_.add(f.totalFrom, ro.cents(f.from, f.to));
     }
     if (d_.INCLUDEOTHER != 0)
-        writeStates(e, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
+        writeStates(e, y, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
 
     // The employee's checks, after all of his records.
     if (e.ssn <= 0)
@@ -716,26 +778,24 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
               "RW");
 }
 
-void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
-                         long long box2)
+void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBlock& block,
+                         std::string_view blockText, long long box1, long long box2)
 {
     const std::string& only = stateOnly_;
-    auto states = employeeStates_.find(e.id);
-    if (states == employeeStates_.end())
-        return;
-    for (const std::string& state : states->second) {
+    for (const std::string& state : y.filed) {
         if (!only.empty() && state != only)
             continue;
-        const StateFigures* fig = stateOf(e.id, state);
+        const StateFigures* fig = y.stateOf(state);
         if (!fig)
             continue;
         const StateFigures& sf = *fig;
         Decimal localWages, localTax, box14Wages, box14Tax;
         std::string localityId;
         int taxType = -1;
-        for (const PRLOCAL& lo : localities_[state]) {
-            auto l = locals_.find({e.id, upperText(lo.LocalID.view())});
-            if (l == locals_.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
+        auto inState = localities_.find(state);
+        for (const auto& [number, lo] : inState == localities_.end() ? std::span<const Locality>() : inState->second) {
+            auto l = std::find_if(y.locals.begin(), y.locals.end(), [&](const auto& f) { return f.first == number; });
+            if (l == y.locals.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
                 continue;
             // A later locality replaces an earlier one: the record has room for one.
             localWages = localTax = box14Wages = box14Tax = Decimal();
@@ -746,8 +806,8 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::strin
         }
         if (sf.wages.isZero() && sf.tax.isZero() && localWages.isZero())
             continue;
-        const PRSTATE& setup = stateSetup_[state];
-        const std::string account = std::string(setup.TaxID.view());
+        const auto setup = stateSetup_.find(state);
+        const std::string account = setup == stateSetup_.end() ? std::string() : std::string(setup->second.TaxID.view());
         const bool local = taxType >= 0;
 
         const std::string_view stateNumber = stateCode(state);
@@ -865,7 +925,15 @@ void Writer::writeTotals()
 // One file written whole with the run's records; false (the clerk told) when it could not be.
 bool Writer::writeFile(const fs::path& path)
 {
-    if (const int failed = writeTextFile(path, records_)) {
+    // writeTextFile ends each line it is given with CR LF: the text goes as one line without its last
+    // two bytes, lent to it and taken back.
+    text_.resize(text_.size() - 2);
+    std::vector<std::string> whole(1);
+    whole[0] = std::move(text_);
+    const int failed = writeTextFile(path, whole);
+    text_ = std::move(whole[0]);
+    text_ += "\r\n";
+    if (failed) {
         message(s_, std::string(std::strerror(failed)) + " creating upload file " + path.string() + ".", "NOTE...",
                 Icon::Exclamation);
         return false;
@@ -885,7 +953,8 @@ bool Writer::deliver()
             fs::remove(path, ec);
         }
     } work;
-    if (const int failed = writeTextFile(work.path, records_)) {
+    // The private file was made empty for this run alone: the text goes straight into it.
+    if (const int failed = writeInto(work.path, text_)) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
         return false;
     }
@@ -1003,7 +1072,7 @@ bool Writer::run()
         }
 
     // RA, RE, an RW and an RS or two per employee, the totals: the list never moves its records as it grows.
-    records_.reserve(3 * employees.size() + 8);
+    text_.reserve((3 * employees.size() + 8) * (kRecordLength + 2));
     writeCompanyRecords();
     long long done = 0;
     for (const Person& e : employees) {
