@@ -4,6 +4,7 @@
 // whole into a private temporary file and then to the target, and nothing of it stays behind however the
 // run ends.
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,6 +108,7 @@ struct Person {
 // One state's RS records so far (kept in order of first appearance).
 struct StateTotal {
     std::string state;
+    std::string_view code;   // its code in the file's table (stateCode)
     long long records = 0, wages = 0, tax = 0, localWages = 0, localTax = 0, box14Wages = 0, box14Tax = 0;
 };
 
@@ -171,7 +173,7 @@ public:
 
 private:
     bool load();
-    void readYearRecords();
+    void readYearRecords(std::size_t employees);
     void writeCompanyRecords();
     bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
                   const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
@@ -203,9 +205,7 @@ private:
     std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
     std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     CompanyBlock company_;
-    // The file's records as the file holds them, each ended by CR LF, and how many there are.
-    std::string text_;
-    std::size_t records_ = 0;
+    std::vector<std::string> records_;
 
     // The employees' year figures, found by number through yearAt_ (-1: none of the year).
     std::vector<YearFigures> years_;
@@ -250,14 +250,40 @@ std::string createdStamp(Session& s)
     return format(s.clock().today(), "@d12").append(hms, sizeof hms);
 }
 
-// The whole of `text` into the file at `path`, which must exist and be no link; 0, or the errno that stopped it.
-int writeInto(const fs::path& path, std::string_view text)
+// The records, each ended by CR LF, as the whole of the file at `path`, which must exist and be no link:
+// handed to the system a few hundred at a time, never copied into one text. 0, or the errno that stopped it.
+int writeInto(const fs::path& path, const std::vector<std::string>& records)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    errno = 0;
-    int failed = writeAll(fd, text.data(), text.size()) ? 0 : (errno != 0 ? errno : EIO);
+    static constexpr char crlf[] = "\r\n";
+    constexpr std::size_t batch = 512;   // two pieces a record: within the system's IOV_MAX of 1024
+    std::array<iovec, 2 * batch> pieces;
+    int failed = 0;
+    for (std::size_t from = 0; from < records.size() && failed == 0; from += batch) {
+        const std::size_t n = std::min(batch, records.size() - from);
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& r = records[from + i];
+            pieces[2 * i] = {const_cast<char*>(r.data()), r.size()};
+            pieces[2 * i + 1] = {const_cast<char*>(crlf), 2};
+            bytes += r.size() + 2;
+        }
+        // A short write goes on from where it stopped, the rest of that batch as one text.
+        const ssize_t wrote = ::writev(fd, pieces.data(), int(2 * n));
+        if (wrote < 0 && errno != EINTR) {
+            failed = errno;
+        } else if (std::size_t(wrote < 0 ? 0 : wrote) < bytes) {
+            std::string rest;
+            for (std::size_t i = 0; i < n; ++i)
+                rest.append(records[from + i]).append("\r\n");
+            rest.erase(0, std::size_t(wrote < 0 ? 0 : wrote));
+            errno = 0;
+            if (!writeAll(fd, rest.data(), rest.size()))
+                failed = errno != 0 ? errno : EIO;
+        }
+    }
     if (::close(fd) != 0 && failed == 0)
         failed = errno;
     return failed;
@@ -283,7 +309,7 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
     e.REFERENCE = reference;
     e.USERENTRY = "[" + std::string(entry) + "]";
     e.ERRORDESCRIPTION = description;
-    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_);
+    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
     e.RECORDINDICATORCODE = code;
     listing_.errors.push_back(std::move(e));
 }
@@ -291,9 +317,7 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
 // A finished record into the file, and every value it could not hold into the error list.
 void Writer::add(const Record& r, std::string_view ssnOrEin)
 {
-    text_ += r.str();
-    text_ += "\r\n";
-    ++records_;
+    records_.push_back(r.str());
     for (const FieldFault& f : r.faults())
         error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
 }
@@ -382,8 +406,9 @@ bool Writer::load()
 }
 
 // The year records of the year, each file read once in its key order with only the columns used.
-void Writer::readYearRecords()
+void Writer::readYearRecords(std::size_t employees)
 {
+    years_.reserve(employees);
     const auto year = static_cast<UShort>(year_);
     {
         Alias<PRPRIOR> p(s_);
@@ -810,7 +835,12 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         const std::string account = setup == stateSetup_.end() ? std::string() : std::string(setup->second.TaxID.view());
         const bool local = taxType >= 0;
 
-        const std::string_view stateNumber = stateCode(state);
+        // The state's total, made at its first record, keeps its code.
+        auto total = std::find_if(stateTotals_.begin(), stateTotals_.end(),
+                                  [&](const StateTotal& t) { return t.state == state; });
+        if (total == stateTotals_.end())
+            total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state, .code = stateCode(state)});
+        const std::string_view stateNumber = total->code;
         Record rs("RS");
         rs.text(10, 194, blockText).text(248, 267, account);
         rs.money(276, 286, toCents(sf.wages), "State Taxable Wages");
@@ -856,10 +886,6 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
             error(block.ssn, "State Code [Position 3 through 4]", state,
                   "The state's postal code has no state code in the file's table.", "RS");
 
-        auto total = std::find_if(stateTotals_.begin(), stateTotals_.end(),
-                                  [&](const StateTotal& t) { return t.state == state; });
-        if (total == stateTotals_.end())
-            total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state});
         ++total->records;
         total->wages += rs.cents(276, 286);
         total->tax += rs.cents(287, 297);
@@ -925,15 +951,7 @@ void Writer::writeTotals()
 // One file written whole with the run's records; false (the clerk told) when it could not be.
 bool Writer::writeFile(const fs::path& path)
 {
-    // writeTextFile ends each line it is given with CR LF: the text goes as one line without its last
-    // two bytes, lent to it and taken back.
-    text_.resize(text_.size() - 2);
-    std::vector<std::string> whole(1);
-    whole[0] = std::move(text_);
-    const int failed = writeTextFile(path, whole);
-    text_ = std::move(whole[0]);
-    text_ += "\r\n";
-    if (failed) {
+    if (const int failed = writeTextFile(path, records_)) {
         message(s_, std::string(std::strerror(failed)) + " creating upload file " + path.string() + ".", "NOTE...",
                 Icon::Exclamation);
         return false;
@@ -954,7 +972,7 @@ bool Writer::deliver()
         }
     } work;
     // The private file was made empty for this run alone: the text goes straight into it.
-    if (const int failed = writeInto(work.path, text_)) {
+    if (const int failed = writeInto(work.path, records_)) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
         return false;
     }
@@ -1034,7 +1052,9 @@ bool Writer::run()
                 "File Not Allowed", Icon::Exclamation);
         return false;
     }
-    readYearRecords();
+    // Every employee's figures and name get room at once: the lists never move as they grow.
+    const long long all = records<PREMP>(s_);
+    readYearRecords(std::size_t(std::max(all, 0LL)));
 
     // The range's ends by name; a missing employee has a blank name (a missing last one ends the walk).
     NameKey from, to;
@@ -1049,7 +1069,7 @@ bool Writer::run()
     // A government file cannot leave an executive out: a user who may not see executives' pay writes none.
     const bool seesExecutives = userRights(s_).EXECPR != 0;
     std::vector<Person> employees;
-    const long long all = records<PREMP>(s_);
+    employees.reserve(years_.size());
     {
         Alias<PREMP> e(s_);
         e.fileBuffer().columns = columnsOf(
@@ -1072,7 +1092,7 @@ bool Writer::run()
         }
 
     // RA, RE, an RW and an RS or two per employee, the totals: the list never moves its records as it grows.
-    text_.reserve((3 * employees.size() + 8) * (kRecordLength + 2));
+    records_.reserve(3 * employees.size() + 8);
     writeCompanyRecords();
     long long done = 0;
     for (const Person& e : employees) {
