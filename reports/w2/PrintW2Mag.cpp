@@ -291,7 +291,8 @@ int writeInto(const fs::path& path, const std::vector<std::string>& records)
 
 bool limitApplies(const Decimal& limit)
 {
-    return !limit.isZero() && limit != Decimal("999999.99");
+    static const Decimal none("999999.99");   // the setting's word for no limit
+    return !limit.isZero() && limit != none;
 }
 
 std::string fourDigits(int n)
