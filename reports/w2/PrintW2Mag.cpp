@@ -74,13 +74,20 @@ struct StateFigures {
 struct LocalFigures {
     Decimal wages, tax;
 };
+// What the file takes of a deduction's setup, worked out once a run: whether the employee's amount leaves
+// box 1 or the employer's joins it, and the box-12 fields of the two amounts.
+struct DeductionRule {
+    bool lessensBox1 = false, addsToBox1 = false;
+    const CodeField* employeeCode = nullptr;
+    const CodeField* employerCode = nullptr;
+};
 // An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
-// entries, and each deduction's employee and employer amounts.
+// entries, and the employee and employer amounts of each deduction that is set up.
 struct YearFigures {
     Decimal fedGross, fedTax, otherPay, ssTax, mcTax, nonSS, nonMC, ssTips, ssWages, mcWages, box8, box10, box11;
     std::array<std::pair<std::string, Decimal>, 4> typed;
     struct Deduction {
-        std::uint16_t number;
+        const DeductionRule* rule;
         Decimal employee, employer;
     };
     std::vector<Deduction> deductions;
@@ -211,7 +218,7 @@ private:
     std::vector<YearFigures> years_;
     std::vector<std::int32_t> yearAt_;
     YearFigures* yearOf(std::uint16_t id) { return yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])]; }
-    std::map<std::uint16_t, PRDED> deductionSetup_;
+    std::map<std::uint16_t, DeductionRule> deductionRules_;   // by deduction number
     std::map<std::string, std::vector<Locality>> localities_;   // per state, in locality order
     std::map<std::string, PRSTATE> stateSetup_;
 
@@ -413,6 +420,11 @@ void Writer::readYearRecords(std::size_t employees)
 {
     years_.reserve(employees);
     const auto year = static_cast<UShort>(year_);
+    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
+        deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
+                                        .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
+                                        .employeeCode = codeField(r.BOX12CODE.view()),
+                                        .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
     {
         Alias<PRPRIOR> p(s_);
         p.fileBuffer().columns = columnsOf(
@@ -456,11 +468,14 @@ void Writer::readYearRecords(std::size_t employees)
                                            &PRPRIORD::YEARUSER, &PRPRIORD::MATCHYEARUSER);
         set(p, PRPD::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
-        while (next(p) == err::None)
-            if (p.EARNINGSYEAR == year)
-                if (YearFigures* y = yearOf(p.EmployeeID))
-                    y->deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
-                                                     p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+        while (next(p) == err::None) {
+            if (p.EARNINGSYEAR != year)
+                continue;
+            YearFigures* y = yearOf(p.EmployeeID);
+            auto rule = deductionRules_.find(static_cast<std::uint16_t>(p.DedNumber.value().toInt()));
+            if (y && rule != deductionRules_.end())   // a deduction no longer set up adds nothing
+                y->deductions.push_back({&rule->second, p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+        }
     }
     {
         Alias<PRPRIORS> p(s_);
@@ -549,8 +564,6 @@ void Writer::readYearRecords(std::size_t employees)
             if (std::string state = stateOfLetters(letters); std::find(y.filed.begin(), y.filed.end(), state) == y.filed.end())
                 y.filed.push_back(std::move(state));
     }
-    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
-        deductionSetup_[r.DEDNUMBER] = r;
     for (auto& r : walk<PRSTATE>(s_, PRS::KEYSTATEID))
         stateSetup_[upperText(r.StateID.view())] = r;
 }
@@ -638,13 +651,9 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
 {
     Decimal box1 = y.fedGross;
     for (const auto& dd : y.deductions) {
-        auto it = deductionSetup_.find(dd.number);
-        if (it == deductionSetup_.end())
-            continue;
-        const PRDED& ded = it->second;
-        if (ded.ACCRUAL == 0 && ded.EXEMPTFEDTAX == 1)
+        if (dd.rule->lessensBox1)
             box1 -= dd.employee;
-        else if (ded.ACCRUAL != 0 && ded.EXEMPTFEDTAX == 0)
+        else if (dd.rule->addsToBox1)
             box1 += dd.employer;
     }
     if (d_.OTHERINCOME == 1)
@@ -671,11 +680,8 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     };
     if (d_.NONTAXDEDUCTIONS == 1)
         for (const auto& dd : y.deductions) {
-            auto it = deductionSetup_.find(dd.number);
-            if (it == deductionSetup_.end())
-                continue;
-            addCode(codeField(it->second.BOX12CODE.view()), dd.employee);
-            addCode(codeField(it->second.BOX12EMPLOYERCODE.view()), dd.employer);
+            addCode(dd.rule->employeeCode, dd.employee);
+            addCode(dd.rule->employerCode, dd.employer);
         }
     for (const auto& [code, amount] : y.typed)
         addCode(codeField(code), amount);
