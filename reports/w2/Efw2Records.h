@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -36,8 +35,6 @@ public:
     Record& money(int from, int to, long long cents, std::string_view name);
     Record& count(int from, int to, long long n);
     const std::string& str() const { return text_; }
-    // The finished text, taken out of the record (which keeps its faults).
-    std::string take() && { return std::move(text_); }
     const std::vector<FieldFault>& faults() const { return faults_; }
     // The cents the field at these positions holds (0 when it was refused).
     long long cents(int from, int to) const;

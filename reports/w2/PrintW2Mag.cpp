@@ -191,7 +191,7 @@ private:
     bool deliver();
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
                std::string_view description, std::string_view code);
-    void add(Record&& r, std::string_view ssnOrEin);
+    void add(const Record& r, std::string_view ssnOrEin);
     std::string ascii(std::string_view value, std::string_view field, std::string_view ssnOrEin, std::string_view code);
     void addressFaults(const std::string& delivery, const std::string& location, int deliveryFrom,
                        std::string_view ssnOrEin, std::string_view code);
@@ -322,14 +322,12 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
     listing_.errors.push_back(std::move(e));
 }
 
-// A finished record into the file, and every value it could not hold into the error list. The record's
-// text moves into the file: what the caller needs of it is read before.
-void Writer::add(Record&& r, std::string_view ssnOrEin)
+// A finished record into the file, and every value it could not hold into the error list.
+void Writer::add(const Record& r, std::string_view ssnOrEin)
 {
-    const std::string code = r.str().substr(0, 2);
-    records_.push_back(std::move(r).take());
+    records_.push_back(r.str());
     for (const FieldFault& f : r.faults())
-        error(ssnOrEin, f.field, f.value, f.description, code);
+        error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
 }
 
 // A text of the file in upper-case ASCII; what cannot be folded is listed under the field it was meant for.
@@ -587,7 +585,7 @@ void Writer::writeCompanyRecords()
     ra.text(446, 485, limits.notificationEmail()).text(489, 498, c.fax);
     // The notification method went out of the layout: the position stays blank.
     ra.text(500, 500, "L");
-    add(std::move(ra), c.ein);
+    add(ra, c.ein);
     // The company's address is written twice from the same values: a fault is listed once.
     if (c.contactName.empty())
         error(c.ein, "Contact Name [Position 396 through 422]", std::string(27, ' '), kMandatory, "RA");
@@ -604,7 +602,7 @@ void Writer::writeCompanyRecords()
     re.text(163, 164, c.state).text(165, 169, c.zip).text(170, 173, c.zipExtension);
     re.text(174, 174, std::string(1, limits.kindOfEmployer())).text(219, 219, std::string(1, limits.kindOfPayer()));
     re.text(221, 221, "0");
-    add(std::move(re), c.ein);
+    add(re, c.ein);
     if (c.city.empty())
         error(c.ein, "City [Position 141 through 162]", std::string(23, ' '), kMandatory, "RE");
     if (c.state.empty())
@@ -765,27 +763,23 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         ro.zeros(from, from + 10);
     ro.zeros(363, 373).zeros(374, 384);
 
+    add(rw, block.ssn);
+    ++rw_;
     for (const auto& [f, v] : amounts)
         rt_.add(f.totalFrom, rw.cents(f.from, f.to));
     for (const CodeField& f : fields)
         if (f.record == 'W')
             rt_.add(f.totalFrom, rw.cents(f.from, f.to));
-    const long long box1Cents = rw.cents(kWages.from, kWages.to), box2Cents = rw.cents(kFederal.from, kFederal.to);
-    const long long ssAndTips = rw.cents(kSsWages.from, kSsWages.to) + rw.cents(kSsTips.from, kSsTips.to);
-    const long long mcWages = rw.cents(kMcWages.from, kMcWages.to);
-    const std::string mcField = rw.str().substr(231, 11);
-    add(std::move(rw), block.ssn);
-    ++rw_;
     if (anyOptional) {
+        add(ro, block.ssn);
+        ++ro_;
         ru_.add(kAllocatedTips.totalFrom, ro.cents(kAllocatedTips.from, kAllocatedTips.to));
         for (const CodeField& f : codeFields())
             if (f.record == 'O' && f.code != "B")
                 ru_.add(f.totalFrom, ro.cents(f.from, f.to));
-        add(std::move(ro), block.ssn);
-        ++ro_;
     }
     if (d_.INCLUDEOTHER != 0)
-        writeStates(e, y, block, blockText, box1Cents, box2Cents);
+        writeStates(e, y, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
 
     // The employee's checks, after all of his records.
     if (e.ssn <= 0)
@@ -802,8 +796,9 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         error(block.ssn, "State [Position 132 through 133]", "  ", kMandatory, "RW");
     if (!zipPasses(e.zip))
         error(block.ssn, "Zip Code [Position 134 through 138]", block.zip, kNumericOrBlank, "RW");
-    if (ssAndTips > mcWages)
-        error(block.ssn, "Medicare Wages & Tips [Position 232 through 242]", mcField,
+    const long long ssAndTips = rw.cents(kSsWages.from, kSsWages.to) + rw.cents(kSsTips.from, kSsTips.to);
+    if (ssAndTips > rw.cents(kMcWages.from, kMcWages.to))
+        error(block.ssn, "Medicare Wages & Tips [Position 232 through 242]", rw.str().substr(231, 11),
               "The amount in Medicare Wages & Tips must be greater than or equal to the sum of the amount in Social "
               "Security Wages (Position 210 through 220) and the amount in Social Security Tips (Position 254 "
               "through 264).",
@@ -893,6 +888,11 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
             if (local)
                 rs.text(331, 340, account.substr(0, 10)).text(341, 343, "001");
         }
+        add(rs, block.ssn);
+        if (state != "MD" && stateNumber.empty())
+            error(block.ssn, "State Code [Position 3 through 4]", state,
+                  "The state's postal code has no state code in the file's table.", "RS");
+
         ++total->records;
         total->wages += rs.cents(276, 286);
         total->tax += rs.cents(287, 297);
@@ -900,10 +900,6 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         total->localTax += rs.cents(320, 330);
         total->box14Wages += rs.cents(348, 358);
         total->box14Tax += rs.cents(359, 369);
-        add(std::move(rs), block.ssn);
-        if (state != "MD" && stateNumber.empty())
-            error(block.ssn, "State Code [Position 3 through 4]", state,
-                  "The state's postal code has no state code in the file's table.", "RS");
     }
 }
 
@@ -913,7 +909,7 @@ void Writer::writeTotals()
     rt.count(3, 9, rw_);
     rt_.each([&](int from, long long cents) { rt.money(from, from + 14, cents, "Total"); });
     rt.zeros(325, 339);   // income tax withheld by a third-party payer: none
-    add(std::move(rt), company_.ein);
+    add(rt, company_.ein);
     if (ro_ > 0) {
         Record ru("RU");
         ru.count(3, 9, ro_);
@@ -922,7 +918,7 @@ void Writer::writeTotals()
         ru_.each([&](int from, long long cents) { ru.money(from, from + 14, cents, "Total"); });
         for (int from = 355; from <= 475; from += 15)
             ru.zeros(from, from + 14);
-        add(std::move(ru), company_.ein);
+        add(ru, company_.ein);
     }
     for (const StateTotal& t : stateTotals_) {
         Record rv("RV");
@@ -951,11 +947,11 @@ void Writer::writeTotals()
             rv.count(3, 9, t.records).money(10, 24, t.wages, "State Wages").money(25, 39, t.tax, "State Income Tax");
             rv.zeros(40, 512);
         }
-        add(std::move(rv), company_.ein);
+        add(rv, company_.ein);
     }
     Record rf("RF");
     rf.count(8, 16, rw_);
-    add(std::move(rf), company_.ein);
+    add(rf, company_.ein);
     listing_.recordsTested = static_cast<std::uint32_t>(rw_ + 4);
 }
 
