@@ -3,15 +3,19 @@
 // file delivered to the folder the definition names. The file holds every employee's SSN: it is written
 // whole into a private temporary file and then to the target, and nothing of it stays behind however the
 // run ends.
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -23,6 +27,7 @@
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/FileLock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -62,16 +67,36 @@ namespace {
 constexpr std::string_view kMandatory = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr std::string_view kNumericOrBlank = "Must be numeric or blank.";
 
+struct StateFigures {
+    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
+    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
+};
+struct LocalFigures {
+    Decimal wages, tax;
+};
+// What the file takes of a deduction's setup, worked out once a run: whether the employee's amount leaves
+// box 1 or the employer's joins it, and the box-12 fields of the two amounts.
+struct DeductionRule {
+    bool lessensBox1 = false, addsToBox1 = false;
+    const CodeField* employeeCode = nullptr;
+    const CodeField* employerCode = nullptr;
+};
 // An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
-// entries, and each deduction's employee and employer amounts.
+// entries, and the employee and employer amounts of each deduction that is set up.
 struct YearFigures {
     Decimal fedGross, fedTax, otherPay, ssTax, mcTax, nonSS, nonMC, ssTips, ssWages, mcWages, box8, box10, box11;
     std::array<std::pair<std::string, Decimal>, 4> typed;
     struct Deduction {
-        std::uint16_t number;
+        const DeductionRule* rule;
         Decimal employee, employer;
     };
     std::vector<Deduction> deductions;
+    // The year's figures of each state (by stateLetters) and of each locality (by its number in the run),
+    // and the states filed for him, in the order they are filed.
+    std::vector<std::pair<std::uint16_t, StateFigures>> states;
+    std::vector<std::pair<std::uint16_t, LocalFigures>> locals;
+    std::vector<std::string> filed;
+    const StateFigures* stateOf(std::string_view state) const;
 };
 // The employee as the file names and addresses him.
 struct Person {
@@ -86,17 +111,11 @@ struct Person {
         return {upper(clip(last)), upper(clip(first)), upper(clip(middle))};
     }
 };
-struct StateFigures {
-    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
-    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
-};
-struct LocalFigures {
-    Decimal wages, tax;
-};
 
 // One state's RS records so far (kept in order of first appearance).
 struct StateTotal {
     std::string state;
+    std::string_view code;   // its code in the file's table (stateCode)
     long long records = 0, wages = 0, tax = 0, localWages = 0, localTax = 0, box14Wages = 0, box14Tax = 0;
 };
 
@@ -118,20 +137,37 @@ constexpr Field k457{353, 363, 235, 249, "Nonqualified Plan Section 457 Distribu
 constexpr Field kNot457{375, 385, 265, 279, "Nonqualified Plan Not Section 457 Distributions or Contributions"};
 constexpr Field kAllocatedTips{12, 22, 10, 24, "Allocated Tips"};
 
-// An employee's number and a state's code (two letters at most) as one key, ordered as the pair is.
-std::uint32_t stateKey(std::uint16_t id, std::string_view state)
+// A state's code (two letters at most) as one number, ordered as the codes are.
+std::uint16_t stateLetters(std::string_view state)
 {
-    const auto letter = [&](std::size_t i) { return i < state.size() ? std::uint32_t(static_cast<unsigned char>(state[i])) : 0u; };
-    return std::uint32_t(id) << 16 | letter(0) << 8 | letter(1);
+    const auto letter = [&](std::size_t i) { return i < state.size() ? unsigned(static_cast<unsigned char>(state[i])) : 0u; };
+    return static_cast<std::uint16_t>(letter(0) << 8 | letter(1));
 }
-std::string stateOfKey(std::uint32_t key)
+std::string stateOfLetters(std::uint16_t letters)
 {
     std::string state;
-    for (const std::uint32_t letter : {(key >> 8) & 0xFF, key & 0xFF})
+    for (const unsigned letter : {unsigned(letters >> 8), unsigned(letters & 0xFF)})
         if (letter != 0)
             state += static_cast<char>(letter);
     return state;
 }
+
+const StateFigures* YearFigures::stateOf(std::string_view state) const
+{
+    if (state.size() > 2)
+        return nullptr;
+    const std::uint16_t letters = stateLetters(state);
+    for (const auto& [at, figures] : states)
+        if (at == letters)
+            return &figures;
+    return nullptr;
+}
+
+// A locality's setup and its number in the run, which the year figures are found by.
+struct Locality {
+    std::uint16_t number;
+    PRLOCAL setup;
+};
 
 class Writer {
 public:
@@ -144,13 +180,13 @@ public:
 
 private:
     bool load();
-    void readYearRecords();
+    void readYearRecords(std::size_t employees);
     void writeCompanyRecords();
     bool selected(const Person& e, const std::tuple<std::string, std::string, std::string>& from,
                   const std::tuple<std::string, std::string, std::string>& to, bool& pastRange);
     void writeEmployee(const Person& e, const YearFigures& y);
-    void writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
-                     long long box2);
+    void writeStates(const Person& e, const YearFigures& y, const EmployeeBlock& block, std::string_view blockText,
+                     long long box1, long long box2);
     void writeTotals();
     bool deliver();
     void error(std::string_view ssnOrEin, std::string_view reference, std::string_view entry,
@@ -182,17 +218,8 @@ private:
     std::vector<YearFigures> years_;
     std::vector<std::int32_t> yearAt_;
     YearFigures* yearOf(std::uint16_t id) { return yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])]; }
-    // The state figures by employee and state (stateKey).
-    std::unordered_map<std::uint32_t, StateFigures> states_;
-    const StateFigures* stateOf(std::uint16_t id, std::string_view state) const
-    {
-        auto it = state.size() <= 2 ? states_.find(stateKey(id, state)) : states_.end();
-        return it == states_.end() ? nullptr : &it->second;
-    }
-    std::map<std::pair<std::uint16_t, std::string>, LocalFigures> locals_;
-    std::unordered_map<std::uint16_t, std::vector<std::string>> employeeStates_;
-    std::map<std::uint16_t, PRDED> deductionSetup_;
-    std::map<std::string, std::vector<PRLOCAL>> localities_;   // per state, in locality order
+    std::map<std::uint16_t, DeductionRule> deductionRules_;   // by deduction number
+    std::map<std::string, std::vector<Locality>> localities_;   // per state, in locality order
     std::map<std::string, PRSTATE> stateSetup_;
 
     // Run totals in cents: per RT/RU field position, and the record counts.
@@ -223,14 +250,56 @@ private:
 std::string createdStamp(Session& s)
 {
     const Time now = s.clock().clock();
-    char hms[8];
-    std::snprintf(hms, sizeof hms, "%02d%02d%02d", now.hours(), now.minutes(), now.seconds());
-    return format(s.clock().today(), "@d12") + hms;
+    char hms[6];
+    putZeroFilled(hms, 2, static_cast<unsigned>(now.hours()));
+    putZeroFilled(hms + 2, 2, static_cast<unsigned>(now.minutes()));
+    putZeroFilled(hms + 4, 2, static_cast<unsigned>(now.seconds()));
+    return format(s.clock().today(), "@d12").append(hms, sizeof hms);
+}
+
+// The records, each ended by CR LF, as the whole of the file at `path`, which must exist and be no link:
+// handed to the system a few hundred at a time, never copied into one text. 0, or the errno that stopped it.
+int writeInto(const fs::path& path, const std::vector<std::string>& records)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    static constexpr char crlf[] = "\r\n";
+    constexpr std::size_t batch = 512;   // two pieces a record: within the system's IOV_MAX of 1024
+    std::array<iovec, 2 * batch> pieces;
+    int failed = 0;
+    for (std::size_t from = 0; from < records.size() && failed == 0; from += batch) {
+        const std::size_t n = std::min(batch, records.size() - from);
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& r = records[from + i];
+            pieces[2 * i] = {const_cast<char*>(r.data()), r.size()};
+            pieces[2 * i + 1] = {const_cast<char*>(crlf), 2};
+            bytes += r.size() + 2;
+        }
+        // A short write goes on from where it stopped, the rest of that batch as one text.
+        const ssize_t wrote = ::writev(fd, pieces.data(), int(2 * n));
+        if (wrote < 0 && errno != EINTR) {
+            failed = errno;
+        } else if (std::size_t(wrote < 0 ? 0 : wrote) < bytes) {
+            std::string rest;
+            for (std::size_t i = 0; i < n; ++i)
+                rest.append(records[from + i]).append("\r\n");
+            rest.erase(0, std::size_t(wrote < 0 ? 0 : wrote));
+            errno = 0;
+            if (!writeAll(fd, rest.data(), rest.size()))
+                failed = errno != 0 ? errno : EIO;
+        }
+    }
+    if (::close(fd) != 0 && failed == 0)
+        failed = errno;
+    return failed;
 }
 
 bool limitApplies(const Decimal& limit)
 {
-    return !limit.isZero() && limit != Decimal("999999.99");
+    static const Decimal none("999999.99");   // the setting's word for no limit
+    return !limit.isZero() && limit != none;
 }
 
 std::string fourDigits(int n)
@@ -345,9 +414,15 @@ bool Writer::load()
 }
 
 // The year records of the year, each file read once in its key order with only the columns used.
-void Writer::readYearRecords()
+void Writer::readYearRecords(std::size_t employees)
 {
+    years_.reserve(employees);
     const auto year = static_cast<UShort>(year_);
+    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
+        deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
+                                        .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
+                                        .employeeCode = codeField(r.BOX12CODE.view()),
+                                        .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
     {
         Alias<PRPRIOR> p(s_);
         p.fileBuffer().columns = columnsOf(
@@ -391,11 +466,14 @@ void Writer::readYearRecords()
                                            &PRPRIORD::YEARUSER, &PRPRIORD::MATCHYEARUSER);
         set(p, PRPD::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
-        while (next(p) == err::None)
-            if (p.EARNINGSYEAR == year)
-                if (YearFigures* y = yearOf(p.EmployeeID))
-                    y->deductions.push_back({static_cast<std::uint16_t>(p.DedNumber.value().toInt()),
-                                                     p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+        while (next(p) == err::None) {
+            if (p.EARNINGSYEAR != year)
+                continue;
+            YearFigures* y = yearOf(p.EmployeeID);
+            auto rule = deductionRules_.find(static_cast<std::uint16_t>(p.DedNumber.value().toInt()));
+            if (y && rule != deductionRules_.end())   // a deduction no longer set up adds nothing
+                y->deductions.push_back({&rule->second, p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+        }
     }
     {
         Alias<PRPRIORS> p(s_);
@@ -423,8 +501,23 @@ void Writer::readYearRecords()
                 f.q[q][0] = gross[q]->value();
                 f.q[q][1] = unemp[q]->value();
             }
-            states_[stateKey(p.EmployeeID, upperText(p.StateID.view()))] = f;
+            YearFigures* y = yearOf(p.EmployeeID);
+            if (!y)
+                continue;   // an employee with no federal figures of the year is not filed
+            const std::uint16_t letters = stateLetters(upperText(p.StateID.view()));
+            auto at = std::find_if(y->states.begin(), y->states.end(), [&](const auto& e) { return e.first == letters; });
+            if (at == y->states.end())
+                y->states.emplace_back(letters, f);
+            else
+                at->second = f;
         }
+    }
+    // The localities by state, each numbered by its identifier: the year figures name them so.
+    std::unordered_map<std::string, std::uint16_t> localityNumbers;
+    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID)) {
+        const auto number = localityNumbers.try_emplace(upperText(r.LocalID.view()),
+                                                        static_cast<std::uint16_t>(localityNumbers.size())).first->second;
+        localities_[upperText(r.StateID.view())].push_back({number, r});
     }
     {
         Alias<PRPRIORL> p(s_);
@@ -432,10 +525,21 @@ void Writer::readYearRecords()
                                            &PRPRIORL::YTDLocalGrossUser, &PRPRIORL::YTDLocalTaxUser);
         set(p, PRPL::KEYEMPLOYEEYEAR);
         expectRows(p.fileBuffer(), 512);
-        while (next(p) == err::None)
-            if (p.EarningsYear == year)
-                locals_[{p.EmployeeID, upperText(p.LocalityID.view())}] = {p.YTDLocalGrossUser.value(),
-                                                                         p.YTDLocalTaxUser.value()};
+        while (next(p) == err::None) {
+            if (p.EarningsYear != year)
+                continue;
+            YearFigures* y = yearOf(p.EmployeeID);
+            auto number = localityNumbers.find(upperText(p.LocalityID.view()));
+            if (!y || number == localityNumbers.end())
+                continue;   // no locality set up by that identifier: nothing of it is filed
+            const LocalFigures f{p.YTDLocalGrossUser.value(), p.YTDLocalTaxUser.value()};
+            auto at = std::find_if(y->locals.begin(), y->locals.end(),
+                                   [&](const auto& e) { return e.first == number->second; });
+            if (at == y->locals.end())
+                y->locals.emplace_back(number->second, f);
+            else
+                at->second = f;
+        }
     }
     {
         Alias<PREMPS> p(s_);
@@ -443,25 +547,21 @@ void Writer::readYearRecords()
         set(p, PRES::KEYEMPLOYEEID);
         expectRows(p.fileBuffer(), 512);
         while (next(p) == err::None)
-            employeeStates_[p.EmployeeID].push_back(upperText(p.StateID.view()));
+            if (YearFigures* y = yearOf(p.EmployeeID))
+                y->filed.push_back(upperText(p.StateID.view()));
     }
-    // A state the year's pay reached is filed whether or not the employee has a state record for it.
-    // In the order of employee and state code, as the keys sort.
-    std::vector<std::uint32_t> keys;
-    keys.reserve(states_.size());
-    for (const auto& entry : states_)
-        keys.push_back(entry.first);
-    std::sort(keys.begin(), keys.end());
-    for (const std::uint32_t key : keys) {
-        auto& list = employeeStates_[static_cast<std::uint16_t>(key >> 16)];
-        const std::string state = stateOfKey(key);
-        if (std::find(list.begin(), list.end(), state) == list.end())
-            list.push_back(state);
+    // A state the year's pay reached is filed whether or not the employee has a state record for it,
+    // after his state records, in the order of the state codes.
+    std::vector<std::uint16_t> reached;
+    for (YearFigures& y : years_) {
+        reached.clear();
+        for (const auto& entry : y.states)
+            reached.push_back(entry.first);
+        std::sort(reached.begin(), reached.end());
+        for (const std::uint16_t letters : reached)
+            if (std::string state = stateOfLetters(letters); std::find(y.filed.begin(), y.filed.end(), state) == y.filed.end())
+                y.filed.push_back(std::move(state));
     }
-    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
-        deductionSetup_[r.DEDNUMBER] = r;
-    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID))
-        localities_[upperText(r.StateID.view())].push_back(r);
     for (auto& r : walk<PRSTATE>(s_, PRS::KEYSTATEID))
         stateSetup_[upperText(r.StateID.view())] = r;
 }
@@ -537,7 +637,8 @@ bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, b
         return false;
     }
     if (const std::string& state = stateOnly_; !state.empty()) {
-        const StateFigures* f = stateOf(e.id, state);
+        const YearFigures* y = yearOf(e.id);
+        const StateFigures* f = y ? y->stateOf(state) : nullptr;
         if (!f || (f->gross.isZero() && f->taxSum.isZero()))
             return false;
     }
@@ -548,13 +649,9 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
 {
     Decimal box1 = y.fedGross;
     for (const auto& dd : y.deductions) {
-        auto it = deductionSetup_.find(dd.number);
-        if (it == deductionSetup_.end())
-            continue;
-        const PRDED& ded = it->second;
-        if (ded.ACCRUAL == 0 && ded.EXEMPTFEDTAX == 1)
+        if (dd.rule->lessensBox1)
             box1 -= dd.employee;
-        else if (ded.ACCRUAL != 0 && ded.EXEMPTFEDTAX == 0)
+        else if (dd.rule->addsToBox1)
             box1 += dd.employer;
     }
     if (d_.OTHERINCOME == 1)
@@ -581,11 +678,8 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     };
     if (d_.NONTAXDEDUCTIONS == 1)
         for (const auto& dd : y.deductions) {
-            auto it = deductionSetup_.find(dd.number);
-            if (it == deductionSetup_.end())
-                continue;
-            addCode(codeField(it->second.BOX12CODE.view()), dd.employee);
-            addCode(codeField(it->second.BOX12EMPLOYERCODE.view()), dd.employer);
+            addCode(dd.rule->employeeCode, dd.employee);
+            addCode(dd.rule->employerCode, dd.employer);
         }
     for (const auto& [code, amount] : y.typed)
         addCode(codeField(code), amount);
@@ -685,7 +779,7 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
                 ru_.add(f.totalFrom, ro.cents(f.from, f.to));
     }
     if (d_.INCLUDEOTHER != 0)
-        writeStates(e, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
+        writeStates(e, y, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
 
     // The employee's checks, after all of his records.
     if (e.ssn <= 0)
@@ -716,26 +810,24 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
               "RW");
 }
 
-void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::string_view blockText, long long box1,
-                         long long box2)
+void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBlock& block,
+                         std::string_view blockText, long long box1, long long box2)
 {
     const std::string& only = stateOnly_;
-    auto states = employeeStates_.find(e.id);
-    if (states == employeeStates_.end())
-        return;
-    for (const std::string& state : states->second) {
+    for (const std::string& state : y.filed) {
         if (!only.empty() && state != only)
             continue;
-        const StateFigures* fig = stateOf(e.id, state);
+        const StateFigures* fig = y.stateOf(state);
         if (!fig)
             continue;
         const StateFigures& sf = *fig;
         Decimal localWages, localTax, box14Wages, box14Tax;
         std::string localityId;
         int taxType = -1;
-        for (const PRLOCAL& lo : localities_[state]) {
-            auto l = locals_.find({e.id, upperText(lo.LocalID.view())});
-            if (l == locals_.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
+        auto inState = localities_.find(state);
+        for (const auto& [number, lo] : inState == localities_.end() ? std::span<const Locality>() : inState->second) {
+            auto l = std::find_if(y.locals.begin(), y.locals.end(), [&](const auto& f) { return f.first == number; });
+            if (l == y.locals.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
                 continue;
             // A later locality replaces an earlier one: the record has room for one.
             localWages = localTax = box14Wages = box14Tax = Decimal();
@@ -746,11 +838,16 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::strin
         }
         if (sf.wages.isZero() && sf.tax.isZero() && localWages.isZero())
             continue;
-        const PRSTATE& setup = stateSetup_[state];
-        const std::string account = std::string(setup.TaxID.view());
+        const auto setup = stateSetup_.find(state);
+        const std::string account = setup == stateSetup_.end() ? std::string() : std::string(setup->second.TaxID.view());
         const bool local = taxType >= 0;
 
-        const std::string_view stateNumber = stateCode(state);
+        // The state's total, made at its first record, keeps its code.
+        auto total = std::find_if(stateTotals_.begin(), stateTotals_.end(),
+                                  [&](const StateTotal& t) { return t.state == state; });
+        if (total == stateTotals_.end())
+            total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state, .code = stateCode(state)});
+        const std::string_view stateNumber = total->code;
         Record rs("RS");
         rs.text(10, 194, blockText).text(248, 267, account);
         rs.money(276, 286, toCents(sf.wages), "State Taxable Wages");
@@ -796,10 +893,6 @@ void Writer::writeStates(const Person& e, const EmployeeBlock& block, std::strin
             error(block.ssn, "State Code [Position 3 through 4]", state,
                   "The state's postal code has no state code in the file's table.", "RS");
 
-        auto total = std::find_if(stateTotals_.begin(), stateTotals_.end(),
-                                  [&](const StateTotal& t) { return t.state == state; });
-        if (total == stateTotals_.end())
-            total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state});
         ++total->records;
         total->wages += rs.cents(276, 286);
         total->tax += rs.cents(287, 297);
@@ -885,7 +978,8 @@ bool Writer::deliver()
             fs::remove(path, ec);
         }
     } work;
-    if (const int failed = writeTextFile(work.path, records_)) {
+    // The private file was made empty for this run alone: the text goes straight into it.
+    if (const int failed = writeInto(work.path, records_)) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
         return false;
     }
@@ -965,7 +1059,9 @@ bool Writer::run()
                 "File Not Allowed", Icon::Exclamation);
         return false;
     }
-    readYearRecords();
+    // Every employee's figures and name get room at once: the lists never move as they grow.
+    const long long all = records<PREMP>(s_);
+    readYearRecords(std::size_t(std::max(all, 0LL)));
 
     // The range's ends by name; a missing employee has a blank name (a missing last one ends the walk).
     NameKey from, to;
@@ -980,7 +1076,7 @@ bool Writer::run()
     // A government file cannot leave an executive out: a user who may not see executives' pay writes none.
     const bool seesExecutives = userRights(s_).EXECPR != 0;
     std::vector<Person> employees;
-    const long long all = records<PREMP>(s_);
+    employees.reserve(years_.size());
     {
         Alias<PREMP> e(s_);
         e.fileBuffer().columns = columnsOf(
