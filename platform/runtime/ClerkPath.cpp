@@ -88,21 +88,21 @@ bool relativeTyping(std::string_view p)
 
 std::string keptFolder(const fs::path& companyFolder, const fs::path& currentFolder, std::string_view typed)
 {
-    const fs::path company = companyFolder.empty() ? fs::path() : canonicalFolder(companyFolder);
-    if (company.empty() || typed.find_first_not_of(' ') == std::string_view::npos)
+    // Only a folder the company's own rules let the clerk use is kept relative: the setup's folders lie
+    // elsewhere, and a refused one stays as typed for the run to refuse.
+    const ClerkPath where = resolveClerkPath(companyFolder, typed, currentFolder);
+    if (!where)
         return std::string(typed);
-    const fs::path real = realPath(toLocalPath(typed, currentFolder.empty() ? company : currentFolder));
-    if (real.empty() || !inside(company, real))
-        return std::string(typed);
-    const std::string rel = real.lexically_relative(company).generic_string();
+    const std::string rel = where.path.lexically_relative(canonicalFolder(companyFolder)).generic_string();
     return rel.empty() ? std::string(".") : rel;
 }
 
 std::string keptFolderShown(const fs::path& companyFolder, std::string_view kept)
 {
-    if (companyFolder.empty() || !relativeTyping(kept))
+    if (!relativeTyping(kept))
         return std::string(kept);
-    return toLocalPath(kept, companyFolder).string();
+    const ClerkPath where = resolveClerkPath(companyFolder, kept, companyFolder);
+    return where ? where.path.string() : std::string(kept);
 }
 
 bool companyPrivatePart(std::string_view part, bool top)

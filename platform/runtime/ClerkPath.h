@@ -33,7 +33,8 @@ std::string clerkShownName(const std::filesystem::path& companyFolder, const std
 // A folder typed for a definition to keep in a short field: inside the company folder it is kept relative to
 // that folder ("." for the folder itself), so that a company kept deep in the disk still fits; any other
 // folder as typed. `keptFolderShown` gives such a kept folder back whole, as the clerk sees it and a run
-// writes to it; a folder kept as typed comes back unchanged.
+// writes to it; a folder kept as typed comes back unchanged. Both resolve by resolveClerkPath, so a folder
+// the company's rules refuse (outside, private) is never made relative nor shown as allowed.
 std::string keptFolder(const std::filesystem::path& companyFolder, const std::filesystem::path& currentFolder,
                        std::string_view typed);
 std::string keptFolderShown(const std::filesystem::path& companyFolder, std::string_view kept);
