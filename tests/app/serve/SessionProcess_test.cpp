@@ -334,7 +334,7 @@ TEST_F(SessionProcessTest, ASessionMayReserveFarMoreThanItsMemoryLimit)
 
 // A check form within every bound a form is held to (under 1 MB, one object, a text of 4000 characters,
 // fewer pages than a run may print) that still costs far more processor time than a small session may: a
-// page for each of 9000 detail bands, each page under the header's long text wrapped a word a line.
+// page for each of 9000 detail bands, each page under the header's five long texts wrapped a word a line.
 void writeCostlyForm(const std::filesystem::path& file)
 {
     std::string words;
@@ -344,8 +344,9 @@ void writeCostlyForm(const std::filesystem::path& file)
     out << "TESPR-FORM 1\n"
         << "form type=\"PrintPRCheckQL\" name=\"Costly\" width=8500 height=11000 landscape=0\n"
         << "area x=250 y=250 width=8000 height=10500\n"
-        << "band kind=header height=10000 newpage=0\n"
-        << "  text x=0 y=0 width=150 height=10000 font=\"Arial\" size=8 value=\"" << words << "\"\n";
+        << "band kind=header height=10000 newpage=0\n";
+    for (int x = 0; x < 5000; x += 1000)
+        out << "  text x=" << x << " y=0 width=150 height=10000 font=\"Arial\" size=8 value=\"" << words << "\"\n";
     for (int band = 0; band < 9000; ++band)
         out << "band kind=detail height=10 newpage=1\n";
 }
