@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -204,9 +205,14 @@ public:
     Control& text(std::string name, Rect r, const T& value, std::string picture, Align a = Align::Left)
     {
         (void)tespr::pictureWidth(picture);
-        return text(std::move(name), r, std::function<std::string()>([&value, p = std::move(picture)] {
-                        return tespr::format(value, p);
-                    }), a);
+        if constexpr (std::is_same_v<T, Decimal>)
+            return text(std::move(name), r, std::function<std::string()>([&value, f = FigureText(std::move(picture))] {
+                            return f(value);
+                        }), a);
+        else
+            return text(std::move(name), r, std::function<std::string()>([&value, p = std::move(picture)] {
+                            return tespr::format(value, p);
+                        }), a);
     }
     // A temporary would be gone by the time the band prints.
     template <class T>

@@ -161,6 +161,8 @@ Decimal Decimal::rescale(int places) const
 {
     if (places < places_)
         return round(places);
+    if (places == places_)
+        return *this;   // most amounts are kept at the places they are asked in
     M m;
     if (__builtin_mul_overflow(m_, pow10(places - places_), &m))
         throw std::overflow_error("decimal overflow");

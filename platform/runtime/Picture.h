@@ -36,6 +36,32 @@ std::string format(std::string_view text, std::string_view picture);
 inline std::string format(const char* text, std::string_view picture) { return format(std::string_view(text), picture); }
 inline std::string format(const std::string& text, std::string_view picture) { return format(std::string_view(text), picture); }
 
+// An amount's text by one picture, for a control that prints band after band: most amounts on a page are
+// zeros or the amount the same control showed last, so a zero's text is made once and the last text is
+// kept (a picture the formatter does not know throws here, where the control is made).
+class FigureText {
+public:
+    explicit FigureText(std::string picture) : picture_(std::move(picture)), zero_(format(Decimal(), picture_)) {}
+    const std::string& operator()(const Decimal& v) const
+    {
+        if (v.isZero())
+            return zero_;
+        // The same digits and places: a value compared without scaling either one.
+        if (!known_ || v.mantissa() != last_.mantissa() || v.places() != last_.places()) {
+            lastText_ = format(v, picture_);
+            last_ = v;
+            known_ = true;
+        }
+        return lastText_;
+    }
+
+private:
+    std::string picture_, zero_;
+    mutable Decimal last_;
+    mutable std::string lastText_;
+    mutable bool known_ = false;
+};
+
 // Reading back. Blank text reads as zero / no date / no time; text that does not fit gives std::nullopt.
 std::optional<Decimal> deformatNumber(std::string_view text, std::string_view picture);
 // Two-digit years fall in 1950 to 2049.

@@ -40,33 +40,11 @@ const std::string kDeductionsTitle = "----------------------------- DEDUCTIONS -
 const std::string kShortFringes = "-------------- FRINGES --------------";
 const std::string kShortDeductions = "----------- DEDUCTIONS -----------";
 
-// A figure's text by its picture. Most figures on a page are zeros or the figure the same control
-// showed last (a day's hours, a craft's rate): a zero's text is made once, and the last text is kept
-// (a picture the formatter does not know throws here, not in the middle of a run).
-struct Figure {
-    std::string picture, zero;
-    mutable Decimal last;
-    mutable std::string lastText;
-    explicit Figure(std::string p) : picture(std::move(p)), zero(format(Decimal(), picture)) {}
-    const std::string& operator()(const Decimal& v) const
-    {
-        if (v.isZero())
-            return zero;
-        // The same digits and places: a value compared without scaling either one.
-        if (lastText.empty() || v.mantissa() != last.mantissa() || v.places() != last.places()) {
-            lastText = format(v, picture);
-            last = v;
-        }
-        return lastText;
-    }
-};
-
 // The value is bound by reference and formatted each time the band prints.
 template <class T>
 report::Control& number(Band& b, std::string name, Rect r, const T& value, std::string picture)
 {
-    return b.text(std::move(name), r,
-                  std::function<std::string()>([&value, f = Figure(std::move(picture))] { return f(value); }), Align::Right);
+    return b.text(std::move(name), r, value, std::move(picture), Align::Right);
 }
 
 // An export line of cells C1 upward, filled at the cells given.
@@ -212,8 +190,8 @@ void CertifiedRun::buildBands()
         }
         number(b, "?CRAFTHOURS", Rect{kTotal, kLine, 500, kLine}, line_.CRAFTHOURS, "@n-10.2");
         number(b, "?CRAFTHOURSO", Rect{kTotal, 2 * kLine, 500, kLine}, line_.CRAFTHOURSO, "@n-10.2");
-        b.text("?RATEREG", Rect{kRate, kLine, 520, kLine}, [this, f = Figure(ratePicture_)] { return f(line_.RATEREG); }, Align::Right);
-        b.text("?RATEOVT", Rect{kRate, 2 * kLine, 520, kLine}, [this, f = Figure(ratePicture_)] { return f(line_.RATEOVT); },
+        b.text("?RATEREG", Rect{kRate, kLine, 520, kLine}, [this, f = FigureText(ratePicture_)] { return f(line_.RATEREG); }, Align::Right);
+        b.text("?RATEOVT", Rect{kRate, 2 * kLine, 520, kLine}, [this, f = FigureText(ratePicture_)] { return f(line_.RATEOVT); },
                Align::Right);
         number(b, "?FRINGERATEREG", Rect{kFringeRate, kLine, 450, kLine}, line_.FRINGERATEREG, "@n-10.2");
         number(b, "?FRINGERATEOVT", Rect{kFringeRate, 2 * kLine, 450, kLine}, line_.FRINGERATEOVT, "@n-10.2");
@@ -247,7 +225,7 @@ void CertifiedRun::buildBands()
         for (int i = 0; i < 7; ++i)
             number(b, "?DAY" + std::to_string(i + 1) + "P", Rect{dayX(i), 0, kDayWidth, kLine}, line_.DAYP[std::size_t(i)], "@n-7.2");
         number(b, "?CRAFTHOURSP", Rect{kTotal, 0, 500, kLine}, line_.CRAFTHOURSP, "@n-10.2");
-        b.text("?RATEPREM", Rect{kRate, 0, 520, kLine}, [this, f = Figure(ratePicture_)] { return f(line_.RATEPREM); }, Align::Right);
+        b.text("?RATEPREM", Rect{kRate, 0, 520, kLine}, [this, f = FigureText(ratePicture_)] { return f(line_.RATEPREM); }, Align::Right);
         number(b, "?FRINGERATEPREM", Rect{kFringeRate, 0, 450, kLine}, line_.FRINGERATEPREM, "@n-10.2");
     };
     bands_.craftPremium = &r_.addBand("CRAFTDETAILPREM", BandKind::Detail, kLine);
@@ -425,7 +403,7 @@ void CertifiedRun::build347()
         c.text(std::move(name), r, std::move(source), a).font = row;
     };
     rowText("?PRE:FedExempt", Rect{k347Exempt, 200, k347Craft - k347Exempt - 30, 150},
-            [this, f = Figure("@n2b")] { return shown347_ ? f(Decimal(emp_.FedExempt)) : std::string(); });
+            [this, f = FigureText("@n2b")] { return shown347_ ? f(Decimal(emp_.FedExempt)) : std::string(); });
     auto& craft = c.multiLine("?PRC:Description", Rect{k347Craft + 20, 20, k347OtSt - k347Craft - 40, 350},
                               [this] { return clip(craft_.Description.view()); });
     craft.font = row;
@@ -436,23 +414,23 @@ void CertifiedRun::build347()
     rowText("?OT", Rect{k347OtSt, 330, day347(0) - k347OtSt, 150}, [] { return std::string("O"); }, Align::Center);
     for (int i = 0; i < 7; ++i) {
         rowText("?DAY" + std::to_string(i + 1), Rect{day347(i), 80, 360, 150},
-                [this, i, f = Figure("@n-7.2b")] { return f(line_.DAY[std::size_t(i)]); });
+                [this, i, f = FigureText("@n-7.2b")] { return f(line_.DAY[std::size_t(i)]); });
         rowText("?DAY" + std::to_string(i + 1) + "O", Rect{day347(i), 330, 360, 150},
-                [this, i, f = Figure("@n-7.2b")] { return f(line_.DAYO[std::size_t(i)]); });
+                [this, i, f = FigureText("@n-7.2b")] { return f(line_.DAYO[std::size_t(i)]); });
     }
-    rowText("?CRAFTHOURS", Rect{k347Hours, 80, k347Rate - k347Hours - 20, 150}, [this, f = Figure("@n-7.2b")] { return f(line_.CRAFTHOURS); });
-    rowText("?CRAFTHOURSO", Rect{k347Hours, 330, k347Rate - k347Hours - 20, 150}, [this, f = Figure("@n-7.2b")] { return f(line_.CRAFTHOURSO); });
-    rowText("?RATEREG", Rect{k347Rate, 80, k347GrossL - k347Rate - 20, 150}, [this, f = Figure(rate347Picture_)] { return f(line_.RATEREG); });
-    rowText("?RATEOVT", Rect{k347Rate, 330, k347GrossL - k347Rate - 20, 150}, [this, f = Figure(rate347Picture_)] { return f(line_.RATEOVT); });
-    rowText("?CRAFTGROSS", Rect{k347GrossL + 20, 40, 450, 150}, [this, f = Figure("@n-13.2b")] { return f(line_.CRAFTGROSS); }, Align::Left);
-    rowText("?TRANSGROSS", Rect{k347GrossR - 470, 370, 450, 150}, [this, f = Figure("@n-13.2b")] { return f(check347_.TRANSGROSS); });
-    rowText("?FICA", Rect{k347Fica, 200, 380, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.FICA); });
-    rowText("?LOC:WITHHOLDING", Rect{k347With, 200, 380, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.WITHHOLDING); });
-    rowText("?LOC:DEDUCTION3", Rect{k347Ded3, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.DEDUCTION3); });
-    rowText("?LOC:DEDUCTION4", Rect{k347Ded4, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.DEDUCTION4); });
-    rowText("?OTHERDEDUCTION", Rect{k347Other, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.OTHERDEDUCTION); });
-    rowText("?TOTALDEDUCTIONS", Rect{k347TotalDed, 200, 280, 150}, [this, f = Figure("@n-10.2b")] { return f(check347_.TOTALDEDUCTIONS); });
-    rowText("?PRTR:NetPay", Rect{k347Net, 200, k347Right - k347Net - 20, 150}, [this, f = Figure("@n-14.2b")] { return f(check347_.net); });
+    rowText("?CRAFTHOURS", Rect{k347Hours, 80, k347Rate - k347Hours - 20, 150}, [this, f = FigureText("@n-7.2b")] { return f(line_.CRAFTHOURS); });
+    rowText("?CRAFTHOURSO", Rect{k347Hours, 330, k347Rate - k347Hours - 20, 150}, [this, f = FigureText("@n-7.2b")] { return f(line_.CRAFTHOURSO); });
+    rowText("?RATEREG", Rect{k347Rate, 80, k347GrossL - k347Rate - 20, 150}, [this, f = FigureText(rate347Picture_)] { return f(line_.RATEREG); });
+    rowText("?RATEOVT", Rect{k347Rate, 330, k347GrossL - k347Rate - 20, 150}, [this, f = FigureText(rate347Picture_)] { return f(line_.RATEOVT); });
+    rowText("?CRAFTGROSS", Rect{k347GrossL + 20, 40, 450, 150}, [this, f = FigureText("@n-13.2b")] { return f(line_.CRAFTGROSS); }, Align::Left);
+    rowText("?TRANSGROSS", Rect{k347GrossR - 470, 370, 450, 150}, [this, f = FigureText("@n-13.2b")] { return f(check347_.TRANSGROSS); });
+    rowText("?FICA", Rect{k347Fica, 200, 380, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.FICA); });
+    rowText("?LOC:WITHHOLDING", Rect{k347With, 200, 380, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.WITHHOLDING); });
+    rowText("?LOC:DEDUCTION3", Rect{k347Ded3, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.DEDUCTION3); });
+    rowText("?LOC:DEDUCTION4", Rect{k347Ded4, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.DEDUCTION4); });
+    rowText("?OTHERDEDUCTION", Rect{k347Other, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.OTHERDEDUCTION); });
+    rowText("?TOTALDEDUCTIONS", Rect{k347TotalDed, 200, 280, 150}, [this, f = FigureText("@n-10.2b")] { return f(check347_.TOTALDEDUCTIONS); });
+    rowText("?PRTR:NetPay", Rect{k347Net, 200, k347Right - k347Net - 20, 150}, [this, f = FigureText("@n-14.2b")] { return f(check347_.net); });
     bands_.craft = &c;
 
     auto& t = r_.addBand("JOBTOTAL347", BandKind::Detail, k347Rows);
@@ -462,21 +440,21 @@ void CertifiedRun::build347()
     t.text("?JobTotals", Rect{30, 200, 1500, 150}, "Job Totals").font = report::Font{"Arial Narrow", 7, true};
     for (int i = 0; i < 7; ++i) {
         totalText("?GRANDDAY" + std::to_string(i + 1), Rect{day347(i), 80, 360, 150},
-                  [this, i, f = Figure("@n-7.2b")] { return f(grand_.DAY[std::size_t(i)]); });
+                  [this, i, f = FigureText("@n-7.2b")] { return f(grand_.DAY[std::size_t(i)]); });
         totalText("?GRANDDAY" + std::to_string(i + 1) + "O", Rect{day347(i), 330, 360, 150},
-                  [this, i, f = Figure("@n-7.2b")] { return f(grand_.DAYO[std::size_t(i)]); });
+                  [this, i, f = FigureText("@n-7.2b")] { return f(grand_.DAYO[std::size_t(i)]); });
     }
-    totalText("?GRANDCRAFTHOURS", Rect{k347Hours, 80, k347Rate - k347Hours - 20, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.CRAFTHOURS); });
-    totalText("?GRANDCRAFTHOURSO", Rect{k347Hours, 330, k347Rate - k347Hours - 20, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.CRAFTHOURSO); });
-    t.text("?GRANDCRAFTGROSS", Rect{k347GrossL + 20, 40, 450, 150}, [this, f = Figure("@n-13.2b")] { return f(grand_.CRAFTGROSS); }).font = row;
-    totalText("?GRANDTRANSGROSS", Rect{k347GrossR - 470, 370, 450, 150}, [this, f = Figure("@n-13.2b")] { return f(grand_.TRANSGROSS); });
-    totalText("?GRANDFICA", Rect{k347Fica, 200, 380, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.FICA); });
-    totalText("?GRANDWITHHOLDING", Rect{k347With, 200, 380, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.WITHHOLDING); });
-    totalText("?GRANDDEDUCTION3", Rect{k347Ded3, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.DEDUCTION3); });
-    totalText("?GRANDDEDUCTION4", Rect{k347Ded4, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.DEDUCTION4); });
-    totalText("?GRANDOTHERDEDUCTION", Rect{k347Other, 200, 330, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.OTHERDEDUCTION); });
-    totalText("?GRANDDEDUCTIONS", Rect{k347TotalDed, 200, 280, 150}, [this, f = Figure("@n-10.2b")] { return f(grand_.DEDUCTIONS); });
-    totalText("?GRANDNETPAY", Rect{k347Net, 200, k347Right - k347Net - 20, 150}, [this, f = Figure("@n-14.2b")] { return f(grand_.NETPAY); });
+    totalText("?GRANDCRAFTHOURS", Rect{k347Hours, 80, k347Rate - k347Hours - 20, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.CRAFTHOURS); });
+    totalText("?GRANDCRAFTHOURSO", Rect{k347Hours, 330, k347Rate - k347Hours - 20, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.CRAFTHOURSO); });
+    t.text("?GRANDCRAFTGROSS", Rect{k347GrossL + 20, 40, 450, 150}, [this, f = FigureText("@n-13.2b")] { return f(grand_.CRAFTGROSS); }).font = row;
+    totalText("?GRANDTRANSGROSS", Rect{k347GrossR - 470, 370, 450, 150}, [this, f = FigureText("@n-13.2b")] { return f(grand_.TRANSGROSS); });
+    totalText("?GRANDFICA", Rect{k347Fica, 200, 380, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.FICA); });
+    totalText("?GRANDWITHHOLDING", Rect{k347With, 200, 380, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.WITHHOLDING); });
+    totalText("?GRANDDEDUCTION3", Rect{k347Ded3, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.DEDUCTION3); });
+    totalText("?GRANDDEDUCTION4", Rect{k347Ded4, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.DEDUCTION4); });
+    totalText("?GRANDOTHERDEDUCTION", Rect{k347Other, 200, 330, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.OTHERDEDUCTION); });
+    totalText("?GRANDDEDUCTIONS", Rect{k347TotalDed, 200, 280, 150}, [this, f = FigureText("@n-10.2b")] { return f(grand_.DEDUCTIONS); });
+    totalText("?GRANDNETPAY", Rect{k347Net, 200, k347Right - k347Net - 20, 150}, [this, f = FigureText("@n-14.2b")] { return f(grand_.NETPAY); });
     bands_.jobTotal = &t;
 }
 

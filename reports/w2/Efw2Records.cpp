@@ -69,11 +69,7 @@ long long Record::cents(int from, int to) const
 
 long long toCents(const Decimal& amount)
 {
-    // An amount held with two places is its cents already, and a zero is none: no rounding to do.
-    const int places = amount.places();
-    const Decimal::Mantissa m = places == 2 ? amount.mantissa()
-                                : amount.isZero() ? 0
-                                : amount.round(2).rescale(2).mantissa();
+    const auto m = amount.round(2).rescale(2).mantissa();
     constexpr auto most = std::numeric_limits<long long>::max();
     return m > most ? most : (m < -most ? -most : static_cast<long long>(m));
 }

@@ -3,10 +3,6 @@
 // file delivered to the folder the definition names. The file holds every employee's SSN: it is written
 // whole into a private temporary file and then to the target, and nothing of it stays behind however the
 // run ends.
-#include <fcntl.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -27,7 +23,6 @@
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/ClerkPath.h"
-#include "platform/runtime/FileLock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -255,45 +250,6 @@ std::string createdStamp(Session& s)
     putZeroFilled(hms + 2, 2, static_cast<unsigned>(now.minutes()));
     putZeroFilled(hms + 4, 2, static_cast<unsigned>(now.seconds()));
     return format(s.clock().today(), "@d12").append(hms, sizeof hms);
-}
-
-// The records, each ended by CR LF, as the whole of the file at `path`, which must exist and be no link:
-// handed to the system a few hundred at a time, never copied into one text. 0, or the errno that stopped it.
-int writeInto(const fs::path& path, const std::vector<std::string>& records)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    static constexpr char crlf[] = "\r\n";
-    constexpr std::size_t batch = 512;   // two pieces a record: within the system's IOV_MAX of 1024
-    std::array<iovec, 2 * batch> pieces;
-    int failed = 0;
-    for (std::size_t from = 0; from < records.size() && failed == 0; from += batch) {
-        const std::size_t n = std::min(batch, records.size() - from);
-        std::size_t bytes = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string& r = records[from + i];
-            pieces[2 * i] = {const_cast<char*>(r.data()), r.size()};
-            pieces[2 * i + 1] = {const_cast<char*>(crlf), 2};
-            bytes += r.size() + 2;
-        }
-        // A short write goes on from where it stopped, the rest of that batch as one text.
-        const ssize_t wrote = ::writev(fd, pieces.data(), int(2 * n));
-        if (wrote < 0 && errno != EINTR) {
-            failed = errno;
-        } else if (std::size_t(wrote < 0 ? 0 : wrote) < bytes) {
-            std::string rest;
-            for (std::size_t i = 0; i < n; ++i)
-                rest.append(records[from + i]).append("\r\n");
-            rest.erase(0, std::size_t(wrote < 0 ? 0 : wrote));
-            errno = 0;
-            if (!writeAll(fd, rest.data(), rest.size()))
-                failed = errno != 0 ? errno : EIO;
-        }
-    }
-    if (::close(fd) != 0 && failed == 0)
-        failed = errno;
-    return failed;
 }
 
 bool limitApplies(const Decimal& limit)
@@ -978,8 +934,7 @@ bool Writer::deliver()
             fs::remove(path, ec);
         }
     } work;
-    // The private file was made empty for this run alone: the text goes straight into it.
-    if (const int failed = writeInto(work.path, records_)) {
+    if (const int failed = writeTextFile(work.path, records_)) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
         return false;
     }

@@ -321,16 +321,7 @@ report::Band& EmployeeAuditRun::rowBand(report::Report& r, const std::string& na
                          Rect{columnX(k), 0, columnWidth(), kAuditLine},
                          // Placed and then written: the text is formatted once for both.
                          std::function<std::string()>(
-                             [this, k, picture, shown = Decimal(), text = std::string(), made = false]() mutable {
-                                 const Decimal& v = cells_[std::size_t(k)];
-                                 // The same digits at the same places are the same text: no decimal compare.
-                                 if (!made || v.mantissa() != shown.mantissa() || v.places() != shown.places()) {
-                                     text = format(v, picture);
-                                     shown = v;
-                                     made = true;
-                                 }
-                                 return text;
-                             }),
+                             [this, k, f = FigureText(picture)] { return f(cells_[std::size_t(k)]); }),
                          Align::Right);
         c.font.family = "Arial Narrow";
         c.font.size = size;

@@ -30,11 +30,8 @@ struct Figures {
     std::array<std::array<long long, kMaxColumns>, kRows> cents{};
     Decimal at(int row, int column) const { return Decimal::fromParts(cents[std::size_t(row)][std::size_t(column)], 2); }
     void add(int row, int column, long long c) { cents[std::size_t(row)][std::size_t(column)] += c; }
-    // A two-place figure's cents as they stand; any other rounded to two places.
-    static long long centsOf(const Decimal& v)
-    {
-        return static_cast<long long>(v.places() == 2 ? v.mantissa() : v.rescale(2).mantissa());
-    }
+    // A figure's cents, rounded to two places.
+    static long long centsOf(const Decimal& v) { return static_cast<long long>(v.rescale(2).mantissa()); }
     Decimal total(int row, int columns) const;
     bool add(const Figures& other, int columns);
 };
