@@ -50,10 +50,21 @@ std::string checkPdfName(Session& s, std::string_view fileName)
     }
     const std::string root = clip(m.APPDATAFOLDER);
     const fs::path folder = toLocalPath(root + "\\Norvane", s.currentFolder);
-    std::error_code ec;
-    fs::create_directories(folder.parent_path(), ec);
-    if (!privateFolder(folder))
-        return {};
+    // The folder found private before is taken again when it is still that folder, still private.
+    struct stat st {};
+    const bool same = folder.native() == m.privateFolderSeen && ::lstat(folder.c_str(), &st) == 0 &&
+                      S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700 &&
+                      std::uint64_t(st.st_dev) == m.privateFolderDevice && std::uint64_t(st.st_ino) == m.privateFolderInode;
+    if (!same) {
+        m.privateFolderSeen.clear();
+        std::error_code ec;
+        fs::create_directories(folder.parent_path(), ec);
+        if (!privateFolder(folder) || ::lstat(folder.c_str(), &st) != 0)
+            return {};
+        m.privateFolderSeen = folder.native();
+        m.privateFolderDevice = std::uint64_t(st.st_dev);
+        m.privateFolderInode = std::uint64_t(st.st_ino);
+    }
     return root + "\\Norvane\\" + std::string(fileName);
 }
 

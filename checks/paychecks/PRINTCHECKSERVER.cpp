@@ -286,8 +286,11 @@ void CheckServer::split()
     constexpr std::size_t bytesPerPageOfFile = 700, bytesPerPageCut = 8 * 1024;
     constexpr std::size_t writersMemory = std::size_t(96) << 20;
     const std::size_t eachWriter = std::size_t(std::max(pages, 1)) * bytesPerPageOfFile + checksPerOpening * bytesPerPageCut;
+    // Every file is made and renamed in the one folder, whose lock the writers take in turn: beyond a few,
+    // more writers only wait on it, spinning.
+    constexpr std::size_t mostWriters = 3;
     const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8,
-                                      std::max<std::size_t>(1, writersMemory / eachWriter)}));
+                                      std::max<std::size_t>(1, writersMemory / eachWriter), mostWriters}));
     auto write = [&](int writer) {
         pdf::PageCutter source;
         const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
@@ -296,9 +299,11 @@ void CheckServer::split()
             if ((i - from) % checksPerOpening == 0 && !source.open(passFile).ok())
                 return;
             CheckFile& part = parts[i];
-            std::error_code ec;
-            fs::remove(part.target, ec);
+            // A file is replaced whole; one that could not be written leaves no earlier run's file behind.
             part.written = source.writePage(part.page, part.target, part.password).ok();
+            std::error_code ec;
+            if (!part.written)
+                fs::remove(part.target, ec);
         }
     };
     if (writers <= 1)

@@ -229,6 +229,9 @@ struct CheckModule {
     std::string APPDATAFOLDER;
     // Every PDF file this session's print jobs wrote, until removeCheckPdfs takes them away.
     std::vector<std::string> jobPdfs;
+    // The job files' folder as last found private: a long job names thousands of files in it.
+    std::string privateFolderSeen;
+    std::uint64_t privateFolderDevice = 0, privateFolderInode = 0;
 };
 CheckModule& checkModule(Session& s);
 

@@ -1,8 +1,16 @@
 // Post-processing: opening, page copying, document settings, protection, optimisation, outlines, saving.
 #include "platform/pdfkit/PdfKit.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -13,6 +21,7 @@
 
 #include "platform/pdfkit/Detail.h"
 #include "platform/pdfkit/DocumentImpl.h"
+#include "platform/pdfkit/FlatFile.h"
 
 namespace tespr::pdf {
 
@@ -654,13 +663,109 @@ QPDFObjectHandle copyObject(QPDF& to, QPDFObjectHandle from, Copied& copied, boo
     return reserved;
 }
 
+// A file of cairo's shape (the check job is cairo's runs joined) is cut by its objects' bytes: a page's file
+// holds the objects the page reaches, copied under new numbers, with no document read or written by qpdf.
+// A locked page, or a file of another shape, goes through qpdf.
+struct RawFile {
+    RawFile() = default;
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+    ~RawFile()
+    {
+        if (data != MAP_FAILED)
+            ::munmap(data, size);
+    }
+    void* data = MAP_FAILED;
+    std::size_t size = 0;
+    detail::FlatFile file;
+    long tree = 0;
+    std::vector<long> kids;
+    std::vector<bool> isKid;  // by object number
+};
+
+// The file mapped and its page tree read; null for a file the raw cut cannot take.
+std::unique_ptr<RawFile> openRaw(const std::filesystem::path& path)
+{
+    auto raw = std::make_unique<RawFile>();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 16) {
+        raw->size = std::size_t(st.st_size);
+        raw->data = ::mmap(nullptr, raw->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    ::close(fd);
+    if (raw->data == MAP_FAILED)
+        return nullptr;
+    raw->file.text = std::string_view(static_cast<const char*>(raw->data), raw->size);
+    if (raw->file.text.substr(0, 5) != "%PDF-" || !detail::readTrailer(raw->file) ||
+        !detail::readFlatTree(raw->file, raw->tree, raw->kids, false))
+        return nullptr;
+    raw->isKid.assign(raw->file.offsets.size(), false);
+    for (long kid : raw->kids)
+        raw->isKid[std::size_t(kid)] = true;
+    return raw;
+}
+
+// Page `page` (from 1) of the file as a file of its own; false, having written nothing, when it reaches
+// something the cut cannot copy alone (another page, the catalogue, an object the file does not have).
+bool cutRaw(const RawFile& raw, int page, const std::filesystem::path& target, Status& st)
+{
+    const long kid = raw.kids[std::size_t(page - 1)];
+    thread_local std::string out;
+    thread_local std::vector<detail::Token> t;
+    out.assign("%PDF-1.4\n%\xB5\xED\xAE\xFB\n");
+    const std::string_view version = raw.file.text.substr(5, 3);
+    if (version.size() == 3 && detail::isDigit(version[0]) && version[1] == '.' && detail::isDigit(version[2]))
+        out.replace(5, 3, version);
+    // The page is 3, and what it reaches follows in the order it is met; the tree is the new one (2).
+    std::unordered_map<long, long> renumber{{raw.tree, 2}, {kid, 3}};
+    std::vector<long> order{kid};
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        detail::Object o;
+        if (!detail::objectAt(raw.file, order[i], o) || (i == 0 && o.text.find("/Type /Pages") != std::string_view::npos))
+            return false;
+        offsets.push_back(out.size());
+        const bool ok = detail::appendObject(out, renumber[order[i]], o, t, [&](long target) -> long {
+            if (auto it = renumber.find(target); it != renumber.end())
+                return it->second;
+            if (!raw.file.has(target) || raw.isKid[std::size_t(target)] || target == raw.file.root)
+                return 0;
+            order.push_back(target);
+            return renumber[target] = long(order.size()) + 2;
+        });
+        if (!ok)
+            return false;
+    }
+    out += detail::flatTail(out.size(), offsets, {3}, 0);
+    st = detail::writeAtomically(target, [&](const std::string& temp) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        std::size_t done = 0;
+        while (fd >= 0 && done < out.size()) {
+            const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+            if (n <= 0)
+                break;
+            done += std::size_t(n);
+        }
+        const bool closed = fd >= 0 && ::close(fd) == 0;
+        if (done != out.size() || !closed)
+            throw std::runtime_error("cannot write " + temp + ": " + std::strerror(errno));
+    });
+    return true;
+}
+
 } // namespace
 
 struct PageCutter::Impl {
+    std::filesystem::path file;
+    std::unique_ptr<RawFile> raw;     // the file cut by its bytes, when it has cairo's shape
     PdfDocument whole;                // a tree the cutter cannot read by its references: opened as a document
     std::shared_ptr<QPDF> pdf;
     QPDFObjectHandle kids;
     int count = -1;
+    bool qpdfOpened = false;
 };
 
 PageCutter::PageCutter() : impl_(std::make_unique<Impl>()) {}
@@ -668,12 +773,12 @@ PageCutter::~PageCutter() = default;
 PageCutter::PageCutter(PageCutter&&) noexcept = default;
 PageCutter& PageCutter::operator=(PageCutter&&) noexcept = default;
 
-Status PageCutter::open(const std::filesystem::path& file)
+namespace {
+
+// Opens `file` through qpdf: by its flat page tree's references where it has one, else as a document.
+Status openThroughQpdf(const std::filesystem::path& file, PdfDocument& whole, std::shared_ptr<QPDF>& opened,
+                       QPDFObjectHandle& pageKids, int& count)
 {
-    *impl_ = Impl{};
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
-        return Status::fail(Error::FileNotFound, "no PDF file " + file.string());
     auto pdf = QPDF::create();
     pdf->setSuppressWarnings(true);
     bool flat = false;
@@ -682,24 +787,41 @@ Status PageCutter::open(const std::filesystem::path& file)
         QPDFObjectHandle tree = pdf->getRoot().getKey("/Pages");
         if (!tree.isDictionary())
             throw std::runtime_error("the file has no page tree");
-        QPDFObjectHandle kids = tree.getKey("/Kids"), count = tree.getKey("/Count");
-        flat = kids.isArray() && count.isInteger() && count.getIntValue() == kids.getArrayNItems();
+        QPDFObjectHandle kids = tree.getKey("/Kids"), n = tree.getKey("/Count");
+        flat = kids.isArray() && n.isInteger() && n.getIntValue() == kids.getArrayNItems();
         for (const char* inherited : {"/Resources", "/MediaBox", "/CropBox", "/Rotate"})
             flat = flat && !tree.hasKey(inherited);
         if (flat) {
-            impl_->kids = kids;
-            impl_->count = kids.getArrayNItems();
+            pageKids = kids;
+            count = kids.getArrayNItems();
         }
     });
     if (!s.ok())
         return s;
     if (!flat) {
-        if (s = impl_->whole.open(file); s.ok())
-            impl_->count = impl_->whole.pageCount();
+        if (s = whole.open(file); s.ok())
+            count = whole.pageCount();
         return s;
     }
-    impl_->pdf = std::move(pdf);
+    opened = std::move(pdf);
     return s;
+}
+
+} // namespace
+
+Status PageCutter::open(const std::filesystem::path& file)
+{
+    *impl_ = Impl{};
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return Status::fail(Error::FileNotFound, "no PDF file " + file.string());
+    impl_->file = file;
+    if ((impl_->raw = openRaw(file))) {
+        impl_->count = int(impl_->raw->kids.size());
+        return {};
+    }
+    impl_->qpdfOpened = true;
+    return openThroughQpdf(file, impl_->whole, impl_->pdf, impl_->kids, impl_->count);
 }
 
 int PageCutter::pageCount() const { return impl_->count; }
@@ -708,11 +830,24 @@ Status PageCutter::writePage(int page, const std::filesystem::path& target, cons
 {
     if (impl_->count < 0)
         return noDocument();
-    if (!impl_->pdf)
-        return writePages(impl_->whole, page, page, target, password);
     if (page < 1 || page > impl_->count)
         return Status::fail(Error::PageRange, "page " + std::to_string(page) + " is outside the document (" +
                                                   std::to_string(impl_->count) + " pages)");
+    if (impl_->raw && !password) {
+        Status st;
+        if (cutRaw(*impl_->raw, page, target, st))
+            return st;
+    }
+    if (!impl_->qpdfOpened) {
+        impl_->qpdfOpened = true;
+        int count = -1;
+        if (Status st = openThroughQpdf(impl_->file, impl_->whole, impl_->pdf, impl_->kids, count); !st.ok())
+            return st;
+        if (count != impl_->count)
+            return Status::fail(Error::PageRange, "the file changed while its pages were cut");
+    }
+    if (!impl_->pdf)
+        return writePages(impl_->whole, page, page, target, password);
     PdfDocument one;
     Status st = one.create();
     bool tree = true;

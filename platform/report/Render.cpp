@@ -945,12 +945,16 @@ bool writePdfHere(std::size_t count, const PageAt& pageAt, const std::string& pa
 
 // A run of pages as PDF bytes in memory: a helper's part is parsed where it was drawn, with no file
 // written, read back and removed.
-std::shared_ptr<const std::string> pdfBytes(std::size_t from, std::size_t to, const PageAt& pageAt)
+// `reuse`, when given, is an earlier run's buffer: its room is written over, not allocated and faulted in
+// again (and a large block let go costs every core of the process a flush of its address cache).
+std::shared_ptr<std::string> pdfBytes(std::size_t from, std::size_t to, const PageAt& pageAt,
+                                      std::shared_ptr<std::string> reuse = nullptr)
 {
     const PageMetafile* first = pageAt(from);
     if (!first)
         return nullptr;
-    auto bytes = std::make_shared<std::string>();
+    auto bytes = reuse ? std::move(reuse) : std::make_shared<std::string>();
+    bytes->clear();
     auto append = [](void* closure, const unsigned char* data, unsigned int length) {
         static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
@@ -972,9 +976,13 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
     if (n == 0)
         return false;
     keepRenderMemory();
-    // Unasked, a few pages are not worth the join.
+    // Unasked, a few pages are not worth the join, and more than six helpers are not worth the processor: a
+    // job of 10,000 checks with its posting ended no sooner with thirteen than with six, and took two fifths
+    // more processor time, the pages costing each helper more as more ran at once. A server's other clerks
+    // keep the rest of the machine.
+    constexpr std::size_t mostHelpers = 6;
     if (threads <= 0)
-        threads = int(std::min<std::size_t>(std::size_t(renderThreads()), n / 8));
+        threads = int(std::min({std::size_t(renderThreads()), n / 8, mostHelpers}));
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), n));
     if (threads <= 1)
         return writePdfHere(n, source(), path);
@@ -991,8 +999,10 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
     struct Run {
         std::size_t from = 0, to = 0;
         bool finished = false;
-        std::shared_ptr<const std::string> bytes;
+        std::shared_ptr<std::string> bytes;
     };
+    // The buffers of runs joined, for the next runs to draw into.
+    std::vector<std::shared_ptr<std::string>> spare;
     std::vector<Run> runs(n + 1);  // more than there can be: never reallocated while helpers write into it
     std::size_t claimed = 0, nextPage = 0, joinedRuns = 0;
     std::mutex mutex;
@@ -1006,6 +1016,7 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
             const PageAt pageAt = source();
             for (;;) {
                 std::size_t k;
+                std::shared_ptr<std::string> buffer;
                 {
                     std::unique_lock lock(mutex);
                     room.wait(lock, [&] { return nextPage >= n || failed || claimed < joinedRuns + ahead; });
@@ -1016,8 +1027,12 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
                     k = claimed++;
                     runs[k].from = nextPage;
                     runs[k].to = nextPage = std::min(n, nextPage + size);
+                    if (!spare.empty()) {
+                        buffer = std::move(spare.back());
+                        spare.pop_back();
+                    }
                 }
-                auto bytes = pdfBytes(runs[k].from, runs[k].to, pageAt);
+                auto bytes = pdfBytes(runs[k].from, runs[k].to, pageAt, std::move(buffer));
                 {
                     std::lock_guard lock(mutex);
                     failed = failed || !bytes;
@@ -1029,7 +1044,7 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
             }
         });
         for (std::size_t k = 0; done; ++k) {
-            std::shared_ptr<const std::string> bytes;
+            std::shared_ptr<std::string> bytes;
             {
                 std::unique_lock lock(mutex);
                 ready.wait(lock, [&] { return runs[k].finished || (k >= claimed && (nextPage >= n || failed)); });
@@ -1042,8 +1057,10 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
             {
                 std::lock_guard lock(mutex);
                 // A joined run's bytes are no longer needed, unless the document model must join them all.
-                if (copied)
+                if (copied) {
                     runs[k].bytes.reset();
+                    spare.push_back(std::move(bytes));
+                }
                 joinedRuns = k + 1;
             }
             room.notify_all();

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "platform/pdfkit/PartJoin.h"
@@ -13,18 +14,6 @@ namespace {
 using test::pageTexts;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A file's bytes apart from its document ID, which qpdf makes new for every file it writes.
-std::string withoutId(const fs::path& file)
-{
-    return std::regex_replace(fileText(file), std::regex("/ID \\[<[0-9a-f]*><[0-9a-f]*>\\]"), "/ID");
-}
 
 // A small file written by hand, with its three pages ("Page 1" ...) either under a page tree of two levels
 // or in a flat tree whose pages inherit their size and font from it.
@@ -74,8 +63,29 @@ std::string pageSize(const fs::path& file)
     return std::regex_search(info, m, std::regex("Page size: +([0-9.]+ x [0-9.]+)")) ? m[1].str() : "";
 }
 
-// The job file of a check run is the shape the cutter reads by its references: cairo's runs joined.
-TEST(PageCutter, CutsEachPageOfAJoinedJobExactlyAsWritePagesDoes)
+// What a one-page file shows, whatever its objects' numbers: the page's size, its content stream decoded,
+// and its fonts (name, type, embedding) as poppler lists them.
+std::string pageShown(const fs::path& file)
+{
+    std::smatch m;
+    const std::string pages = test::runTool({"qpdf", "--show-pages", file.string()}).out;
+    if (!std::regex_search(pages, m, std::regex("content:\\s+([0-9]+) 0 R")))
+        return "no content in " + pages;
+    const std::string content =
+        test::runTool({"qpdf", "--show-object=" + m[1].str(), "--filtered-stream-data", file.string()}).out;
+    std::string fonts;
+    const std::string listed = test::runTool({"pdffonts", file.string()}).out;
+    // The columns before the object's number.
+    const std::regex row("(.*\\s(yes|no) +(yes|no) +(yes|no)) +[0-9]+ +[0-9]+ *");
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_match(line, m, row))
+            fonts += m[1].str() + "\n";
+    return pageSize(file) + "\n" + content + "\n" + fonts;
+}
+
+// The job file of a check run is cairo's runs joined, a shape the cutter copies by its objects' bytes.
+TEST(PageCutter, CutsEachPageOfAJoinedJobAsWritePagesDoes)
 {
     TempDir dir;
     PartJoin join;
@@ -98,7 +108,10 @@ TEST(PageCutter, CutsEachPageOfAJoinedJobExactlyAsWritePagesDoes)
         ASSERT_TRUE(writePages(whole, page, page, model, std::nullopt).ok());
         EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Check " + std::to_string(page)});
         EXPECT_TRUE(test::qpdfCheck(cut));
-        EXPECT_EQ(withoutId(cut), withoutId(model));
+        const std::string shown = pageShown(cut);
+        EXPECT_EQ(shown, pageShown(model));
+        EXPECT_NE(shown.find("BT"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("yes yes yes"), std::string::npos) << shown;
     }
 
     const fs::path locked = dir / "locked.pdf";
