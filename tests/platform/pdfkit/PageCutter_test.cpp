@@ -15,20 +15,37 @@ using test::pageTexts;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-// A small file written by hand, with its three pages ("Page 1" ...) either under a page tree of two levels
-// or in a flat tree whose pages inherit their size and font from it.
-fs::path handMadePdf(const fs::path& file, bool nested)
+// How many page objects a file holds, in its tree or not.
+long pageObjects(const fs::path& file)
 {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::regex page("/Type\\s*/Page(?![A-Za-z])");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator());
+}
+
+// A small file written by hand, with its three pages ("Page 1" ...) under a page tree of two levels, in a
+// flat tree whose pages inherit their size and font from it, or in a flat tree of pages that each link to
+// the next one.
+enum class Shape { Nested, Inherited, Linked };
+
+fs::path handMadePdf(const fs::path& file, Shape shape)
+{
+    const bool nested = shape == Shape::Nested, inherits = shape == Shape::Inherited;
     auto page = [&](int n) {
         return "<< /Type /Page /Parent " + std::string(nested && n < 3 ? "3" : "2") + " 0 R /Contents " +
                std::to_string(7 + n) + " 0 R" +
-               (nested ? " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>" : "") + " >>";
+               (inherits ? "" : " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>") +
+               (shape == Shape::Linked ? " /Annots [<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /Dest [" +
+                                             std::to_string(4 + n % 3) + " 0 R /Fit] >>]"
+                                       : "") +
+               " >>";
     };
     auto content = [](int n) {
         const std::string text = "BT /F1 12 Tf 40 300 Td (Page " + std::to_string(n) + ") Tj ET";
         return "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream";
     };
-    const std::string inherited = nested ? "" : " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>";
+    const std::string inherited = inherits ? " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>" : "";
     const std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         nested ? "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 >>"
@@ -108,6 +125,7 @@ TEST(PageCutter, CutsEachPageOfAJoinedJobAsWritePagesDoes)
         ASSERT_TRUE(writePages(whole, page, page, model, std::nullopt).ok());
         EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Check " + std::to_string(page)});
         EXPECT_TRUE(test::qpdfCheck(cut));
+        EXPECT_EQ(pageObjects(cut), 1);
         const std::string shown = pageShown(cut);
         EXPECT_EQ(shown, pageShown(model));
         EXPECT_NE(shown.find("BT"), std::string::npos) << shown;
@@ -126,13 +144,14 @@ TEST(PageCutter, CutsEachPageOfAJoinedJobAsWritePagesDoes)
     EXPECT_FALSE(fs::exists(dir / "none.pdf"));
 }
 
-// Pages the cutter cannot take by their references alone come out whole all the same.
-TEST(PageCutter, ANestedTreeOrInheritedAttributesAreReadWhole)
+// Pages the cutter cannot copy by their objects' bytes alone (a nested tree, attributes inherited, a link
+// to another page) come out whole all the same.
+TEST(PageCutter, ANestedTreeInheritedAttributesOrLinksBetweenPagesAreReadWhole)
 {
     TempDir dir;
-    for (bool nested : {true, false}) {
-        SCOPED_TRACE(nested ? "nested" : "inherited");
-        const fs::path file = handMadePdf(dir / "hand.pdf", nested);
+    for (Shape shape : {Shape::Nested, Shape::Inherited, Shape::Linked}) {
+        SCOPED_TRACE(int(shape));
+        const fs::path file = handMadePdf(dir / "hand.pdf", shape);
         PageCutter cutter;
         ASSERT_TRUE(cutter.open(file).ok());
         ASSERT_EQ(cutter.pageCount(), 3);
@@ -141,6 +160,8 @@ TEST(PageCutter, ANestedTreeOrInheritedAttributesAreReadWhole)
             ASSERT_TRUE(cutter.writePage(page, cut, std::nullopt).ok());
             EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Page " + std::to_string(page)});
             EXPECT_EQ(pageSize(cut), "300 x 400");
+            EXPECT_TRUE(test::qpdfCheck(cut));
+            EXPECT_EQ(pageObjects(cut), 1);
         }
     }
 
