@@ -42,6 +42,12 @@ Record& Record::count(int from, int to, long long n)
 
 Record& Record::money(int from, int to, long long cents, std::string_view name)
 {
+    put(from, to, cents, name);
+    return *this;
+}
+
+long long Record::put(int from, int to, long long cents, std::string_view name)
+{
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
     if (cents < 0 || decimalDigits(static_cast<unsigned long long>(cents)) > width) {
         const std::string where =
@@ -49,10 +55,11 @@ Record& Record::money(int from, int to, long long cents, std::string_view name)
         faults_.push_back({where, std::to_string(cents),
                            cents < 0 ? "A negative amount cannot be reported in this field."
                                      : "The amount is too large for this field."});
-        return zeros(from, to);
+        zeros(from, to);
+        return 0;
     }
     putZeroFilled(text_.data() + (from - 1), width, static_cast<unsigned long long>(cents));
-    return *this;
+    return cents;
 }
 
 long long Record::cents(int from, int to) const
@@ -69,8 +76,23 @@ long long Record::cents(int from, int to) const
 
 long long toCents(const Decimal& amount)
 {
-    const auto m = amount.round(2).rescale(2).mantissa();
     constexpr auto most = std::numeric_limits<long long>::max();
+    // Most amounts are at two places or fewer: their cents are a product, with nothing to round.
+    Decimal::Mantissa m = amount.mantissa();
+    switch (amount.places()) {
+    case 0:
+        if (__builtin_mul_overflow(m, Decimal::Mantissa(100), &m))
+            return amount.sign() < 0 ? -most : most;
+        break;
+    case 1:
+        if (__builtin_mul_overflow(m, Decimal::Mantissa(10), &m))
+            return amount.sign() < 0 ? -most : most;
+        break;
+    case 2:
+        break;
+    default:
+        m = amount.round(2).rescale(2).mantissa();
+    }
     return m > most ? most : (m < -most ? -most : static_cast<long long>(m));
 }
 

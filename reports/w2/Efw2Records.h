@@ -33,6 +33,8 @@ public:
     // Whole cents, right-justified and zero-filled; a negative amount or one wider than the field is a
     // fault of the record (`name` names the field in it) and the field is zeros.
     Record& money(int from, int to, long long cents, std::string_view name);
+    // As money(); the cents the field holds (0 when refused), for the totals.
+    long long put(int from, int to, long long cents, std::string_view name);
     Record& count(int from, int to, long long n);
     const std::string& str() const { return text_; }
     const std::vector<FieldFault>& faults() const { return faults_; }

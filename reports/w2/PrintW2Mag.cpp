@@ -206,6 +206,7 @@ private:
     long long ssLimitCents_ = 0;
     std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
     std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
+    std::vector<long long> codeCents_;   // and the cents each code's field holds
     CompanyBlock company_;
     std::vector<std::string> records_;
 
@@ -675,6 +676,8 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     const std::string blockText = block.text();
     Record rw("RW");
     rw.text(3, 187, blockText);
+    // The places in `amounts` of those the checks and the state records use.
+    constexpr std::size_t wagesAt = 0, federalAt = 1, ssWagesAt = 2, mcWagesAt = 4, ssTipsAt = 6;
     const std::pair<Field, Decimal> amounts[] = {
         {kWages, box1},
         {kFederal, y.fedTax},
@@ -690,19 +693,27 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     };
     Record ro("RO");
     bool any = false, anyOptional = !y.box8.isZero();
-    for (const auto& [f, v] : amounts) {
-        rw.money(f.from, f.to, toCents(v), f.name);
+    // What each field holds in cents (0 when it refused the amount), for the totals.
+    std::array<long long, std::size(amounts)> amountCents{};
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        const auto& [f, v] = amounts[i];
+        amountCents[i] = rw.put(f.from, f.to, toCents(v), f.name);
         any = any || !v.isZero();
     }
-    ro.money(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
+    const long long allocatedCents = ro.put(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
+    std::vector<long long>& codeCents = codeCents_;
+    codeCents.assign(fields.size(), 0);
     for (const CodeField& f : fields) {
+        const std::size_t at = std::size_t(&f - fields.data());
         if (f.code == "B")   // shares A's field: A's total holds both
             continue;
         Decimal total;
-        for (const std::size_t g : sharers[std::size_t(&f - fields.data())])
+        for (const std::size_t g : sharers[at])
             if (!codes[g].isZero())
                 total += codes[g];
-        (f.record == 'W' ? rw : ro).money(f.from, f.to, toCents(total), f.name);
+        const long long cents = (f.record == 'W' ? rw : ro).put(f.from, f.to, toCents(total), f.name);
+        for (const std::size_t g : sharers[at])
+            codeCents[g] = cents;
         if (!total.isZero())
             (f.record == 'W' ? any : anyOptional) = true;
     }
@@ -721,21 +732,21 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
 
     add(rw, block.ssn);
     ++rw_;
-    for (const auto& [f, v] : amounts)
-        rt_.add(f.totalFrom, rw.cents(f.from, f.to));
+    for (std::size_t i = 0; i < std::size(amounts); ++i)
+        rt_.add(amounts[i].first.totalFrom, amountCents[i]);
     for (const CodeField& f : fields)
         if (f.record == 'W')
-            rt_.add(f.totalFrom, rw.cents(f.from, f.to));
+            rt_.add(f.totalFrom, codeCents[std::size_t(&f - fields.data())]);
     if (anyOptional) {
         add(ro, block.ssn);
         ++ro_;
-        ru_.add(kAllocatedTips.totalFrom, ro.cents(kAllocatedTips.from, kAllocatedTips.to));
-        for (const CodeField& f : codeFields())
+        ru_.add(kAllocatedTips.totalFrom, allocatedCents);
+        for (const CodeField& f : fields)
             if (f.record == 'O' && f.code != "B")
-                ru_.add(f.totalFrom, ro.cents(f.from, f.to));
+                ru_.add(f.totalFrom, codeCents[std::size_t(&f - fields.data())]);
     }
     if (d_.INCLUDEOTHER != 0)
-        writeStates(e, y, block, blockText, rw.cents(kWages.from, kWages.to), rw.cents(kFederal.from, kFederal.to));
+        writeStates(e, y, block, blockText, amountCents[wagesAt], amountCents[federalAt]);
 
     // The employee's checks, after all of his records.
     if (e.ssn <= 0)
@@ -752,8 +763,8 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         error(block.ssn, "State [Position 132 through 133]", "  ", kMandatory, "RW");
     if (!zipPasses(e.zip))
         error(block.ssn, "Zip Code [Position 134 through 138]", block.zip, kNumericOrBlank, "RW");
-    const long long ssAndTips = rw.cents(kSsWages.from, kSsWages.to) + rw.cents(kSsTips.from, kSsTips.to);
-    if (ssAndTips > rw.cents(kMcWages.from, kMcWages.to))
+    const long long ssAndTips = amountCents[ssWagesAt] + amountCents[ssTipsAt];
+    if (ssAndTips > amountCents[mcWagesAt])
         error(block.ssn, "Medicare Wages & Tips [Position 232 through 242]", rw.str().substr(231, 11),
               "The amount in Medicare Wages & Tips must be greater than or equal to the sum of the amount in Social "
               "Security Wages (Position 210 through 220) and the amount in Social Security Tips (Position 254 "
@@ -806,8 +817,10 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         const std::string_view stateNumber = total->code;
         Record rs("RS");
         rs.text(10, 194, blockText).text(248, 267, account);
-        rs.money(276, 286, toCents(sf.wages), "State Taxable Wages");
-        rs.money(287, 297, toCents(sf.tax), "State Income Tax Withheld");
+        // What the fields the state's total adds hold, in cents (0 when refused or not written).
+        long long wagesCents = rs.put(276, 286, toCents(sf.wages), "State Taxable Wages");
+        long long taxCents = rs.put(287, 297, toCents(sf.tax), "State Income Tax Withheld");
+        long long localWagesCents = 0, localTaxCents = 0, box14WagesCents = 0, box14TaxCents = 0;
         const int q = d_.QUARTER;
         auto quarter = [&] {
             if (q < 1 || q > 4)
@@ -826,21 +839,21 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
             oklahoma_ = true;
             rs.text(3, 4, "40").text(274, 275, "40");
             rs.text(308, 308, taxType == 1 ? "C" : taxType == 2 ? "D" : taxType == 3 ? "E" : "");
-            rs.money(309, 319, toCents(localWages), "Local Taxable Wages");
-            rs.money(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            localWagesCents = rs.put(309, 319, toCents(localWages), "Local Taxable Wages");
+            localTaxCents = rs.put(320, 330, toCents(localTax), "Local Income Tax Withheld");
             rs.text(338, 352, account.substr(0, 15));
         } else if (state == "OR") {
             rs.text(3, 4, "41").text(274, 275, "41");
-            rs.money(348, 358, toCents(box14Wages), "Box 14 Local Wages");
-            rs.money(359, 369, toCents(box14Tax), "Box 14 Local Tax");
+            box14WagesCents = rs.put(348, 358, toCents(box14Wages), "Box 14 Local Wages");
+            box14TaxCents = rs.put(359, 369, toCents(box14Tax), "Box 14 Local Tax");
         } else {
             const std::string_view code = stateNumber;
             // A postal code the table does not know gets no code, and the clerk hears of it.
             rs.text(3, 4, code).text(274, 275, code);
             quarter();
             rs.text(307, 308, localityId);
-            rs.money(309, 319, toCents(localWages), "Local Taxable Wages");
-            rs.money(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            localWagesCents = rs.put(309, 319, toCents(localWages), "Local Taxable Wages");
+            localTaxCents = rs.put(320, 330, toCents(localTax), "Local Income Tax Withheld");
             if (local)
                 rs.text(331, 340, account.substr(0, 10)).text(341, 343, "001");
         }
@@ -850,12 +863,12 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
                   "The state's postal code has no state code in the file's table.", "RS");
 
         ++total->records;
-        total->wages += rs.cents(276, 286);
-        total->tax += rs.cents(287, 297);
-        total->localWages += rs.cents(309, 319);
-        total->localTax += rs.cents(320, 330);
-        total->box14Wages += rs.cents(348, 358);
-        total->box14Tax += rs.cents(359, 369);
+        total->wages += wagesCents;
+        total->tax += taxCents;
+        total->localWages += localWagesCents;
+        total->localTax += localTaxCents;
+        total->box14Wages += box14WagesCents;
+        total->box14Tax += box14TaxCents;
     }
 }
 
