@@ -38,6 +38,11 @@ std::size_t decimalDigits(unsigned long long value)
 
 std::size_t putZeroFilled(char* at, std::size_t width, unsigned long long value)
 {
+    // Most fields of a wage file are none.
+    if (value == 0) {
+        std::fill(at, at + width, '0');
+        return 1;
+    }
     char digits[20];
     char* const end = digits + sizeof digits;
     char* p = end;
