@@ -43,23 +43,16 @@ bool objectAt(const FlatFile& f, long n, Object& o, bool withStream = true);
 // seen when it is read (a long file's pages are not all read at once).
 bool readFlatTree(const FlatFile& f, long& tree, std::vector<long>& kids, bool eachPage = true);
 
-// Calls each(token of the number, number) for every reference "n g R" in `text`; false when the text
-// cannot be read or `each` says false.
-template <class Each>
-bool eachReference(std::string_view text, std::vector<Token>& t, Each each);
-
 // The end of a file whose objects from 3 on are written: the catalogue (1) and the page tree (2) of
 // `kids`, the cross-reference table of `offsets` (objects 3... at those offsets in the file) and the
 // trailer. `at` is the offset the catalogue is written at.
 std::string flatTail(std::size_t at, const std::vector<std::size_t>& offsets, const std::vector<long>& kids, long info);
 
+// The object number an integer token of `text` holds.
 long referenceNumber(std::string_view text, const Token& t);
 
-// Appends object `o` as object `number`, each reference moved to the number `to(old)` gives; false, with
-// `out` as it may be left half-written, when `to` gives 0 for one.
-template <class To>
-bool appendObject(std::string& out, long number, const Object& o, std::vector<Token>& t, To to);
-
+// Calls each(token of the number, number) for every reference "n g R" in `text`; false when the text
+// cannot be read or `each` says false.
 template <class Each>
 bool eachReference(std::string_view text, std::vector<Token>& t, Each each)
 {
@@ -80,6 +73,8 @@ inline void appendNumber(std::string& out, long n)
     out.append(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
 }
 
+// Appends object `o` as object `number`, each reference moved to the number `to(old)` gives; false, with
+// `out` as it may be left half-written, when `to` gives 0 for one.
 template <class To>
 bool appendObject(std::string& out, long number, const Object& o, std::vector<Token>& t, To to)
 {

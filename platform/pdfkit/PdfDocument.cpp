@@ -22,6 +22,7 @@
 #include "platform/pdfkit/Detail.h"
 #include "platform/pdfkit/DocumentImpl.h"
 #include "platform/pdfkit/FlatFile.h"
+#include "platform/runtime/FileLock.h"
 
 namespace tespr::pdf {
 
@@ -742,15 +743,8 @@ bool cutRaw(const RawFile& raw, int page, const std::filesystem::path& target, S
     out += detail::flatTail(out.size(), offsets, {3}, 0);
     st = detail::writeAtomically(target, [&](const std::string& temp) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        std::size_t done = 0;
-        while (fd >= 0 && done < out.size()) {
-            const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
-            if (n <= 0)
-                break;
-            done += std::size_t(n);
-        }
-        const bool closed = fd >= 0 && ::close(fd) == 0;
-        if (done != out.size() || !closed)
+        const bool written = fd >= 0 && writeAll(fd, out.data(), out.size());
+        if (!(fd >= 0 && ::close(fd) == 0 && written))
             throw std::runtime_error("cannot write " + temp + ": " + std::strerror(errno));
     });
     return true;

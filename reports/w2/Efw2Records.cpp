@@ -62,37 +62,15 @@ long long Record::put(int from, int to, long long cents, std::string_view name)
     return cents;
 }
 
-long long Record::cents(int from, int to) const
-{
-    long long n = 0;
-    for (int i = from - 1; i < to; ++i) {
-        const char c = text_[static_cast<std::size_t>(i)];
-        if (c < '0' || c > '9')
-            return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 long long toCents(const Decimal& amount)
 {
     constexpr auto most = std::numeric_limits<long long>::max();
     // Most amounts are at two places or fewer: their cents are a product, with nothing to round.
     Decimal::Mantissa m = amount.mantissa();
-    switch (amount.places()) {
-    case 0:
-        if (__builtin_mul_overflow(m, Decimal::Mantissa(100), &m))
-            return amount.sign() < 0 ? -most : most;
-        break;
-    case 1:
-        if (__builtin_mul_overflow(m, Decimal::Mantissa(10), &m))
-            return amount.sign() < 0 ? -most : most;
-        break;
-    case 2:
-        break;
-    default:
+    if (amount.places() > 2)
         m = amount.round(2).rescale(2).mantissa();
-    }
+    else if (__builtin_mul_overflow(m, Decimal::Mantissa(amount.places() == 0 ? 100 : amount.places() == 1 ? 10 : 1), &m))
+        return amount.sign() < 0 ? -most : most;
     return m > most ? most : (m < -most ? -most : static_cast<long long>(m));
 }
 

@@ -38,8 +38,6 @@ public:
     Record& count(int from, int to, long long n);
     const std::string& str() const { return text_; }
     const std::vector<FieldFault>& faults() const { return faults_; }
-    // The cents the field at these positions holds (0 when it was refused).
-    long long cents(int from, int to) const;
 
 private:
     std::string text_;
