@@ -194,19 +194,19 @@ struct FileVerbs {
             if (from.kind == RowPage::Kind::Unread)
                 continue;
             const Column& c = s.columns[read.empty() ? k : std::size_t(read[k])];
-            const Field& f = s.fields[c.field];
-            void* element = f.element(b.record_, c.element);
             // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
             // schema built without loaders, through its value.
-            if (f.load && from.kind != RowPage::Kind::WideDecimal) {
+            if (c.load && from.kind != RowPage::Kind::WideDecimal) {
                 switch (from.kind) {
                 case RowPage::Kind::Real: cell.real = from.real; break;
                 case RowPage::Kind::Text: cell.text = page.text(from); break;
                 default: cell.integer = from.integer; break;
                 }
-                f.load(element, cell);
-            } else
-                f.ops->set(element, cellValue(page, from, v));
+                c.load(static_cast<char*>(b.record_) + c.offset, cell);
+            } else {
+                const Field& f = s.fields[c.field];
+                f.ops->set(f.element(b.record_, c.element), cellValue(page, from, v));
+            }
         }
         b.current_ = page.id(at);
         b.version_ = page.version(at);

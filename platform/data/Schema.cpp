@@ -216,7 +216,8 @@ void finishSchema(Schema& s, std::string_view)
         field.imageOffset = offset;
         offset += std::size_t(field.size) * field.count;
         for (int e = 0; e < field.count; ++e)
-            s.columns.push_back({field.count > 1 ? field.name + "_" + std::to_string(e + 1) : field.name, int(f), e});
+            s.columns.push_back({field.count > 1 ? field.name + "_" + std::to_string(e + 1) : field.name, int(f), e,
+                                 field.memberOffset + std::size_t(e) * field.stride, field.load});
     }
     s.recordSize = offset;
 }

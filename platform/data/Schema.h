@@ -131,6 +131,10 @@ struct Column {
     std::string name;
     int field = 0;
     int element = 0;
+    // Where its element lies in the C++ record and its field's load, kept here for the reads that load
+    // every row's cells (finishSchema); a null load takes the field's path.
+    std::size_t offset = 0;
+    void (*load)(void* element, const StoredCell& in) = nullptr;
 };
 
 namespace keyflags {

@@ -60,14 +60,6 @@ void checkRange(M m)
 
 } // namespace
 
-Decimal Decimal::fromParts(Mantissa mantissa, int places)
-{
-    Decimal d;
-    d.m_ = mantissa;
-    d.places_ = places;
-    return d;
-}
-
 std::optional<Decimal> Decimal::parse(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))

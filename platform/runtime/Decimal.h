@@ -28,7 +28,13 @@ public:
     static std::optional<Decimal> parse(std::string_view text);
     // A double rounded to the given places (for REAL fields and outside numbers, never for arithmetic).
     static Decimal fromDouble(double v, int places = maxPlaces);
-    static Decimal fromParts(Mantissa mantissa, int places);
+    static constexpr Decimal fromParts(Mantissa mantissa, int places)
+    {
+        Decimal d;
+        d.m_ = mantissa;
+        d.places_ = places;
+        return d;
+    }
 
     Mantissa mantissa() const { return m_; }
     int places() const { return places_; }
@@ -85,10 +91,15 @@ public:
     static constexpr int places = Places;
 
     Dec() = default;
-    Dec(const Decimal& v) : v_(v.rescale(Places)) {}
+    // A value already at the field's places (every stored one) is taken as it is.
+    Dec(const Decimal& v) : v_(v.places() == Places ? v : v.rescale(Places)) {}
     Dec(int v) : v_(Decimal(v).rescale(Places)) {}
     Dec(long long v) : v_(Decimal(v).rescale(Places)) {}
-    Dec& operator=(const Decimal& v) { v_ = v.rescale(Places); return *this; }
+    Dec& operator=(const Decimal& v)
+    {
+        v_ = v.places() == Places ? v : v.rescale(Places);
+        return *this;
+    }
     Dec& operator=(int v) { v_ = Decimal(v).rescale(Places); return *this; }
     Dec& operator+=(const Decimal& b) { return *this = v_ + b; }
     Dec& operator-=(const Decimal& b) { return *this = v_ - b; }

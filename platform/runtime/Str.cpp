@@ -18,6 +18,9 @@ std::size_t utf8Length(std::string_view text)
 
 std::string_view utf8Left(std::string_view text, std::size_t n)
 {
+    // No text has more characters than bytes.
+    if (n >= text.size())
+        return text;
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isContinuation(static_cast<unsigned char>(text[i])))

@@ -1,5 +1,7 @@
 #include "platform/runtime/TextRecords.h"
 
+#include "platform/runtime/FileLock.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Str.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace tespr {
@@ -43,13 +46,27 @@ std::size_t putZeroFilled(char* at, std::size_t width, unsigned long long value)
         std::fill(at, at + width, '0');
         return 1;
     }
+    // Two digits a division.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     char digits[20];
     char* const end = digits + sizeof digits;
     char* p = end;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        p -= 2;
+        p[0] = pairs[pair];
+        p[1] = pairs[pair + 1];
+    }
+    if (value >= 10) {
+        p -= 2;
+        p[0] = pairs[value * 2];
+        p[1] = pairs[value * 2 + 1];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
     const std::size_t n = std::size_t(end - p);
     const std::size_t kept = std::min(n, width);
     std::fill(at, at + (width - kept), '0');
@@ -88,9 +105,13 @@ std::string quotedCsvRecord(const std::vector<std::string>& fields)
     return out;
 }
 
-int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)
+namespace {
+
+// Makes a new owner-only file beside `path`, has `fill` write it (answering 0 or an errno) and renames it
+// into place: O_EXCL makes sure no other file, and no link, is written through.
+template <class Fill>
+int replaceWhole(const std::filesystem::path& path, Fill&& fill)
 {
-    // A name of its own beside the target: O_EXCL makes sure no other file, and no link, is written through.
     std::random_device seed;
     std::filesystem::path temp;
     int fd = -1;
@@ -103,28 +124,7 @@ int writeTextFile(const std::filesystem::path& path, const std::vector<std::stri
     }
     if (fd < 0)
         return EEXIST;
-    int failed = 0;
-    // The lines go out a megabyte at a time: a file of many megabytes is never held twice in memory.
-    std::string text;
-    auto flush = [&] {
-        for (std::size_t at = 0; at < text.size() && !failed;) {
-            const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-            if (n < 0 && errno != EINTR)
-                failed = errno;
-            else if (n > 0)
-                at += std::size_t(n);
-        }
-        text.clear();
-    };
-    constexpr std::size_t chunk = std::size_t(1) << 20;
-    text.reserve(chunk);
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-        if (text.size() >= chunk)
-            flush();
-    }
-    flush();
+    int failed = fill(fd);
     if (::close(fd) != 0 && !failed)
         failed = errno;
     if (!failed && ::rename(temp.c_str(), path.c_str()) != 0)
@@ -132,6 +132,138 @@ int writeTextFile(const std::filesystem::path& path, const std::vector<std::stri
     if (failed)
         ::unlink(temp.c_str());
     return failed;
+}
+
+// All of `v`'s buffers, whatever part of them each writev takes.
+int writeAllOf(int fd, iovec* v, int count)
+{
+    while (count > 0) {
+        const ssize_t n = ::writev(fd, v, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        auto left = std::size_t(n);
+        for (; count > 0 && left >= v->iov_len; --count, ++v)
+            left -= v->iov_len;
+        if (count > 0) {
+            v->iov_base = static_cast<char*>(v->iov_base) + left;
+            v->iov_len -= left;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    return replaceWhole(path, [&](int fd) {
+        // Each line and its CRLF straight from where they are, a batch of lines a call: nothing is copied.
+        static constexpr char crlf[] = "\r\n";
+        constexpr std::size_t batch = 512;
+        iovec v[2 * batch];
+        for (std::size_t from = 0; from < lines.size(); from += batch) {
+            const std::size_t to = std::min(lines.size(), from + batch);
+            int count = 0;
+            for (std::size_t i = from; i < to; ++i) {
+                v[count++] = {const_cast<char*>(lines[i].data()), lines[i].size()};
+                v[count++] = {const_cast<char*>(crlf), 2};
+            }
+            if (int failed = writeAllOf(fd, v, count))
+                return failed;
+        }
+        return 0;
+    });
+}
+
+int writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    return replaceWhole(path, [&](int fd) {
+        errno = 0;
+        return writeAll(fd, bytes.data(), bytes.size()) ? 0 : (errno ? errno : EIO);
+    });
+}
+
+int copyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int failed = replaceWhole(to, [&](int out) -> int {
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+                return errno;
+            // Where the kernel cannot copy between the two, the rest through a buffer.
+            std::string buffer(std::size_t(1) << 18, '\0');
+            for (;;) {
+                const ssize_t got = ::read(in, buffer.data(), buffer.size());
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return errno;
+                if (got == 0)
+                    return 0;
+                errno = 0;
+                if (!writeAll(out, buffer.data(), std::size_t(got)))
+                    return errno ? errno : EIO;
+            }
+        }
+    });
+    ::close(in);
+    return failed;
+}
+
+namespace {
+constexpr std::size_t kTempTextChunk = std::size_t(1) << 18;
+}
+
+TempTextFile::TempTextFile(std::string_view prefix, std::string_view extension)
+    : path_(uniqueTempFile(prefix, extension))
+{
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd_ < 0)
+        failed_ = errno;
+    pending_.reserve(kTempTextChunk + 1024);
+}
+
+TempTextFile::~TempTextFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+}
+
+void TempTextFile::add(std::string_view record)
+{
+    pending_.append(record).append("\r\n");
+    if (pending_.size() >= kTempTextChunk)
+        flush();
+}
+
+void TempTextFile::flush()
+{
+    errno = 0;
+    if (!failed_ && !pending_.empty() && !writeAll(fd_, pending_.data(), pending_.size()))
+        failed_ = errno ? errno : EIO;
+    pending_.clear();
+}
+
+int TempTextFile::finish()
+{
+    flush();
+    if (fd_ >= 0 && ::close(fd_) != 0 && !failed_)
+        failed_ = errno;
+    fd_ = -1;
+    return failed_;
 }
 
 namespace {
@@ -308,8 +440,41 @@ std::pair<char32_t, std::size_t> codePoint(std::string_view s, std::size_t at)
 
 } // namespace
 
+namespace {
+
+// Whether every byte of `text` is ASCII; a pass the compiler can do many bytes at a time.
+bool plainAscii(std::string_view text)
+{
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
+// ASCII bytes folded as the record writes them: blanks for control characters, and capitals if asked.
+void foldAscii(const char* from, std::size_t n, char* to, bool capitals)
+{
+    auto blanked = [](unsigned char c) -> unsigned char { return c < 0x20 || c == 0x7F ? ' ' : c; };
+    if (capitals)
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned char c = blanked(static_cast<unsigned char>(from[i]));
+            to[i] = static_cast<char>(static_cast<unsigned char>(c - 'a') < 26 ? c - ('a' - 'A') : c);
+        }
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = static_cast<char>(blanked(static_cast<unsigned char>(from[i])));
+}
+
+} // namespace
+
 AsciiText asciiCapitals(std::string_view utf8)
 {
+    if (plainAscii(utf8)) {
+        AsciiText out;
+        out.text.resize(utf8.size());
+        foldAscii(utf8.data(), utf8.size(), out.text.data(), true);
+        return out;
+    }
     AsciiText out = asciiLetters(utf8);
     for (char& c : out.text)
         if (c >= 'a' && c <= 'z')
@@ -320,6 +485,11 @@ AsciiText asciiCapitals(std::string_view utf8)
 AsciiText asciiLetters(std::string_view utf8)
 {
     AsciiText out;
+    if (plainAscii(utf8)) {
+        out.text.resize(utf8.size());
+        foldAscii(utf8.data(), utf8.size(), out.text.data(), false);
+        return out;
+    }
     out.text.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const auto [c, bytes] = codePoint(utf8, at);
@@ -343,16 +513,9 @@ AsciiText asciiLetters(std::string_view utf8)
 std::string putAscii(char* at, std::size_t width, std::string_view utf8, bool capitals)
 {
     // A plain ASCII value folds byte for byte (its blanks for control characters, its capitals).
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (plainAscii(utf8)) {
         const std::size_t n = std::min(width, utf8.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            char c = utf8[i];
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                c = ' ';
-            else if (capitals && c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-            at[i] = c;
-        }
+        foldAscii(utf8.data(), n, at, capitals);
         std::fill(at + n, at + width, ' ');
         return {};
     }

@@ -64,6 +64,34 @@ std::string quotedCsvRecord(const std::vector<std::string>& fields);
 // it that is renamed into place, so that no reader sees half a file and a failed write leaves the file that
 // was there. Answers 0, or the errno of the step that failed.
 int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// The same with the file's whole text, its line ends in it.
+int writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+// The file at `from` copied as the whole of the file at `to`, in the same way (the kernel copies the bytes
+// where it can). Answers 0 or an errno.
+int copyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A text file of the process's own, made in its private temporary folder and written a record at a time,
+// each ended by CRLF, in quarter megabytes: a file of many megabytes is never held whole in memory. It is
+// removed when this ends, unless it was moved away.
+class TempTextFile {
+public:
+    TempTextFile(std::string_view prefix, std::string_view extension);
+    ~TempTextFile();
+    TempTextFile(const TempTextFile&) = delete;
+    TempTextFile& operator=(const TempTextFile&) = delete;
+
+    void add(std::string_view record);
+    // Everything added written and the file closed: 0, or the errno of the first write that failed.
+    int finish();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    void flush();
+    std::filesystem::path path_;
+    int fd_ = -1;
+    int failed_ = 0;
+    std::string pending_;
+};
 
 // One record of a delimited file as RFC 4180 reads it.
 struct DelimitedRecord {

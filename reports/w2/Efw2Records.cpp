@@ -13,9 +13,11 @@
 
 namespace tespr::efw2 {
 
-Record::Record(std::string_view identifier) : text_(kRecordLength, ' ')
+Record::Record(std::string_view identifier)
 {
-    text_.replace(0, identifier.size(), identifier);
+    text_.fill(' ');
+    identifier = identifier.substr(0, kRecordLength);
+    std::copy(identifier.begin(), identifier.end(), text_.begin());
 }
 
 Record& Record::text(int from, int to, std::string_view value)
@@ -26,10 +28,17 @@ Record& Record::text(int from, int to, std::string_view value)
     return *this;
 }
 
+Record& Record::block(int from, std::string_view folded)
+{
+    const std::size_t at = static_cast<std::size_t>(from - 1);
+    folded = folded.substr(0, kRecordLength - std::min(at, kRecordLength));
+    std::copy(folded.begin(), folded.end(), text_.begin() + static_cast<std::ptrdiff_t>(at));
+    return *this;
+}
+
 Record& Record::zeros(int from, int to)
 {
-    text_.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1),
-                  static_cast<std::size_t>(to - from + 1), '0');
+    std::fill_n(text_.data() + (from - 1), to - from + 1, '0');
     return *this;
 }
 
@@ -46,10 +55,11 @@ Record& Record::money(int from, int to, long long cents, std::string_view name)
     return *this;
 }
 
-long long Record::put(int from, int to, long long cents, std::string_view name)
+long long Record::putAmount(int from, int to, long long cents, std::string_view name)
 {
     const std::size_t width = static_cast<std::size_t>(to - from + 1);
-    if (cents < 0 || decimalDigits(static_cast<unsigned long long>(cents)) > width) {
+    // Written first: an amount too long for its field is then told by its digits, and zeroed.
+    if (cents < 0 || putZeroFilled(text_.data() + (from - 1), width, static_cast<unsigned long long>(cents)) > width) {
         const std::string where =
             std::string(name) + " [Position " + std::to_string(from) + " through " + std::to_string(to) + "]";
         faults_.push_back({where, std::to_string(cents),
@@ -58,11 +68,10 @@ long long Record::put(int from, int to, long long cents, std::string_view name)
         zeros(from, to);
         return 0;
     }
-    putZeroFilled(text_.data() + (from - 1), width, static_cast<unsigned long long>(cents));
     return cents;
 }
 
-long long toCents(const Decimal& amount)
+long long centsOf(const Decimal& amount)
 {
     constexpr auto most = std::numeric_limits<long long>::max();
     // Most amounts are at two places or fewer: their cents are a product, with nothing to round.
@@ -74,11 +83,12 @@ long long toCents(const Decimal& amount)
     return m > most ? most : (m < -most ? -most : static_cast<long long>(m));
 }
 
-std::string upperText(std::string_view text) { return upper(clip(text)); }
+std::string upperText(std::string_view text) { return upper(clipView(text)); }
 
 std::string nameText(std::string_view text, bool everyComma)
 {
-    std::string out = upperText(trim(text));
+    const std::size_t first = text.find_first_not_of(' ');
+    std::string out = upperText(first == std::string_view::npos ? std::string_view() : text.substr(first));
     if (everyComma) {
         std::erase(out, ',');
     } else if (auto at = out.find(','); at != std::string::npos) {

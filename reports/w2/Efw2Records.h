@@ -4,7 +4,10 @@
 // malformed record.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,23 +32,44 @@ public:
     explicit Record(std::string_view identifier);
     // Left-justified, blank-filled, cut to the field.
     Record& text(int from, int to, std::string_view value);
+    // A block of this file's text already folded for one record (EmployeeBlock::text), copied as it is.
+    Record& block(int from, std::string_view folded);
     Record& zeros(int from, int to);
     // Whole cents, right-justified and zero-filled; a negative amount or one wider than the field is a
     // fault of the record (`name` names the field in it) and the field is zeros.
     Record& money(int from, int to, long long cents, std::string_view name);
     // As money(); the cents the field holds (0 when refused), for the totals.
-    long long put(int from, int to, long long cents, std::string_view name);
+    long long put(int from, int to, long long cents, std::string_view name)
+    {
+        // Most of a record's amounts are none.
+        if (cents == 0) {
+            std::fill_n(text_.data() + (from - 1), to - from + 1, '0');
+            return 0;
+        }
+        return putAmount(from, to, cents, name);
+    }
     Record& count(int from, int to, long long n);
-    const std::string& str() const { return text_; }
+    std::string_view str() const { return {text_.data(), text_.size()}; }
     const std::vector<FieldFault>& faults() const { return faults_; }
 
 private:
-    std::string text_;
+    long long putAmount(int from, int to, long long cents, std::string_view name);
+    std::array<char, kRecordLength> text_;   // in place: a file makes several records an employee
     std::vector<FieldFault> faults_;
 };
 
 // A two-decimal amount in cents, rounded half away from zero.
-long long toCents(const Decimal& amount);
+long long centsOf(const Decimal& amount);
+inline long long toCents(const Decimal& amount)
+{
+    // An amount at two places (every stored one) is its mantissa.
+    constexpr Decimal::Mantissa most = std::numeric_limits<long long>::max();
+    if (amount.isZero())
+        return 0;
+    if (amount.places() == 2 && amount.mantissa() <= most && amount.mantissa() >= -most)
+        return static_cast<long long>(amount.mantissa());
+    return centsOf(amount);
+}
 
 // The values the text rules make: upper case, trailing blanks gone; a name without commas (`everyComma`)
 // or without its first one; a deformatted value without separators and blanks.

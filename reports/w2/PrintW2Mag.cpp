@@ -190,7 +190,7 @@ private:
     std::string ascii(std::string_view value, std::string_view field, std::string_view ssnOrEin, std::string_view code);
     void addressFaults(const std::string& delivery, const std::string& location, int deliveryFrom,
                        std::string_view ssnOrEin, std::string_view code);
-    bool writeFile(const fs::path& path);
+    bool copyFile(const fs::path& from, const fs::path& path);
 
     Session& s_;
     WindowManager& w_;
@@ -208,12 +208,16 @@ private:
     std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     std::vector<long long> codeCents_;   // and the cents each code's field holds
     CompanyBlock company_;
-    std::vector<std::string> records_;
+    std::optional<TempTextFile> work_;   // the records as they are made, each ended by CR LF
+    std::size_t records_ = 0;
 
     // The employees' year figures, found by number through yearAt_ (-1: none of the year).
     std::vector<YearFigures> years_;
     std::vector<std::int32_t> yearAt_;
-    YearFigures* yearOf(std::uint16_t id) { return yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])]; }
+    YearFigures* yearOf(std::uint16_t id)
+    {
+        return id >= yearAt_.size() || yearAt_[id] < 0 ? nullptr : &years_[std::size_t(yearAt_[id])];
+    }
     std::map<std::uint16_t, DeductionRule> deductionRules_;   // by deduction number
     std::map<std::string, std::vector<Locality>> localities_;   // per state, in locality order
     std::map<std::string, PRSTATE> stateSetup_;
@@ -241,6 +245,41 @@ private:
     std::vector<StateTotal> stateTotals_;
     bool oklahoma_ = false;
 };
+
+// Asks memory for an employee's year figures, and then for the lists they hold, ahead of their use.
+void prefetchFigures(const YearFigures* y)
+{
+    if (!y)
+        return;
+    const char* at = reinterpret_cast<const char*>(y);
+    for (std::size_t line = 0; line < sizeof(YearFigures); line += 64)
+        __builtin_prefetch(at + line);
+}
+void prefetchLists(const YearFigures* y)
+{
+    if (!y)
+        return;
+    __builtin_prefetch(y->deductions.data());
+    __builtin_prefetch(y->states.data());
+    __builtin_prefetch(y->states.data() + 1);
+    __builtin_prefetch(y->filed.data());
+}
+
+// A text the file's folding made (upper-case ASCII, blanks for control characters) as the text rules want
+// it, worked on in place: trailing blanks gone, and leading ones where `leading`; a name's commas gone
+// (nameText's rules for such a text); cut to `width`.
+std::string folded(std::string text, bool leading, bool name = false, std::size_t width = std::string::npos)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    text.resize(end == std::string::npos ? 0 : end + 1);
+    if (leading)
+        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    if (name)
+        std::erase(text, ',');
+    if (text.size() > width)
+        text.resize(width);
+    return text;
+}
 
 // The moment as eight digits of the date and six of the time, as the Maryland records stamp it.
 std::string createdStamp(Session& s)
@@ -274,7 +313,7 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
     e.REFERENCE = reference;
     e.USERENTRY = "[" + std::string(entry) + "]";
     e.ERRORDESCRIPTION = description;
-    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    e.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_);
     e.RECORDINDICATORCODE = code;
     listing_.errors.push_back(std::move(e));
 }
@@ -282,7 +321,8 @@ void Writer::error(std::string_view ssnOrEin, std::string_view reference, std::s
 // A finished record into the file, and every value it could not hold into the error list.
 void Writer::add(const Record& r, std::string_view ssnOrEin)
 {
-    records_.push_back(r.str());
+    work_->add(r.str());
+    ++records_;
     for (const FieldFault& f : r.faults())
         error(ssnOrEin, f.field, f.value, f.description, r.str().substr(0, 2));
 }
@@ -314,7 +354,7 @@ void Writer::addressFaults(const std::string& delivery, const std::string& locat
 bool Writer::load()
 {
     listing_ = {};
-    yearAt_.assign(std::size_t(std::numeric_limits<std::uint16_t>::max()) + 1, -1);
+    yearAt_.clear();
     Alias<SYSTEMS> sys(s_);
     setStored(On<SYSTEMS>(sys));
     if (next(sys) != err::None)
@@ -393,6 +433,8 @@ void Writer::readYearRecords(std::size_t employees)
         while (next(p) == err::None) {
             if (p.EarningsYear != year)
                 continue;
+            if (p.EmployeeID >= yearAt_.size())
+                yearAt_.resize(std::size_t(p.EmployeeID) + 1, -1);   // as far as the numbers in use go
             if (yearAt_[p.EmployeeID] < 0) {
                 yearAt_[p.EmployeeID] = static_cast<std::int32_t>(years_.size());
                 years_.emplace_back();
@@ -660,22 +702,23 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     EmployeeBlock block;
     block.ssn = ssn.substr(ssn.size() - 9);
     const std::string& key = block.ssn;
-    block.first = nameText(ascii(e.first, "Employee First Name [Position 12 through 26]", key, "RW")).substr(0, 15);
-    block.middle = nameText(ascii(e.middle, "Employee Middle Name or Initial [Position 27 through 41]", key, "RW")).substr(0, 15);
-    block.last = nameText(ascii(e.last, "Employee Last Name [Position 42 through 61]", key, "RW")).substr(0, 20);
-    block.suffix = nameText(ascii(e.suffix, "Suffix [Position 62 through 65]", key, "RW")).substr(0, 4);
+    block.first = folded(ascii(e.first, "Employee First Name [Position 12 through 26]", key, "RW"), true, true, 15);
+    block.middle =
+        folded(ascii(e.middle, "Employee Middle Name or Initial [Position 27 through 41]", key, "RW"), true, true, 15);
+    block.last = folded(ascii(e.last, "Employee Last Name [Position 42 through 61]", key, "RW"), true, true, 20);
+    block.suffix = folded(ascii(e.suffix, "Suffix [Position 62 through 65]", key, "RW"), true, true, 4);
     if (auto dot = block.suffix.find('.'); dot != std::string::npos)
         block.suffix.erase(dot);
     std::tie(block.delivery, block.location) =
-        addressFields(upperText(trim(ascii(e.address1, "Delivery Address [Position 88 through 109]", key, "RW"))),
-                      upperText(trim(ascii(e.address2, "Location Address [Position 66 through 87]", key, "RW"))));
-    block.city = upperText(ascii(e.city, "City [Position 110 through 131]", key, "RW"));
+        addressFields(folded(ascii(e.address1, "Delivery Address [Position 88 through 109]", key, "RW"), true),
+                      folded(ascii(e.address2, "Location Address [Position 66 through 87]", key, "RW"), true));
+    block.city = folded(ascii(e.city, "City [Position 110 through 131]", key, "RW"), false);
     block.state = upperText(e.state);
     std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
 
     const std::string blockText = block.text();
     Record rw("RW");
-    rw.text(3, 187, blockText);
+    rw.block(3, blockText);
     // The places in `amounts` of those the checks and the state records use.
     constexpr std::size_t wagesAt = 0, federalAt = 1, ssWagesAt = 2, mcWagesAt = 4, ssTipsAt = 6;
     const std::pair<Field, Decimal> amounts[] = {
@@ -816,7 +859,7 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
             total = stateTotals_.insert(stateTotals_.end(), StateTotal{.state = state, .code = stateCode(state)});
         const std::string_view stateNumber = total->code;
         Record rs("RS");
-        rs.text(10, 194, blockText).text(248, 267, account);
+        rs.block(10, blockText).text(248, 267, account);
         // What the fields the state's total adds hold, in cents (0 when refused or not written).
         long long wagesCents = rs.put(276, 286, toCents(sf.wages), "State Taxable Wages");
         long long taxCents = rs.put(287, 297, toCents(sf.tax), "State Income Tax Withheld");
@@ -924,10 +967,10 @@ void Writer::writeTotals()
     listing_.recordsTested = static_cast<std::uint32_t>(rw_ + 4);
 }
 
-// One file written whole with the run's records; false (the clerk told) when it could not be.
-bool Writer::writeFile(const fs::path& path)
+// The file written at `from` copied whole to `path`; false (the clerk told) when it could not be.
+bool Writer::copyFile(const fs::path& from, const fs::path& path)
 {
-    if (const int failed = writeTextFile(path, records_)) {
+    if (const int failed = copyWholeFile(from, path)) {
         message(s_, std::string(std::strerror(failed)) + " creating upload file " + path.string() + ".", "NOTE...",
                 Icon::Exclamation);
         return false;
@@ -939,15 +982,7 @@ bool Writer::writeFile(const fs::path& path)
 // definition names (a file there replaced only on the clerk's word); the Oklahoma copy; the folder shown.
 bool Writer::deliver()
 {
-    struct WorkFile {
-        fs::path path = uniqueTempFile("w2file", ".txt");
-        ~WorkFile()
-        {
-            std::error_code ec;
-            fs::remove(path, ec);
-        }
-    } work;
-    if (const int failed = writeTextFile(work.path, records_)) {
+    if (const int failed = work_->finish()) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "NOTE...", Icon::Exclamation);
         return false;
     }
@@ -982,11 +1017,11 @@ bool Writer::deliver()
         message(s_, "The file " + target.path.string() + " already exists.|Do you want to replace it?", "Replace File?",
                 Icon::Question, "&Yes|&No", 2) != 1)
         return false;
-    // The private file written above becomes the target where both are on one file system (a rename
-    // replaces a file there whole, as the writer does); elsewhere the target is written anew.
+    // The private file written as the records were made becomes the target where both are on one file
+    // system (a rename replaces a file there whole, as the writer does); elsewhere it is copied there anew.
     std::error_code moved;
-    fs::rename(work.path, target.path, moved);
-    if (moved && !writeFile(target.path))
+    fs::rename(work_->path(), target.path, moved);
+    if (moved && !copyFile(work_->path(), target.path))
         return false;
     clerkFileWritten(s_, target.path.string());
     message(s_, "Electronic file was saved as: " + target.path.string() +
@@ -1000,7 +1035,7 @@ bool Writer::deliver()
             message(s_, "The file " + copy.string() + " already exists.|Do you want to replace it?", "Replace File?",
                     Icon::Question, "&Yes|&No", 2) != 1)
             return false;
-        if (!writeFile(copy))
+        if (!copyFile(target.path, copy))
             return false;
         clerkFileWritten(s_, copy.string());
         message(s_, "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
@@ -1066,11 +1101,17 @@ bool Writer::run()
             return false;
         }
 
-    // RA, RE, an RW and an RS or two per employee, the totals: the list never moves its records as it grows.
-    records_.reserve(3 * employees.size() + 8);
+    work_.emplace("w2file", ".txt");
     writeCompanyRecords();
     long long done = 0;
-    for (const Person& e : employees) {
+    for (std::size_t i = 0; i < employees.size(); ++i) {
+        const Person& e = employees[i];
+        // The employees go in name order and their figures lie in number order: the figures of the ones
+        // next are asked of memory while this one is written.
+        if (i + 2 < employees.size())
+            prefetchFigures(yearOf(employees[i + 2].id));
+        if (i + 1 < employees.size())
+            prefetchLists(yearOf(employees[i + 1].id));
         writeEmployee(e, *yearOf(e.id));
         const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
         if (pct != percent_) {

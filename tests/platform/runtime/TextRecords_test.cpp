@@ -58,6 +58,8 @@ TEST(TextRecords, DigitFieldsAreZeroFilledWithinTheirWidth)
     struct Case { unsigned long long value; std::size_t width; const char* out; std::size_t digits; } cases[] = {
         {0, 4, "0000", 1},
         {7, 1, "7", 1},
+        {10, 3, "010", 2},
+        {100, 3, "100", 3},
         {520000000, 11, "00520000000", 9},
         {123456789, 9, "123456789", 9},
         {1234567, 4, "4567", 7},
@@ -181,5 +183,44 @@ TEST(TextRecords, AWrittenFileIsWholeOrLeavesTheOldOne)
     // A folder that is not there: the errno of the create, and nothing left behind.
     EXPECT_EQ(writeTextFile(folder / "missing" / "x.csv", {"x"}), ENOENT);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
+}
+
+// A file of many records, written a record at a time and by whole lines (more than one write's worth of
+// each), copied whole over a file that was there; the private file goes when its writer does.
+TEST(TextRecords, AFileWrittenRecordByRecordIsCopiedWhole)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("textcopy" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::vector<std::string> lines;
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+        lines.push_back(std::to_string(i) + std::string(std::size_t(i % 300), 'x'));
+        expected += lines.back() + "\r\n";
+    }
+    std::filesystem::path kept;
+    {
+        TempTextFile work("records", ".txt");
+        kept = work.path();
+        for (const std::string& l : lines)
+            work.add(l);
+        ASSERT_EQ(work.finish(), 0);
+        EXPECT_EQ(read(work.path()), expected);
+        const auto target = folder / "copy.txt";
+        ASSERT_EQ(writeTextFile(target, {"old"}), 0);
+        ASSERT_EQ(copyWholeFile(work.path(), target), 0);
+        EXPECT_EQ(read(target), expected);
+        // A source that is not there: its errno, and the target as it was.
+        EXPECT_EQ(copyWholeFile(folder / "missing.txt", target), ENOENT);
+        EXPECT_EQ(read(target), expected);
+        ASSERT_EQ(writeTextFile(folder / "lines.txt", lines), 0);
+        EXPECT_EQ(read(folder / "lines.txt"), expected);
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
     std::filesystem::remove_all(folder);
 }
