@@ -221,6 +221,8 @@ long long Decimal::toInt() const
 // places could leave the 128 bits (1e23 against 1e-16 needs 40 digits).
 int Decimal::compare(const Decimal& a, const Decimal& b)
 {
+    if (a.places_ == b.places_)   // most figures compared are of the same field or kind
+        return a.m_ < b.m_ ? -1 : (a.m_ > b.m_ ? 1 : 0);
     const M pa = pow10(a.places_), pb = pow10(b.places_);
     const M wa = a.m_ / pa, wb = b.m_ / pb;
     if (wa != wb)
@@ -237,6 +239,9 @@ int Decimal::compare(const Decimal& a, const Decimal& b)
 // finer operand) before any integer digit would be.
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
+    // Most sums are of amounts at the same places: nothing to align or round.
+    if (M r; a.places_ == b.places_ && !__builtin_add_overflow(a.m_, b.m_, &r) && r <= kLimit && r >= -kLimit)
+        return Decimal::fromParts(r, a.places_);
     const Decimal& fine = a.places_ >= b.places_ ? a : b;
     const Decimal& coarse = a.places_ >= b.places_ ? b : a;
     for (int p = fine.places_; p >= coarse.places_; --p) {
