@@ -347,7 +347,7 @@ void writeCostlyForm(const std::filesystem::path& file)
         << "band kind=header height=10000 newpage=0\n";
     for (int x = 0; x < 5000; x += 1000)
         out << "  text x=" << x << " y=0 width=150 height=10000 font=\"Arial\" size=8 value=\"" << words << "\"\n";
-    for (int band = 0; band < 9000; ++band)
+    for (int band = 0; band < 20000; ++band)
         out << "band kind=detail height=10 newpage=1\n";
 }
 
@@ -362,7 +362,7 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
     ASSERT_TRUE(load.form) << load.error;
     ASSERT_LT(std::filesystem::file_size(file), 1u << 20);
     company.add(SYSTEMS{.PRCheckFilename = file.string()});
-    // A second: an optimised build lays the form's pages out in less than three.
+    // A second: an optimised build takes twice that and more to lay the form's pages out.
     start([](ServeOptions& o) { o.sessionCpuSeconds = 1; });
     BrowserClerk ann = signedIn("ANN"), bob = signedIn("BOB");
 
