@@ -177,14 +177,6 @@ int writeTextFile(const std::filesystem::path& path, const std::vector<std::stri
     });
 }
 
-int writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
-{
-    return replaceWhole(path, [&](int fd) {
-        errno = 0;
-        return writeAll(fd, bytes.data(), bytes.size()) ? 0 : (errno ? errno : EIO);
-    });
-}
-
 int copyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

@@ -64,8 +64,6 @@ std::string quotedCsvRecord(const std::vector<std::string>& fields);
 // it that is renamed into place, so that no reader sees half a file and a failed write leaves the file that
 // was there. Answers 0, or the errno of the step that failed.
 int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
-// The same with the file's whole text, its line ends in it.
-int writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 // The file at `from` copied as the whole of the file at `to`, in the same way (the kernel copies the bytes
 // where it can). Answers 0 or an errno.
 int copyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to);

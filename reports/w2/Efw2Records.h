@@ -58,7 +58,8 @@ private:
     std::vector<FieldFault> faults_;
 };
 
-// A two-decimal amount in cents, rounded half away from zero.
+// A two-decimal amount in cents, rounded half away from zero (centsOf: any amount; toCents first takes
+// the amounts that need no work).
 long long centsOf(const Decimal& amount);
 inline long long toCents(const Decimal& amount)
 {
