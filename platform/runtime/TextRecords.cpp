@@ -1,6 +1,5 @@
 #include "platform/runtime/TextRecords.h"
 
-#include "platform/runtime/FileLock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Str.h"
 
@@ -154,6 +153,28 @@ int writeAllOf(int fd, iovec* v, int count)
     return 0;
 }
 
+// All of `size` bytes at `data`: 0, or the errno of the write that failed.
+int writeBytes(int fd, const char* data, std::size_t size)
+{
+    iovec v{const_cast<char*>(data), size};
+    return writeAllOf(fd, &v, 1);
+}
+
+// What is left of `in` to its end, through a buffer.
+int copyByReading(int in, int out)
+{
+    std::string buffer(std::size_t(1) << 18, '\0');
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : 0;
+        if (int failed = writeBytes(out, buffer.data(), std::size_t(got)))
+            return failed;
+    }
+}
+
 } // namespace
 
 int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)
@@ -194,19 +215,7 @@ int copyWholeFile(const std::filesystem::path& from, const std::filesystem::path
             if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
                 return errno;
             // Where the kernel cannot copy between the two, the rest through a buffer.
-            std::string buffer(std::size_t(1) << 18, '\0');
-            for (;;) {
-                const ssize_t got = ::read(in, buffer.data(), buffer.size());
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got < 0)
-                    return errno;
-                if (got == 0)
-                    return 0;
-                errno = 0;
-                if (!writeAll(out, buffer.data(), std::size_t(got)))
-                    return errno ? errno : EIO;
-            }
+            return copyByReading(in, out);
         }
     });
     ::close(in);
@@ -243,9 +252,8 @@ void TempTextFile::add(std::string_view record)
 
 void TempTextFile::flush()
 {
-    errno = 0;
-    if (!failed_ && !pending_.empty() && !writeAll(fd_, pending_.data(), pending_.size()))
-        failed_ = errno ? errno : EIO;
+    if (!failed_ && !pending_.empty())
+        failed_ = writeBytes(fd_, pending_.data(), pending_.size());
     pending_.clear();
 }
 
@@ -459,27 +467,15 @@ void foldAscii(const char* from, std::size_t n, char* to, bool capitals)
 
 } // namespace
 
-AsciiText asciiCapitals(std::string_view utf8)
-{
-    if (plainAscii(utf8)) {
-        AsciiText out;
-        out.text.resize(utf8.size());
-        foldAscii(utf8.data(), utf8.size(), out.text.data(), true);
-        return out;
-    }
-    AsciiText out = asciiLetters(utf8);
-    for (char& c : out.text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+namespace {
 
-AsciiText asciiLetters(std::string_view utf8)
+// asciiLetters, and asciiCapitals where `capitals`.
+AsciiText asciiText(std::string_view utf8, bool capitals)
 {
     AsciiText out;
     if (plainAscii(utf8)) {
         out.text.resize(utf8.size());
-        foldAscii(utf8.data(), utf8.size(), out.text.data(), false);
+        foldAscii(utf8.data(), utf8.size(), out.text.data(), capitals);
         return out;
     }
     out.text.reserve(utf8.size());
@@ -499,8 +495,17 @@ AsciiText asciiLetters(std::string_view utf8)
         if (out.unfolded.find(found) == std::string::npos)
             out.unfolded += found;
     }
+    if (capitals)
+        for (char& c : out.text)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
+
+} // namespace
+
+AsciiText asciiCapitals(std::string_view utf8) { return asciiText(utf8, true); }
+AsciiText asciiLetters(std::string_view utf8) { return asciiText(utf8, false); }
 
 std::string putAscii(char* at, std::size_t width, std::string_view utf8, bool capitals)
 {
@@ -511,7 +516,7 @@ std::string putAscii(char* at, std::size_t width, std::string_view utf8, bool ca
         std::fill(at + n, at + width, ' ');
         return {};
     }
-    AsciiText a = capitals ? asciiCapitals(utf8) : asciiLetters(utf8);
+    AsciiText a = asciiText(utf8, capitals);
     const std::size_t m = std::min(width, a.text.size());
     std::copy(a.text.begin(), a.text.begin() + std::ptrdiff_t(m), at);
     std::fill(at + m, at + width, ' ');

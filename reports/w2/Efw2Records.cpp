@@ -36,12 +36,6 @@ Record& Record::block(int from, std::string_view folded)
     return *this;
 }
 
-Record& Record::zeros(int from, int to)
-{
-    std::fill_n(text_.data() + (from - 1), to - from + 1, '0');
-    return *this;
-}
-
 Record& Record::count(int from, int to, long long n)
 {
     putZeroFilled(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1),
@@ -83,12 +77,19 @@ long long centsOf(const Decimal& amount)
     return m > most ? most : (m < -most ? -most : static_cast<long long>(m));
 }
 
-std::string upperText(std::string_view text) { return upper(clipView(text)); }
-
-std::string nameText(std::string_view text, bool everyComma)
+std::string upperText(std::string text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    std::string out = upperText(first == std::string_view::npos ? std::string_view() : text.substr(first));
+    text.resize(clipView(text).size());
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string nameText(std::string text, bool everyComma)
+{
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    std::string out = upperText(std::move(text));
     if (everyComma) {
         std::erase(out, ',');
     } else if (auto at = out.find(','); at != std::string::npos) {

@@ -34,7 +34,11 @@ public:
     Record& text(int from, int to, std::string_view value);
     // A block of this file's text already folded for one record (EmployeeBlock::text), copied as it is.
     Record& block(int from, std::string_view folded);
-    Record& zeros(int from, int to);
+    Record& zeros(int from, int to)
+    {
+        std::fill_n(text_.data() + (from - 1), to - from + 1, '0');
+        return *this;
+    }
     // Whole cents, right-justified and zero-filled; a negative amount or one wider than the field is a
     // fault of the record (`name` names the field in it) and the field is zeros.
     Record& money(int from, int to, long long cents, std::string_view name);
@@ -42,11 +46,7 @@ public:
     long long put(int from, int to, long long cents, std::string_view name)
     {
         // Most of a record's amounts are none.
-        if (cents == 0) {
-            std::fill_n(text_.data() + (from - 1), to - from + 1, '0');
-            return 0;
-        }
-        return putAmount(from, to, cents, name);
+        return cents == 0 ? (zeros(from, to), 0) : putAmount(from, to, cents, name);
     }
     Record& count(int from, int to, long long n);
     std::string_view str() const { return {text_.data(), text_.size()}; }
@@ -74,8 +74,10 @@ inline long long toCents(const Decimal& amount)
 
 // The values the text rules make: upper case, trailing blanks gone; a name without commas (`everyComma`)
 // or without its first one; a deformatted value without separators and blanks.
-std::string upperText(std::string_view text);
-std::string nameText(std::string_view text, bool everyComma = true);
+// Both work on the text they are given, in place.
+std::string upperText(std::string text);
+inline std::string upperText(std::string_view text) { return upperText(std::string(text)); }
+std::string nameText(std::string text, bool everyComma = true);
 std::string deformatted(std::string_view text);
 
 // The company block of the submitter and employer records (and Maryland's state total).

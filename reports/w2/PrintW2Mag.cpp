@@ -246,41 +246,6 @@ private:
     bool oklahoma_ = false;
 };
 
-// Asks memory for an employee's year figures, and then for the lists they hold, ahead of their use.
-void prefetchFigures(const YearFigures* y)
-{
-    if (!y)
-        return;
-    const char* at = reinterpret_cast<const char*>(y);
-    for (std::size_t line = 0; line < sizeof(YearFigures); line += 64)
-        __builtin_prefetch(at + line);
-}
-void prefetchLists(const YearFigures* y)
-{
-    if (!y)
-        return;
-    __builtin_prefetch(y->deductions.data());
-    __builtin_prefetch(y->states.data());
-    __builtin_prefetch(y->states.data() + 1);
-    __builtin_prefetch(y->filed.data());
-}
-
-// A text the file's folding made (upper-case ASCII, blanks for control characters) as the text rules want
-// it, worked on in place: trailing blanks gone, and leading ones where `leading`; a name's commas gone
-// (nameText's rules for such a text); cut to `width`.
-std::string folded(std::string text, bool leading, bool name = false, std::size_t width = std::string::npos)
-{
-    const std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    if (leading)
-        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-    if (name)
-        std::erase(text, ',');
-    if (text.size() > width)
-        text.resize(width);
-    return text;
-}
-
 // The moment as eight digits of the date and six of the time, as the Maryland records stamp it.
 std::string createdStamp(Session& s)
 {
@@ -702,17 +667,16 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     EmployeeBlock block;
     block.ssn = ssn.substr(ssn.size() - 9);
     const std::string& key = block.ssn;
-    block.first = folded(ascii(e.first, "Employee First Name [Position 12 through 26]", key, "RW"), true, true, 15);
-    block.middle =
-        folded(ascii(e.middle, "Employee Middle Name or Initial [Position 27 through 41]", key, "RW"), true, true, 15);
-    block.last = folded(ascii(e.last, "Employee Last Name [Position 42 through 61]", key, "RW"), true, true, 20);
-    block.suffix = folded(ascii(e.suffix, "Suffix [Position 62 through 65]", key, "RW"), true, true, 4);
+    block.first = nameText(ascii(e.first, "Employee First Name [Position 12 through 26]", key, "RW")).substr(0, 15);
+    block.middle = nameText(ascii(e.middle, "Employee Middle Name or Initial [Position 27 through 41]", key, "RW")).substr(0, 15);
+    block.last = nameText(ascii(e.last, "Employee Last Name [Position 42 through 61]", key, "RW")).substr(0, 20);
+    block.suffix = nameText(ascii(e.suffix, "Suffix [Position 62 through 65]", key, "RW")).substr(0, 4);
     if (auto dot = block.suffix.find('.'); dot != std::string::npos)
         block.suffix.erase(dot);
     std::tie(block.delivery, block.location) =
-        addressFields(folded(ascii(e.address1, "Delivery Address [Position 88 through 109]", key, "RW"), true),
-                      folded(ascii(e.address2, "Location Address [Position 66 through 87]", key, "RW"), true));
-    block.city = folded(ascii(e.city, "City [Position 110 through 131]", key, "RW"), false);
+        addressFields(upperText(trim(ascii(e.address1, "Delivery Address [Position 88 through 109]", key, "RW"))),
+                      upperText(trim(ascii(e.address2, "Location Address [Position 66 through 87]", key, "RW"))));
+    block.city = upperText(ascii(e.city, "City [Position 110 through 131]", key, "RW"));
     block.state = upperText(e.state);
     std::tie(block.zip, block.zipExtension) = splitZip(e.zip);
 
@@ -1104,14 +1068,7 @@ bool Writer::run()
     work_.emplace("w2file", ".txt");
     writeCompanyRecords();
     long long done = 0;
-    for (std::size_t i = 0; i < employees.size(); ++i) {
-        const Person& e = employees[i];
-        // The employees go in name order and their figures lie in number order: the figures of the ones
-        // next are asked of memory while this one is written.
-        if (i + 2 < employees.size())
-            prefetchFigures(yearOf(employees[i + 2].id));
-        if (i + 1 < employees.size())
-            prefetchLists(yearOf(employees[i + 1].id));
+    for (const Person& e : employees) {
         writeEmployee(e, *yearOf(e.id));
         const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
         if (pct != percent_) {
