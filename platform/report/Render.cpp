@@ -82,6 +82,43 @@ const std::vector<Glyph>& micrGlyphs()
 double micrScale(const Font& f) { return f.size / 12.0; }
 double micrAdvance(const Font& f) { return 125.0 * micrScale(f); }
 
+// The E-13B glyphs as a font of their own, one glyph a character of the table, in grid units. A vector
+// surface keeps each glyph's outline once and the line as a text run: drawn as blocks, the MICR line was
+// more than half of a check page's content, every corner a number to format and compress.
+cairo_status_t micrGlyph(cairo_scaled_font_t*, unsigned long glyph, cairo_t* cr, cairo_text_extents_t* extents)
+{
+    // The glyph stands on its baseline, nine rows high.
+    const auto& glyphs = micrGlyphs();
+    if (glyph < glyphs.size()) {
+        for (const Block& b : glyphs[glyph].blocks)
+            cairo_rectangle(cr, b.x, b.y - 9, b.w, b.h);
+        cairo_fill(cr);
+    }
+    extents->x_advance = 125.0 / 13.0;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t micrExtents(cairo_scaled_font_t*, cairo_t*, cairo_font_extents_t* extents)
+{
+    extents->ascent = 9;
+    extents->descent = 0;
+    extents->height = 9;
+    extents->max_x_advance = 125.0 / 13.0;
+    extents->max_y_advance = 0;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_font_face_t* micrFontFace()
+{
+    static cairo_font_face_t* const face = [] {
+        cairo_font_face_t* f = cairo_user_font_face_create();
+        cairo_user_font_face_set_init_func(f, micrExtents);
+        cairo_user_font_face_set_render_glyph_func(f, micrGlyph);
+        return f;
+    }();
+    return face;
+}
+
 void drawMicr(cairo_t* cr, const TextItem& t)
 {
     const double s = micrScale(t.font);
@@ -91,22 +128,32 @@ void drawMicr(cairo_t* cr, const TextItem& t)
     // The glyphs sit in the middle of the line the font's size gives.
     const double top = (t.font.size * 1000.0 / 72.0 - 117.0 * s) / 2;
     const double unit = 13.0 * s;
+    const auto& table = micrGlyphs();
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(t.text.size());
+    for (char ch : t.text) {
+        const char c = char(std::toupper(static_cast<unsigned char>(ch)));
+        for (std::size_t g = 0; g < table.size(); ++g)
+            if (table[g].c == c)
+                glyphs.push_back({g, x0 + (advance - 7 * unit) / 2, top + 9 * unit});
+        x0 += advance;
+    }
+    if (glyphs.empty())
+        return;
     cairo_save(cr);
     cairo_translate(cr, t.x, t.y);
     if (t.angle)
         cairo_rotate(cr, -t.angle * M_PI / 180.0);
     cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
-    for (char ch : t.text) {
-        const char c = char(std::toupper(static_cast<unsigned char>(ch)));
-        for (const Glyph& g : micrGlyphs())
-            if (g.c == c) {
-                const double left = x0 + (advance - 7 * unit) / 2;
-                for (const Block& b : g.blocks)
-                    cairo_rectangle(cr, left + b.x * unit, top + b.y * unit, b.w * unit, b.h * unit);
-            }
-        x0 += advance;
-    }
-    cairo_fill(cr);
+    cairo_set_font_face(cr, micrFontFace());
+    const cairo_matrix_t grid{unit, 0, 0, unit, 0, 0};
+    cairo_set_font_matrix(cr, &grid);
+    // The shapes stand for no text: a reader of the PDF takes nothing out of them, as of the blocks before.
+    const cairo_text_cluster_t none{0, int(glyphs.size())};
+    if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+        cairo_show_text_glyphs(cr, "", 0, glyphs.data(), int(glyphs.size()), &none, 1, cairo_text_cluster_flags_t(0));
+    else
+        cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
     cairo_restore(cr);
 }
 
@@ -369,7 +416,10 @@ private:
 // of a page's texts share a few fonts and building a description costs as much as the shaping.
 class PageLayout {
 public:
-    PageLayout(PangoLayout* layout, GlyphBatch& batch) : layout_(layout), batch_(batch) {}
+    PageLayout(PangoLayout* layout, GlyphBatch& batch, DirectShaper& direct)
+        : layout_(layout), batch_(batch), direct_(direct)
+    {
+    }
     PangoLayout* get() const { return layout_; }
     GlyphBatch& batch() const { return batch_; }
     void set(const Font& f, std::string_view text)
@@ -407,8 +457,36 @@ private:
     PangoLayout* layout_;
     GlyphBatch& batch_;
     std::optional<Font> font_;
-    DirectShaper direct_;
+    DirectShaper& direct_;
 };
+
+// The kinds this thread learnt, kept from page to page while the pages are drawn on one kind of surface,
+// at one scale and in one set of font options: a job's pages learnt them again page by page through
+// pango, each page's first text of every font.
+DirectShaper& keptShaper(cairo_t* cr, PangoContext* ctx)
+{
+    struct Kept {
+        cairo_surface_type_t surface = CAIRO_SURFACE_TYPE_IMAGE;
+        cairo_matrix_t ctm{};
+        std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options{
+            nullptr, cairo_font_options_destroy};
+        DirectShaper shaper;
+    };
+    thread_local Kept kept;
+    const cairo_surface_type_t surface = cairo_surface_get_type(cairo_get_target(cr));
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const cairo_font_options_t* options = pango_cairo_context_get_font_options(ctx);
+    const bool same = kept.options && kept.surface == surface && std::memcmp(&kept.ctm, &ctm, sizeof ctm) == 0 &&
+                      options && cairo_font_options_equal(options, kept.options.get());
+    if (!same) {
+        kept.shaper = DirectShaper{};
+        kept.surface = surface;
+        kept.ctm = ctm;
+        kept.options.reset(options ? cairo_font_options_copy(options) : nullptr);
+    }
+    return kept.shaper;
+}
 
 // The measuring layout of this thread (pango's objects are not shared between threads).
 PangoLayout* measuringLayout()
@@ -850,7 +928,7 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     pango_layout_context_changed(own.get());
     // Whether the target keeps the text beside the glyphs (PDF: searchable, copyable).
     GlyphBatch batch(cr, cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
-    PageLayout layout(own.get(), batch);
+    PageLayout layout(own.get(), batch, keptShaper(cr, pango_layout_get_context(own.get())));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     // Rules and outlines that follow each other in one pen go out as one path stroked once: the same
     // marks, with one drawing operation where a stub's grid had fifty (each one costs the PDF surface

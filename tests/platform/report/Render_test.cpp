@@ -156,16 +156,30 @@ TEST(Render, MicrGlyphsKeepTheE13BPitchAndHeightThroughTheMetafile)
     const auto back = decodeMetafile(bytes.data(), bytes.size());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->texts()[0]->font.family, MicrFace);
+    // Drawn straight to an image, and in a PDF as another reader draws it: one pixel a thousandth of an inch.
     const std::string png = dir.file("micr.png");
-    ASSERT_TRUE(writePng(*back, png, 1000));  // one pixel a thousandth of an inch
-
-    const Ink ink = inkOf(png);
-    const auto cols = runs(ink.cols), rows = runs(ink.rows);
-    ASSERT_EQ(cols.size(), 4u);
-    for (std::size_t i = 1; i < cols.size(); ++i)
-        EXPECT_NEAR(cols[i].first - cols[i - 1].first, 125, 1);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_NEAR(rows[0].second - rows[0].first + 1, 117, 1);
+    ASSERT_TRUE(writePng(*back, png, 1000));
+    const std::string pdf = dir.file("micr.pdf");
+    ASSERT_TRUE(writePdf({*back}, pdf));
+    ASSERT_EQ(test::run({"pdftoppm", "-r", "1000", "-png", "-singlefile", pdf, dir.file("micr-pdf")}).status, 0);
+    for (const std::string& drawn : {png, dir.file("micr-pdf.png")}) {
+        SCOPED_TRACE(drawn);
+        const Ink ink = inkOf(drawn);
+        const auto cols = runs(ink.cols), rows = runs(ink.rows);
+        ASSERT_EQ(cols.size(), 4u);
+        EXPECT_NEAR(cols[0].first, 100 + 17 + 13, 1);  // centred in its pitch, then its own first column
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            EXPECT_NEAR(cols[i].second - cols[i].first + 1, 78, 1);   // '0' is six columns of 0.013 in
+            if (i)
+                EXPECT_NEAR(cols[i].first - cols[i - 1].first, 125, 1);
+        }
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(rows[0].second - rows[0].first + 1, 117, 1);
+    }
+    // The line is not text a reader takes out of the PDF as digits.
+    const test::Ran text = test::run({"pdftotext", pdf, "-"});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.find("0000"), std::string::npos) << text.out;
     EXPECT_EQ(textWidth(Font{std::string(MicrFace), 12}, "C123A"), 625);
 }
 
