@@ -297,10 +297,11 @@ struct Shaped {
 // Most texts of a report page are short runs of ASCII in one of a few fonts. pango lays each one out
 // whole (itemizing, line breaking, a new HarfBuzz buffer and font for every text, each taking references
 // on objects the whole process shares), and pages drawn on several threads spent much of their time
-// passing those objects' cache lines between cores. A page's first text of each font and script goes
-// through pango, which names the font, script, language and features; the text is shaped again here with
-// HarfBuzz straight from them, and only if both shapings agree glyph for glyph do the page's later texts of
-// that kind take this thread's own buffer and font, with no pango layout.
+// passing those objects' cache lines between cores. The first text of each font and script (of a page, or
+// of a PDF's run of pages drawn on one surface) goes through pango, which names the font, script, language
+// and features; the text is shaped again here with HarfBuzz straight from them, and only if both shapings
+// agree glyph for glyph do the later texts of that kind take this thread's own buffer and font, with no
+// pango layout.
 class DirectShaper {
 public:
     // The kind of `text` in `font`: learnt from `layout`, already holding the text, when new.
@@ -459,34 +460,6 @@ private:
     std::optional<Font> font_;
     DirectShaper& direct_;
 };
-
-// The kinds this thread learnt, kept from page to page while the pages are drawn on one kind of surface,
-// at one scale and in one set of font options: a job's pages learnt them again page by page through
-// pango, each page's first text of every font.
-DirectShaper& keptShaper(cairo_t* cr, PangoContext* ctx)
-{
-    struct Kept {
-        cairo_surface_type_t surface = CAIRO_SURFACE_TYPE_IMAGE;
-        cairo_matrix_t ctm{};
-        std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options{
-            nullptr, cairo_font_options_destroy};
-        DirectShaper shaper;
-    };
-    thread_local Kept kept;
-    const cairo_surface_type_t surface = cairo_surface_get_type(cairo_get_target(cr));
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
-    const cairo_font_options_t* options = pango_cairo_context_get_font_options(ctx);
-    const bool same = kept.options && kept.surface == surface && std::memcmp(&kept.ctm, &ctm, sizeof ctm) == 0 &&
-                      options && cairo_font_options_equal(options, kept.options.get());
-    if (!same) {
-        kept.shaper = DirectShaper{};
-        kept.surface = surface;
-        kept.ctm = ctm;
-        kept.options.reset(options ? cairo_font_options_copy(options) : nullptr);
-    }
-    return kept.shaper;
-}
 
 // The measuring layout of this thread (pango's objects are not shared between threads).
 PangoLayout* measuringLayout()
@@ -916,7 +889,11 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
     return lines;
 }
 
-void renderPage(const PageMetafile& page, cairo_t* cr)
+namespace {
+
+// A page drawn with the kinds of text `shaper` learnt on the pages drawn before it with the same context
+// (a job's pages learn them once, not each page again through pango).
+void drawPage(const PageMetafile& page, cairo_t* cr, DirectShaper& shaper)
 {
     keepRenderMemory();
     cairo_save(cr);
@@ -928,7 +905,7 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     pango_layout_context_changed(own.get());
     // Whether the target keeps the text beside the glyphs (PDF: searchable, copyable).
     GlyphBatch batch(cr, cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
-    PageLayout layout(own.get(), batch, keptShaper(cr, pango_layout_get_context(own.get())));
+    PageLayout layout(own.get(), batch, shaper);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     // Rules and outlines that follow each other in one pen go out as one path stroked once: the same
     // marks, with one drawing operation where a stub's grid had fifty (each one costs the PDF surface
@@ -986,6 +963,14 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     cairo_restore(cr);
 }
 
+} // namespace
+
+void renderPage(const PageMetafile& page, cairo_t* cr)
+{
+    DirectShaper shaper;
+    drawPage(page, cr, shaper);
+}
+
 namespace {
 
 // A run's pages one at a time, by their place in the job: a page given stays valid until the next is asked
@@ -995,13 +980,14 @@ using PageAt = std::function<const PageMetafile*(std::size_t)>;
 bool drawPdf(std::size_t from, std::size_t to, const PageAt& pageAt, cairo_surface_t* surface)
 {
     cairo_t* cr = cairo_create(surface);
+    DirectShaper shaper;
     bool read = true;
     for (std::size_t i = from; i < to && read; ++i) {
         const PageMetafile* p = pageAt(i);
         if (!(read = p != nullptr))
             break;
         cairo_pdf_surface_set_size(surface, p->width * PointsPerUnit, p->height * PointsPerUnit);
-        renderPage(*p, cr);
+        drawPage(*p, cr, shaper);
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
