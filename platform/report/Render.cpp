@@ -1040,11 +1040,13 @@ bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const st
     if (n == 0)
         return false;
     keepRenderMemory();
-    // Unasked, a few pages are not worth the join, and more than six helpers are not worth the processor: a
-    // job of 10,000 checks with its posting ended no sooner with thirteen than with six, and took two fifths
-    // more processor time, the pages costing each helper more as more ran at once. A server's other clerks
-    // keep the rest of the machine.
-    constexpr std::size_t mostHelpers = 6;
+    // Unasked, a few pages are not worth the join, and more than three helpers are not worth the processor:
+    // a job of 10,000 checks with its posting ended no sooner with thirteen than with six, nor with six than
+    // with three, and took more processor time with each step up, the pages costing each helper more as
+    // more ran at once (cairo takes the clips of every drawing operation from one pool the whole process
+    // shares, and formats every number after asking the C library for its locale's decimal point, which it
+    // writes into one shared record). A server's other clerks keep the rest of the machine.
+    constexpr std::size_t mostHelpers = 3;
     if (threads <= 0)
         threads = int(std::min({std::size_t(renderThreads()), n / 8, mostHelpers}));
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), n));
