@@ -3,6 +3,7 @@
 // batch's files before the paycheck PDFs are removed. The voucher PDFs stay for the voucher e-mail. Nothing
 // is asked of the clerk meanwhile: "Storing Check Images ..." shows as a progress window.
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -103,14 +104,23 @@ void PdfFiling::file()
         message(s_, "Error Inserting Images", "");
         return;
     }
-    if (!STOREIMAGEFILE(s_))
+    // The paycheck PDFs go once stored: each is moved into the store rather than copied and removed, but
+    // for one that two rows name, which both rows get a copy of.
+    const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
+    std::map<std::string, int> named;
+    for (const auto& name : PDFQ)
+        ++named[name];
+    std::set<fs::path> moved;
+    for (const auto& [name, rows] : named)
+        if (name.rfind("Pay", 0) == 0 && rows == 1)
+            moved.insert(folder / name);
+    if (!STOREIMAGEFILE(s_, moved))
         message(s_, "Not every check's PDF could be stored with its ledger check.", "Storing Check Images",
                 Icon::Exclamation);
 
-    const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
     std::error_code ec;
     fs::remove(folder / "Paychecks.pdf", ec);
-    for (const auto& name : PDFQ)
+    for (const auto& [name, rows] : named)
         if (name.rfind("Pay", 0) == 0)
             fs::remove(folder / name, ec);
 }

@@ -105,8 +105,10 @@ void LIMITPRINTNOTES(Session& s)
 
 namespace {
 
-// Copies the file a written row names into the store under the row's record id.
-bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName)
+// Copies the file a written row names into the store under the row's record id; moves it there when it is
+// one of `moved`.
+bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName,
+                  const std::set<fs::path>& moved)
 {
     if (recordId == 0 || clip(fileName).empty())
         return false;
@@ -118,7 +120,12 @@ bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName)
         return false;
     fs::permissions(folder, fs::perms::owner_all, ec);
     const fs::path to = folder / from.filename();
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec))
+    bool stored = false;
+    if (moved.count(from)) {
+        fs::rename(from, to, ec);
+        stored = !ec;
+    }
+    if (!stored && !fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec))
         return false;
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
     return true;
@@ -139,13 +146,15 @@ std::optional<std::pair<unsigned long, unsigned long>> batchRange(std::string_vi
 
 } // namespace
 
-bool STOREIMAGEFILE(Session& s)
+bool STOREIMAGEFILE(Session& s) { return STOREIMAGEFILE(s, {}); }
+
+bool STOREIMAGEFILE(Session& s, const std::set<fs::path>& moved)
 {
     const auto& IMG = s.buffer<IMAGES>();
     if (IMG.RECORDID == 0)
         return false;
     if (!clip(IMG.FILENAME.view()).empty())
-        return storeRowFile(s, IMG.RECORDID, IMG.FILENAME.view());
+        return storeRowFile(s, IMG.RECORDID, IMG.FILENAME.view(), moved);
     // A batch's closing row: every row of its range takes in the file it names.
     const auto range = batchRange(IMG.RANGEID.view());
     if (!range)
@@ -156,7 +165,7 @@ bool STOREIMAGEFILE(Session& s)
         row.RECORDID = static_cast<ULong>(id);
         if (get(row, IMG::KEYRECORDID) != err::None)
             continue;   // not a row of the batch any more
-        all = storeRowFile(s, id, row.FILENAME.view()) && all;
+        all = storeRowFile(s, id, row.FILENAME.view(), moved) && all;
     }
     return all;
 }

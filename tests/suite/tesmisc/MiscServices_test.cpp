@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Shell.h"
@@ -63,6 +64,49 @@ TEST(MiscServices, TheStoreKeepsACopyOnlyForAWrittenRow)
     EXPECT_TRUE(REMOVEIMAGEFILE(s));
     EXPECT_TRUE(storedImageFile(s, 4).empty());
     EXPECT_EQ(GETFILEDATE(s, file.string()).dayNumber(), 0);   // gone: no date
+}
+
+// A file its caller removes once stored is moved in, not copied; one of another file system is copied.
+TEST(MiscServices, TheStoreMovesInTheFilesItIsToldTo)
+{
+    TestCompany c;
+    Session& s = c.session();
+    const auto kept = c.folder() / "kept.txt", moved = c.folder() / "moved.txt";
+    std::ofstream(kept) << "kept";
+    std::ofstream(moved) << "moved";
+    auto& IMG = s.buffer<IMAGES>();
+    auto stored = [&](unsigned long id) {
+        std::ifstream in(storedImageFile(s, id));
+        std::string text;
+        in >> text;
+        return text;
+    };
+    IMG.RECORDID = 7;
+    IMG.FILENAME = kept.string();
+    ASSERT_TRUE(STOREIMAGEFILE(s, {moved}));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(stored(7), "kept");
+    IMG.RECORDID = 8;
+    IMG.FILENAME = moved.string();
+    ASSERT_TRUE(STOREIMAGEFILE(s, {moved}));
+    EXPECT_FALSE(std::filesystem::exists(moved));
+    EXPECT_EQ(stored(8), "moved");
+    // Moved already: nothing is left to store under another row.
+    IMG.RECORDID = 9;
+    EXPECT_FALSE(STOREIMAGEFILE(s, {moved}));
+
+    std::error_code ec;
+    const auto shm = std::filesystem::path("/dev/shm") / ("tespr-store-" + std::to_string(::getpid()));
+    if (!std::filesystem::create_directory(shm, ec))
+        GTEST_SKIP() << "no second file system here";
+    const auto far = shm / "far.txt";
+    std::ofstream(far) << "far";
+    IMG.RECORDID = 10;
+    IMG.FILENAME = far.string();
+    const bool farStored = STOREIMAGEFILE(s, {far});
+    std::filesystem::remove_all(shm, ec);
+    ASSERT_TRUE(farStored);
+    EXPECT_EQ(stored(10), "far");
 }
 
 } // namespace
