@@ -69,7 +69,11 @@ void PdfFiling::file()
         const std::string checkNo = clip(ledger.CheckNo.view());
         if (!filed.insert({ledger.EmployeeID, checkNo}).second)
             continue;
+        // The fields the filing names and captions the check's PDF by, not the employee's hundreds.
         Alias<PREMP> employee(s_);
+        static const std::vector<int> filedBy =
+            columnsOf(&PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt, &PREMP::FullName);
+        employee.fileBuffer().columns = filedBy;
         employee.EmployeeID = static_cast<UShort>(ledger.EmployeeID);
         if (get(employee, PRE::KEYEMPLOYEEID) != err::None)
             clear(employee);

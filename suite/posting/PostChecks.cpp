@@ -99,7 +99,10 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         j.description = row.DirectDeposit ? "Direct Deposit" : "Payroll check";
         bookPayment(company, row, bank, j, 1, clip(g.DDCASHACCOUNT));
 
+        // Of the employee's hundreds of fields, the one the posting sets: read and saved alone.
         Alias<PREMP> e(s);
+        static const std::vector<int> lastPosted = columnsOf(&PREMP::FPLastPaycheckPosted);
+        e.fileBuffer().columns = lastPosted;
         e.EmployeeID = row.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) == err::None && e.FPLastPaycheckPosted != g.SELECTEDFISCALPERIOD) {
             e.FPLastPaycheckPosted = g.SELECTEDFISCALPERIOD;

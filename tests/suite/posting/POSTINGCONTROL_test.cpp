@@ -939,6 +939,14 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
     EXPECT_EQ(transactionOf(1).CheckNo.str(), "");
 
     // The check run: stamped, then posted paid from the checking account to February.
+    const auto employee = [&](unsigned id) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = static_cast<std::uint16_t>(id);
+        EXPECT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        return PREMP(e);
+    };
+    PREMP paid = employee(1);
+    const PREMP unpaid = employee(2);
     const auto ledgerRows = c.count<GLTRANS>();
     Transaction run(*s.database());
     ASSERT_EQ(run.begin(checkRunFiles()), err::None);
@@ -958,6 +966,10 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
     EXPECT_EQ(a.FPPaid, 2);
     EXPECT_EQ(a.CheckingAccount.str(), "1000");
     EXPECT_EQ(transactionOf(2).Paid, 0);
+    // The paid employee's record takes the period of its last posted paycheck, and nothing else moves.
+    paid.FPLastPaycheckPosted = 2;
+    EXPECT_EQ(toImage(employee(1)), toImage(paid));
+    EXPECT_EQ(toImage(employee(2)), toImage(unpaid));
     EXPECT_EQ(c.count<GLTRANS>(), ledgerRows + 2);
     Alias<GLBAL> bank(s);
     bank.Account = "1000";
