@@ -61,6 +61,8 @@ void PdfFiling::file()
     // Each check's ledger rows (its bank and wages sides) carry its employee: its PDF is filed once, on
     // the first of them.
     std::set<std::pair<long, std::string>> filed;
+    // The paycheck PDFs filed, by how many rows name each (two checks under one number name one file).
+    std::map<fs::path, int> paychecks;
     std::size_t done = 0;
     for (const auto& ledger : rows) {
         progress(int(100 * done++ / rows.size()));
@@ -97,6 +99,8 @@ void PdfFiling::file()
             FirstImageID = id;
         LastImageID = id;
         PDFQ.push_back(cutTo(local.filename().string(), 20));
+        if (!voucher)
+            ++paychecks[local];
     }
     if (FirstImageID == 0)
         return;
@@ -108,23 +112,20 @@ void PdfFiling::file()
         message(s_, "Error Inserting Images", "");
         return;
     }
-    // The paycheck PDFs go once stored: each is moved into the store rather than copied and removed, but
-    // for one that two rows name, which both rows get a copy of.
-    const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
-    std::map<std::string, int> named;
-    for (const auto& name : PDFQ)
-        ++named[name];
+    // The paycheck PDFs go once stored: each is moved into the store rather than copied and then removed,
+    // but for one that two rows name, which both rows get a copy of.
     std::set<fs::path> moved;
-    for (const auto& [name, rows] : named)
-        if (name.rfind("Pay", 0) == 0 && rows == 1)
-            moved.insert(folder / name);
+    for (const auto& [local, rowsNaming] : paychecks)
+        if (rowsNaming == 1)
+            moved.insert(local);
     if (!STOREIMAGEFILE(s_, moved))
         message(s_, "Not every check's PDF could be stored with its ledger check.", "Storing Check Images",
                 Icon::Exclamation);
 
+    const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
     std::error_code ec;
     fs::remove(folder / "Paychecks.pdf", ec);
-    for (const auto& [name, rows] : named)
+    for (const auto& name : PDFQ)
         if (name.rfind("Pay", 0) == 0)
             fs::remove(folder / name, ec);
 }

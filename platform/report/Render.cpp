@@ -82,6 +82,9 @@ const std::vector<Glyph>& micrGlyphs()
 double micrScale(const Font& f) { return f.size / 12.0; }
 double micrAdvance(const Font& f) { return 125.0 * micrScale(f); }
 
+// The pitch of the E-13B glyphs in their grid's units (0.125 in against 0.013 in).
+constexpr double MicrGridAdvance = 125.0 / 13.0;
+
 // The E-13B glyphs as a font of their own, one glyph a character of the table, in grid units. A vector
 // surface keeps each glyph's outline once and the line as a text run: drawn as blocks, the MICR line was
 // more than half of a check page's content, every corner a number to format and compress.
@@ -94,7 +97,7 @@ cairo_status_t micrGlyph(cairo_scaled_font_t*, unsigned long glyph, cairo_t* cr,
             cairo_rectangle(cr, b.x, b.y - 9, b.w, b.h);
         cairo_fill(cr);
     }
-    extents->x_advance = 125.0 / 13.0;
+    extents->x_advance = MicrGridAdvance;
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -103,7 +106,7 @@ cairo_status_t micrExtents(cairo_scaled_font_t*, cairo_t*, cairo_font_extents_t*
     extents->ascent = 9;
     extents->descent = 0;
     extents->height = 9;
-    extents->max_x_advance = 125.0 / 13.0;
+    extents->max_x_advance = MicrGridAdvance;
     extents->max_y_advance = 0;
     return CAIRO_STATUS_SUCCESS;
 }
