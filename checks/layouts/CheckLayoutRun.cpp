@@ -75,7 +75,9 @@ std::string checkFaceOf(Session& s, std::uint16_t employee, const Decimal& netPa
 {
     if (!s.DECIMALVARIABLE.isZero())
         return "CHECK";
+    static const std::vector<int> paidBy = columnsOf(&PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt);
     Alias<PREMP> e(s);
+    e.fileBuffer().columns = paidBy;
     e.EmployeeID = employee;
     if (get(e, PRE::KEYEMPLOYEEID) != err::None)
         clear(e);
@@ -93,7 +95,9 @@ PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, 
 {
     if (checkModule(s).PAYPERIODPRINTTYPE != 1)
         return {"PERIOD ENDING:", trim(format(periodEnd, std::string(datePicture)))};
+    static const std::vector<int> period = columnsOf(&PREMP::PayPeriods);
     Alias<PREMP> e(s);
+    e.fileBuffer().columns = period;
     e.EmployeeID = employee;
     if (get(e, PRE::KEYEMPLOYEEID) != err::None)
         clear(e);

@@ -414,11 +414,14 @@ void LaserLayout::place9209()
 void LaserLayout::page(report::ReportFrame& f)
 {
     auto& PRCP = s_.buffer<PRCPRINT>();
-    Alias<PREMP> emp(s_);
-    emp.EmployeeID = PRCP.EmployeeID;
-    if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
-        clear(emp);
     if (m_.PAYPERIODPRINTTYPE == 1) {
+        // The employee's pay periods name the period; nothing else of the record is read for the page.
+        static const std::vector<int> period = columnsOf(&PREMP::PayPeriods);
+        Alias<PREMP> emp(s_);
+        emp.fileBuffer().columns = period;
+        emp.EmployeeID = PRCP.EmployeeID;
+        if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
+            clear(emp);
         v_.PAYPERIODTITLE = "Pay Period";
         v_.PAYPERIODDISPLAY = GETPAYPERIODDISPLAY(s_, PRCP.PeriodEndDate, std::uint8_t(emp.PayPeriods.value().toInt()));
     } else {

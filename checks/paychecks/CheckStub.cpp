@@ -354,9 +354,18 @@ int WritePrintRecord(Session& s, CheckWork& w, const StubContext& c)
     if (c.mode != BuildMode::CheckRun) {
         r.Type = "P";
     } else {
+        // The check's own employee was read for its build; another's, for the two fields that say how it is paid.
+        const UShort id = c.payRow ? c.payRow->EMPID : w.employee.EmployeeID;
         Alias<PREMP> e(s);
-        e.EmployeeID = c.payRow ? c.payRow->EMPID : w.employee.EmployeeID;
-        get(e, PRE::KEYEMPLOYEEID);
+        if (id == w.employee.EmployeeID) {
+            e.DirectDeposit = w.employee.DirectDeposit;
+            e.DirectDepositFullAmt = w.employee.DirectDepositFullAmt;
+        } else {
+            static const std::vector<int> paidBy = columnsOf(&PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt);
+            e.fileBuffer().columns = paidBy;
+            e.EmployeeID = id;
+            get(e, PRE::KEYEMPLOYEEID);
+        }
         if (e.DirectDepositFullAmt == 1 && e.DirectDeposit == 1 && !m.FORCEPAYCHECKS)
             r.Type = "D";
         else

@@ -353,7 +353,9 @@ void CheckRegister::gather()
     Alias<PRTRANS> t(s_);
     clear(t, ClearTo::Lowest);
     set(t, PRTR::KEYTRANSID);
+    // What the register takes of the employee: whether the clerk may see the check, and the SSN it may print.
     Alias<PREMP> employee(s_);
+    employee.fileBuffer().columns = columnsOf(&PREMP::Executive, &PREMP::SSN);
     while (next(t) == err::None) {
         const PRTRANS check = t;
         if (selected(check, employee))
@@ -402,11 +404,13 @@ void CheckRegister::printRows(ReportFrame& f)
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    static const std::vector<int> named = columnsOf(&PREMP::FullName);
     for (std::size_t n = 0; n < rows.size(); ++n) {
         if (f.cancelled())
             return;
         row_ = *rows[n];
         Alias<PREMP> e(s_);
+        e.fileBuffer().columns = named;
         e.EmployeeID = row_.EMPLOYEEID;
         name_ = get(e, PRE::KEYEMPLOYEEID) == err::None ? clip(e.FullName.view()) : std::string();
         DEDWK.fill(Decimal());

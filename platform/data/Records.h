@@ -483,6 +483,11 @@ bool exists(DataSession& s, KeyRef<R> key, const V&... values)
         return false;
     std::size_t i = 0;
     (schema.set(static_cast<R*>(&a), parts[i++].column, View<R>::fieldValue(values)), ...);
+    // Only whether the row is there: a wide record is not read and decoded whole for it.
+    std::vector<int> compared;
+    for (std::size_t k = 0; k < sizeof...(V); ++k)
+        compared.push_back(parts[k].column);
+    a.fileBuffer().columns = sortedColumns(std::move(compared));
     return get(a, key, int(sizeof...(V))) == err::None;
 }
 

@@ -92,18 +92,32 @@ fs::path toLocalPath(std::string_view p, const fs::path& currentFolder)
     } else if (!p.empty() && isSeparator(p[0])) {
         base = "/";
     }
-    fs::path out = base;
+    std::vector<std::string> parts;
     std::string part;
     bool trailing = !p.empty() && isSeparator(p.back());
     for (std::size_t i = 0; i <= p.size(); ++i) {
         if (i == p.size() || isSeparator(p[i])) {
             if (!part.empty() && part != ".")
-                out = child(out, part);
+                parts.push_back(std::move(part));
             part.clear();
         } else {
             part.push_back(p[i]);
         }
     }
+    // Where the path (or its folder) is there in the case given, every folder on the way is too: one look
+    // at it, not one at each of its folders, finds what the walk below would.
+    fs::path out = base;
+    std::error_code ec;
+    fs::path folder = base;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+        folder /= parts[i];
+    if (!parts.empty() && fs::exists(folder / parts.back(), ec))
+        out = folder / parts.back();
+    else if (parts.size() > 1 && fs::is_directory(folder, ec))
+        out = child(folder, parts.back());
+    else
+        for (const std::string& name : parts)
+            out = child(out, name);
     out = out.lexically_normal();
     if (trailing && out.has_filename())
         out /= "";

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/data/File.h"
@@ -115,10 +116,14 @@ bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName,
     const fs::path from = toLocalPath(clip(fileName), s.currentFolder);
     const fs::path folder = storeFolder(s, recordId);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        return false;
-    fs::permissions(folder, fs::perms::owner_all, ec);
+    // A row's folder is new as a rule: made for its owner alone at once; one already there (or the store
+    // itself still to make) is made and set so the longer way.
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            return false;
+        fs::permissions(folder, fs::perms::owner_all, ec);
+    }
     const fs::path to = folder / from.filename();
     bool stored = false;
     if (moved.count(from)) {

@@ -20,6 +20,7 @@ TEST(Paths, WindowsPathsResolveAgainstTheSessionFolder)
     fs::path cur = fs::temp_directory_path() / ("tespr-paths-" + std::to_string(::getpid()));
     fs::create_directories(cur / "Reports");
     std::ofstream(cur / "Tespr.ini") << "";
+    std::ofstream(cur / "Reports" / "Checks.pdf") << "";
     fs::path mapped = cur / "drive-q";
     mapDrive('q', mapped);
     struct Case { const char* in; fs::path out; } cases[] = {
@@ -27,6 +28,10 @@ TEST(Paths, WindowsPathsResolveAgainstTheSessionFolder)
         {"TESPR.INI", cur / "Tespr.ini"},
         {"reports\\Checks.pdf", cur / "Reports" / "Checks.pdf"},
         {"new\\Checks.pdf", cur / "new" / "Checks.pdf"},
+        {"Reports\\Checks.pdf", cur / "Reports" / "Checks.pdf"},   // there as named
+        {"Reports\\CHECKS.PDF", cur / "Reports" / "Checks.pdf"},   // its folder as named, itself in another case
+        {"reports\\New.pdf", cur / "Reports" / "New.pdf"},         // its folder in another case, itself new
+        {"Reports\\..\\TESPR.INI", cur / "Tespr.ini"},
         {"..\\x.txt", cur.parent_path() / "x.txt"},
         {"C:\\DATA\\Co1\\", fs::path("/DATA/Co1/")},
         {"c:/DATA/Co1/PR.tps", fs::path("/DATA/Co1/PR.tps")},
