@@ -4,10 +4,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
+
+#include "platform/runtime/FileLock.h"
 
 namespace tespr::pdf::detail {
 
@@ -44,6 +49,33 @@ Status writeAtomically(const fs::path& target, const std::function<void(const st
         return Status::fail(Error::Io, "the file cannot be written there: " + ec.message());
     }
     return {};
+}
+
+Status writeBytesAtomically(const fs::path& target, std::string_view bytes)
+{
+    if (target.empty())
+        return Status::fail(Error::InvalidArgument, "no file name to write to");
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        bool named = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, 0644) == 0;
+        if (named) {
+            char self[40];
+            std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+            named = ::linkat(AT_FDCWD, self, AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        }
+        ::close(fd);   // an unnamed file not linked is gone with its descriptor
+        if (named)
+            return {};
+    }
+    return writeAtomically(target, [&](const std::string& temp) {
+        const int out = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        const bool written = out >= 0 && writeAll(out, bytes.data(), bytes.size());
+        if (!(out >= 0 && ::close(out) == 0 && written))
+            throw std::runtime_error("cannot write " + temp + ": " + std::strerror(errno));
+    });
 }
 
 Status guarded(const char* what, const std::function<void()>& work)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <cairo.h>
 
@@ -19,6 +20,11 @@ namespace tespr::pdf::detail {
 // never leaves a partial file under the target name.
 Status writeAtomically(const std::filesystem::path& target,
                        const std::function<void(const std::string& tempPath)>& write);
+
+// The same for bytes already made: a new file is written unnamed in the target's folder and then given its
+// name, one change to the folder instead of a made file and a rename; a name already taken (a file
+// replaced), or a file system without unnamed files, goes through writeAtomically.
+Status writeBytesAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Thrown by the kit's own code for a page outside the document; guarded() answers it as PageRange.
 struct PageRangeError : std::out_of_range {

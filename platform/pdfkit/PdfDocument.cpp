@@ -741,12 +741,7 @@ bool cutRaw(const RawFile& raw, int page, const std::filesystem::path& target, S
             return false;
     }
     out += detail::flatTail(out.size(), offsets, {3}, 0);
-    st = detail::writeAtomically(target, [&](const std::string& temp) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        const bool written = fd >= 0 && writeAll(fd, out.data(), out.size());
-        if (!(fd >= 0 && ::close(fd) == 0 && written))
-            throw std::runtime_error("cannot write " + temp + ": " + std::strerror(errno));
-    });
+    st = detail::writeBytesAtomically(target, out);
     return true;
 }
 

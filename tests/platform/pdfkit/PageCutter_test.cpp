@@ -132,6 +132,17 @@ TEST(PageCutter, CutsEachPageOfAJoinedJobAsWritePagesDoes)
         EXPECT_NE(shown.find("yes yes yes"), std::string::npos) << shown;
     }
 
+    // A cut is readable by all, as the kit's other files; one over an earlier file replaces it whole; a
+    // folder that is not there takes nothing; no temporary file is left beside the cuts.
+    EXPECT_EQ(fs::status(dir / "cut1.pdf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(cutter.writePage(1, dir / "cut4.pdf", std::nullopt).ok());
+    EXPECT_EQ(pageTexts(dir / "cut4.pdf"), std::vector<std::string>{"Check 1"});
+    EXPECT_FALSE(cutter.writePage(1, dir / "missing" / "cut.pdf", std::nullopt).ok());
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+
     const fs::path locked = dir / "locked.pdf";
     ASSERT_TRUE(cutter.writePage(2, locked, std::string("s3cret")).ok());
     EXPECT_NE(test::runTool({"pdftotext", locked.string(), "-"}).exitCode, 0);
