@@ -16,6 +16,8 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <hb.h>
 #include <pango/pangocairo.h>
@@ -285,6 +287,12 @@ bool plainAscii(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
+// A hash of text the kept shapes are looked up by without a string made for each look.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct HbBufferFree {
     void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
 };
@@ -320,6 +328,14 @@ public:
         hb_language_t language = nullptr;
         std::vector<hb_feature_t> features;
         int baseline = 0;
+        // Texts shaped in this kind, by their letters (the labels and words each page of a run repeats).
+        struct Glyphs {
+            bool ok = false;
+            std::vector<hb_glyph_info_t> info;
+            std::vector<hb_glyph_position_t> position;
+            int width = 0;
+        };
+        std::unordered_map<std::string, Glyphs, TextHash, std::equal_to<>> shaped;
     };
 
     // Whether `text` in `font` has a kind already learnt (then `kind` is it, direct or not).
@@ -407,6 +423,35 @@ public:
         return out.position != nullptr;
     }
 
+    // shape() with the kind's texts kept: a text shaped before is its glyphs as they came then. A run's
+    // first pages fill the store (their labels first); once full, later texts are shaped each time.
+    static bool shapeKept(Kind& k, std::string_view text, Shaped& out)
+    {
+        constexpr std::size_t mostKept = 2048;
+        auto it = k.shaped.find(text);
+        if (it == k.shaped.end()) {
+            if (k.shaped.size() >= mostKept)
+                return shape(k, text, out);
+            Kind::Glyphs g;
+            Shaped fresh;
+            g.ok = shape(k, text, fresh);
+            if (g.ok) {
+                g.info.assign(fresh.info, fresh.info + fresh.count);
+                g.position.assign(fresh.position, fresh.position + fresh.count);
+                g.width = fresh.width;
+            }
+            it = k.shaped.emplace(std::string(text), std::move(g)).first;
+        }
+        const Kind::Glyphs& g = it->second;
+        if (!g.ok)
+            return false;
+        out.count = unsigned(g.info.size());
+        out.info = g.info.data();
+        out.position = g.position.data();
+        out.width = g.width;
+        return true;
+    }
+
 private:
     static bool hasLetters(std::string_view text)
     {
@@ -445,13 +490,13 @@ public:
             set(t.font, t.text);
             return nullptr;
         }
-        const DirectShaper::Kind* k = direct_.known(t.font, t.text);
+        DirectShaper::Kind* k = direct_.known(t.font, t.text);
         if (!k) {
             set(t.font, t.text);
             direct_.learn(t.font, t.text, layout_);
             return nullptr;
         }
-        if (k->direct && DirectShaper::shape(*k, t.text, shaped))
+        if (k->direct && DirectShaper::shapeKept(*k, t.text, shaped))
             return k;
         set(t.font, t.text);
         return nullptr;

@@ -352,6 +352,9 @@ TEST(Render, TextsLandWherePangoDrawsThem)
         {500, 2200, "AVAWAY fi ffl To", Font{"Courier New", 9}, Align::Left, 0},
         {500, 2450, "Wave Tax Yo", Font{"Times New Roman", 12, false, true}, Align::Left, 0},
         {8000, 2450, "AVA Tw ffi", Font{"Times New Roman", 12, false, true}, Align::Right, 0},
+        // A text shaped before is drawn again from the glyphs kept of it.
+        {8000, 2200, "1,234.56", Font{"Arial", 8}, Align::Right, 0},
+        {4250, 2200, "Net 12.00", Font{"Arial", 10, true}, Align::Center, 0},
     };
     const int w = 850, h = 280;  // 100 dpi, the top of a letter page
     auto surfaceOf = [&](auto draw) {
