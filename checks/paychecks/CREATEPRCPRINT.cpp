@@ -139,7 +139,15 @@ private:
     bool gather(const PaycheckRow& row, CheckWork& w)
     {
         w.company = sys_;
+        // What a check takes of its employee (the stub's name, address and SSN lines, the time-off
+        // message, how the pay is deposited): the record's other fields are not read for it.
+        static const std::vector<int> checkFields = columnsOf(
+            &PREMP::EmployeeID, &PREMP::FirstName, &PREMP::Middle, &PREMP::LastName, &PREMP::Suffix,
+            &PREMP::Address1, &PREMP::Address2, &PREMP::City, &PREMP::State, &PREMP::Zip, &PREMP::SSN,
+            &PREMP::SSONCHECK, &PREMP::VacEarned, &PREMP::WTDVacHours, &PREMP::VacAnnualMax, &PREMP::SickEarned,
+            &PREMP::WTDSickHours, &PREMP::SickAnnualMax, &PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt);
         Alias<PREMP> e(s_);
+        e.fileBuffer().columns = checkFields;
         e.EmployeeID = row.EMPID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None) {
             message(s_, "Employee " + std::to_string(row.EMPID) + " is no longer on file.|No checks were printed.",
