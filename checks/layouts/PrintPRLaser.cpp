@@ -415,15 +415,8 @@ void LaserLayout::page(report::ReportFrame& f)
 {
     auto& PRCP = s_.buffer<PRCPRINT>();
     if (m_.PAYPERIODPRINTTYPE == 1) {
-        // The employee's pay periods name the period; nothing else of the record is read for the page.
-        static const std::vector<int> period = columnsOf(&PREMP::PayPeriods);
-        Alias<PREMP> emp(s_);
-        emp.fileBuffer().columns = period;
-        emp.EmployeeID = PRCP.EmployeeID;
-        if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
-            clear(emp);
         v_.PAYPERIODTITLE = "Pay Period";
-        v_.PAYPERIODDISPLAY = GETPAYPERIODDISPLAY(s_, PRCP.PeriodEndDate, std::uint8_t(emp.PayPeriods.value().toInt()));
+        v_.PAYPERIODDISPLAY = periodHeading(s_, PRCP.EmployeeID, PRCP.PeriodEndDate, "@d02").display;
     } else {
         v_.PAYPERIODTITLE = "Period Ending";
         v_.PAYPERIODDISPLAY = format(PRCP.PeriodEndDate, "@d02");

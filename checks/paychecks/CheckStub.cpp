@@ -7,7 +7,6 @@
 #include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
@@ -354,18 +353,19 @@ int WritePrintRecord(Session& s, CheckWork& w, const StubContext& c)
     if (c.mode != BuildMode::CheckRun) {
         r.Type = "P";
     } else {
-        // The check's own employee was read for its build; another's, for the two fields that say how it is paid.
+        // The check's own employee was read for its build; another's is read for the two fields that say how
+        // it is paid.
         const UShort id = c.payRow ? c.payRow->EMPID : w.employee.EmployeeID;
-        Alias<PREMP> e(s);
-        if (id == w.employee.EmployeeID) {
-            e.DirectDeposit = w.employee.DirectDeposit;
-            e.DirectDepositFullAmt = w.employee.DirectDepositFullAmt;
-        } else {
+        const PREMP* paid = &w.employee;
+        Alias<PREMP> other(s);
+        if (id != w.employee.EmployeeID) {
             static const std::vector<int> paidBy = columnsOf(&PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt);
-            e.fileBuffer().columns = paidBy;
-            e.EmployeeID = id;
-            get(e, PRE::KEYEMPLOYEEID);
+            other.fileBuffer().columns = paidBy;
+            other.EmployeeID = id;
+            get(other, PRE::KEYEMPLOYEEID);
+            paid = &other;
         }
+        const PREMP& e = *paid;
         if (e.DirectDepositFullAmt == 1 && e.DirectDeposit == 1 && !m.FORCEPAYCHECKS)
             r.Type = "D";
         else

@@ -151,8 +151,6 @@ std::optional<std::pair<unsigned long, unsigned long>> batchRange(std::string_vi
 
 } // namespace
 
-bool STOREIMAGEFILE(Session& s) { return STOREIMAGEFILE(s, {}); }
-
 bool STOREIMAGEFILE(Session& s, const std::set<fs::path>& moved)
 {
     const auto& IMG = s.buffer<IMAGES>();

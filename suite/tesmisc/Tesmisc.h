@@ -114,10 +114,9 @@ void LIMITPRINTNOTES(Session& s);
 // STOREIMAGEFILE takes the IMAGES buffer's row, whose FILENAME names the file to copy; a batch's closing row
 // (no FILENAME, RANGEID "first:last") takes in the file of every row of its range, answering false when one
 // of them could not be copied.
-bool STOREIMAGEFILE(Session& s);
-// The same, moving into the store the files of `moved` (local paths of files the caller removes once they
-// are stored) instead of copying them; one that cannot be moved (another file system) is copied.
-bool STOREIMAGEFILE(Session& s, const std::set<std::filesystem::path>& moved);
+// The files of `moved` (local paths of files the caller removes once they are stored) are moved into the
+// store instead of copied; one that cannot be moved (another file system) is copied.
+bool STOREIMAGEFILE(Session& s, const std::set<std::filesystem::path>& moved = {});
 bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buffer's row
 // Writes the stored copy of the IMAGES buffer's row out to a new temporary file of its own (owner-only,
 // the original's extension kept) and answers its path, also left in PDFFILENAME; empty when the row has no
