@@ -62,12 +62,13 @@ namespace {
 constexpr std::string_view kMandatory = "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr std::string_view kNumericOrBlank = "Must be numeric or blank.";
 
+// Every figure in cents: the year records hold two places, and the file writes whole cents.
 struct StateFigures {
-    Decimal wages, tax, q[4][2];   // quarter state gross and unemployment wages
-    Decimal gross, taxSum;         // YTD state gross and tax, for the state filter
+    long long wages = 0, tax = 0, q[4][2] = {};   // quarter state gross and unemployment wages
+    long long gross = 0, taxSum = 0;              // YTD state gross and tax, for the state filter
 };
 struct LocalFigures {
-    Decimal wages, tax;
+    long long wages = 0, tax = 0;
 };
 // What the file takes of a deduction's setup, worked out once a run: whether the employee's amount leaves
 // box 1 or the employer's joins it, and the box-12 fields of the two amounts.
@@ -79,11 +80,13 @@ struct DeductionRule {
 // An employee's year figures, read once for the whole run: the federal ones the file uses, the typed box-12
 // entries, and the employee and employer amounts of each deduction that is set up.
 struct YearFigures {
-    Decimal fedGross, fedTax, otherPay, ssTax, mcTax, nonSS, nonMC, ssTips, ssWages, mcWages, box8, box10, box11;
-    std::array<std::pair<std::string, Decimal>, 4> typed;
+    long long fedGross = 0, fedTax = 0, otherPay = 0, ssTax = 0, mcTax = 0, nonSS = 0, nonMC = 0, ssTips = 0,
+              ssWages = 0, mcWages = 0, box8 = 0, box10 = 0, box11 = 0;
+    // The typed box-12 entries: each code's field (none for a code the file does not know) and its amount.
+    std::array<std::pair<const CodeField*, long long>, 4> typed{};
     struct Deduction {
         const DeductionRule* rule;
-        Decimal employee, employer;
+        long long employee, employer;
     };
     std::vector<Deduction> deductions;
     // The year's figures of each state (by stateLetters) and of each locality (by its number in the run),
@@ -202,10 +205,11 @@ private:
     SYSTEMS sys_{};
     int year_ = 0;
     std::string folder_, fileName_;
-    Decimal ssLimit_, mcLimit_;
-    long long ssLimitCents_ = 0;
+    Decimal ssLimit_;
+    long long ssLimitCents_ = 0, mcLimitCents_ = 0;
+    bool ssCapped_ = false, mcCapped_ = false;   // whether each wage base applies
     std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
-    std::vector<Decimal> codes_;   // an employee's box-12 amounts by code, kept from one to the next
+    std::vector<long long> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     std::vector<long long> codeCents_;   // and the cents each code's field holds
     CompanyBlock company_;
     std::optional<TempTextFile> work_;   // the records as they are made, each ended by CR LF
@@ -255,6 +259,13 @@ std::string createdStamp(Session& s)
     putZeroFilled(hms + 2, 2, static_cast<unsigned>(now.minutes()));
     putZeroFilled(hms + 4, 2, static_cast<unsigned>(now.seconds()));
     return format(s.clock().today(), "@d12").append(hms, sizeof hms);
+}
+
+// A stored two-place amount in cents.
+template <int Digits>
+long long cents(const Dec<Digits, 2>& amount)
+{
+    return toCents(amount.value());
 }
 
 bool limitApplies(const Decimal& limit)
@@ -343,8 +354,10 @@ bool Writer::load()
 
     // The wage base the W-2 run uses for the year (its MOD:SSLIMIT), by the same rule when run alone.
     ssLimit_ = w2::socialSecurityBase(s_, year_);
-    mcLimit_ = sys_.MCLIMIT.value();
     ssLimitCents_ = toCents(ssLimit_);
+    mcLimitCents_ = toCents(sys_.MCLIMIT.value());
+    ssCapped_ = limitApplies(ssLimit_);
+    mcCapped_ = limitApplies(sys_.MCLIMIT.value());
     stateOnly_ = upperText(d_.StateID.view());
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
@@ -405,23 +418,27 @@ void Writer::readYearRecords(std::size_t employees)
                 years_.emplace_back();
             }
             YearFigures& y = years_[std::size_t(yearAt_[p.EmployeeID])];
-            y.fedGross = p.YTDFedGrossUser.value();
-            y.fedTax = p.YTDFedTaxUser.value();
-            y.otherPay = p.YTDOtherPayUser.value();
-            y.ssTax = p.YTDSocialSecurityUser.value();
-            y.mcTax = p.YTDMedicareUser.value();
-            y.nonSS = p.YTDNonSSUser.value();
-            y.nonMC = p.YTDNonMCUser.value();
-            y.ssTips = p.YTDSSTipsUser.value();
-            y.ssWages = p.YTDSSWAGEUSER.value();
-            y.mcWages = p.YTDMCWAGEUSER.value();
-            y.box8 = p.W28.value();
-            y.box10 = p.W210.value();
-            y.box11 = p.W211.value();
-            y.typed = {{{std::string(p.W212aCode.view()), p.W212AAMOUNT.value()},
-                        {std::string(p.W212bCode.view()), p.W212BAMOUNT.value()},
-                        {std::string(p.W212cCode.view()), p.W212CAMOUNT.value()},
-                        {std::string(p.W212dCode.view()), p.W212DAMOUNT.value()}}};
+            y.fedGross = cents(p.YTDFedGrossUser);
+            y.fedTax = cents(p.YTDFedTaxUser);
+            y.otherPay = cents(p.YTDOtherPayUser);
+            y.ssTax = cents(p.YTDSocialSecurityUser);
+            y.mcTax = cents(p.YTDMedicareUser);
+            y.nonSS = cents(p.YTDNonSSUser);
+            y.nonMC = cents(p.YTDNonMCUser);
+            y.ssTips = cents(p.YTDSSTipsUser);
+            y.ssWages = cents(p.YTDSSWAGEUSER);
+            y.mcWages = cents(p.YTDMCWAGEUSER);
+            y.box8 = cents(p.W28);
+            y.box10 = cents(p.W210);
+            y.box11 = cents(p.W211);
+            const std::pair<std::string_view, const Dec<15, 2>*> typed[] = {{p.W212aCode.view(), &p.W212AAMOUNT},
+                                                                           {p.W212bCode.view(), &p.W212BAMOUNT},
+                                                                           {p.W212cCode.view(), &p.W212CAMOUNT},
+                                                                           {p.W212dCode.view(), &p.W212DAMOUNT}};
+            for (std::size_t i = 0; i < std::size(typed); ++i) {
+                const long long amount = cents(*typed[i].second);
+                y.typed[i] = {amount != 0 ? codeField(typed[i].first) : nullptr, amount};
+            }
         }
     }
     {
@@ -436,7 +453,7 @@ void Writer::readYearRecords(std::size_t employees)
             YearFigures* y = yearOf(p.EmployeeID);
             auto rule = deductionRules_.find(static_cast<std::uint16_t>(p.DedNumber.value().toInt()));
             if (y && rule != deductionRules_.end())   // a deduction no longer set up adds nothing
-                y->deductions.push_back({&rule->second, p.YEARUSER.value(), p.MATCHYEARUSER.value()});
+                y->deductions.push_back({&rule->second, cents(p.YEARUSER), cents(p.MATCHYEARUSER)});
         }
     }
     {
@@ -453,17 +470,16 @@ void Writer::readYearRecords(std::size_t employees)
             if (p.EarningsYear != year)
                 continue;
             StateFigures f;
-            f.gross = p.YTDStateGrossUser.value();
-            f.taxSum = p.YTDStateTaxUser.value();
-            f.wages = p.YTDStateGrossUser.value() - p.YTDStateNonTaxableDedUser.value() +
-                      p.YTDStateTaxableAccrualUser.value();
-            f.tax = p.YTDStateTaxUser.value();
+            f.gross = cents(p.YTDStateGrossUser);
+            f.taxSum = cents(p.YTDStateTaxUser);
+            f.wages = f.gross - cents(p.YTDStateNonTaxableDedUser) + cents(p.YTDStateTaxableAccrualUser);
+            f.tax = f.taxSum;
             const Dec<15, 2>* gross[] = {&p.Q1StateGrossUser, &p.Q2StateGrossUser, &p.Q3StateGrossUser, &p.Q4StateGrossUser};
             const Dec<15, 2>* unemp[] = {&p.Q1UnemploymentWagesUser, &p.Q2UnemploymentWagesUser,
                                          &p.Q3UnemploymentWagesUser, &p.Q4UnemploymentWagesUser};
             for (int q = 0; q < 4; ++q) {
-                f.q[q][0] = gross[q]->value();
-                f.q[q][1] = unemp[q]->value();
+                f.q[q][0] = cents(*gross[q]);
+                f.q[q][1] = cents(*unemp[q]);
             }
             YearFigures* y = yearOf(p.EmployeeID);
             if (!y)
@@ -496,7 +512,7 @@ void Writer::readYearRecords(std::size_t employees)
             auto number = localityNumbers.find(upperText(p.LocalityID.view()));
             if (!y || number == localityNumbers.end())
                 continue;   // no locality set up by that identifier: nothing of it is filed
-            const LocalFigures f{p.YTDLocalGrossUser.value(), p.YTDLocalTaxUser.value()};
+            const LocalFigures f{cents(p.YTDLocalGrossUser), cents(p.YTDLocalTaxUser)};
             auto at = std::find_if(y->locals.begin(), y->locals.end(),
                                    [&](const auto& e) { return e.first == number->second; });
             if (at == y->locals.end())
@@ -603,7 +619,7 @@ bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, b
     if (const std::string& state = stateOnly_; !state.empty()) {
         const YearFigures* y = yearOf(e.id);
         const StateFigures* f = y ? y->stateOf(state) : nullptr;
-        if (!f || (f->gross.isZero() && f->taxSum.isZero()))
+        if (!f || (f->gross == 0 && f->taxSum == 0))
             return false;
     }
     return yearOf(e.id) != nullptr;
@@ -611,7 +627,7 @@ bool Writer::selected(const Person& e, const NameKey& from, const NameKey& to, b
 
 void Writer::writeEmployee(const Person& e, const YearFigures& y)
 {
-    Decimal box1 = y.fedGross;
+    long long box1 = y.fedGross;
     for (const auto& dd : y.deductions) {
         if (dd.rule->lessensBox1)
             box1 -= dd.employee;
@@ -634,10 +650,10 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
                     out[f].push_back(g);
         return out;
     }();
-    std::vector<Decimal>& codes = codes_;
-    codes.assign(fields.size(), Decimal());
-    auto addCode = [&](const CodeField* f, const Decimal& amount) {
-        if (f && !amount.isZero())
+    std::vector<long long>& codes = codes_;
+    codes.assign(fields.size(), 0);
+    auto addCode = [&](const CodeField* f, long long amount) {
+        if (f && amount != 0)
             codes[std::size_t(f - fields.data())] += amount;
     };
     if (d_.NONTAXDEDUCTIONS == 1)
@@ -645,20 +661,20 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
             addCode(dd.rule->employeeCode, dd.employee);
             addCode(dd.rule->employerCode, dd.employer);
         }
-    for (const auto& [code, amount] : y.typed)
-        addCode(codeField(code), amount);
+    for (const auto& [field, amount] : y.typed)
+        addCode(field, amount);
 
     // Social Security tips leave box 3 once, before the wage base caps it, as on the W-2 itself.
-    Decimal box3 = y.ssWages - y.ssTips;
-    Decimal box5 = y.mcWages;
+    long long box3 = y.ssWages - y.ssTips;
+    long long box5 = y.mcWages;
     if (d_.INCLUDEADDRESS == 0)
         box3 += y.nonSS;
     if (d_.INCLUDEPERSONALDATA == 0)
         box5 += y.nonMC;
-    if (limitApplies(ssLimit_) && box3 > ssLimit_)
-        box3 = ssLimit_;
-    if (limitApplies(mcLimit_) && box5 > mcLimit_)
-        box5 = mcLimit_;
+    if (ssCapped_ && box3 > ssLimitCents_)
+        box3 = ssLimitCents_;
+    if (mcCapped_ && box5 > mcLimitCents_)
+        box5 = mcLimitCents_;
 
     std::string ssn = std::to_string(e.ssn < 0 ? 0 : e.ssn);
     ssn = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
@@ -685,7 +701,7 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     rw.block(3, blockText);
     // The places in `amounts` of those the checks and the state records use.
     constexpr std::size_t wagesAt = 0, federalAt = 1, ssWagesAt = 2, mcWagesAt = 4, ssTipsAt = 6;
-    const std::pair<Field, Decimal> amounts[] = {
+    const std::pair<Field, long long> amounts[] = {
         {kWages, box1},
         {kFederal, y.fedTax},
         {kSsWages, box3},
@@ -695,33 +711,32 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
         {kSsTips, y.ssTips},
         {kDependentCare, y.box10},
         // Box 11 as one amount: the year figures do not tell a section 457 plan's part from the rest.
-        {k457, Decimal()},
+        {k457, 0},
         {kNot457, y.box11},
     };
     Record ro("RO");
-    bool any = false, anyOptional = !y.box8.isZero();
+    bool any = false, anyOptional = y.box8 != 0;
     // What each field holds in cents (0 when it refused the amount), for the totals.
     std::array<long long, std::size(amounts)> amountCents{};
     for (std::size_t i = 0; i < std::size(amounts); ++i) {
         const auto& [f, v] = amounts[i];
-        amountCents[i] = rw.put(f.from, f.to, toCents(v), f.name);
-        any = any || !v.isZero();
+        amountCents[i] = rw.put(f.from, f.to, v, f.name);
+        any = any || v != 0;
     }
-    const long long allocatedCents = ro.put(kAllocatedTips.from, kAllocatedTips.to, toCents(y.box8), kAllocatedTips.name);
+    const long long allocatedCents = ro.put(kAllocatedTips.from, kAllocatedTips.to, y.box8, kAllocatedTips.name);
     std::vector<long long>& codeCents = codeCents_;
     codeCents.assign(fields.size(), 0);
     for (const CodeField& f : fields) {
         const std::size_t at = std::size_t(&f - fields.data());
         if (f.code == "B")   // shares A's field: A's total holds both
             continue;
-        Decimal total;
+        long long total = 0;
         for (const std::size_t g : sharers[at])
-            if (!codes[g].isZero())
-                total += codes[g];
-        const long long cents = (f.record == 'W' ? rw : ro).put(f.from, f.to, toCents(total), f.name);
+            total += codes[g];
+        const long long cents = (f.record == 'W' ? rw : ro).put(f.from, f.to, total, f.name);
         for (const std::size_t g : sharers[at])
             codeCents[g] = cents;
-        if (!total.isZero())
+        if (total != 0)
             (f.record == 'W' ? any : anyOptional) = true;
     }
     rw.text(486, 486, e.statutory ? "1" : "0").text(488, 488, e.retirement ? "1" : "0");
@@ -795,22 +810,22 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         if (!fig)
             continue;
         const StateFigures& sf = *fig;
-        Decimal localWages, localTax, box14Wages, box14Tax;
+        long long localWages = 0, localTax = 0, box14Wages = 0, box14Tax = 0;
         std::string localityId;
         int taxType = -1;
         auto inState = localities_.find(state);
         for (const auto& [number, lo] : inState == localities_.end() ? std::span<const Locality>() : inState->second) {
             auto l = std::find_if(y.locals.begin(), y.locals.end(), [&](const auto& f) { return f.first == number; });
-            if (l == y.locals.end() || (l->second.wages.isZero() && l->second.tax.isZero()))
+            if (l == y.locals.end() || (l->second.wages == 0 && l->second.tax == 0))
                 continue;
             // A later locality replaces an earlier one: the record has room for one.
-            localWages = localTax = box14Wages = box14Tax = Decimal();
+            localWages = localTax = box14Wages = box14Tax = 0;
             (lo.W2BOX14 == 0 ? localWages : box14Wages) = l->second.wages;
             (lo.W2BOX14 == 0 ? localTax : box14Tax) = l->second.tax;
             localityId = std::string(lo.TaxID.view()).substr(0, 2);
             taxType = lo.TAXTYPE;
         }
-        if (sf.wages.isZero() && sf.tax.isZero() && localWages.isZero())
+        if (sf.wages == 0 && sf.tax == 0 && localWages == 0)
             continue;
         const auto setup = stateSetup_.find(state);
         const std::string account = setup == stateSetup_.end() ? std::string() : std::string(setup->second.TaxID.view());
@@ -825,16 +840,16 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         Record rs("RS");
         rs.block(10, blockText).text(248, 267, account);
         // What the fields the state's total adds hold, in cents (0 when refused or not written).
-        long long wagesCents = rs.put(276, 286, toCents(sf.wages), "State Taxable Wages");
-        long long taxCents = rs.put(287, 297, toCents(sf.tax), "State Income Tax Withheld");
+        long long wagesCents = rs.put(276, 286, sf.wages, "State Taxable Wages");
+        long long taxCents = rs.put(287, 297, sf.tax, "State Income Tax Withheld");
         long long localWagesCents = 0, localTaxCents = 0, box14WagesCents = 0, box14TaxCents = 0;
         const int q = d_.QUARTER;
         auto quarter = [&] {
             if (q < 1 || q > 4)
                 return;
             rs.text(197, 202, std::string(q < 4 ? "0" : "") + std::to_string(3 * q) + fourDigits(year_));
-            rs.money(203, 213, toCents(sf.q[q - 1][0]), "State Quarterly Unemployment Insurance Total Wages");
-            rs.money(214, 224, toCents(sf.q[q - 1][1]), "State Quarterly Unemployment Insurance Taxable Wages");
+            rs.money(203, 213, sf.q[q - 1][0], "State Quarterly Unemployment Insurance Total Wages");
+            rs.money(214, 224, sf.q[q - 1][1], "State Quarterly Unemployment Insurance Taxable Wages");
         };
         if (state == "MD") {
             quarter();
@@ -846,21 +861,21 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
             oklahoma_ = true;
             rs.text(3, 4, "40").text(274, 275, "40");
             rs.text(308, 308, taxType == 1 ? "C" : taxType == 2 ? "D" : taxType == 3 ? "E" : "");
-            localWagesCents = rs.put(309, 319, toCents(localWages), "Local Taxable Wages");
-            localTaxCents = rs.put(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            localWagesCents = rs.put(309, 319, localWages, "Local Taxable Wages");
+            localTaxCents = rs.put(320, 330, localTax, "Local Income Tax Withheld");
             rs.text(338, 352, account.substr(0, 15));
         } else if (state == "OR") {
             rs.text(3, 4, "41").text(274, 275, "41");
-            box14WagesCents = rs.put(348, 358, toCents(box14Wages), "Box 14 Local Wages");
-            box14TaxCents = rs.put(359, 369, toCents(box14Tax), "Box 14 Local Tax");
+            box14WagesCents = rs.put(348, 358, box14Wages, "Box 14 Local Wages");
+            box14TaxCents = rs.put(359, 369, box14Tax, "Box 14 Local Tax");
         } else {
             const std::string_view code = stateNumber;
             // A postal code the table does not know gets no code, and the clerk hears of it.
             rs.text(3, 4, code).text(274, 275, code);
             quarter();
             rs.text(307, 308, localityId);
-            localWagesCents = rs.put(309, 319, toCents(localWages), "Local Taxable Wages");
-            localTaxCents = rs.put(320, 330, toCents(localTax), "Local Income Tax Withheld");
+            localWagesCents = rs.put(309, 319, localWages, "Local Taxable Wages");
+            localTaxCents = rs.put(320, 330, localTax, "Local Income Tax Withheld");
             if (local)
                 rs.text(331, 340, account.substr(0, 10)).text(341, 343, "001");
         }
