@@ -95,6 +95,14 @@ struct YearFigures {
     std::vector<std::pair<std::uint16_t, LocalFigures>> locals;
     std::vector<std::string> filed;
     const StateFigures* stateOf(std::string_view state) const;
+    void prefetch() const
+    {
+        for (const char* at = reinterpret_cast<const char*>(this); at < reinterpret_cast<const char*>(this + 1); at += 64)
+            __builtin_prefetch(at);
+        __builtin_prefetch(deductions.data());
+        __builtin_prefetch(states.data());
+        __builtin_prefetch(filed.data());
+    }
 };
 // The employee as the file names and addresses him.
 struct Person {
@@ -641,13 +649,22 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     // year figures, each into the field the publication gives its code.
     // Each code's amount by its place in codeFields(); A and B share a field.
     const std::vector<CodeField>& fields = codeFields();
-    // The codes whose amounts each code's field holds (A's holds B's too), worked out once.
-    static const std::vector<std::vector<std::size_t>> sharers = [&] {
-        std::vector<std::vector<std::size_t>> out(fields.size());
-        for (std::size_t f = 0; f < fields.size(); ++f)
+    // Each field's code and the code sharing its field (B shares A's, whose total holds both), worked out once.
+    struct Slot {
+        std::size_t at;
+        std::ptrdiff_t partner;   // -1: none
+    };
+    static const std::vector<Slot> slots = [&] {
+        std::vector<Slot> out;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (fields[f].code == "B")
+                continue;
+            Slot slot{f, -1};
             for (std::size_t g = 0; g < fields.size(); ++g)
-                if (fields[g].from == fields[f].from && fields[g].record == fields[f].record)
-                    out[f].push_back(g);
+                if (g != f && fields[g].from == fields[f].from && fields[g].record == fields[f].record)
+                    slot.partner = std::ptrdiff_t(g);
+            out.push_back(slot);
+        }
         return out;
     }();
     std::vector<long long>& codes = codes_;
@@ -726,16 +743,13 @@ void Writer::writeEmployee(const Person& e, const YearFigures& y)
     const long long allocatedCents = ro.put(kAllocatedTips.from, kAllocatedTips.to, y.box8, kAllocatedTips.name);
     std::vector<long long>& codeCents = codeCents_;
     codeCents.assign(fields.size(), 0);
-    for (const CodeField& f : fields) {
-        const std::size_t at = std::size_t(&f - fields.data());
-        if (f.code == "B")   // shares A's field: A's total holds both
-            continue;
-        long long total = 0;
-        for (const std::size_t g : sharers[at])
-            total += codes[g];
+    for (const Slot& slot : slots) {
+        const CodeField& f = fields[slot.at];
+        const long long total = codes[slot.at] + (slot.partner >= 0 ? codes[std::size_t(slot.partner)] : 0);
         const long long cents = (f.record == 'W' ? rw : ro).put(f.from, f.to, total, f.name);
-        for (const std::size_t g : sharers[at])
-            codeCents[g] = cents;
+        codeCents[slot.at] = cents;
+        if (slot.partner >= 0)
+            codeCents[std::size_t(slot.partner)] = cents;
         if (total != 0)
             (f.record == 'W' ? any : anyOptional) = true;
     }
@@ -1083,7 +1097,12 @@ bool Writer::run()
     work_.emplace("w2file", ".txt");
     writeCompanyRecords();
     long long done = 0;
-    for (const Person& e : employees) {
+    for (std::size_t i = 0; i < employees.size(); ++i) {
+        const Person& e = employees[i];
+        // The figures are read in number order and written in name order: the next employee's are asked
+        // for from memory while this one's records are made.
+        if (i + 1 < employees.size())
+            yearOf(employees[i + 1].id)->prefetch();
         writeEmployee(e, *yearOf(e.id));
         const int pct = all > 0 ? static_cast<int>(std::min<long long>(100, (++done + 1) * 100 / all)) : 100;
         if (pct != percent_) {
