@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
@@ -26,8 +28,18 @@ bool inside(const fs::path& root, const fs::path& real)
     return r == root.end();
 }
 
+// An existing path with every link followed, as the C library resolves it (the same answer as
+// fs::canonical, without building a path object a part); empty when it is not there.
+fs::path existingRealPath(const fs::path& p)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(p.c_str(), nullptr), &std::free);
+    return real ? fs::path(real.get()) : fs::path();
+}
+
 fs::path canonicalFolder(const fs::path& folder)
 {
+    if (fs::path real = existingRealPath(folder); !real.empty())
+        return real;
     std::error_code ec;
     fs::path out = fs::weakly_canonical(fs::absolute(folder, ec), ec);
     return ec ? fs::path() : out.lexically_normal();
@@ -37,6 +49,8 @@ fs::path canonicalFolder(const fs::path& folder)
 // write would follow) resolved too. Empty when the links go round.
 fs::path realPath(fs::path p)
 {
+    if (fs::path real = existingRealPath(p); !real.empty())
+        return real;
     std::error_code ec;
     for (int hops = 0; hops < 40; ++hops) {
         p = fs::weakly_canonical(p, ec);
@@ -57,7 +71,9 @@ fs::path realPath(fs::path p)
 std::string shownName(const fs::path& company, const fs::path& base, std::string_view typed)
 {
     std::error_code ec;
-    const fs::path real = fs::weakly_canonical(base, ec);
+    fs::path real = existingRealPath(base);
+    if (real.empty())
+        real = fs::weakly_canonical(base, ec);
     const fs::path lexical = toLocalPath(typed, ec ? company : real).lexically_normal();
     fs::path shown = lexical.lexically_relative(company);
     if (shown.empty())

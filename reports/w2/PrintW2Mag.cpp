@@ -169,10 +169,12 @@ const StateFigures* YearFigures::stateOf(std::string_view state) const
     return nullptr;
 }
 
-// A locality's setup and its number in the run, which the year figures are found by.
+// What the file takes of a locality's setup, and its number in the run, which the year figures find it by.
 struct Locality {
     std::uint16_t number;
-    PRLOCAL setup;
+    std::string taxId;
+    int taxType = 0;
+    bool box14 = false;   // reported in box 14, not as the local tax
 };
 
 class Writer {
@@ -216,6 +218,7 @@ private:
     Decimal ssLimit_;
     long long ssLimitCents_ = 0, mcLimitCents_ = 0;
     bool ssCapped_ = false, mcCapped_ = false;   // whether each wage base applies
+    std::string quarterEnd_;   // the definition's quarter's last month and year, as the state records give it
     std::string stateOnly_;   // the one state the definition files, upper case; blank for every state
     std::vector<long long> codes_;   // an employee's box-12 amounts by code, kept from one to the next
     std::vector<long long> codeCents_;   // and the cents each code's field holds
@@ -232,7 +235,7 @@ private:
     }
     std::map<std::uint16_t, DeductionRule> deductionRules_;   // by deduction number
     std::map<std::string, std::vector<Locality>> localities_;   // per state, in locality order
-    std::map<std::string, PRSTATE> stateSetup_;
+    std::map<std::string, std::string> stateAccounts_;   // each state's tax id, by state
 
     // Run totals in cents: per RT/RU field position, and the record counts.
     // A total of each position where one starts, walked in position order.
@@ -367,6 +370,8 @@ bool Writer::load()
     ssCapped_ = limitApplies(ssLimit_);
     mcCapped_ = limitApplies(sys_.MCLIMIT.value());
     stateOnly_ = upperText(d_.StateID.view());
+    if (d_.QUARTER >= 1 && d_.QUARTER <= 4)
+        quarterEnd_ = std::string(d_.QUARTER < 4 ? "0" : "") + std::to_string(3 * d_.QUARTER) + fourDigits(year_);
 
     company_.ein = deformatted(sys_.FedTaxID.view()).substr(0, 9);
     const std::string& ein = company_.ein;
@@ -401,11 +406,17 @@ void Writer::readYearRecords(std::size_t employees)
 {
     years_.reserve(employees);
     const auto year = static_cast<UShort>(year_);
-    for (auto& r : walk<PRDED>(s_, PRD::KEYDEDNUMBER))
-        deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
-                                        .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
-                                        .employeeCode = codeField(r.BOX12CODE.view()),
-                                        .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
+    {
+        Alias<PRDED> r(s_);
+        r.fileBuffer().columns = columnsOf(&PRDED::DEDNUMBER, &PRDED::ACCRUAL, &PRDED::EXEMPTFEDTAX, &PRDED::BOX12CODE,
+                                           &PRDED::BOX12EMPLOYERCODE);
+        set(r, PRD::KEYDEDNUMBER);
+        while (next(r) == err::None)
+            deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
+                                            .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
+                                            .employeeCode = codeField(r.BOX12CODE.view()),
+                                            .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
+    }
     {
         Alias<PRPRIOR> p(s_);
         p.fileBuffer().columns = columnsOf(
@@ -502,10 +513,17 @@ void Writer::readYearRecords(std::size_t employees)
     }
     // The localities by state, each numbered by its identifier: the year figures name them so.
     std::unordered_map<std::string, std::uint16_t> localityNumbers;
-    for (auto& r : walk<PRLOCAL>(s_, PRLO::KEYSTATEID)) {
-        const auto number = localityNumbers.try_emplace(upperText(r.LocalID.view()),
-                                                        static_cast<std::uint16_t>(localityNumbers.size())).first->second;
-        localities_[upperText(r.StateID.view())].push_back({number, r});
+    {
+        Alias<PRLOCAL> r(s_);
+        r.fileBuffer().columns = columnsOf(&PRLOCAL::StateID, &PRLOCAL::LocalID, &PRLOCAL::TaxID, &PRLOCAL::TAXTYPE,
+                                           &PRLOCAL::W2BOX14);
+        set(r, PRLO::KEYSTATEID);
+        while (next(r) == err::None) {
+            const auto number = localityNumbers.try_emplace(upperText(r.LocalID.view()),
+                                                            static_cast<std::uint16_t>(localityNumbers.size())).first->second;
+            localities_[upperText(r.StateID.view())].push_back(
+                {number, std::string(r.TaxID.view()), static_cast<int>(r.TAXTYPE), r.W2BOX14 != 0});
+        }
     }
     {
         Alias<PRPRIORL> p(s_);
@@ -550,8 +568,11 @@ void Writer::readYearRecords(std::size_t employees)
             if (std::string state = stateOfLetters(letters); std::find(y.filed.begin(), y.filed.end(), state) == y.filed.end())
                 y.filed.push_back(std::move(state));
     }
-    for (auto& r : walk<PRSTATE>(s_, PRS::KEYSTATEID))
-        stateSetup_[upperText(r.StateID.view())] = r;
+    Alias<PRSTATE> r(s_);
+    r.fileBuffer().columns = columnsOf(&PRSTATE::StateID, &PRSTATE::TaxID);
+    set(r, PRS::KEYSTATEID);
+    while (next(r) == err::None)
+        stateAccounts_[upperText(r.StateID.view())] = std::string(r.TaxID.view());
 }
 
 void Writer::writeCompanyRecords()
@@ -828,21 +849,21 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         std::string localityId;
         int taxType = -1;
         auto inState = localities_.find(state);
-        for (const auto& [number, lo] : inState == localities_.end() ? std::span<const Locality>() : inState->second) {
-            auto l = std::find_if(y.locals.begin(), y.locals.end(), [&](const auto& f) { return f.first == number; });
+        for (const Locality& lo : inState == localities_.end() ? std::span<const Locality>() : inState->second) {
+            auto l = std::find_if(y.locals.begin(), y.locals.end(), [&](const auto& f) { return f.first == lo.number; });
             if (l == y.locals.end() || (l->second.wages == 0 && l->second.tax == 0))
                 continue;
             // A later locality replaces an earlier one: the record has room for one.
             localWages = localTax = box14Wages = box14Tax = 0;
-            (lo.W2BOX14 == 0 ? localWages : box14Wages) = l->second.wages;
-            (lo.W2BOX14 == 0 ? localTax : box14Tax) = l->second.tax;
-            localityId = std::string(lo.TaxID.view()).substr(0, 2);
-            taxType = lo.TAXTYPE;
+            (lo.box14 ? box14Wages : localWages) = l->second.wages;
+            (lo.box14 ? box14Tax : localTax) = l->second.tax;
+            localityId = std::string_view(lo.taxId).substr(0, 2);
+            taxType = lo.taxType;
         }
         if (sf.wages == 0 && sf.tax == 0 && localWages == 0)
             continue;
-        const auto setup = stateSetup_.find(state);
-        const std::string account = setup == stateSetup_.end() ? std::string() : std::string(setup->second.TaxID.view());
+        const auto setup = stateAccounts_.find(state);
+        const std::string_view account = setup == stateAccounts_.end() ? std::string_view() : setup->second;
         const bool local = taxType >= 0;
 
         // The state's total, made at its first record, keeps its code.
@@ -861,7 +882,7 @@ void Writer::writeStates(const Person& e, const YearFigures& y, const EmployeeBl
         auto quarter = [&] {
             if (q < 1 || q > 4)
                 return;
-            rs.text(197, 202, std::string(q < 4 ? "0" : "") + std::to_string(3 * q) + fourDigits(year_));
+            rs.text(197, 202, quarterEnd_);
             rs.money(203, 213, sf.q[q - 1][0], "State Quarterly Unemployment Insurance Total Wages");
             rs.money(214, 224, sf.q[q - 1][1], "State Quarterly Unemployment Insurance Taxable Wages");
         };
