@@ -183,43 +183,88 @@ struct TextPlace {
     int angle;
 };
 
-TextItem placeText(const TextPlace& c, int bx, int by, std::string text)
+// Where a text's reference point goes and how it aligns there.
+struct TextAt {
+    int x, y;
+    Align align;
+};
+
+TextAt textAt(const TextPlace& c, int bx, int by, std::string_view text)
 {
-    TextItem t;
-    t.font = c.font;
-    t.angle = c.angle;
-    t.y = by + c.rect.y;
-    const int left = bx + c.rect.x;
+    const int left = bx + c.rect.x, y = by + c.rect.y;
     switch (c.align) {
     case Align::Left:
-        t.x = left;
         break;
     case Align::Right:
-        t.x = left + c.rect.width, t.align = Align::Right;
-        break;
+        return {left + c.rect.width, y, Align::Right};
     case Align::Center:
-        t.x = left + c.rect.width / 2, t.align = Align::Center;
-        break;
+        return {left + c.rect.width / 2, y, Align::Center};
     case Align::Decimal: {
         // Decimal points line up where a two-decimal amount, right-aligned, would have its point; a text
         // without a point ends there.
         const int point = left + c.rect.width - textWidth(c.font, ".00");
         const std::size_t dot = text.rfind('.');
-        t.x = point + (dot == std::string::npos ? 0 : textWidth(c.font, std::string_view(text).substr(dot)));
-        t.align = Align::Right;
-        break;
+        return {point + (dot == std::string_view::npos ? 0 : textWidth(c.font, text.substr(dot))), y, Align::Right};
     }
     }
-    t.text = std::move(text);
-    return t;
+    return {left, y, Align::Left};
 }
 
-TextItem placeText(const Control& c, int bx, int by, std::string text)
+// The text placed as a new item at the end of the page's list, built where it stays: a page holds
+// hundreds of texts, and each one built apart and moved in, its font made and then copied over, cost
+// more than placing it.
+void placeText(std::vector<PageItem>& items, const TextPlace& c, int bx, int by, std::string text)
 {
-    return placeText(TextPlace{c.font, c.rect, c.align, c.angle}, bx, by, std::move(text));
+    const TextAt at = textAt(c, bx, by, text);
+    items.emplace_back(std::in_place_type<TextItem>, at.x, at.y, std::move(text), c.font, at.align, c.angle);
 }
+
+TextPlace placeOf(const Control& c) { return TextPlace{c.font, c.rect, c.align, c.angle}; }
+
+// A control that draws the same wherever its band prints: no text asked for when it prints, no image
+// read, no check mark decided.
+bool fixedControl(const Control& c)
+{
+    if (c.hidden)
+        return true;
+    switch (c.kind) {
+    case ControlKind::Text:
+    case ControlKind::MultiLine:
+        return !c.source && !c.pageSource;
+    case ControlKind::Line:
+    case ControlKind::Box:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether two controls draw the same, the one placed before and the one now.
+bool drawsSame(const Control& a, const Control& b)
+{
+    if (a.hidden != b.hidden || a.kind != b.kind)
+        return false;
+    if (a.hidden)
+        return true;
+    return a.rect == b.rect && a.font == b.font && a.align == b.align && a.angle == b.angle && a.fit == b.fit &&
+           a.penColor == b.penColor && a.penWidth == b.penWidth && a.outline == b.outline && a.fill == b.fill &&
+           a.text == b.text;
+}
+
+void moveBy(TextItem& t, int dx, int dy) { t.x += dx, t.y += dy; }
+void moveBy(LineItem& l, int dx, int dy) { l.x1 += dx, l.y1 += dy, l.x2 += dx, l.y2 += dy; }
+void moveBy(BoxItem& b, int dx, int dy) { b.rect.x += dx, b.rect.y += dy; }
+void moveBy(ImageItem& im, int dx, int dy) { im.rect.x += dx, im.rect.y += dy; }
 
 } // namespace
+
+struct ReportRun::FixedBand {
+    const Band* band = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;   // where it was placed, and its size
+    std::optional<Color> background;
+    std::vector<Control> controls;   // as they were, without sources (none of them has one that counts)
+    std::vector<PageItem> items;
+};
 
 ReportRun::ReportRun(Report& report, PageNamer namer) : report_(report), namer_(std::move(namer)) {}
 
@@ -339,8 +384,12 @@ bool ReportRun::finish()
 bool ReportRun::writePage(std::size_t index, int total)
 {
     PageMetafile& page = pages_[index];
-    for (Pending& p : pending_[index])
-        page.items[p.item] = placeText(p.control, p.x, p.y, p.control.pageSource(int(index) + 1, total));
+    for (Pending& p : pending_[index]) {
+        const TextPlace place = placeOf(p.control);
+        std::string text = p.control.pageSource(int(index) + 1, total);
+        const TextAt at = textAt(place, p.x, p.y, text);
+        page.items[p.item] = TextItem{at.x, at.y, std::move(text), place.font, at.align, place.angle};
+    }
     pending_[index].clear();
     const std::string path = namer_ ? namer_(int(index) + 1) : std::string();
     if (path.empty() || !writeMetafile(page, path)) {
@@ -360,18 +409,26 @@ bool ReportRun::writePage(std::size_t index, int total)
 namespace {
 
 using Wrapped = std::unordered_map<std::string, std::vector<std::string>>;
+using Fits = std::unordered_map<std::string, std::pair<double, bool>>;
 
-// The text's lines in the font and width, wrapped once a run.
-const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
+// A lookup key of a text in a font and width, built in a buffer of the thread's own: a page form's long
+// texts are looked up on every page.
+const std::string& textKey(const Font& font, std::string_view text, int width)
 {
-    // The key is built in a buffer of the thread's own: a page form's long texts are looked up on every page.
     thread_local std::string key;
     key.assign(font.family);
     key.push_back('\0');
     key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
-    key.push_back(char(font.bold | font.italic << 1));
+    key.push_back(char(font.bold | font.italic << 1 | font.underline << 2));
     key.append(reinterpret_cast<const char*>(&width), sizeof width);
     key.append(text);
+    return key;
+}
+
+// The text's lines in the font and width, wrapped once a run.
+const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
+{
+    const std::string& key = textKey(font, text, width);
     if (auto it = wrapped.find(key); it != wrapped.end())
         return it->second;
     if (wrapped.size() >= 4096)
@@ -379,19 +436,37 @@ const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std
     return wrapped.emplace(key, wrapText(font, text, width)).first->second;
 }
 
+// The size a fitted text is set in, and whether it then fits on one line, measured once a run: the same
+// captions are fitted on every page.
+std::pair<double, bool> fitOnce(Fits& fits, const Font& font, std::string_view text, int room)
+{
+    const std::string& key = textKey(font, text, room);
+    if (auto it = fits.find(key); it != fits.end())
+        return it->second;
+    Font smaller = font;
+    const int wide = textWidth(font, text);
+    if (wide > room)
+        smaller.size = std::max(kSmallestFit, std::floor(font.size * room / wide * 10) / 10);
+    const std::pair<double, bool> fit{smaller.size, wide <= room || textWidth(smaller, text) <= room};
+    if (fits.size() >= 4096)
+        fits.clear();
+    fits.emplace(key, fit);
+    return fit;
+}
+
 // A text kept within its box and the band: smaller first, then wrapped onto the lines the box holds.
-void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page, Wrapped& wrapped)
+void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page, Wrapped& wrapped,
+                 Fits& fits)
 {
     const int room = std::max(1, c.rect.width > 0 ? std::min(c.rect.width, bandWidth - c.rect.x) : bandWidth - c.rect.x);
     // Only the font, box and alignment change: the control itself (its sources) is not copied.
     Font font = c.font;
     TextPlace fitted{font, c.rect, c.align, c.angle};
     fitted.rect.width = room;
-    const int wide = textWidth(c.font, text);
-    if (wide > room)
-        font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
-    if (wide <= room || textWidth(fitted.font, text) <= room) {
-        page.items.push_back(placeText(fitted, bx, by, std::move(text)));
+    const auto [size, oneLine] = fitOnce(fits, c.font, text, room);
+    font.size = size;
+    if (oneLine) {
+        placeText(page.items, fitted, bx, by, std::move(text));
         return;
     }
     const int step = lineHeight(fitted.font);
@@ -400,7 +475,7 @@ void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string te
     for (const std::string& s : wrapOnce(wrapped, fitted.font, text, room)) {
         if (n++ == lines)
             break;
-        page.items.push_back(placeText(fitted, bx, by, s));
+        placeText(page.items, fitted, bx, by, s);
         fitted.rect.y += step;
     }
 }
@@ -410,6 +485,45 @@ void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string te
 void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
 {
     const int width = band.width > 0 ? band.width : report_.pageArea().width;
+    // A band of fixed content, as it was when it was placed before, draws what it drew then, moved to
+    // where it goes now; its controls are compared, not trusted, since a report may change them between
+    // pages.
+    const auto& controls = band.controls();
+    const bool fixed = std::all_of(controls.begin(), controls.end(), fixedControl);
+    FixedBand* kept = nullptr;
+    if (fixed) {
+        auto it = std::find_if(fixed_.begin(), fixed_.end(), [&](const FixedBand& f) { return f.band == &band; });
+        if (it != fixed_.end()) {
+            kept = &*it;
+            if (kept->width == width && kept->height == band.height && kept->background == band.background &&
+                kept->controls.size() == controls.size() &&
+                std::equal(controls.begin(), controls.end(), kept->controls.begin(), drawsSame)) {
+                const std::size_t first = page.items.size();
+                page.items.insert(page.items.end(), kept->items.begin(), kept->items.end());
+                if (const int dx = bx - kept->x, dy = by - kept->y; dx != 0 || dy != 0)
+                    for (std::size_t i = first; i < page.items.size(); ++i)
+                        std::visit([dx, dy](auto& item) { moveBy(item, dx, dy); }, page.items[i]);
+                return;
+            }
+        } else {
+            kept = &fixed_.emplace_back();
+        }
+    }
+    const std::size_t first = page.items.size();
+    placeControls(band, bx, by, width, page);
+    if (!kept)
+        return;
+    kept->band = &band;
+    kept->x = bx, kept->y = by, kept->width = width, kept->height = band.height;
+    kept->background = band.background;
+    kept->controls.assign(controls.begin(), controls.end());
+    for (Control& c : kept->controls)
+        c.source = nullptr, c.pageSource = nullptr, c.checkedSource = nullptr;
+    kept->items.assign(page.items.begin() + std::ptrdiff_t(first), page.items.end());
+}
+
+void ReportRun::placeControls(Band& band, int bx, int by, int width, PageMetafile& page)
+{
     if (band.background)
         page.items.push_back(BoxItem{Rect{bx, by, width, band.height}, std::nullopt, 0, band.background});
     for (const Control& c : band.controls()) {
@@ -418,15 +532,15 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
         switch (c.kind) {
         case ControlKind::Text:
             if (c.pageSource && !c.needsPageCount) {
-                page.items.push_back(placeText(c, bx, by, c.pageSource(pageNo_, 0)));
+                placeText(page.items, placeOf(c), bx, by, c.pageSource(pageNo_, 0));
             } else if (c.pageSource) {
                 pending_.back().push_back(Pending{page.items.size(), c, bx, by});
                 page.items.push_back(TextItem{});
             } else if (std::string s = c.currentText(); !s.empty()) {
                 if (c.fit)
-                    placeFitted(c, bx, by, width, std::move(s), page, wrapped_);
+                    placeFitted(c, bx, by, width, std::move(s), page, wrapped_, fitted_);
                 else
-                    page.items.push_back(placeText(c, bx, by, std::move(s)));
+                    placeText(page.items, placeOf(c), bx, by, std::move(s));
             }
             break;
         case ControlKind::MultiLine: {
@@ -436,7 +550,7 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
                 if (c.rect.height > 0 && line.rect.y + step > c.rect.y + c.rect.height)
                     break;  // the box is full
                 if (!s.empty())
-                    page.items.push_back(placeText(line, bx, by, s));
+                    placeText(page.items, line, bx, by, s);
                 line.rect.y += step;
             }
             break;

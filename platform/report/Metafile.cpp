@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdint>
+#include <span>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
@@ -71,10 +72,13 @@ class Writer {
 public:
     Writer(const PageMetafile& page, std::vector<std::uint8_t>& out) : page_(page), out_(out) {}
 
-    void run()
+    // The page's size in bytes: its first bytes in the buffer. The buffer keeps the size of the largest page
+    // it held, and records are written over what is there, every byte of them.
+    std::size_t run()
     {
-        out_.clear();
-        out_.resize(HeaderBytes);  // filled in once the body's size is known
+        if (out_.size() < HeaderBytes)
+            out_.resize(HeaderBytes);
+        end_ = HeaderBytes;  // the header is filled in once the body's size is known
         record(META_SETMAPMODE, {8});  // anisotropic: the window maps onto the placeable box
         record(META_SETWINDOWORG, {0, 0});
         record(META_SETWINDOWEXT, {u(tw(page_.height)), u(tw(page_.width))});
@@ -86,6 +90,7 @@ public:
                 record(META_DELETEOBJECT, {std::uint16_t(slot)});
         record(META_EOF, {});
         finish();
+        return end_;
     }
 
 private:
@@ -112,16 +117,22 @@ private:
                 std::size_t size)
     {
         begin(function, params, size);
-        // The pad byte of an odd tail is the zero the buffer grows by.
-        std::memcpy(grow(size + size % 2), tail, size);
+        std::uint8_t* p = grow(size + size % 2);
+        std::memcpy(p, tail, size);
+        if (size % 2)
+            p[size] = 0;  // the pad byte of an odd tail
     }
-    // Room for `n` more bytes at the end, zeroed; a page is some thousand records, each a few bytes.
+    // The next `n` bytes of the page, to be written whole; a page is some thousand records, each a few
+    // bytes, and the buffer grows seldom.
     std::uint8_t* grow(std::size_t n)
     {
-        const std::size_t at = out_.size();
-        out_.resize(at + n);
-        return out_.data() + at;
+        if (out_.size() - end_ < n) [[unlikely]]
+            enlarge(n);
+        std::uint8_t* p = out_.data() + end_;
+        end_ += n;
+        return p;
     }
+    [[gnu::noinline]] void enlarge(std::size_t n) { out_.resize(std::max(out_.size() * 2, end_ + n)); }
     static std::uint8_t* le16(std::uint8_t* p, std::uint16_t v)
     {
         p[0] = std::uint8_t(v);
@@ -163,10 +174,28 @@ private:
         current = fresh;
     }
 
+    // Whether the text is plain ASCII, eight bytes at a time: a page's texts run to thousands of bytes.
+    static bool ascii(std::string_view text)
+    {
+        std::uint64_t high = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            high |= word;
+        }
+        if (i < text.size()) {
+            std::uint64_t rest = 0;
+            std::memcpy(&rest, text.data() + i, text.size() - i);
+            high |= rest;
+        }
+        return (high & 0x8080808080808080ULL) == 0;
+    }
+
     // The text's bytes in Windows-1252; most texts are plain ASCII and are taken as they are.
     std::string_view windows1252(std::string_view utf8)
     {
-        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        if (ascii(utf8))
             return utf8;
         converted_ = toWindows1252(utf8);
         return converted_;
@@ -174,8 +203,8 @@ private:
 
     void selectFont(const Font& f, int angle)
     {
-        if (font_ >= 0 && f.family == curFont_.family && f.size == curFont_.size && f.bold == curFont_.bold &&
-            f.italic == curFont_.italic && f.underline == curFont_.underline && angle == curAngle_)
+        if (font_ >= 0 && angle == curAngle_ && f.size == curFont_.size && f.bold == curFont_.bold &&
+            f.italic == curFont_.italic && f.underline == curFont_.underline && f.family == curFont_.family)
             return;
         std::uint8_t lf[18 + 32] = {};
         auto at16 = [&lf](std::size_t at, std::uint16_t v) {
@@ -238,8 +267,20 @@ private:
         std::string_view s = windows1252(t.text);
         if (s.size() > 8000)
             s = s.substr(0, 8000);
-        record(META_EXTTEXTOUT, {u(tw(t.y)), u(tw(t.x)), std::uint16_t(s.size()), 0},
-               reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+        // The page's most frequent record, written in one piece.
+        const std::size_t tail = s.size() + s.size() % 2;
+        const std::uint32_t words = std::uint32_t(3 + 4 + tail / 2);
+        std::uint8_t* p = grow(14 + tail);
+        p = le32(p, words);
+        p = le16(p, META_EXTTEXTOUT);
+        p = le16(p, u(tw(t.y)));
+        p = le16(p, u(tw(t.x)));
+        p = le16(p, std::uint16_t(s.size()));
+        p = le16(p, 0);
+        std::memcpy(p, s.data(), s.size());
+        if (s.size() % 2)
+            p[s.size()] = 0;  // the pad byte
+        maxRecord_ = std::max(maxRecord_, words);
     }
     void draw(const LineItem& l)
     {
@@ -266,7 +307,6 @@ private:
                0, 0, u(span(im.rect.y, im.rect.height)), u(span(im.rect.x, im.rect.width)), u(tw(im.rect.y)),
                u(tw(im.rect.x))},
               dibBytes);
-        out_.reserve(out_.size() + dibBytes);
         put32(40);
         put32(std::uint32_t(im.pixelWidth));
         put32(std::uint32_t(im.pixelHeight));  // positive: rows run bottom-up
@@ -280,12 +320,13 @@ private:
         put32(0);
         for (int row = im.pixelHeight - 1; row >= 0; --row) {
             const std::uint8_t* p = &im.rgb[std::size_t(row) * std::size_t(im.pixelWidth) * 3];
-            std::uint8_t* q = grow(stride);  // the row's padding stays zero
+            std::uint8_t* q = grow(stride);
             for (int x = 0; x < im.pixelWidth; ++x, p += 3, q += 3) {
                 q[0] = p[2];
                 q[1] = p[1];
                 q[2] = p[0];
             }
+            std::memset(q, 0, stride - std::size_t(im.pixelWidth) * 3);  // the row's padding
         }
     }
 
@@ -303,7 +344,7 @@ private:
         for (std::size_t i = 0; i < 20; i += 2)
             sum ^= std::uint16_t(out_[i] | (out_[i + 1] << 8));
         set16(20, sum);
-        const std::uint32_t totalWords = std::uint32_t(9 + (out_.size() - HeaderBytes) / 2);
+        const std::uint32_t totalWords = std::uint32_t(9 + (end_ - HeaderBytes) / 2);
         set16(22, 1);
         set16(24, 9);
         set16(26, 0x0300);
@@ -315,6 +356,7 @@ private:
 
     const PageMetafile& page_;
     std::vector<std::uint8_t>& out_;
+    std::size_t end_ = 0;  // where the page's bytes end in out_
     std::string converted_;
     std::uint32_t maxRecord_ = 0;
     std::vector<bool> slots_;
@@ -623,15 +665,16 @@ private:
 std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page)
 {
     std::vector<std::uint8_t> out;
-    Writer(page, out).run();
+    out.resize(Writer(page, out).run());
     return out;
 }
 
 bool writeMetafile(const PageMetafile& page, const std::string& path)
 {
     // One buffer per thread, grown to the largest page it has written, and one write of it.
-    thread_local std::vector<std::uint8_t> bytes;
-    Writer(page, bytes).run();
+    thread_local std::vector<std::uint8_t> buffer;
+    const std::size_t size = Writer(page, buffer).run();
+    const std::span<const std::uint8_t> bytes(buffer.data(), size);
     // No O_TRUNC: truncating to nothing marks the file on ext4 for a flush to disk when it is closed, which
     // cost every page a write-back started in the kernel. What is left of a longer old content is cut after.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -317,6 +317,7 @@ private:
     void startPage();
     void endPage();
     void place(Band& band, int x, int y, PageMetafile& page);
+    void placeControls(Band& band, int x, int y, int width, PageMetafile& page);
     bool writePage(std::size_t index, int total);
     int detailTop() const;
     int detailBottom() const;
@@ -336,6 +337,12 @@ private:
     // on every page and the same names and addresses on many rows, each a full shaping. Dropped with
     // the run, so that no page's text outlives it.
     std::unordered_map<std::string, std::vector<std::string>> wrapped_;
+    // And of the texts it fitted, the size each was set in and whether it then fitted on one line.
+    std::unordered_map<std::string, std::pair<double, bool>> fitted_;
+    // The items of the bands of fixed content placed last, with the controls they were placed from: a
+    // page form draws the same on every page.
+    struct FixedBand;
+    std::vector<FixedBand> fixed_;
 };
 
 

@@ -96,7 +96,27 @@ constexpr Ethnicity kEthnicities[] = {
 
 Decimal ratio(const Decimal& amount, const Decimal& hours)
 {
-    return hours.isZero() ? Decimal() : (amount / hours).round(4);
+    if (hours.isZero())
+        return Decimal();
+    // Amounts and hours of two places (the usual case) divide in whole hundredths: the rate the general
+    // division gives, whose sixteen places cannot round these sizes differently, at a fraction of its cost.
+    constexpr std::int64_t kRoom = 1'000'000'000;
+    if (amount.places() <= 2 && hours.places() <= 2) {
+        const Decimal::Mantissa a = amount.rescale(2).mantissa(), h = hours.rescale(2).mantissa();
+        if (a > -kRoom && a < kRoom && h > -kRoom && h < kRoom) {
+            const bool negative = (a < 0) != (h < 0);
+            const std::int64_t n = std::int64_t(a < 0 ? -a : a) * 10'000, d = std::int64_t(h < 0 ? -h : h);
+            std::int64_t q = n / d;
+            const std::int64_t r = n % d;
+            if (r == 0)
+                // Exact in four places: the quotient as division leaves it, without trailing zeros.
+                return Decimal::fromParts(negative ? -q : q, 4).normalized();
+            if (2 * r >= d)
+                ++q;   // half away from zero
+            return Decimal::fromParts(negative ? -q : q, 4);
+        }
+    }
+    return (amount / hours).round(4);
 }
 
 } // namespace craftlines

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -153,6 +154,57 @@ TEST(ReportRun, NarrowBandsPrintSideBySideAndFixedBandsKeepTheirPlace)
     EXPECT_EQ(at(0, "Bullet"), std::pair(500, 344 + 10000));
     EXPECT_EQ(at(1, "Total"), std::pair(500, 344));
     EXPECT_EQ(at(2, "Bullet"), std::pair(500, 344 + 200));
+}
+
+// A page form of fixed content draws the same on each page, and what the report changes in it between
+// pages shows from the next page on.
+TEST(ReportRun, AFixedPageFormShowsItsChangesOnLaterPages)
+{
+    Report r(Paper::letter(), Area);
+    Band& form = r.addBand("FORM", BandKind::PageForm, 10500);
+    Control& caption = form.text("caption", {0, 0, 3000, 200}, "FIRST CAPTION");
+    Control& rule = form.line(0, 300, 7700, 300);
+    Control& fitted = form.text("fitted", {0, 400, 600, 400}, "A caption far too long for its narrow box", Align::Center);
+    fitted.fit = true;
+    Band& detail = r.addBand("DETAIL", BandKind::Detail, 10000);
+    detail.text("row", {100, 1000, 3000, 200}, "Row");
+
+    Pages files;
+    ReportRun run(r, files.namer());
+    run.print(detail);
+    run.print(detail);
+    caption.text = "SECOND CAPTION";
+    rule.hidden = true;
+    run.print(detail);
+    caption.rect.x = 1000;
+    run.print(detail);
+    ASSERT_TRUE(run.finish());
+    const auto pages = readAll(run);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(pages[1].items == pages[0].items);
+    EXPECT_TRUE(pages[0].findText("FIRST CAPTION"));
+    auto lines = [](const PageMetafile& p) {
+        return std::count_if(p.items.begin(), p.items.end(), [](const PageItem& i) { return std::holds_alternative<LineItem>(i); });
+    };
+    EXPECT_EQ(lines(pages[0]), 1);
+    const TextItem* second = pages[2].findText("SECOND CAPTION");
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(pages[2].findText("FIRST CAPTION"));
+    EXPECT_EQ(lines(pages[2]), 0);
+    const TextItem* moved = pages[3].findText("SECOND CAPTION");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->x, second->x + 1000);
+    // The fitted caption is set smaller (or wrapped) alike on every page.
+    auto fittedItems = [](const PageMetafile& p) {
+        std::vector<TextItem> out;
+        for (const PageItem& i : p.items)
+            if (const auto* t = std::get_if<TextItem>(&i); t && t->text != "Row" && t->text.find("CAPTION") == std::string::npos)
+                out.push_back(*t);
+        return out;
+    };
+    EXPECT_FALSE(fittedItems(pages[0]).empty());
+    for (const auto& p : pages)
+        EXPECT_TRUE(fittedItems(p) == fittedItems(pages[0]));
 }
 
 TEST(ReportRun, AlignmentsPlaceTheReferencePoint)

@@ -80,6 +80,30 @@ TEST(Metafile, WritingOverALongerFileLeavesOnlyThePage)
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.wmf")));
 }
 
+// Pages are written through one buffer that keeps the largest page's size: a smaller page after a large
+// one (odd text lengths, an image row's padding) is written of its own bytes alone, as if it were alone.
+TEST(Metafile, APageAfterALargerOneIsWrittenOfItsOwnBytes)
+{
+    test::ScratchDir dir;
+    PageMetafile large = samplePage();
+    for (int i = 0; i < 300; ++i)
+        large.items.push_back(TextItem{500, 400 + 30 * i, std::string(std::size_t(1 + i % 40), char('a' + i % 26)), Font{},
+                                       Align::Left, 0});
+    PageMetafile small;
+    small.items.push_back(TextItem{600, 700, "odd", Font{}, Align::Right, 0});
+    small.items.push_back(ImageItem{Rect{1000, 1000, 500, 500}, 1, 2, {9, 8, 7, 6, 5, 4}});
+    small.items.push_back(LineItem{500, 900, 8200, 900, 0, Black});
+    for (const PageMetafile* page : {&large, &small, &large, &small}) {
+        const std::string path = dir.file("page.wmf");
+        std::fclose(std::fopen(path.c_str(), "wb"));
+        ASSERT_TRUE(writeMetafile(*page, path));
+        EXPECT_EQ(test::readBytes(path), encodeMetafile(*page));
+        const std::optional<PageMetafile> back = readMetafile(path);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->items == page->items);
+    }
+}
+
 // A job's page files read at once come back in page order, each its own page; one damaged file fails
 // the whole read rather than leaving a page out.
 TEST(Metafile, ManyFilesReadBackInOrder)
