@@ -229,8 +229,12 @@ constexpr std::size_t kTempTextChunk = std::size_t(1) << 18;
 TempTextFile::TempTextFile(std::string_view prefix, std::string_view extension)
     : path_(uniqueTempFile(prefix, extension))
 {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    // The file was just made empty for us. No O_TRUNC: truncating marks the file on ext4 for a flush to disk
+    // when it is closed, a write-back started in the kernel for every file written.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd_ < 0)
+        failed_ = errno;
+    else if (::lseek(fd_, 0, SEEK_END) != 0 && ::ftruncate(fd_, 0) != 0)
         failed_ = errno;
     pending_.reserve(kTempTextChunk + 1024);
 }
