@@ -132,7 +132,13 @@ private:
         end_ += n;
         return p;
     }
-    [[gnu::noinline]] void enlarge(std::size_t n) { out_.resize(std::max(out_.size() * 2, end_ + n)); }
+    // Only the bytes written are made: room reserved and not used costs no memory.
+    [[gnu::noinline]] void enlarge(std::size_t n)
+    {
+        if (out_.capacity() < end_ + n)
+            out_.reserve(std::max(out_.capacity() * 2, end_ + n));
+        out_.resize(end_ + n);
+    }
     static std::uint8_t* le16(std::uint8_t* p, std::uint16_t v)
     {
         p[0] = std::uint8_t(v);
