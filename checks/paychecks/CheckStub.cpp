@@ -3,6 +3,7 @@
 // history copy. Every layout prints these fields as they stand.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
@@ -357,13 +358,14 @@ int WritePrintRecord(Session& s, CheckWork& w, const StubContext& c)
         // it is paid.
         const UShort id = c.payRow ? c.payRow->EMPID : w.employee.EmployeeID;
         const PREMP* paid = &w.employee;
-        Alias<PREMP> other(s);
+        std::optional<Alias<PREMP>> other;   // made only for another employee's check
         if (id != w.employee.EmployeeID) {
             static const std::vector<int> paidBy = columnsOf(&PREMP::DirectDeposit, &PREMP::DirectDepositFullAmt);
-            other.fileBuffer().columns = paidBy;
-            other.EmployeeID = id;
-            get(other, PRE::KEYEMPLOYEEID);
-            paid = &other;
+            other.emplace(s);
+            other->fileBuffer().columns = paidBy;
+            other->EmployeeID = id;
+            get(*other, PRE::KEYEMPLOYEEID);
+            paid = &*other;
         }
         const PREMP& e = *paid;
         if (e.DirectDepositFullAmt == 1 && e.DirectDeposit == 1 && !m.FORCEPAYCHECKS)

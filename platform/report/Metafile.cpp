@@ -98,16 +98,22 @@ private:
 
     static std::uint16_t u(std::int16_t v) { return std::uint16_t(v); }
 
-    // A record's size and function and its parameters; `tailBytes` more follow, written by the caller.
-    void begin(std::uint16_t function, std::initializer_list<std::uint16_t> params, std::size_t tailBytes)
+    // A record's size, function and parameters written at `p`, `tailBytes` to follow; where they end.
+    std::uint8_t* header(std::uint8_t* p, std::uint16_t function, std::initializer_list<std::uint16_t> params,
+                         std::size_t tailBytes)
     {
         const std::size_t words = 3 + params.size() + (tailBytes + 1) / 2;
-        std::uint8_t* p = grow(6 + 2 * params.size());
         p = le32(p, std::uint32_t(words));
         p = le16(p, function);
         for (std::uint16_t v : params)
             p = le16(p, v);
         maxRecord_ = std::max<std::uint32_t>(maxRecord_, std::uint32_t(words));
+        return p;
+    }
+    // A record's header; `tailBytes` more follow, written by the caller.
+    void begin(std::uint16_t function, std::initializer_list<std::uint16_t> params, std::size_t tailBytes)
+    {
+        header(grow(6 + 2 * params.size()), function, params, tailBytes);
     }
     void record(std::uint16_t function, std::initializer_list<std::uint16_t> params)
     {
@@ -116,8 +122,8 @@ private:
     void record(std::uint16_t function, std::initializer_list<std::uint16_t> params, const std::uint8_t* tail,
                 std::size_t size)
     {
-        begin(function, params, size);
-        std::uint8_t* p = grow(size + size % 2);
+        // Header and tail in one piece: the text record, a page's most frequent, has one.
+        std::uint8_t* p = header(grow(6 + 2 * params.size() + size + size % 2), function, params, size);
         std::memcpy(p, tail, size);
         if (size % 2)
             p[size] = 0;  // the pad byte of an odd tail
@@ -273,20 +279,8 @@ private:
         std::string_view s = windows1252(t.text);
         if (s.size() > 8000)
             s = s.substr(0, 8000);
-        // The page's most frequent record, written in one piece.
-        const std::size_t tail = s.size() + s.size() % 2;
-        const std::uint32_t words = std::uint32_t(3 + 4 + tail / 2);
-        std::uint8_t* p = grow(14 + tail);
-        p = le32(p, words);
-        p = le16(p, META_EXTTEXTOUT);
-        p = le16(p, u(tw(t.y)));
-        p = le16(p, u(tw(t.x)));
-        p = le16(p, std::uint16_t(s.size()));
-        p = le16(p, 0);
-        std::memcpy(p, s.data(), s.size());
-        if (s.size() % 2)
-            p[s.size()] = 0;  // the pad byte
-        maxRecord_ = std::max(maxRecord_, words);
+        record(META_EXTTEXTOUT, {u(tw(t.y)), u(tw(t.x)), std::uint16_t(s.size()), 0},
+               reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
     }
     void draw(const LineItem& l)
     {

@@ -406,17 +406,15 @@ void Writer::readYearRecords(std::size_t employees)
 {
     years_.reserve(employees);
     const auto year = static_cast<UShort>(year_);
-    {
-        Alias<PRDED> r(s_);
-        r.fileBuffer().columns = columnsOf(&PRDED::DEDNUMBER, &PRDED::ACCRUAL, &PRDED::EXEMPTFEDTAX, &PRDED::BOX12CODE,
-                                           &PRDED::BOX12EMPLOYERCODE);
-        set(r, PRD::KEYDEDNUMBER);
-        while (next(r) == err::None)
-            deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
-                                            .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
-                                            .employeeCode = codeField(r.BOX12CODE.view()),
-                                            .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
-    }
+    eachNarrowedRow(s_, PRD::KEYDEDNUMBER,
+                    columnsOf(&PRDED::DEDNUMBER, &PRDED::ACCRUAL, &PRDED::EXEMPTFEDTAX, &PRDED::BOX12CODE,
+                              &PRDED::BOX12EMPLOYERCODE),
+                    [&](const PRDED& r) {
+                        deductionRules_[r.DEDNUMBER] = {.lessensBox1 = r.ACCRUAL == 0 && r.EXEMPTFEDTAX == 1,
+                                                        .addsToBox1 = r.ACCRUAL != 0 && r.EXEMPTFEDTAX == 0,
+                                                        .employeeCode = codeField(r.BOX12CODE.view()),
+                                                        .employerCode = codeField(r.BOX12EMPLOYERCODE.view())};
+                    });
     {
         Alias<PRPRIOR> p(s_);
         p.fileBuffer().columns = columnsOf(
@@ -513,18 +511,15 @@ void Writer::readYearRecords(std::size_t employees)
     }
     // The localities by state, each numbered by its identifier: the year figures name them so.
     std::unordered_map<std::string, std::uint16_t> localityNumbers;
-    {
-        Alias<PRLOCAL> r(s_);
-        r.fileBuffer().columns = columnsOf(&PRLOCAL::StateID, &PRLOCAL::LocalID, &PRLOCAL::TaxID, &PRLOCAL::TAXTYPE,
-                                           &PRLOCAL::W2BOX14);
-        set(r, PRLO::KEYSTATEID);
-        while (next(r) == err::None) {
-            const auto number = localityNumbers.try_emplace(upperText(r.LocalID.view()),
-                                                            static_cast<std::uint16_t>(localityNumbers.size())).first->second;
-            localities_[upperText(r.StateID.view())].push_back(
-                {number, std::string(r.TaxID.view()), static_cast<int>(r.TAXTYPE), r.W2BOX14 != 0});
-        }
-    }
+    eachNarrowedRow(s_, PRLO::KEYSTATEID,
+                    columnsOf(&PRLOCAL::StateID, &PRLOCAL::LocalID, &PRLOCAL::TaxID, &PRLOCAL::TAXTYPE, &PRLOCAL::W2BOX14),
+                    [&](const PRLOCAL& r) {
+                        const auto number =
+                            localityNumbers.try_emplace(upperText(r.LocalID.view()),
+                                                        static_cast<std::uint16_t>(localityNumbers.size())).first->second;
+                        localities_[upperText(r.StateID.view())].push_back(
+                            {number, std::string(r.TaxID.view()), static_cast<int>(r.TAXTYPE), r.W2BOX14 != 0});
+                    });
     {
         Alias<PRPRIORL> p(s_);
         p.fileBuffer().columns = columnsOf(&PRPRIORL::EmployeeID, &PRPRIORL::EarningsYear, &PRPRIORL::LocalityID,
@@ -568,11 +563,9 @@ void Writer::readYearRecords(std::size_t employees)
             if (std::string state = stateOfLetters(letters); std::find(y.filed.begin(), y.filed.end(), state) == y.filed.end())
                 y.filed.push_back(std::move(state));
     }
-    Alias<PRSTATE> r(s_);
-    r.fileBuffer().columns = columnsOf(&PRSTATE::StateID, &PRSTATE::TaxID);
-    set(r, PRS::KEYSTATEID);
-    while (next(r) == err::None)
+    eachNarrowedRow(s_, PRS::KEYSTATEID, columnsOf(&PRSTATE::StateID, &PRSTATE::TaxID), [&](const PRSTATE& r) {
         stateAccounts_[upperText(r.StateID.view())] = std::string(r.TaxID.view());
+    });
 }
 
 void Writer::writeCompanyRecords()
