@@ -6,6 +6,8 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -102,4 +104,23 @@ TEST(FileOrigins, AStoreGrownLargeIsMadeAgainWithEachFilesLastRecordAlone)
     EXPECT_EQ(fileOrigin(co.folder, a), std::nullopt);
     EXPECT_TRUE(files.count("1 1029999"));
     EXPECT_FALSE(files.count("1 1000000"));
+}
+
+TEST(FileOrigins, TwoWritersAtOnceLoseNoRecord)
+{
+    Company co;
+    constexpr int each = 150;
+    std::vector<fs::path> files;
+    for (int i = 0; i < 2 * each; ++i)
+        files.push_back(co.write("f" + std::to_string(i) + ".pdf", std::to_string(i)));
+    auto writer = [&](int from, const char* right) {
+        for (int i = from; i < from + each; ++i)
+            EXPECT_TRUE(recordFileOrigin(co.folder, files[std::size_t(i)], right));
+    };
+    std::thread a(writer, 0, "PAYROLL"), b(writer, each, "EXECPR");
+    a.join();
+    b.join();
+    const FileOrigins origins = FileOrigins::read(co.folder);
+    for (int i = 0; i < 2 * each; ++i)
+        EXPECT_EQ(origins.of(files[std::size_t(i)]), i < each ? "PAYROLL" : "EXECPR") << i;
 }
