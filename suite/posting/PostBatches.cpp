@@ -138,6 +138,7 @@ public:
         journal_.number = nextJournalNumber(s_);
         // The transaction file is the posting's own until it ends: its numbers are counted here.
         nextTrans_ = nextTransactionNumber(s_);
+        nextTransAtStart_ = nextTrans_;
         journal_.description = "Payroll posting";
         fed_ = pay::loadFederalValues(s_);
 
@@ -170,6 +171,10 @@ private:
         });
         if (headers.empty())
             throw Refusal{"Batch " + id + " holds nothing to post; it may have been posted already."};
+        // A batch's voids of pay posted before it are taken back first: the pay it posts is figured on the
+        // year without them (a voided check's wages count toward no base, Additional Medicare's threshold
+        // among them). A void of pay this batch posts waits for it, in its place.
+        std::stable_partition(headers.begin(), headers.end(), [&](const PRTIMHD& h) { return voidsEarlierPay(h); });
 
         // The lines of a run of entries are read together, a few queries for the run rather than two per
         // entry; a run is bounded, so a batch of any size keeps only a run's lines in memory.
@@ -217,6 +222,27 @@ private:
     }
 
     static constexpr std::size_t entriesPerRun = 256;
+
+    // Whether an entry voids a check or a timesheet posted before this posting.
+    bool voidsEarlierPay(const PRTIMHD& h)
+    {
+        const std::string type = clipped(h.TYPE.view());
+        Alias<PRTRANS> t(s_);
+        static const std::vector<int> fields = columnsOf(&PRTRANS::TransID, &PRTRANS::Paid, &PRTRANS::Voided);
+        t.fileBuffer().columns = fields;
+        if (type == "S") {
+            t.TransID = static_cast<Long>(h.VoidTransID);
+            return get(t, PRTR::KEYTRANSID) == err::None && t.TransID < nextTransAtStart_;
+        }
+        if (type != "V" || clipped(h.CheckNo.view()).empty())
+            return false;
+        bool earlier = false;
+        eachRow(t, PRTR::KEYEMPLOYEECHECK, {std::int64_t(h.EmployeeID), clipped(h.CheckNo.view())}, [&] {
+            earlier = t.Voided == 0 && t.Paid != 0 && t.TransID < nextTransAtStart_;
+            return !earlier;
+        });
+        return earlier;
+    }
 
     // The rows a run of entries posts are written table by table when the run ends rather than entry by
     // entry: a table's pages and its indexes' stay in the processor's cache while its rows go in. In each
@@ -498,7 +524,7 @@ private:
         if (int rc = moveJobCost(s_, rows, 1))
             return rc;
         if (t.Paid == 1)     // a handwritten check: paid as it is posted
-            if (int rc = moveYearFigures(s_, t, rows, 1))
+            if (int rc = moveYearFigures(s_, t, rows, 1, &setup_))
                 return rc;
         bookTransaction(sys_, t, rows, clipped(e.DefaultAccount.view()), setup_, journal_, 1);
         if (handCheck)
@@ -1060,20 +1086,91 @@ private:
         }
     }
 
-    // A void takes back no more of a capped wage than leaves the year at its base or its gross, whichever
-    // is less: once the base was passed, the later checks carried no wages above it, so a void of an earlier
-    // check takes back only what the year's gross no longer reaches. Below the base it takes back the whole.
-    static Decimal takenBack(const Decimal& year, const Decimal& check, const Decimal& base, const Decimal& grossLeft)
+    // What the year's other paid checks hold of the capped wages and their taxes: each capped wage as they
+    // carried it, and the wages each tax saw before its base.
+    struct YearOthers {
+        Decimal ss, futa, sui, sdi;                                      // capped, as carried
+        Decimal ssGross, futaGross, suiGross, sdiGross;                  // before the bases
+        Decimal ssWithheld, ssAccrued, t2Withheld, t2Accrued, futaTax, suiEmployer, suiEmployee, sdiWithheld,
+            sdiEmployer;
+    };
+    struct Uncapped {
+        Decimal ss, futa, sui, sdi;
+    };
+
+    // The wages a check's taxes saw before their bases: its taxable pay, less what its deductions exempt
+    // from each tax took. A reversal's are its original's turned round.
+    Uncapped uncapped(const PRTRANS& t, const PostedRows& rows)
     {
-        if (base.sign() <= 0 || year < base)
-            return check;
-        const Decimal keep = std::clamp(std::min(base, grossLeft), year - check, year);
-        return year - keep;
+        const bool back = t.GrossPay.value().sign() < 0;
+        const Decimal k(back ? -1 : 1);
+        const Decimal taxable = k * (grossBeforeNonTaxable(t) + t.REPORTEDTIPS.value() + t.TXFringes.value());
+        Decimal ss, futa, sui, sdi;
+        for (const auto& ded : rows.deductions) {
+            const PRDED* d = setup_.deduction(ded.DedNumber);
+            if (!d)
+                continue;
+            const Decimal amount = k * ded.AMOUNT.value();
+            if (wageTaxExempt(*d, d->EXEMPTSS)) ss += amount;
+            if (wageTaxExempt(*d, d->EXEMPTFEDUNEMP)) futa += amount;
+            if (wageTaxExempt(*d, d->EXEMPTSTATEUNEMP)) sui += amount;
+            if (wageTaxExempt(*d, d->EXEMPTDISABILITY)) sdi += amount;
+        }
+        const auto left = [&](const Decimal& exempt) { return k * std::max(Decimal(), taxable - exempt); };
+        // A check of an employee exempt from Social Security and Medicare carried no wages for either.
+        const bool fica = !(t.SSWages.isZero() && t.MCWages.isZero());
+        return {fica ? left(ss) : Decimal(), left(futa), left(sui), left(sdi)};
     }
 
-    // The reversal's capped wages (negated already) as the year keeps them after the void; the rest of each
-    // stays with the year, and the reversal's lines share what it keeps by their own wages.
-    void keepCappedWages(const PRTRANS& original, PRTRANS& reversal, std::vector<PRDETAIL>& lines)
+    YearOthers yearWithout(const PRTRANS& original, const std::string& state)
+    {
+        YearOthers o;
+        const int year = payDate(original).year();
+        std::vector<PRTRANS> paid;
+        Alias<PRTRANS> t(s_);
+        eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(original.EmployeeID)}, [&] {
+            if (t.Paid == 1 && t.TransID != original.TransID && payDate(t).year() == year)
+                paid.push_back(t);
+            return true;
+        });
+        for (const PRTRANS& c : paid) {
+            const PostedRows rows = postedRows(s_, c.TransID);
+            const Uncapped u = uncapped(c, rows);
+            o.ss += c.SSWages;
+            o.futa += c.FUTAWages;
+            o.ssGross += u.ss;
+            o.futaGross += u.futa;
+            o.ssWithheld += c.SSWithheld;
+            o.ssAccrued += c.SSAccrued;
+            o.t2Withheld += c.T2WITHHELD;
+            o.t2Accrued += c.T2ACCRUED;
+            o.futaTax += c.FedUnemp;
+            // The state's bases are the state's: its own checks count.
+            std::string of;
+            for (const auto& line : rows.lines)
+                if (of.empty())
+                    of = clipped(line.State.view());
+            if (of != state)
+                continue;
+            o.sui += c.SUTAWages;
+            o.sdi += c.SDIWages;
+            o.suiGross += u.sui;
+            o.sdiGross += u.sdi;
+            o.suiEmployer += c.StateUnempAccr;
+            o.suiEmployee += c.StateUnempWith;
+            o.sdiWithheld += c.SDIWithheld;
+            for (const auto& line : rows.lines)
+                o.sdiEmployer += line.SDIEmplr;
+        }
+        return o;
+    }
+
+    // After a void each capped wage of the year is its base or the wages the year's other checks give it,
+    // whichever is less (never more than the check carried is taken back), and each tax, the employee's and
+    // the employer's, what those wages carry: the reversal's wages and taxes are the difference, so that
+    // what the checks add up to stays the rule. Below the bases a void takes back the check whole.
+    void keepCappedWages(const PRTRANS& original, const PostedRows& rows, PRTRANS& reversal,
+                         std::vector<PRDETAIL>& lines)
     {
         Alias<PREMP> e(s_);
         e.fileBuffer().columns = payFields();
@@ -1084,32 +1181,94 @@ private:
         for (const auto& line : lines)
             if (state.empty())
                 state = clipped(line.State.view());
-        const auto ytd = yearWages(s_, original.EmployeeID, payDate(original).year(), state);
         const pay::StateTax st = pay::loadStateTax(s_, state, e, &stateTables_);
-        const Decimal grossLeft = ytd.gross - original.GrossPay.value();
+        const YearOthers o = yearWithout(original, state);
+        const Uncapped own = uncapped(original, rows);
+
         using Figure = Dec<15, 2> PRTRANS::*;
         using LineFigure = Dec<15, 2> PRDETAIL::*;
-        const struct {
-            Figure figure;
-            const Decimal& year;
-            const Decimal& base;
-            std::vector<LineFigure> onLines;
-        } capped[] = {
-            {&PRTRANS::SSWages, ytd.ss, fed_.ssLimit, {&PRDETAIL::SSWages}},
-            {&PRTRANS::FUTAWages, ytd.futa, fed_.futaLimit, {&PRDETAIL::FUTAWages}},
-            {&PRTRANS::SUTAWages, ytd.sui, st.suiEmployerLimit, {&PRDETAIL::SUTAWages, &PRDETAIL::StateUnempWages}},
-            {&PRTRANS::SDIWages, ytd.sdi, st.sdiLimit, {}},
+        // Parts a change of a reversal's figure among its lines, as they carry the figure.
+        const auto onLines = [&](LineFigure lf, const Decimal& change) {
+            if (change.isZero() || lines.empty())
+                return;
+            if (!pay::partOut(change, lines.size(), [&](std::size_t i) { return -(lines[i].*lf).value(); },
+                              [&](std::size_t i, const Decimal& d) { lines[i].*lf = (lines[i].*lf).value() + d; }))
+                lines.front().*lf = (lines.front().*lf).value() + change;
         };
-        for (const auto& c : capped) {
-            const Decimal check = (original.*c.figure).value();
-            const Decimal kept = check - takenBack(c.year, check, c.base, grossLeft);
-            if (kept.isZero())
-                continue;
-            reversal.*c.figure = (reversal.*c.figure).value() + kept;
-            for (LineFigure lf : c.onLines)
-                pay::partOut(kept, lines.size(), [&](std::size_t i) { return -(lines[i].*lf).value(); },
-                             [&](std::size_t i, const Decimal& d) { lines[i].*lf = (lines[i].*lf).value() + d; });
+        const auto taxOn = [](const Decimal& wages, const Decimal& rate) { return pay::cents(wages * rate / Decimal(100)); };
+        // A tax of the year set to what `wages` carry; `before` is what the year held with the check.
+        struct Tax {
+            Figure figure;              // null: the lines alone carry it
+            LineFigure line;            // null: no line carries it
+            Decimal rate, before, check;
+        };
+        const auto setTaxes = [&](const Decimal& wages, std::initializer_list<Tax> taxes) {
+            for (const Tax& t : taxes) {
+                const Decimal back = taxOn(wages, t.rate) - t.before;   // what the reversal holds
+                const Decimal change = back + t.check;                  // against turning the check round
+                if (t.figure)
+                    reversal.*t.figure = back;
+                if (t.line)
+                    onLines(t.line, change);
+            }
+        };
+        // A capped wage the checks carry: the year's after the void, `others` + the reversal's.
+        const auto cappedWage = [&](Figure figure, std::initializer_list<LineFigure> lineFigures, const Decimal& others,
+                                    const Decimal& grossLeft, const Decimal& base) -> std::optional<Decimal> {
+            const Decimal check = (original.*figure).value();
+            if (base.sign() <= 0 || check.sign() <= 0)
+                return std::nullopt;
+            const Decimal kept = std::clamp(std::min(base, grossLeft), others, others + check);
+            if (kept == others)
+                return std::nullopt;        // all of it leaves the year: the plain reversal
+            reversal.*figure = kept - others - check;
+            for (LineFigure lf : lineFigures)
+                onLines(lf, kept - others);
+            return kept;
+        };
+        // A tax whose wages the checks do not keep: capped when the year's wages were above its base.
+        const auto uncappedWage = [&](const Decimal& grossLeft, const Decimal& check, const Decimal& base) -> std::optional<Decimal> {
+            if (base.sign() <= 0 || grossLeft + check <= base || check.sign() <= 0)
+                return std::nullopt;
+            return std::min(base, grossLeft);
+        };
+        const auto detailSum = [&](LineFigure lf) {
+            Decimal sum;
+            for (const auto& line : rows.lines)
+                sum += (line.*lf).value();
+            return sum;
+        };
+
+        if (auto w = cappedWage(&PRTRANS::SSWages, {&PRDETAIL::SSWages}, o.ss, o.ssGross, fed_.ssLimit))
+            setTaxes(*w, {{&PRTRANS::SSWithheld, nullptr, fed_.ssEmployeeRate, o.ssWithheld + original.SSWithheld.value(),
+                           original.SSWithheld.value()},
+                          {&PRTRANS::SSAccrued, &PRDETAIL::SSAccrual, fed_.ssEmployerRate,
+                           o.ssAccrued + original.SSAccrued.value(), original.SSAccrued.value()}});
+        if (fed_.railroad) {
+            if (auto w = uncappedWage(o.ssGross, own.ss, fed_.tier2EmployeeLimit))
+                setTaxes(*w, {{&PRTRANS::T2WITHHELD, nullptr, fed_.tier2EmployeeRate,
+                               o.t2Withheld + original.T2WITHHELD.value(), original.T2WITHHELD.value()}});
+            if (auto w = uncappedWage(o.ssGross, own.ss, fed_.tier2EmployerLimit))
+                setTaxes(*w, {{&PRTRANS::T2ACCRUED, nullptr, fed_.tier2EmployerRate,
+                               o.t2Accrued + original.T2ACCRUED.value(), original.T2ACCRUED.value()}});
         }
+        if (auto w = cappedWage(&PRTRANS::FUTAWages, {&PRDETAIL::FUTAWages}, o.futa, o.futaGross, fed_.futaLimit))
+            setTaxes(*w, {{&PRTRANS::FedUnemp, &PRDETAIL::FedUnempAccr, fed_.futaRate, o.futaTax + original.FedUnemp.value(),
+                           original.FedUnemp.value()}});
+        if (auto w = cappedWage(&PRTRANS::SUTAWages, {&PRDETAIL::SUTAWages, &PRDETAIL::StateUnempWages}, o.sui,
+                                o.suiGross, st.suiEmployerLimit))
+            setTaxes(*w, {{&PRTRANS::StateUnempAccr, &PRDETAIL::StateUnempAccr, st.suiEmployerRate,
+                           o.suiEmployer + original.StateUnempAccr.value(), original.StateUnempAccr.value()}});
+        if (auto w = uncappedWage(o.suiGross, own.sui, st.suiEmployeeLimit))
+            setTaxes(*w, {{&PRTRANS::StateUnempWith, &PRDETAIL::StateUnempWith, st.suiEmployeeRate,
+                           o.suiEmployee + original.StateUnempWith.value(), original.StateUnempWith.value()}});
+        if (auto w = cappedWage(&PRTRANS::SDIWages, {}, o.sdi, o.sdiGross, st.sdiLimit)) {
+            const Decimal sdiEmployer = detailSum(&PRDETAIL::SDIEmplr);
+            setTaxes(*w, {{&PRTRANS::SDIWithheld, &PRDETAIL::SDIWithheld, st.sdiRate,
+                           o.sdiWithheld + original.SDIWithheld.value(), original.SDIWithheld.value()},
+                          {nullptr, &PRDETAIL::SDIEmplr, st.sdiEmployerRate, o.sdiEmployer + sdiEmployer, sdiEmployer}});
+        }
+        // Net pay is what was paid: a void takes the check back as written, its taxes as the year's.
     }
 
     int reverse(const PRTRANS& original, PRTRANS& reversal)
@@ -1130,7 +1289,7 @@ private:
         back.deductions = reversed(rows.deductions, reversal.TransID);
         back.fringes = reversed(rows.fringes, reversal.TransID);
         if (original.Paid == 1)
-            keepCappedWages(original, reversal, back.lines);
+            keepCappedWages(original, rows, reversal, back.lines);
         Alias<PRTRANS> out(s_);
         out = reversal;
         if (int rc = add(out))
@@ -1161,7 +1320,7 @@ private:
             return rc;
         // The year figures move by the reversal, which holds what the void takes back of them.
         if (original.Paid == 1)
-            if (int rc = moveYearFigures(s_, reversal, back, 1))
+            if (int rc = moveYearFigures(s_, reversal, back, 1, &setup_))
                 return rc;
         Alias<PREMP> e(s_);
         e.EmployeeID = original.EmployeeID;
@@ -1226,7 +1385,7 @@ private:
                 // only, so its pay leaves the year of this check; the new check moves it in again.
                 bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
                 if (original.Paid == 1)
-                    if (int rc = moveYearFigures(s_, original, postedRows(s_, original.TransID), -1))
+                    if (int rc = moveYearFigures(s_, original, postedRows(s_, original.TransID), -1, &setup_))
                         return rc;
                 Alias<PRTRANS> was(s_);
                 was.TransID = original.TransID;
@@ -1362,6 +1521,7 @@ private:
     pay::FilingStatuses filingStatuses_;
     SetupRows setup_{s_};
     long nextTrans_ = 1;
+    long nextTransAtStart_ = 1;   // the transactions below it were posted before this posting
     int posted_ = 0;
     HeldRows held_;
 };

@@ -64,6 +64,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
             vouchers.emplace(p.EmployeeID, clip(p.CheckNumber.view()));
 
     const SYSTEMS company = companyRecord(s);
+    SetupRows setup(s);
     const long number = nextJournalNumber(s);
     const Date date = g.OFFSETDATE.dayNumber() ? g.OFFSETDATE : s.clock().today();
     // One journal per check, carrying its number and employee, written once the employee's last
@@ -86,9 +87,13 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
             row.CheckDate = g.GLOBALDATE;
         if (int rc = put(row); rc != err::None)
             return (failure = "A printed check could not be marked paid (" + errorText(s) + ").", false);
-        // Paid now: the pay joins the employee's year figures.
-        if (int rc = moveYearFigures(s, row, postedRows(s, row.TransID), 1); rc != err::None)
+        // Paid now: the pay joins the employee's year figures, and its deductions' running quarters follow
+        // its check date.
+        const PostedRows rows = postedRows(s, row.TransID);
+        if (int rc = moveYearFigures(s, row, rows, 1, &setup); rc != err::None)
             return (failure = "A printed check's year figures could not be saved (" + errorText(s) + ").", false);
+        if (int rc = moveDeductionQuarters(s, row, rows, row.PeriodEndDate); rc != err::None)
+            return (failure = "A printed check's deductions could not be saved (" + errorText(s) + ").", false);
 
         auto& j = checks[checkNo];
         j.number = number;

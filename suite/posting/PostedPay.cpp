@@ -2,9 +2,12 @@
 // reverses exactly what its posting booked.
 #include "suite/posting/PostedPay.h"
 
+#include <set>
+
 #include "platform/runtime/Strings.h"
 #include "suite/posting/GrossToNet.h"
 #include "suite/posting/Posting.h"
+#include "suite/posting/YearFigures.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/JCCOST.h"
@@ -219,6 +222,13 @@ LineHours hoursWorked(const PRDETAIL& line)
 Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }
 
 Date payDate(const PRTRANS& t) { return t.CheckDate.dayNumber() ? t.CheckDate : t.PeriodEndDate; }
+
+bool wageTaxExempt(const PRDED& d, Byte flag)
+{
+    // As the gross to net takes them: a deduction on net comes after the taxes, an accrual takes nothing
+    // from the employee, and a section 125 plan is exempt from every wage tax.
+    return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet && (d.SECTION125 || flag);
+}
 
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
 {
@@ -450,12 +460,14 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
     YearWages w;
     // Of the year rows' hundreds of figures, the wage bases only.
     Alias<PRPRIOR> p(s);
-    static const std::vector<int> federal = columnsOf(&PRPRIOR::YTDFedGross, &PRPRIOR::YTDSSWAGE, &PRPRIOR::YTDMCWAGE);
+    static const std::vector<int> federal =
+        columnsOf(&PRPRIOR::YTDFedGross, &PRPRIOR::YTDOtherPay, &PRPRIOR::YTDSSWAGE, &PRPRIOR::YTDMCWAGE);
     p.fileBuffer().columns = federal;
     p.EmployeeID = static_cast<std::uint16_t>(employee);
     p.EarningsYear = static_cast<std::uint16_t>(year);
     if (get(p, PRP::KEYEMPLOYEEYEAR) == err::None) {
-        w.gross = p.YTDFedGross;
+        // The whole gross, as the unpaid pay below counts it: federal gross keeps the non-taxable pay apart.
+        w.gross = p.YTDFedGross.value() + p.YTDOtherPay.value();
         w.ss = p.YTDSSWAGE;
         w.mc = p.YTDMCWAGE;
     }
@@ -522,61 +534,50 @@ bool movesTimeOff(const PRTRANS& t)
              t.PensionAccrued.isZero() && t.PensionHours.isZero());
 }
 
-int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign)
+void addCheckFigures(YearRows& year, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
 {
     const Decimal k(sign);
     const Date paidOn = payDate(t);
-    const int year = paidOn.year();
     const int q = quarterOf(paidOn);
+    const auto y = static_cast<std::uint16_t>(year.year);
+    const auto employee = static_cast<std::uint16_t>(year.employee);
 
-    Alias<PRPRIOR> p(s);
-    p.EmployeeID = t.EmployeeID;
-    p.EarningsYear = static_cast<std::uint16_t>(year);
-    const bool found = get(p, PRP::KEYEMPLOYEEYEAR) == err::None;
-    if (!found) {
-        clear(p);
-        p.EmployeeID = t.EmployeeID;
-        p.EarningsYear = static_cast<std::uint16_t>(year);
+    if (!year.federal) {
+        year.federal.emplace();
+        year.federal->EmployeeID = employee;
+        year.federal->EarningsYear = y;
     }
-    const Decimal addMedicare = t.MCWithheld.value() - t.MCAccrued.value();
+    PRPRIOR& p = *year.federal;
+    // Federal gross is taxable pay: the non-taxable other pay is kept apart, as other pay.
+    const Decimal fedGross = k * grossBeforeNonTaxable(t), otherPay = k * t.NonTaxPay.value();
+    const Decimal addMedicare = k * (t.MCWithheld.value() - t.MCAccrued.value());
+    const Decimal regHours = k * t.RegHours.value(), ovtHours = k * t.OvtHours.value(),
+                  premHours = k * t.PremiumHours.value(), fedTax = k * t.Federal.value(),
+                  ss = k * t.SSWithheld.value(), mc = k * t.MCWithheld.value(), ssWages = k * t.SSWages.value(),
+                  mcWages = k * t.MCWages.value(), tier2Emple = k * t.T2WITHHELD.value(),
+                  tier2Emplr = k * t.T2ACCRUED.value();
+#define TESPR_FEDERAL_QUARTER(Q)                                                                               \
+    both(p.Q##RegHours, p.Q##RegHoursUser, regHours);                                                                \
+    both(p.Q##OvertimeHours, p.Q##OvertimeHoursUser, ovtHours);                                                      \
+    both(p.Q##PremiumHours, p.Q##PremiumHoursUser, premHours);                                                       \
+    both(p.Q##FedGross, p.Q##FedGrossUser, fedGross);                                                                \
+    both(p.Q##OtherPay, p.Q##OtherPayUser, otherPay);                                                                \
+    both(p.Q##FedTax, p.Q##FedTaxUser, fedTax);                                                                      \
+    both(p.Q##SocialSecurity, p.Q##SocialSecurityUser, ss);                                                          \
+    both(p.Q##Medicare, p.Q##MedicareUser, mc);                                                                      \
+    both(p.Q##AddMedicare, p.Q##AddMedicareUser, addMedicare);                                                       \
+    both(p.Q##SSWAGE, p.Q##SSWAGEUSER, ssWages);                                                                         \
+    both(p.Q##MCWAGE, p.Q##MCWAGEUSER, mcWages);                                                                         \
+    both(p.Q##Tier2Emple, p.Q##Tier2EmpleUser, tier2Emple);                                                          \
+    both(p.Q##Tier2Emplr, p.Q##Tier2EmplrUser, tier2Emplr)
     switch (q) {
-    case 1: both(p.Q1RegHours, p.Q1RegHoursUser, k * t.RegHours.value()); both(p.Q1OvertimeHours, p.Q1OvertimeHoursUser, k * t.OvtHours.value());
-            both(p.Q1PremiumHours, p.Q1PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q1FedGross, p.Q1FedGrossUser, k * t.GrossPay.value());
-            both(p.Q1FedTax, p.Q1FedTaxUser, k * t.Federal.value()); both(p.Q1SocialSecurity, p.Q1SocialSecurityUser, k * t.SSWithheld.value());
-            both(p.Q1Medicare, p.Q1MedicareUser, k * t.MCWithheld.value()); both(p.Q1AddMedicare, p.Q1AddMedicareUser, k * addMedicare);
-            both(p.Q1SSWAGE, p.Q1SSWAGEUSER, k * t.SSWages.value()); both(p.Q1Tier2Emple, p.Q1Tier2EmpleUser, k * t.T2WITHHELD.value());
-            both(p.Q1Tier2Emplr, p.Q1Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q1MCWAGE, p.Q1MCWAGEUSER, k * t.MCWages.value()); break;
-    case 2: both(p.Q2RegHours, p.Q2RegHoursUser, k * t.RegHours.value()); both(p.Q2OvertimeHours, p.Q2OvertimeHoursUser, k * t.OvtHours.value());
-            both(p.Q2PremiumHours, p.Q2PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q2FedGross, p.Q2FedGrossUser, k * t.GrossPay.value());
-            both(p.Q2FedTax, p.Q2FedTaxUser, k * t.Federal.value()); both(p.Q2SocialSecurity, p.Q2SocialSecurityUser, k * t.SSWithheld.value());
-            both(p.Q2Medicare, p.Q2MedicareUser, k * t.MCWithheld.value()); both(p.Q2AddMedicare, p.Q2AddMedicareUser, k * addMedicare);
-            both(p.Q2SSWAGE, p.Q2SSWAGEUSER, k * t.SSWages.value()); both(p.Q2Tier2Emple, p.Q2Tier2EmpleUser, k * t.T2WITHHELD.value());
-            both(p.Q2Tier2Emplr, p.Q2Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q2MCWAGE, p.Q2MCWAGEUSER, k * t.MCWages.value()); break;
-    case 3: both(p.Q3RegHours, p.Q3RegHoursUser, k * t.RegHours.value()); both(p.Q3OvertimeHours, p.Q3OvertimeHoursUser, k * t.OvtHours.value());
-            both(p.Q3PremiumHours, p.Q3PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q3FedGross, p.Q3FedGrossUser, k * t.GrossPay.value());
-            both(p.Q3FedTax, p.Q3FedTaxUser, k * t.Federal.value()); both(p.Q3SocialSecurity, p.Q3SocialSecurityUser, k * t.SSWithheld.value());
-            both(p.Q3Medicare, p.Q3MedicareUser, k * t.MCWithheld.value()); both(p.Q3AddMedicare, p.Q3AddMedicareUser, k * addMedicare);
-            both(p.Q3SSWAGE, p.Q3SSWAGEUSER, k * t.SSWages.value()); both(p.Q3Tier2Emple, p.Q3Tier2EmpleUser, k * t.T2WITHHELD.value());
-            both(p.Q3Tier2Emplr, p.Q3Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q3MCWAGE, p.Q3MCWAGEUSER, k * t.MCWages.value()); break;
-    default: both(p.Q4RegHours, p.Q4RegHoursUser, k * t.RegHours.value()); both(p.Q4OvertimeHours, p.Q4OvertimeHoursUser, k * t.OvtHours.value());
-            both(p.Q4PremiumHours, p.Q4PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q4FedGross, p.Q4FedGrossUser, k * t.GrossPay.value());
-            both(p.Q4FedTax, p.Q4FedTaxUser, k * t.Federal.value()); both(p.Q4SocialSecurity, p.Q4SocialSecurityUser, k * t.SSWithheld.value());
-            both(p.Q4Medicare, p.Q4MedicareUser, k * t.MCWithheld.value()); both(p.Q4AddMedicare, p.Q4AddMedicareUser, k * addMedicare);
-            both(p.Q4SSWAGE, p.Q4SSWAGEUSER, k * t.SSWages.value()); both(p.Q4Tier2Emple, p.Q4Tier2EmpleUser, k * t.T2WITHHELD.value());
-            both(p.Q4Tier2Emplr, p.Q4Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q4MCWAGE, p.Q4MCWAGEUSER, k * t.MCWages.value()); break;
+    case 1: TESPR_FEDERAL_QUARTER(Q1); break;
+    case 2: TESPR_FEDERAL_QUARTER(Q2); break;
+    case 3: TESPR_FEDERAL_QUARTER(Q3); break;
+    default: TESPR_FEDERAL_QUARTER(Q4); break;
     }
-    both(p.YTDRegHours, p.YTDRegHoursUser, k * t.RegHours.value());
-    both(p.YTDOvertimeHours, p.YTDOvertimeHoursUser, k * t.OvtHours.value());
-    both(p.YTDPremiumHours, p.YTDPremiumHoursUser, k * t.PremiumHours.value());
-    both(p.YTDFedGross, p.YTDFedGrossUser, k * t.GrossPay.value());
-    both(p.YTDFedTax, p.YTDFedTaxUser, k * t.Federal.value());
-    both(p.YTDSocialSecurity, p.YTDSocialSecurityUser, k * t.SSWithheld.value());
-    both(p.YTDMedicare, p.YTDMedicareUser, k * t.MCWithheld.value());
-    both(p.YTDAddMedicare, p.YTDAddMedicareUser, k * addMedicare);
-    both(p.YTDSSWAGE, p.YTDSSWAGEUSER, k * t.SSWages.value());
-    both(p.YTDMCWAGE, p.YTDMCWAGEUSER, k * t.MCWages.value());
-    both(p.YTDTier2Emple, p.YTDTier2EmpleUser, k * t.T2WITHHELD.value());
-    both(p.YTDTier2Emplr, p.YTDTier2EmplrUser, k * t.T2ACCRUED.value());
+    TESPR_FEDERAL_QUARTER(YTD);
+#undef TESPR_FEDERAL_QUARTER
     p.YTDFUTATax += k * t.FedUnemp.value();
     both(p.YTDVacHours, p.YTDVacHoursUser, k * t.VacationHours.value());
     both(p.YTDVacDollars, p.YTDVacDollarsUser, k * t.VacationPay.value());
@@ -585,21 +586,21 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
     both(p.YTDPenHours, p.YTDPenHoursUser, k * t.PensionHours.value());
     both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
-    if (int rc = found ? put(p) : add(p))
-        return rc;
+    // The wages exempt from FUTA: what the check's deductions exempt from it took (the 940 takes them
+    // off its total payments once, on its line 4, and measures the wage base on the rest).
+    for (const auto& ded : rows.deductions) {
+        if (const PRDED* d = setup.deduction(ded.DedNumber); d && wageTaxExempt(*d, d->EXEMPTFEDUNEMP))
+            both(p.YTDNonFUTA, p.YTDNonFUTAUser, k * ded.AMOUNT.value());
+    }
 
     // Each state's pay to that state's year row.
     for (const StateShare& sh : stateShares(t, rows)) {
-        Alias<PRPRIORS> ps(s);
-        ps.EmployeeID = t.EmployeeID;
-        ps.StateID = sh.state;
-        ps.EarningsYear = static_cast<std::uint16_t>(year);
-        const bool have = get(ps, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
-        if (!have) {
-            clear(ps);
-            ps.EmployeeID = t.EmployeeID;
+        auto [at, made] = year.states.try_emplace(sh.state);
+        PRPRIORS& ps = at->second;
+        if (made) {
+            ps.EmployeeID = employee;
             ps.StateID = sh.state;
-            ps.EarningsYear = static_cast<std::uint16_t>(year);
+            ps.EarningsYear = y;
         }
         // Each figure moves in its calculated member and in the reported one the reports read and the clerk
         // may correct.
@@ -622,8 +623,6 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         ps.YTDSDIWage += k * sh.sdiWages;
         ps.YTDUnempEmployee += sign * sh.employeeUnemployment.toDouble();
         ps.YTDUnempEmployeeUser += sign * sh.employeeUnemployment.toDouble();
-        if (int rc = have ? put(ps) : add(ps))
-            return rc;
     }
 
     // Localities: the wages and tax of each, from the lines.
@@ -639,16 +638,12 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         }
     }
     for (auto& [id, figures] : locals) {
-        Alias<PRPRIORL> pl(s);
-        pl.EmployeeID = t.EmployeeID;
-        pl.LocalityID = id;
-        pl.EarningsYear = static_cast<std::uint16_t>(year);
-        const bool have = get(pl, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None;
-        if (!have) {
-            clear(pl);
-            pl.EmployeeID = t.EmployeeID;
+        auto [at, made] = year.localities.try_emplace(id);
+        PRPRIORL& pl = at->second;
+        if (made) {
+            pl.EmployeeID = employee;
             pl.LocalityID = id;
-            pl.EarningsYear = static_cast<std::uint16_t>(year);
+            pl.EarningsYear = y;
         }
         const Decimal wages = k * figures.first, tax = k * figures.second;
         switch (q) {
@@ -659,22 +654,16 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         }
         both(pl.YTDLocalGross, pl.YTDLocalGrossUser, wages);
         both(pl.YTDLocalTax, pl.YTDLocalTaxUser, tax);
-        if (int rc = have ? put(pl) : add(pl))
-            return rc;
     }
 
     // Deductions: the year row of each.
     for (const auto& ded : rows.deductions) {
-        Alias<PRPRIORD> pd(s);
-        pd.EmployeeID = t.EmployeeID;
-        pd.DedNumber = Decimal(unsigned(ded.DedNumber));
-        pd.EARNINGSYEAR = static_cast<std::uint16_t>(year);
-        const bool have = get(pd, PRPD::KEYEMPLOYEEDEDYEAR) == err::None;
-        if (!have) {
-            clear(pd);
-            pd.EmployeeID = t.EmployeeID;
+        auto [at, made] = year.deductions.try_emplace(ded.DedNumber);
+        PRPRIORD& pd = at->second;
+        if (made) {
+            pd.EmployeeID = employee;
             pd.DedNumber = Decimal(unsigned(ded.DedNumber));
-            pd.EARNINGSYEAR = static_cast<std::uint16_t>(year);
+            pd.EARNINGSYEAR = y;
         }
         const Decimal amount = k * ded.AMOUNT.value(), match = k * ded.MatchAmount.value();
         switch (q) {
@@ -688,6 +677,114 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         Dec<15, 2>* months[] = {&pd.JAN, &pd.FEB, &pd.MAR, &pd.APR, &pd.MAY, &pd.JUN,
                                 &pd.JUL, &pd.AUG, &pd.SEP, &pd.OCT, &pd.NOV, &pd.DEC};
         *months[paidOn.month() - 1] += amount;
+    }
+}
+
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign, SetupRows* setup)
+{
+    std::optional<SetupRows> own;
+    if (!setup)
+        setup = &own.emplace(s);
+    // The stored rows the check moves, read, moved by its part and written back.
+    YearRows year;
+    year.employee = t.EmployeeID;
+    year.year = payDate(t).year();
+    const auto y = static_cast<std::uint16_t>(year.year);
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = t.EmployeeID;
+    p.EarningsYear = y;
+    const bool found = get(p, PRP::KEYEMPLOYEEYEAR) == err::None;
+    if (found)
+        year.federal = static_cast<const PRPRIOR&>(p);
+    std::set<std::string> states, localities;
+    std::set<unsigned> deductions;
+    for (const auto& line : rows.lines) {
+        if (auto id = text(line.State.view()); !id.empty())
+            states.insert(id);
+        for (auto id : {text(line.Locality.view()), text(line.Locality2.view())})
+            if (!id.empty())
+                localities.insert(id);
+    }
+    for (const auto& ded : rows.deductions)
+        deductions.insert(ded.DedNumber);
+    std::set<std::string> haveStates, haveLocalities;
+    std::set<unsigned> haveDeductions;
+    for (const auto& id : states) {
+        Alias<PRPRIORS> ps(s);
+        ps.EmployeeID = t.EmployeeID;
+        ps.StateID = id;
+        ps.EarningsYear = y;
+        if (get(ps, PRPS::KEYEMPLOYEESTATEYEAR) == err::None) {
+            year.states.emplace(id, ps);
+            haveStates.insert(id);
+        }
+    }
+    for (const auto& id : localities) {
+        Alias<PRPRIORL> pl(s);
+        pl.EmployeeID = t.EmployeeID;
+        pl.LocalityID = id;
+        pl.EarningsYear = y;
+        if (get(pl, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None) {
+            year.localities.emplace(id, pl);
+            haveLocalities.insert(id);
+        }
+    }
+    for (unsigned number : deductions) {
+        Alias<PRPRIORD> pd(s);
+        pd.EmployeeID = t.EmployeeID;
+        pd.DedNumber = Decimal(number);
+        pd.EARNINGSYEAR = y;
+        if (get(pd, PRPD::KEYEMPLOYEEDEDYEAR) == err::None) {
+            year.deductions.emplace(number, pd);
+            haveDeductions.insert(number);
+        }
+    }
+
+    addCheckFigures(year, t, rows, *setup, sign);
+
+    // Rows on file are put back over what was read (the same row, not a copy of it); new rows are added.
+    p = *year.federal;
+    if (int rc = found ? put(p) : add(p))
+        return rc;
+    for (auto& [id, row] : year.states) {
+        Alias<PRPRIORS> ps(s);
+        const bool have = haveStates.count(id) != 0;
+        if (have) {
+            ps.EmployeeID = t.EmployeeID;
+            ps.StateID = id;
+            ps.EarningsYear = y;
+            if (int rc = get(ps, PRPS::KEYEMPLOYEESTATEYEAR))
+                return rc;
+        }
+        ps = row;
+        if (int rc = have ? put(ps) : add(ps))
+            return rc;
+    }
+    for (auto& [id, row] : year.localities) {
+        Alias<PRPRIORL> pl(s);
+        const bool have = haveLocalities.count(id) != 0;
+        if (have) {
+            pl.EmployeeID = t.EmployeeID;
+            pl.LocalityID = id;
+            pl.EarningsYear = y;
+            if (int rc = get(pl, PRPL::KEYEMPLOYEELOCALITYYEAR))
+                return rc;
+        }
+        pl = row;
+        if (int rc = have ? put(pl) : add(pl))
+            return rc;
+    }
+    for (auto& [number, row] : year.deductions) {
+        Alias<PRPRIORD> pd(s);
+        const bool have = haveDeductions.count(number) != 0;
+        if (have) {
+            pd.EmployeeID = t.EmployeeID;
+            pd.DedNumber = Decimal(number);
+            pd.EARNINGSYEAR = y;
+            if (int rc = get(pd, PRPD::KEYEMPLOYEEDEDYEAR))
+                return rc;
+        }
+        pd = row;
         if (int rc = have ? put(pd) : add(pd))
             return rc;
     }
@@ -697,7 +794,9 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
 int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
 {
     const Decimal k(sign);
-    const int q = quarterOf(t.PeriodEndDate);
+    // The quarter of the check date; until the check is paid, of the period end (the check posting moves
+    // it on when the check is dated in another quarter).
+    const int q = quarterOf(payDate(t));
     if (int rc = moveTimeOff(s, t, sign))
         return rc;
     for (const auto& ded : rows.deductions) {
@@ -722,6 +821,31 @@ int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, S
         ed.YEAR += amount;
         if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
             ed.LIMIT -= amount;
+        if (int rc = put(ed))
+            return rc;
+    }
+    return err::None;
+}
+
+int moveDeductionQuarters(Session& s, const PRTRANS& t, const PostedRows& rows, Date from)
+{
+    const int was = quarterOf(from), now = quarterOf(payDate(t));
+    if (was == now || !from.dayNumber())
+        return err::None;
+    for (const auto& ded : rows.deductions) {
+        if (ded.AMOUNT.isZero())
+            continue;
+        Alias<PREMPD> ed(s);
+        static const std::vector<int> quarters =
+            columnsOf(&PREMPD::QUARTER1, &PREMPD::QUARTER2, &PREMPD::QUARTER3, &PREMPD::QUARTER4);
+        ed.fileBuffer().columns = quarters;
+        ed.EmployeeID = t.EmployeeID;
+        ed.DedNumber = ded.DedNumber;
+        if (get(ed, PRED::KEYEMPLOYEEDED) != err::None)
+            continue;
+        Dec<15, 2>* of[] = {&ed.QUARTER1, &ed.QUARTER2, &ed.QUARTER3, &ed.QUARTER4};
+        *of[was - 1] -= ded.AMOUNT.value();
+        *of[now - 1] += ded.AMOUNT.value();
         if (int rc = put(ed))
             return rc;
     }

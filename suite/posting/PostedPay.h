@@ -98,9 +98,14 @@ void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& ba
                  const std::string& depositCash = {});
 
 // Moves the employee's year figures (the federal, state, locality and deduction year rows) by a paid
-// transaction and its rows: they hold paid pay only, so a timesheet's move when its check is posted and a
-// handwritten check's when it is posted; sign -1 takes them back. A status code.
-int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign);
+// transaction's part of them (addCheckFigures, YearFigures.h): they hold paid pay only, so a timesheet's
+// move when its check is posted and a handwritten check's when it is posted; sign -1 takes them back.
+// `setup` is the posting's, or null to read the deductions' setup afresh. A status code.
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign, SetupRows* setup = nullptr);
+// Moves the deductions' running quarters of the employee's deduction rows (moveEmployeeBalances) from the
+// quarter of `from` to that of the transaction's check date: a check paid in another quarter than its period
+// ended in. A status code.
+int moveDeductionQuarters(Session& s, const PRTRANS& t, const PostedRows& rows, Date from);
 // Moves the employee's own running figures by a posted transaction, paid or not: time off accrued and
 // taken, and the deductions' quarter, year and balance on the employee's deduction rows. A status code.
 int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign);
@@ -130,6 +135,9 @@ Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int yea
 // The date a transaction's figures belong to: its check date, and until it is paid its period end. The
 // year figures, their quarters and the wage bases of a year all go by it (a void's by the voided check's).
 Date payDate(const PRTRANS& t);
+
+// Whether what a deduction took lowered the wages of a tax it is marked (`flag`) exempt from.
+bool wageTaxExempt(const PRDED& d, Byte flag);
 
 // The company record, read once per posting.
 SYSTEMS companyRecord(Session& s);

@@ -1,0 +1,282 @@
+// The year figures are the checks: pay posted, paid by the check run, voided after a wage base and paid
+// again through POSTINGCONTROL leaves every stored year figure what the year's checks add up to; and the
+// faults that rule mends, each checked against SQL sums over the posted rows: non-taxable pay kept out of
+// federal gross and in other pay, a section 125 plan's wages in the year's wages exempt from FUTA, a void
+// after the Social Security base leaving the year's tax what its wages carry, a batch's void taken out of
+// the year before its new pay is figured, and the deductions' running quarters by check date.
+//
+// The company is the published 2026 set-up of PayFixture.h: Social Security 6.2 % each side to 184,500.00,
+// Medicare 1.45 % and 0.9 % above 200,000.00, FUTA 0.6 % on 7,000.00, no state here.
+#include <gtest/gtest.h>
+
+#include "platform/session/Session.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/posting/Posting.h"
+#include "suite/posting/YearFigures.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
+#include "tests/suite/posting/PayFixture.h"
+#include "tests/support/CompanyDatabase.h"
+
+namespace tespr {
+namespace {
+
+using testing::d;
+
+struct YearFiguresPosting : ::testing::Test {
+    YearFiguresPosting()
+    {
+        s.setUi(ui);
+        testing::openJanuary(c, [](SYSTEMS& sys) { sys.PRChecking = "1000"; });
+        addEmployee(1);
+    }
+
+    void addEmployee(unsigned id)
+    {
+        PREMP e{};
+        e.EmployeeID = static_cast<std::uint16_t>(id);
+        e.FullName = "Worker " + std::to_string(id);
+        e.Status = 1;
+        e.TaxTable = 1;
+        e.W4Year = 2020;
+        e.FICA = 1;
+        e.PayPeriods = 52;
+        e.DefaultAccount = "5000";
+        c.add(e);
+    }
+    void addBatch(unsigned id)
+    {
+        PRBATCH b{};
+        b.BatchID = static_cast<std::uint16_t>(id);
+        c.add(b);
+    }
+    // A timesheet of one line of `hours` at `rate` (or a line of another kind of `amount`) in `batch`.
+    void addSheet(unsigned batch, unsigned id, Date end, const char* hours, double rate,
+                  std::vector<std::pair<Byte, const char*>> others = {})
+    {
+        PRTIMHD h{};
+        h.EmployeeID = 1;
+        h.BatchID = std::to_string(batch);
+        h.ENDDATE = end;
+        h.TimesheetID = id;
+        h.TYPE = "T";
+        c.add(h);
+        PRTIMDET l{};
+        l.TIMESHEETID = static_cast<Long>(id);
+        l.EMPLOYEEID = 1;
+        l.RecordType = 1;
+        l.DETAILTYPE = "G/L Account";
+        l.GLAccount = "5000";
+        l.REGHOURS = d(hours);
+        l.REGRATE = rate;
+        l.Date_ = end;
+        c.add(l);
+        for (auto [type, amount] : others) {
+            PRTIMDET o = l;
+            o.RecordType = type;
+            o.REGHOURS = Decimal();
+            o.REGRATE = 0;
+            o.AMOUNT = d(amount);
+            o.NONTAXABLE = type == 4;
+            o.Description = "Per diem";
+            c.add(o);
+        }
+    }
+    void addVoid(unsigned batch, unsigned id, const std::string& check, Date end)
+    {
+        PRTIMHD v{};
+        v.EmployeeID = 1;
+        v.BatchID = std::to_string(batch);
+        v.ENDDATE = end;
+        v.TimesheetID = id;
+        v.TYPE = "V";
+        v.CheckNo = check;
+        c.add(v);
+    }
+    void addDeduction(unsigned number, const char* type, double rate, bool section125)
+    {
+        PRDED k{};
+        k.DEDNUMBER = static_cast<std::uint16_t>(number);
+        k.DESCRIPTION = section125 ? "Medical (125)" : "Dues";
+        k.GLACCOUNT = "2320";
+        k.TYPE = type;
+        k.SECTION125 = section125;
+        k.EXEMPTFEDUNEMP = section125;
+        c.add(k);
+        PREMPD ed{};
+        ed.EmployeeID = 1;
+        ed.DedNumber = static_cast<std::uint16_t>(number);
+        ed.PRIORITY = number;
+        ed.RATE = rate;
+        c.add(ed);
+    }
+
+    int post(std::vector<std::uint32_t> batches)
+    {
+        postingGlobals(s).TAGQUE = std::move(batches);
+        payrollGlobals(s).POSTTYPE = 1;
+        POSTINGCONTROL(s);
+        return payrollGlobals(s).POSTTYPE;
+    }
+    // The check run's share for every unpaid transaction, numbered from `check`, then its posting.
+    int payAll(Date checkDate, int& check)
+    {
+        Transaction run(*s.database());
+        if (run.begin(checkRunFiles()) != err::None)
+            return -1;
+        std::vector<Long> unpaid;
+        for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+            if (t.Paid == 0 && t.Voided == 0)
+                unpaid.push_back(t.TransID);
+        for (Long id : unpaid) {
+            Alias<PRTRANS> t(s);
+            t.TransID = id;
+            get(t, PRTR::KEYTRANSID);
+            t.Paid = 2;
+            t.CheckNo = std::to_string(check++);
+            t.CheckDate = checkDate;
+            put(t);
+        }
+        return testing::postStampedChecks(s, run);
+    }
+
+    // What the year figures of 2026 and the checks disagree on, the clerk's typing apart.
+    std::string faults(int year = 2026)
+    {
+        std::string out;
+        for (const auto& f : compareYearFigures(s, 1, year))
+            if (!f.clerks)
+                out += describe(f) + "\n";
+        return out;
+    }
+    // One whole number (cents) from SQL over the company as it stands.
+    long long sql(const std::string& query)
+    {
+        testing::CompanyDatabase db(c.folder(), false);
+        return db.numbers(query)[0][0];
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+};
+
+const Date week1 = Date::fromYmd(2026, 1, 10), week2 = Date::fromYmd(2026, 1, 17), week3 = Date::fromYmd(2026, 1, 24);
+
+// An executive paid 150,000.00 and then 50,000.00 passes the Social Security base on the second check;
+// the first is voided, the pay posted again and paid. After every step the stored figures are the checks'.
+TEST_F(YearFiguresPosting, PostingAVoidAfterTheBaseAndACheckRunKeepTheYearFiguresTheChecks)
+{
+    int check = 3001;
+    addBatch(1);
+    addSheet(1, 11, week1, "1", 150000);
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(faults(), "");
+    ASSERT_EQ(payAll(week1, check), 99);
+    EXPECT_EQ(faults(), "");
+    addBatch(2);
+    addSheet(2, 21, week2, "1", 50000);
+    ASSERT_EQ(post({2}), 99);
+    ASSERT_EQ(payAll(week2, check), 99);
+    EXPECT_EQ(faults(), "");
+    // The second check carried only what the base left.
+    EXPECT_EQ(sql("SELECT SSWages FROM PRTRANS WHERE CheckNo = '3002'"), 3450000);
+
+    addBatch(3);
+    addVoid(3, 31, "3001", week3);
+    addSheet(3, 32, week3, "1", 150000);
+    ASSERT_EQ(post({3}), 99);
+    EXPECT_EQ(faults(), "");
+    ASSERT_EQ(payAll(week3, check), 99);
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PRTRANS WHERE Paid = 1"), 4);
+}
+
+// A void after the base: the year's Social Security wages fall back to the gross left (50,000.00), and
+// the employee's and the employer's tax to what those wages carry, on the checks (what the year-end forms
+// and the liability days read) and in the year figures (box 3 x 6.2 % = box 4).
+TEST_F(YearFiguresPosting, AVoidAfterTheBaseLeavesTheYearsTaxWhatItsWagesCarry)
+{
+    int check = 3001;
+    addBatch(1);
+    addSheet(1, 11, week1, "1", 150000);
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payAll(week1, check), 99);
+    addBatch(2);
+    addSheet(2, 21, week2, "1", 50000);
+    ASSERT_EQ(post({2}), 99);
+    ASSERT_EQ(payAll(week2, check), 99);
+    addBatch(3);
+    addVoid(3, 31, "3001", week3);
+    ASSERT_EQ(post({3}), 99);
+
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    EXPECT_EQ(sql("SELECT SUM(SSWages)" + paid), 5000000);
+    EXPECT_EQ(sql("SELECT SUM(SSWithheld)" + paid), 310000);
+    EXPECT_EQ(sql("SELECT SUM(SSAccrued)" + paid), 310000);
+    // The reversal's lines carry its employer's tax, as every check's do.
+    EXPECT_EQ(sql("SELECT SUM(d.SSAccrual) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID"
+                  " WHERE t.Paid = 1"),
+              310000);
+    EXPECT_EQ(sql("SELECT YTDSSWAGEUSER FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026"), 5000000);
+    EXPECT_EQ(sql("SELECT YTDSocialSecurityUser FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026"), 310000);
+}
+
+// A new check and a void of an earlier one in the same batch, the void entered after it: the new pay is
+// figured on the year without the voided check, so no Additional Medicare is withheld below 200,000.00.
+TEST_F(YearFiguresPosting, ABatchsVoidLeavesTheYearBeforeItsNewPayIsFigured)
+{
+    int check = 3001;
+    addBatch(1);
+    addSheet(1, 11, week1, "1", 210000);
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payAll(week1, check), 99);
+    // The first check withheld 0.9 % on the 10,000.00 above the threshold.
+    EXPECT_EQ(sql("SELECT MCWithheld - MCAccrued FROM PRTRANS WHERE CheckNo = '3001'"), 9000);
+
+    addBatch(2);
+    addSheet(2, 21, week2, "1", 40000);
+    addVoid(2, 22, "3001", week2);
+    ASSERT_EQ(post({2}), 99);
+    EXPECT_EQ(sql("SELECT MCWithheld - MCAccrued FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 0"), 0);
+    ASSERT_EQ(payAll(week2, check), 99);
+    EXPECT_EQ(sql("SELECT SUM(MCWithheld - MCAccrued) FROM PRTRANS WHERE Paid = 1"), 0);
+    EXPECT_EQ(faults(), "");
+}
+
+// Non-taxable pay is no federal gross: the year keeps it as other pay; a section 125 plan exempt from
+// FUTA is in the year's wages exempt from it; and the deductions' running quarters go by the check date
+// (a week ending in March paid in April is the second quarter's).
+TEST_F(YearFiguresPosting, NonTaxablePayAndExemptWagesAreKeptApartAndQuartersGoByCheckDate)
+{
+    addDeduction(2, "Flat Amount", 25, true);
+    addBatch(1);
+    const Date march = Date::fromYmd(2026, 3, 28), april = Date::fromYmd(2026, 4, 3);
+    addSheet(1, 11, march, "40", 25, {{4, "75.00"}});
+    ASSERT_EQ(post({1}), 99);
+    int check = 3001;
+    ASSERT_EQ(payAll(april, check), 99);
+
+    const std::string year = " FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026";
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    ASSERT_EQ(sql("SELECT SUM(NonTaxPay)" + paid), 7500);
+    EXPECT_EQ(sql("SELECT YTDFedGrossUser" + year), sql("SELECT SUM(GrossPay - NonTaxPay)" + paid));
+    EXPECT_EQ(sql("SELECT Q2FedGrossUser" + year), 100000);
+    EXPECT_EQ(sql("SELECT YTDOtherPayUser" + year), 7500);
+    EXPECT_EQ(sql("SELECT Q2OtherPayUser" + year), 7500);
+    const std::string taken = "SELECT SUM(AMOUNT) FROM PRTDED WHERE DedNumber = 2";
+    ASSERT_EQ(sql(taken), 2500);
+    EXPECT_EQ(sql("SELECT YTDNonFUTAUser" + year), 2500);
+    EXPECT_EQ(sql("SELECT QUARTER1 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 0);
+    EXPECT_EQ(sql("SELECT QUARTER2 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 2500);
+    EXPECT_EQ(faults(), "");
+}
+
+} // namespace
+} // namespace tespr
