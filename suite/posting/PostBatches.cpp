@@ -1400,6 +1400,10 @@ private:
                 was.PaidJournalNo = 0;
                 if (int rc = put(was))
                     return rc;
+                // Unpaid again, its deductions' running quarters go back to its period end's.
+                if (original.Paid == 1)
+                    if (int rc = moveDeductionQuarters(s_, was, postedRows(s_, original.TransID), original.CheckDate))
+                        return rc;
                 continue;
             }
             PRTRANS reversal{};

@@ -108,9 +108,13 @@ void compareMaps(const std::string& file, const std::map<std::string, R>& stored
     }
 }
 
+// An amount as the clerk reads it: cents always shown.
 std::string money(const Decimal& d)
 {
-    return d.rescale(2).toString();
+    const long long cents = d.round(2).rescale(2).mantissa();
+    const long long whole = (cents < 0 ? -cents : cents);
+    std::string frac = std::to_string(whole % 100);
+    return (cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + (frac.size() < 2 ? "0" : "") + frac;
 }
 
 } // namespace
