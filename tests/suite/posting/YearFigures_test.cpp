@@ -88,7 +88,7 @@ struct YearFiguresPosting : ::testing::Test {
             c.add(o);
         }
     }
-    void addVoid(unsigned batch, unsigned id, const std::string& check, Date end)
+    void addVoid(unsigned batch, unsigned id, const std::string& check, Date end, const char* option = "")
     {
         PRTIMHD v{};
         v.EmployeeID = 1;
@@ -97,6 +97,7 @@ struct YearFiguresPosting : ::testing::Test {
         v.TimesheetID = id;
         v.TYPE = "V";
         v.CheckNo = check;
+        v.VOIDTYPE = option;
         c.add(v);
     }
     void addDeduction(unsigned number, const char* type, double rate, bool section125)
@@ -273,6 +274,32 @@ TEST_F(YearFiguresPosting, NonTaxablePayAndExemptWagesAreKeptApartAndQuartersGoB
     const std::string taken = "SELECT SUM(AMOUNT) FROM PRTDED WHERE DedNumber = 2";
     ASSERT_EQ(sql(taken), 2500);
     EXPECT_EQ(sql("SELECT YTDNonFUTAUser" + year), 2500);
+    EXPECT_EQ(sql("SELECT QUARTER1 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 0);
+    EXPECT_EQ(sql("SELECT QUARTER2 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 2500);
+    EXPECT_EQ(faults(), "");
+}
+
+// A check voided alone leaves its pay posted and unpaid again: its deductions' running quarters go back
+// to the quarter its period ended in, where the next check run takes them from.
+TEST_F(YearFiguresPosting, ACheckVoidedAloneTakesItsDeductionsBackToItsPeriodEndsQuarter)
+{
+    addDeduction(2, "Flat Amount", 25, true);
+    addBatch(1);
+    const Date march = Date::fromYmd(2026, 3, 28), april = Date::fromYmd(2026, 4, 3);
+    addSheet(1, 11, march, "40", 25);
+    ASSERT_EQ(post({1}), 99);
+    int check = 3001;
+    ASSERT_EQ(payAll(april, check), 99);
+    addBatch(2);
+    addVoid(2, 21, "3001", march, "C");
+    ASSERT_EQ(post({2}), 99);
+
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 0"), 1);
+    EXPECT_EQ(sql("SELECT QUARTER1 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 2500);
+    EXPECT_EQ(sql("SELECT QUARTER2 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 0);
+    EXPECT_EQ(faults(), "");
+    // Paid again in April, they are the second quarter's once more.
+    ASSERT_EQ(payAll(april, check), 99);
     EXPECT_EQ(sql("SELECT QUARTER1 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 0);
     EXPECT_EQ(sql("SELECT QUARTER2 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 2500);
     EXPECT_EQ(faults(), "");
