@@ -229,6 +229,43 @@ TEST_F(YearFiguresPosting, AVoidAfterTheBaseLeavesTheYearsTaxWhatItsWagesCarry)
     EXPECT_EQ(sql("SELECT YTDSocialSecurityUser FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026"), 310000);
 }
 
+// On a railroad payroll the same void leaves the year's Tier II taxes, the employee's and the employer's,
+// what the year's compensation left (50,000.00) carries: 4.9 % and 13.1 % to a base of 137,700.00.
+TEST_F(YearFiguresPosting, ARailroadVoidAfterTheTierTwoBaseLeavesItsTaxesWhatTheCompensationLeftCarries)
+{
+    {
+        Alias<SYSTEMS> sys(s);
+        set(sys.fileBuffer(), -1);
+        ASSERT_EQ(next(sys), err::None);
+        sys.PAYROLLTYPE = 1;
+        sys.T2EMPLERATE = d("4.9");
+        sys.T2EMPLRRATE = d("13.1");
+        sys.T2EMPLELIMIT = d("137700");
+        sys.T2EMPLRLIMIT = d("137700");
+        ASSERT_EQ(put(sys), err::None);
+    }
+    int check = 3001;
+    addBatch(1);
+    addSheet(1, 11, week1, "1", 150000);
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payAll(week1, check), 99);
+    addBatch(2);
+    addSheet(2, 21, week2, "1", 50000);
+    ASSERT_EQ(post({2}), 99);
+    ASSERT_EQ(payAll(week2, check), 99);
+    ASSERT_EQ(sql("SELECT T2WITHHELD FROM PRTRANS WHERE CheckNo = '3001'"), 674730);
+    ASSERT_EQ(sql("SELECT T2WITHHELD FROM PRTRANS WHERE CheckNo = '3002'"), 0);
+    addBatch(3);
+    addVoid(3, 31, "3001", week3);
+    ASSERT_EQ(post({3}), 99);
+
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    EXPECT_EQ(sql("SELECT SUM(T2WITHHELD)" + paid), 245000);
+    EXPECT_EQ(sql("SELECT SUM(T2ACCRUED)" + paid), 655000);
+    EXPECT_EQ(sql("SELECT YTDTier2EmpleUser FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026"), 245000);
+    EXPECT_EQ(faults(), "");
+}
+
 // A new check and a void of an earlier one in the same batch, the void entered after it: the new pay is
 // figured on the year without the voided check, so no Additional Medicare is withheld below 200,000.00.
 TEST_F(YearFiguresPosting, ABatchsVoidLeavesTheYearBeforeItsNewPayIsFigured)
