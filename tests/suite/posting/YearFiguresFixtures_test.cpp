@@ -43,15 +43,12 @@ TEST(YearFiguresOfTheMadeCompanies, AreWhatTheirPostedChecksAddUpTo)
     for (const Made& m : companies) {
         SCOPED_TRACE(std::string("the ") + m.name + " company");
         TestCompany c(m.copy());
-        int clerks = 0;
         for (const FigureDifference& f : compareAllYearFigures(c.session())) {
             if (f.clerks)
-                ++clerks;
+                std::cout << "the " << m.name << " company: " << describe(f) << "\n";
             else
                 ADD_FAILURE() << describe(f);
         }
-        if (clerks)
-            std::cout << "the " << m.name << " company: " << clerks << " figures typed by the clerk\n";
     }
 }
 
