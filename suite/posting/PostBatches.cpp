@@ -1,7 +1,8 @@
 // Posting the tagged timesheet batches (POSTTYPE 1): every header of every tagged batch, in batch and key
-// order, becomes posted pay in one transaction over every file the posting writes. A timesheet or a
-// handwritten check is priced gross to net and written with its lines, deductions and fringes; a voided
-// check or timesheet reverses what was posted. The entries of a batch that does not repeat leave it; a
+// order (a batch's voids of pay posted before it first), becomes posted pay in one transaction over every
+// file the posting writes. A timesheet or a handwritten check is priced gross to net and written with its
+// lines, deductions and fringes; a voided check or timesheet reverses what was posted, and after a wage
+// base what the year's figures no longer carry. The entries of a batch that does not repeat leave it; a
 // repeating batch keeps them for its next period, and a period it has posted is never posted again.
 #include "suite/posting/PostingSteps.h"
 
