@@ -90,7 +90,7 @@ TEST_F(RailroadCompany, TheCT1IsTheYearsCompensationCappedAtTheTierBasesAndItsTa
     EXPECT_EQ(f.line11, taxes);
 
     // The record of liability: each month and day as SQL sums the paid checks, the void's reversal on the
-    // voided check's own day, so January holds none of the earner's.
+    // voided check's own day.
     long long year = 0;
     for (int m = 1; m <= 12; ++m) {
         const Date from = Date::fromYmd(rr::year, m, 1);
@@ -103,9 +103,11 @@ TEST_F(RailroadCompany, TheCT1IsTheYearsCompensationCappedAtTheTierBasesAndItsTa
         year += month;
     }
     EXPECT_EQ(f.totalLiability, forms::cents(year));
-    EXPECT_EQ(sql("SELECT SUM(T2WITHHELD + T2ACCRUED) FROM PRTRANS WHERE EmployeeID = " + std::to_string(rr::earner) +
-                  " AND CheckDate = " + std::to_string(Date::fromYmd(rr::year, 1, 31).dayNumber())),
-              0);
+    // The void leaves the earner's year above both tier bases: its Tier II taxes stay the tax on the bases,
+    // so the voided check's day keeps the Tier II the year still owes.
+    const std::string earnerPaid = " FROM PRTRANS WHERE Paid = 1 AND EmployeeID = " + std::to_string(rr::earner);
+    EXPECT_EQ(sql("SELECT SUM(T2WITHHELD)" + earnerPaid), rr::tier2BaseCents * 49 / 1000);
+    EXPECT_EQ(sql("SELECT SUM(T2ACCRUED)" + earnerPaid), rr::tier2BaseCents * 131 / 1000);
     EXPECT_GT(liability(Date::fromYmd(rr::year, 2, 28), Date::fromYmd(rr::year, 3, 1)), 0);
 }
 

@@ -82,7 +82,8 @@ TEST_F(ListingTest, MissingRowsPrintAsNotFoundAndExecutivesNeedTheRight)
     // Transactions kept by hand, as the union transaction window adds them: one on the executive's check, and
     // one naming a check, an employee, a table and a fringe that do not exist (the posting writes neither).
     setUp("INSERT INTO PRUNTRAN (RECORDID, TRANSID, EMPLOYEEID, UnionID, FringeID, POSTINGDATE, REGULARHOURS, AMOUNT, PAIDBY)"
-          " VALUES (200, 6, 105, 1, '1', 81850, 100, 500, 'Employer'), (201, 999, 999, 9, '77', 81850, 200, 700, 'Employer')");
+          " VALUES (200, (SELECT TransID FROM PRTRANS WHERE EmployeeID = 105), 105, 1, '1', 81850, 100, 500, 'Employer'),"
+          " (201, 999, 999, 9, '77', 81850, 200, 700, 'Employer')");
     for (bool right : {false, true}) {
         SCOPED_TRACE(right ? "with the executive right" : "without it");
         userRights(s).EXECPR = right ? 1 : 0;
@@ -106,7 +107,8 @@ TEST_F(ListingTest, ADateRangeReadsThirtyDaysAroundItsPostingDates)
     // Two transactions on the executive's check (kept by hand): one posted on its period end, one 40 days
     // after it.
     setUp("INSERT INTO PRUNTRAN (RECORDID, TRANSID, EMPLOYEEID, UnionID, FringeID, POSTINGDATE, REGULARHOURS, AMOUNT, PAIDBY)"
-          " VALUES (200, 6, 105, 1, '1', 81850, 100, 500, 'Employer'), (201, 6, 105, 1, '2', 81890, 100, 500, 'Employer')");
+          " VALUES (200, (SELECT TransID FROM PRTRANS WHERE EmployeeID = 105), 105, 1, '1', 81850, 100, 500, 'Employer'),"
+          " (201, (SELECT TransID FROM PRTRANS WHERE EmployeeID = 105), 105, 1, '2', 81890, 100, 500, 'Employer')");
     userRights(s).EXECPR = 1;
     const Date end(81850);
     const auto count = [&](bool dated) {
