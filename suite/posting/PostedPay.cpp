@@ -586,10 +586,11 @@ void addCheckFigures(YearRows& year, const PRTRANS& t, const PostedRows& rows, S
     both(p.YTDPenHours, p.YTDPenHoursUser, k * t.PensionHours.value());
     both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
-    // The wages exempt from FUTA: what the check's deductions exempt from it took (the 940 takes them
-    // off its total payments once, on its line 4, and measures the wage base on the rest).
+    // The wages exempt from FUTA: what the check's deductions marked exempt from it took. The 940 takes
+    // those off its total payments once, on its line 4, and measures the wage base on the rest: the two
+    // count the same deductions.
     for (const auto& ded : rows.deductions) {
-        if (const PRDED* d = setup.deduction(ded.DedNumber); d && wageTaxExempt(*d, d->EXEMPTFEDUNEMP))
+        if (const PRDED* d = setup.deduction(ded.DedNumber); d && !d->ACCRUAL && d->EXEMPTFEDUNEMP)
             both(p.YTDNonFUTA, p.YTDNonFUTAUser, k * ded.AMOUNT.value());
     }
 
