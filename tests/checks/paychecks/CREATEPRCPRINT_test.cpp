@@ -153,6 +153,28 @@ TEST_F(PrintRecordFixture, YearToDateAddsThePaidChecksOfTheYearAndOneCheckSumsIt
     EXPECT_EQ(stamped, 2);
 }
 
+// The posted gross holds the week's per diem: the stub's taxable pay is the rest, the per diem is its
+// non-taxable pay, and the year's net pay is the check's (its first of the year).
+TEST_F(PrintRecordFixture, NonTaxablePayIsCountedOnceOnTheStub)
+{
+    postWeek(1, weekEnd, false, "40", 30, "45");
+    payEveryone();
+    build();
+    ui.done();
+
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    const PRTRANS posted = transactionOf(1);
+    ASSERT_EQ(posted.NonTaxPay.value(), d("45"));
+    EXPECT_EQ(r[0].TaxableWTD, posted.GrossPay.value() - posted.NonTaxPay.value());
+    EXPECT_EQ(r[0].TaxableWTD, d("1425"));
+    EXPECT_EQ(r[0].TaxableYTD, d("1425"));
+    EXPECT_EQ(r[0].NonTaxableWTD, d("45"));
+    EXPECT_EQ(r[0].NonTaxableYTD, d("45"));
+    EXPECT_EQ(r[0].NetPayWTD, posted.NetPay.value());
+    EXPECT_EQ(r[0].NetPayYTD, posted.NetPay.value());
+}
+
 TEST_F(PrintRecordFixture, CopiesShareTheirNumberCollatedOrNot)
 {
     struct Case {
