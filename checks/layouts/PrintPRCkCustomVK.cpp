@@ -12,6 +12,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
@@ -189,7 +190,7 @@ void CustomVKLayout::checkFigures(const PRTRANS& t)
     REGEARN += t.RegEarnings;
     OVTEARN += t.OvtEarnings;
     premiumEarnings += t.PremiumEarnings;
-    gross += t.GrossPay;
+    gross += grossBeforeNonTaxable(t);   // the non-taxable pay is added apart
     nonTaxable += t.NonTaxPay.value() + t.EICPaid.value();
     FEDWK += t.Federal;
     STATEWK += t.State;
@@ -237,15 +238,8 @@ void CustomVKLayout::priorFigures(std::uint16_t employee, int year, bool tier2)
 void CustomVKLayout::handwrittenFigures(const PRTIMHD& h, const PREMP& e)
 {
     const UShort year = UShort(h.CHECKDATE.dayNumber() ? h.CHECKDATE.year() : 0);
-    std::vector<std::string> states;
-    eachRow(s_, PRES::KEYEMPLOYEEID, [&](const PREMPS& r) { states.push_back(r.StateID.str()); }, e.EmployeeID);
-    for (const std::string& state : states) {
-        Alias<PRPRIORS> p(s_);
-        p.EmployeeID = e.EmployeeID;
-        p.StateID = state;
-        p.EarningsYear = year;
-        if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            continue;
+    // Every state of the year's figures, whether or not the employee has a state row set up for it.
+    eachRow(s_, PRPS::KEYEMPLOYEEYEAR, [&](const PRPRIORS& p) {
         stateYear += p.YTDStateTaxUser;
         if (p.YTDWCEmployeeUser != 0 || p.YTDAddWCEmployeeUser != 0)
             deduction('P', 1).ytd += vkMoney(p.YTDWCEmployeeUser) + vkMoney(p.YTDAddWCEmployeeUser);
@@ -255,7 +249,7 @@ void CustomVKLayout::handwrittenFigures(const PRTIMHD& h, const PREMP& e)
             deduction('P', 3).ytd += vkMoney(p.YTDLiabEmployeeUser);
         if (!p.YTDDisabilityUser.isZero())
             deduction('P', 4).ytd += p.YTDDisabilityUser;
-    }
+    }, e.EmployeeID, year);
     std::vector<UShort> numbers;
     eachRow(s_, PRED::KEYEMPLOYEEID, [&](const PREMPD& r) { numbers.push_back(r.DedNumber); }, e.EmployeeID);
     for (UShort number : numbers) {

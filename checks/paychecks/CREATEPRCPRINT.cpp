@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRCPRINT.h"
@@ -20,7 +21,6 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPL.h"
-#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
@@ -182,7 +182,7 @@ private:
         if (w.employee.DirectDeposit == 2)
             payPrenoteDepositsByCheck(t);
 
-        gross += t.GrossPay;
+        gross += grossBeforeNonTaxable(t);   // the check's gross holds its non-taxable pay, kept apart
         w.RegularHoursWTD += t.RegHours;
         w.OvertimeHoursWTD += t.OvtHours;
         w.PremiumHoursWTD += t.PremiumHours;
@@ -649,15 +649,9 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
     const UShort y = static_cast<UShort>(year);
     const bool included = checkModule(s).INCLUDEACCRUALSINGROSS != 0;
 
-    std::vector<std::string> states;
-    eachRow(s, PRES::KEYEMPLOYEEID, [&](const PREMPS& r) { states.push_back(r.StateID.str()); }, employee);
-    for (const auto& state : states) {
-        Alias<PRPRIORS> p(s);
-        p.EmployeeID = employee;
-        p.StateID = state;
-        p.EarningsYear = y;
-        if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            continue;
+    // Every state of the year's figures: the posting writes one for each state a check was worked in,
+    // whether or not the employee has a state row set up for it.
+    eachRow(s, PRPS::KEYEMPLOYEEYEAR, [&](const PRPRIORS& p) {
         w.StateTaxYTD += p.YTDStateTaxUser;
         const Decimal wc = money(p.YTDWCEmployeeUser) + money(p.YTDAddWCEmployeeUser);
         const Decimal unemp = money(p.YTDUnempEmployeeUser), liab = money(p.YTDLiabEmployeeUser);
@@ -667,7 +661,7 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         addStateItem(w, 2, unemp, &StubDeduction::DEDUCTIONYTD);
         addStateItem(w, 3, liab, &StubDeduction::DEDUCTIONYTD);
         addStateItem(w, 4, sdi, &StubDeduction::DEDUCTIONYTD);
-    }
+    }, employee, y);
 
     std::vector<std::string> localities;
     eachRow(s, PREL::KEYEMPLOYEEID, [&](const PREMPL& r) { localities.push_back(r.LocalityID.str()); }, employee);

@@ -22,6 +22,7 @@
 #include "platform/window/Control.h"
 #include "platform/window/Messages.h"
 #include "core/definitions/Definitions.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/GLTRANS.h"
@@ -291,7 +292,8 @@ void CheckRegister::addCheck(const PRTRANS& t, const PREMP& employee)
     row.REGHOURSWK += t.RegHours;
     row.OVTHOURSWK += t.OvtHours;
     row.PREMHOURSWK += t.PremiumHours;
-    row.GROSSWK += t.GrossPay;
+    // The check's gross holds its non-taxable pay, which has a column of its own.
+    row.GROSSWK += grossBeforeNonTaxable(t);
     row.NONTAXWK += t.NonTaxPay;
     row.FEDTAXABLEWK += t.FedWages;
     row.FEDWK += t.Federal;

@@ -12,6 +12,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRDED.h"
@@ -294,10 +295,11 @@ void StubCheck::countRow(const PRTRANS& t, bool self)
     regular_.add(t.RegHours, self);
     overtime_.add(t.OvtHours, self);
     premium_.add(t.PremiumHours, self);
-    taxable_.add(t.GrossPay, self);
+    // The check's gross holds its non-taxable pay: the taxable part is the rest, and the total counts it once.
+    taxable_.add(grossBeforeNonTaxable(t), self);
     nonTaxable_.add(t.NonTaxPay, self);
     eic_.add(t.EICPaid, self);
-    totalPay_.add(Decimal(t.GrossPay) + t.NonTaxPay + t.EICPaid, self);
+    totalPay_.add(Decimal(t.GrossPay) + t.EICPaid, self);
     fed_.add(t.Federal, self);
     const Decimal fica = Decimal(t.SSWithheld) + t.MCWithheld + t.T2WITHHELD;
     fica_.add(fica, self);

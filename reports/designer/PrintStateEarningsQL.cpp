@@ -337,8 +337,10 @@ void PrintStateEarningsQL(Session& s)
                                     e.EmployeeID = p.EmployeeID;
                                     e.StateID = p.StateID;
                                 })
-        .join<PRSTATE, PREMPS>(PRS::KEYSTATEID, [](const PREMPS& e, PRSTATE& st) { st.StateID = e.StateID; })
-        .join<PREMP, PREMPS>(PRE::KEYEMPLOYEEID, [](const PREMPS& es, PREMP& e) { e.EmployeeID = es.EmployeeID; });
+        // The state and the employee come from the year row itself: pay of a state the employee has no
+        // state row for is still his and that state's.
+        .join<PRSTATE, PRPRIORS>(PRS::KEYSTATEID, [](const PRPRIORS& p, PRSTATE& st) { st.StateID = p.StateID; })
+        .join<PREMP, PRPRIORS>(PRE::KEYEMPLOYEEID, [](const PRPRIORS& p, PREMP& e) { e.EmployeeID = p.EmployeeID; });
     DesignedReport(s,
                    {.reportType = kStateType, .pdfName = "\\State Earnings.pdf", .pdfTitle = "State Earnings",
                     .count = records<PRPRIORS>, .employee = employeeOfRow<PRPRIORS>},

@@ -19,6 +19,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/earnings/DeductionReports.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDED.h"
@@ -345,7 +346,9 @@ void DeductionReport::rangeFigures(PlanRow& row, UShort deduction, std::set<Long
     eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
         if (!inDateRange(d_, t))
             return;
-        row.PQGROSSWAGES += t.GrossPay;
+        // The check's gross holds its non-taxable pay, which is no gross wages.
+        const Decimal gross = grossBeforeNonTaxable(t);
+        row.PQGROSSWAGES += gross;
         bool carries = false;
         eachRow(s_, PRTRD::KEYTRANSDED, [&](const PRTDED& taken) {
             carries = true;
@@ -357,7 +360,7 @@ void DeductionReport::rangeFigures(PlanRow& row, UShort deduction, std::set<Long
         if (hoursTaken.insert(t.TransID).second)
             row.PQHOURS += Decimal(t.RegHours) + t.OvtHours + t.PremiumHours;
         if (qualifying())
-            qualifyingSum += t.GrossPay;
+            qualifyingSum += gross;
     }, row.PQEMPLOYEEID);
     row.PQQUALIFYINGWAGES = std::max(row.PQQUALIFYINGWAGES, qualifyingSum);
 }
@@ -372,9 +375,10 @@ void DeductionReport::yearFigures(PlanRow& row, UShort deduction, const PRPRIORD
         eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
             if (!periods_.contains(t.FPPaid))
                 return;
-            row.PQGROSSWAGES += t.GrossPay;
+            const Decimal gross = grossBeforeNonTaxable(t);
+            row.PQGROSSWAGES += gross;
             if (exists(s_, PRTRD::KEYTRANSDED, t.TransID, deduction))
-                qualifyingSum += t.GrossPay;
+                qualifyingSum += gross;
         }, row.PQEMPLOYEEID);
         row.PQQUALIFYINGWAGES = std::max(row.PQQUALIFYINGWAGES, qualifyingSum);
     }

@@ -21,6 +21,7 @@
 #include "platform/window/Messages.h"
 #include "platform/session/ClerkFiles.h"
 #include "reports/earnings/DeductionReports.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -214,12 +215,14 @@ private:
             return;
         const Decimal hours = Decimal(t.RegHours) + t.OvtHours + t.PremiumHours;
         r.PQYTDHOURS += hours;
-        r.PQYTDPLANCOMP += t.GrossPay;
-        r.PQYTDGROSS += t.GrossPay;
+        // The check's gross holds its non-taxable pay, which is neither gross wages nor plan compensation.
+        const Decimal gross = grossBeforeNonTaxable(t);
+        r.PQYTDPLANCOMP += gross;
+        r.PQYTDGROSS += gross;
         const bool period = inPeriod(d_, t);
         if (period) {
-            r.PQPLANCOMP += t.GrossPay;
-            r.PQGROSSWAGES += t.GrossPay;
+            r.PQPLANCOMP += gross;
+            r.PQGROSSWAGES += gross;
             r.PQHOURS += hours;
             // Fringes paid into the non-participants' table count as the employer's contributions.
             if (const long table = long(d_.REFFROM.value().toInt()); table != 0)

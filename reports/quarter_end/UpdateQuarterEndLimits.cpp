@@ -18,6 +18,7 @@
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr {
@@ -51,13 +52,18 @@ std::string periodDescription(Session& s, long period)
                                                                     : std::string();
 }
 
-// The wage files the export writes are those of these states; without an employee in one, there is nothing
-// to export.
+// The wage files the export writes are those of these states; without an employee set up in one or pay
+// filed in one (its year figures, which the posting writes whether or not the employee has a state row
+// there), there is nothing to export.
 bool anyWageFileState(Session& s)
 {
-    for (const char* state : {"FL", "MA", "OK"})
+    for (const char* state : {"FL", "MA", "OK"}) {
         if (exists(s, PRES::KEYSTATEID, std::string(state)))
             return true;
+        for ([[maybe_unused]] auto& p :
+             walk(s, PRPS::KEYEMPLOYEESTATEYEAR).where(&PRPRIORS::StateID, Condition::Eq, std::string(state)))
+            return true;
+    }
     return false;
 }
 

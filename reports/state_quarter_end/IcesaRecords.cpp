@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
@@ -12,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "reports/state_quarter_end/NarrowRows.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 
@@ -74,17 +77,24 @@ std::string digitsOf(std::string_view text)
 
 void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f)
 {
-    bool going = true;
+    // The state rows' employees first, in their order, then those paid in the state without one.
+    std::vector<UShort> ids;
+    std::set<UShort> withRow;
     eachRow(s, PRES::KEYSTATEID, [&](const PREMPS& row) {
-        if (!going)
-            return;
+        if (withRow.insert(row.EmployeeID).second)
+            ids.push_back(row.EmployeeID);
+    }, Str<2>(state));
+    for (UShort id : statequarter::stateYearEmployees(s, state, year))
+        if (!withRow.count(id))
+            ids.push_back(id);
+    for (UShort id : ids) {
         Alias<PRPRIORS> figures(s);
-        figures.EmployeeID = row.EmployeeID;
+        figures.EmployeeID = id;
         figures.StateID = state;
         figures.EarningsYear = static_cast<UShort>(year);
-        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) == err::None)
-            going = f(figures);
-    }, Str<2>(state));
+        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) == err::None && !f(figures))
+            return;
+    }
 }
 
 Decimal quarterStateGross(const PRPRIORS& year, int quarter)

@@ -54,8 +54,8 @@ private:
 // The digits of a text in their order ("12-3456789" is "123456789").
 std::string digitsOf(std::string_view text);
 
-// Each employee with a state row of `state`, in the state rows' order, who has figures of that state for the
-// year: `f` gets the year row, and stops the walk by answering false.
+// Each employee with figures of `state` for the year: those with a state row of it in the state rows' order,
+// then those paid in the state without one. `f` gets the year row, and stops the walk by answering false.
 void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f);
 
 // An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters

@@ -43,7 +43,7 @@ struct IcesaEmployee {
     long ssn = 0;
     bool executive = false;
     std::string last, first, middle;   // as stored
-    bool filed = false;                // has figures of the state in the year, some quarter not zero
+    bool filed = false;                // has state gross in the quarter
     Decimal wages, before;             // the quarter's state gross, and the quarters' before it
 };
 
@@ -234,11 +234,10 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
             figures.each(p.id, [&](const PRPRIORS& f) {
                 if (f.EarningsYear != definition.W2YEAR || upper(clip(f.StateID.view())) != wanted)
                     return;
-                bool any = false;
-                for (int q = 1; q <= 4; ++q)
-                    any |= !quarterStateGross(f, q).isZero();
-                p.filed = any;
+                // An employee paid nothing in the quarter is not one of its wage records, whatever he
+                // was paid in the year's other quarters.
                 p.wages = quarterStateGross(f, quarter);
+                p.filed = !p.wages.isZero();
                 p.before = stateGrossBefore(f, quarter);
             });
         }

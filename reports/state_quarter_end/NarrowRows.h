@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr::statequarter {
 
@@ -98,5 +102,21 @@ private:
     std::uint16_t last_ = 0;
     long long passedOver_ = 0, asked_ = 0;
 };
+
+// The employees with year figures of `state` for `year`, in employee order: the posting writes a state's
+// year row for every state a check was worked in, whether or not the employee has a state row set up.
+inline std::vector<std::uint16_t> stateYearEmployees(Session& s, std::string_view state, int year)
+{
+    std::vector<std::uint16_t> ids;
+    const std::string wanted = upper(clip(state));
+    eachNarrowRow(s, PRPS::KEYEMPLOYEESTATEYEAR,
+                  columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::StateID, &PRPRIORS::EarningsYear),
+                  [&](const PRPRIORS& p) {
+                      if (p.EarningsYear == year && upper(clip(p.StateID.view())) == wanted &&
+                          (ids.empty() || ids.back() != p.EmployeeID))
+                          ids.push_back(p.EmployeeID);
+                  });
+    return ids;
+}
 
 } // namespace tespr::statequarter

@@ -203,9 +203,12 @@ struct SuiReport {
             g.localFigures(e, out);
         const bool month = p.kind == PeriodKind::MonthToDate;
         g.eachDeduction(e, [&](const PRDED& code, const PRPRIORD& prior, const PREMPD& own) {
-            if (code.EXEMPTSTATEUNEMP == 1 && !month)
+            // A Section 125 deduction already taken off the gross is not taken off it again as exempt from
+            // SUI: the wages subject to SUI are the gross less the exempt deductions still in it.
+            const bool offGross = d.WCREPORTTYPE == 1 && code.SECTION125 == 1 && !p.fiscalRange();
+            if (code.EXEMPTSTATEUNEMP == 1 && !month && !offGross)
                 out.QTDNONTAXABLEDED += deductionAmount(prior, q);
-            if (d.WCREPORTTYPE != 1 || code.SECTION125 != 1 || p.fiscalRange())
+            if (!offGross)
                 return;
             if (month) {
                 const Decimal amount = g.monthDeduction(own);

@@ -107,8 +107,6 @@ std::optional<Decimal> storedYear(Session& s, const StateGathering& g, const Sta
         return d.INCLUDETAXDEFERRED == 1 ? Decimal(p.YTDStateGrossUser)
                                          : Decimal(p.YTDStateGrossUser) - p.YTDStateNonTaxableDedUser;
     };
-    if (!exists(s, PRES::KEYEMPLOYEESTATE, id, line.STATEID))
-        return std::nullopt;
     auto year = yearOf(line.STATEID);
     if (!year || line.RESIDENT == 0)
         return year;

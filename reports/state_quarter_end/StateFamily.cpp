@@ -315,19 +315,26 @@ void StateGathering::gatherState(const StateEntry& state)
         TESPR_YEAR_FIGURE(StateTax), TESPR_YEAR_FIGURE(StateOtherPay), TESPR_YEAR_FIGURE(StateNonTaxableDed),
         TESPR_YEAR_FIGURE(StateTaxableAccrual), TESPR_YEAR_FIGURE(Disability), TESPR_YEAR_FIGURE(UnemploymentWages));
 #undef TESPR_YEAR_FIGURE
-    // The state's employees in the order of their state rows, gathered in the order of their numbers (each
-    // file then read in one walk), their rows put back in the state rows' order afterwards. Of each state
-    // row only the columns read are kept: a whole record per employee of a large state is megabytes.
+    // The state's employees in the order of their state rows, then those with the state's year figures and
+    // no state row (the posting writes the year figures of every state a check was worked in), gathered in
+    // the order of their numbers (each file then read in one walk), their rows put back in that order
+    // afterwards. Of each state row only the columns read are kept: a whole record per employee of a large
+    // state is megabytes. Without a state row the month figures are zero.
     struct StateRow {
         std::size_t position;
         UShort employee;
         Decimal gross, tax, otherPay, nonTaxable, disability, unemployment;
     };
     std::vector<StateRow> stateRows;
+    std::set<UShort> withRow;
     eachNarrowRow(s_, PRES::KEYSTATEID, stateColumns, [&](const PREMPS& r) {
         stateRows.push_back({stateRows.size(), r.EmployeeID, r.MTDStateGross, r.MTDStateTax, r.MTDStateOtherPay,
                              r.MTDStateNonTaxableDed, r.MTDDisability, r.MTDUnemploymentWages});
+        withRow.insert(r.EmployeeID);
     }, state.STATEID);
+    for (UShort id : stateYearEmployees(s_, state.STATEID, period_.year))
+        if (!withRow.count(id))
+            stateRows.push_back({stateRows.size(), id, kZero, kZero, kZero, kZero, kZero, kZero});
     std::stable_sort(stateRows.begin(), stateRows.end(), [](auto& a, auto& b) { return a.employee < b.employee; });
     PREMPS es{};
     es.StateID = state.STATEID;
@@ -461,8 +468,14 @@ EmployeeCounts StateGathering::counts(const std::string& state) const
 long long StateGathering::employeesToGather()
 {
     long long n = 0;
-    for (const StateEntry& state : states_)
-        eachNarrowRow(s_, PRES::KEYSTATEID, columnsOf(&PREMPS::EmployeeID), [&](const PREMPS&) { ++n; }, state.STATEID);
+    for (const StateEntry& state : states_) {
+        std::set<UShort> ids;
+        eachNarrowRow(s_, PRES::KEYSTATEID, columnsOf(&PREMPS::EmployeeID), [&](const PREMPS& r) { ids.insert(r.EmployeeID); },
+                      state.STATEID);
+        for (UShort id : stateYearEmployees(s_, state.STATEID, period_.year))
+            ids.insert(id);
+        n += static_cast<long long>(ids.size());
+    }
     return n;
 }
 
@@ -753,22 +766,21 @@ void StateGathering::allStatesGross()
         // the year through the current period's quarter.
         const bool month = period_.kind == PeriodKind::MonthToDate;
         const int q = period_.figuresQuarter();
-        eachRow(s_, PRES::KEYEMPLOYEEID, [&](const PREMPS& es) {
-            Alias<PRPRIORS> p(s_);
-            p.EmployeeID = es.EmployeeID;
-            p.StateID = es.StateID;
-            p.EarningsYear = static_cast<UShort>(period_.year);
-            if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-                return;
-            qtd += month ? Decimal(es.MTDStateGross) : stateGross(p, q);
+        // Every state of the employee's year figures; a state row, where he has one, gives its month.
+        eachRow(s_, PRPS::KEYEMPLOYEEYEAR, [&](const PRPRIORS& p) {
+            Alias<PREMPS> es(s_);
+            es.EmployeeID = p.EmployeeID;
+            es.StateID = p.StateID;
+            const bool setUp = month && get(es, PRES::KEYEMPLOYEESTATE) == err::None;
+            qtd += month ? (setUp ? Decimal(es.MTDStateGross) : kZero) : stateGross(p, q);
             ytd += through(stateGross, p, q);
             if (deferred)
                 return;
             if (!qtd.isZero())
-                qtd -= month ? Decimal(es.MTDStateNonTaxableDed) : nonTaxableDeductions(p, q);
+                qtd -= month ? (setUp ? Decimal(es.MTDStateNonTaxableDed) : kZero) : nonTaxableDeductions(p, q);
             if (!ytd.isZero())
                 ytd -= through(nonTaxableDeductions, p, q);
-        }, id);
+        }, id, static_cast<UShort>(period_.year));
         return std::pair{qtd, ytd};
     };
     for (StateFigures& row : rows_) {
@@ -879,8 +891,9 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             }
         });
 
-        // The printed rows' per-year figures and state rows as they stand now (a row whose records have gone
-        // since the gathering is left out), read in one walk of each file in employee order.
+        // The printed rows' per-year figures as they stand now (a row whose year figures have gone since the
+        // gathering is left out), read in one walk in employee order. A state row is not asked for: pay of a
+        // state the employee has none of is filed all the same.
         static const std::vector<int> yearColumns =
             columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::StateID, &PRPRIORS::EarningsYear, &PRPRIORS::Q1StateGrossUser,
                       &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser,
@@ -895,10 +908,8 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
             Decimal q1, q2, q3, q4, year, yearNonTaxable;
         };
         std::map<std::uint32_t, StoredYear> stored;
-        std::set<std::uint32_t> stateRows;
         {
             EmployeeRows<PRPRIORS> priors(s, PRPS::KEYEMPLOYEESTATEYEAR, yearColumns);
-            EmployeeRows<PREMPS> states(s, PRES::KEYEMPLOYEESTATE, columnsOf(&PREMPS::EmployeeID, &PREMPS::StateID));
             const std::string wanted = upper(state.STATEID);
             for (std::uint32_t id : ids) {
                 for (const PRPRIORS& y : priors.of(static_cast<UShort>(id)))
@@ -906,9 +917,6 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
                         stored.emplace(id, StoredYear{y.Q1StateGrossUser, y.Q2StateGrossUser, y.Q3StateGrossUser,
                                                       y.Q4StateGrossUser, y.YTDStateGrossUser,
                                                       y.YTDStateNonTaxableDedUser});
-                for (const PREMPS& r : states.of(static_cast<UShort>(id)))
-                    if (upper(clip(r.StateID.view())) == wanted)
-                        stateRows.insert(id);
             }
         }
 
@@ -920,7 +928,7 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
                 continue;
             const auto found = stored.find(row.EMPLOYEEID);
             const bool hasPrior = found != stored.end();
-            if (p.storedRowsRequired && (!hasPrior || !stateRows.count(row.EMPLOYEEID)))
+            if (p.storedRowsRequired && !hasPrior)
                 continue;
             const StoredYear* prior = hasPrior ? &found->second : nullptr;
             std::string mark;

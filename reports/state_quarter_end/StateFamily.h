@@ -288,7 +288,7 @@ struct StatePrinting {
     EmployeeCounts* counts = nullptr;
     // The ?PAGEBREAK band ending each printed state's section.
     report::Band* pageBreak = nullptr;
-    // A printed row must still have its PREMPS and PRPRIORS rows (all but format 2).
+    // A printed row must still have its PRPRIORS row (all but format 2).
     bool storedRowsRequired = true;
     // The "*" mark and message when a row's four quarters differ from its year (formats 1, 2, 3, 5).
     bool yearCheck = true;

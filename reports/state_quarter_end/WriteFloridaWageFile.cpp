@@ -17,9 +17,9 @@
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "reports/state_quarter_end/IcesaRecords.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -120,28 +120,23 @@ struct Reported {
 std::vector<Reported> reportedEmployees(Session& s, int year, int quarter)
 {
     std::vector<Reported> out;
-    eachRow<PREMPS>(s, PRES::KEYSTATEID, [&](const PREMPS& row) {
-        Alias<PRPRIORS> p(s);
-        p.EmployeeID = row.EmployeeID;
-        p.StateID = kFlorida;
-        p.EarningsYear = static_cast<UShort>(year);
-        if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            return;
+    eachStateEmployee(s, kFlorida, year, [&](const PRPRIORS& p) {
         const std::array<Decimal, 4> gross = {p.Q1StateGrossUser, p.Q2StateGrossUser, p.Q3StateGrossUser,
                                               p.Q4StateGrossUser};
         const std::array<Decimal, 4> unemployment = {p.Q1UnemploymentWagesUser, p.Q2UnemploymentWagesUser,
                                                      p.Q3UnemploymentWagesUser, p.Q4UnemploymentWagesUser};
         Reported r{.gross = gross[quarter - 1], .unemployment = unemployment[quarter - 1]};
         if (r.gross.isZero() && r.unemployment.isZero())
-            return;
+            return true;
         Alias<PREMP> e(s);
-        e.EmployeeID = row.EmployeeID;
+        e.EmployeeID = p.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             clear(e);
-        e.EmployeeID = row.EmployeeID;
+        e.EmployeeID = p.EmployeeID;
         r.employee = e;
         out.push_back(std::move(r));
-    }, std::string(kFlorida));
+        return true;
+    });
     return out;
 }
 

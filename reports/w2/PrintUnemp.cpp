@@ -27,7 +27,6 @@
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -290,29 +289,19 @@ void Report::dateRange()
 void Report::quarter()
 {
     const int q = d_.QUARTER;
-    Alias<PREMPS> rows(s_);
-    if (state_.empty()) {
-        set(rows, PRES::KEYEMPLOYEEID);
-    } else {
-        rows.StateID = state_;
-        setAt(rows, PRES::KEYSTATEID);
-    }
+    // The year figures of every state the employee's checks were worked in, whether or not he has a state
+    // row set up for it.
     Alias<PRDETAIL> lines(s_);
     Alias<PRTRANS> t(s_);
-    while (next(rows) == err::None) {
-        if (!state_.empty() && upper(clip(rows.StateID.view())) != state_)
-            break;
-        Alias<PRPRIORS> p(s_);
-        p.EmployeeID = rows.EmployeeID;
-        p.StateID = rows.StateID;
-        p.EarningsYear = static_cast<UShort>(year_);
-        if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
+    for (auto& p : walk(s_, PRPS::KEYEMPLOYEESTATEYEAR)
+                       .where(&PRPRIORS::EarningsYear, Condition::Eq, static_cast<UShort>(year_))) {
+        if (!state_.empty() && upper(clip(p.StateID.view())) != state_)
             continue;
-        Employee* e = employee(rows.EmployeeID);
+        Employee* e = employee(p.EmployeeID);
         if (!e)
             continue;
         Alias<PRSTATE> st(s_);
-        st.StateID = rows.StateID;
+        st.StateID = p.StateID;
         if (get(st, PRS::KEYSTATEID) != err::None)
             clear(st);
         if (q >= 1 && q <= 4) {
@@ -328,12 +317,13 @@ void Report::quarter()
                 e->disabilityWages += div(withheld * Decimal(100), rate, 2);
         }
         // Weeks and hours from the employee's lines of checks paid in the quarter's periods, once a run.
-        if (!counted_.insert(rows.EmployeeID).second)
+        const UShort id = p.EmployeeID;
+        if (!counted_.insert(id).second)
             continue;
         clear(lines);
-        lines.EmployeeID = rows.EmployeeID;
+        lines.EmployeeID = id;
         setAt(lines, PRDET::KEYEMPLOYEEID);
-        while (next(lines) == err::None && lines.EmployeeID == rows.EmployeeID) {
+        while (next(lines) == err::None && lines.EmployeeID == id) {
             if (!counts(lines))
                 continue;
             t.TransID = lines.TransID;

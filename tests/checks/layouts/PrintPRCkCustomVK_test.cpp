@@ -37,7 +37,7 @@ TEST_F(CustomVK, StubFiguresOfACheckRunComeFromThePostedCheckAndTheYear)
     t.OvtEarnings = testing::d("90");   // overtime pay without overtime hours: no rate
     t.PremiumHours = testing::d("2");
     t.PremiumEarnings = testing::d("60");
-    t.GrossPay = testing::d("1150");
+    t.GrossPay = testing::d("1170");   // as the posting keeps it: the non-taxable pay included
     t.NonTaxPay = testing::d("20");
     t.EICPaid = testing::d("5");
     t.Federal = testing::d("100");

@@ -3,10 +3,14 @@
 // numbers, copies, collation and passes; direct deposits; checks a stub cannot hold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "tests/checks/paychecks/PrintRecordFixture.h"
+#include "tests/support/CompanyDatabase.h"
+#include "tests/support/StateWithoutRow.h"
 
 namespace tespr {
 namespace {
@@ -151,6 +155,54 @@ TEST_F(PrintRecordFixture, YearToDateAddsThePaidChecksOfTheYearAndOneCheckSumsIt
             ++stamped;
         }
     EXPECT_EQ(stamped, 2);
+}
+
+// The posted gross holds the week's per diem: the stub's taxable pay is the rest, the per diem is its
+// non-taxable pay, and the year's net pay is the check's (its first of the year).
+TEST_F(PrintRecordFixture, NonTaxablePayIsCountedOnceOnTheStub)
+{
+    postWeek(1, weekEnd, false, "40", 30, "45");
+    payEveryone();
+    build();
+    ui.done();
+
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    const PRTRANS posted = transactionOf(1);
+    ASSERT_EQ(posted.NonTaxPay.value(), d("45"));
+    EXPECT_EQ(r[0].TaxableWTD, posted.GrossPay.value() - posted.NonTaxPay.value());
+    EXPECT_EQ(r[0].TaxableWTD, d("1425"));
+    EXPECT_EQ(r[0].TaxableYTD, d("1425"));
+    EXPECT_EQ(r[0].NonTaxableWTD, d("45"));
+    EXPECT_EQ(r[0].NonTaxableYTD, d("45"));
+    EXPECT_EQ(r[0].NetPayWTD, posted.NetPay.value());
+    EXPECT_EQ(r[0].NetPayYTD, posted.NetPay.value());
+}
+
+// The stub's state tax to date covers every state of the year's figures: on the W-2 company, the Oregon
+// hourly employee's Oklahoma days of a week paid on 30 December, a state he has no state row of, are in
+// the state tax to date of his check of the next day, as his posted checks of the year add up.
+TEST(PrintRecordsOfAPostedCompany, TheYearsStateTaxCoversAStateWithoutTheEmployeesStateRow)
+{
+    namespace co = testing::w2co;
+    const std::filesystem::path folder = co::copyOfW2Company();
+    co::payOklahomaWeek(folder, "Oklahoma week 1", Date::fromYmd(2025, 12, 30));
+    co::payOklahomaWeek(folder, "Oklahoma week 2", Date::fromYmd(2025, 12, 31));
+    {
+        testing::CompanyDatabase db{folder, false};
+        const std::string bell = std::to_string(co::workedInOklahoma);
+        const std::string year = " AND t.CheckDate BETWEEN " + std::to_string(Date::fromYmd(2025, 1, 1).dayNumber()) +
+                                 " AND " + std::to_string(Date::fromYmd(2025, 12, 31).dayNumber());
+        // The last run's print record is his second Oklahoma week's.
+        const auto stub = db.numbers("SELECT StateTaxYTD FROM PRCPRINT WHERE EmployeeID = " + bell);
+        ASSERT_EQ(stub.size(), 1u);
+        EXPECT_GT(db.numbers("SELECT COALESCE(SUM(d.StateWith), 0) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = "
+                             "d.TransID WHERE d.State = 'OK' AND t.Paid <> 0 AND t.EmployeeID = " + bell + " AND "
+                             "t.CheckDate = " + std::to_string(Date::fromYmd(2025, 12, 30).dayNumber()))[0][0], 0);
+        EXPECT_EQ(stub[0][0], db.numbers("SELECT SUM(t.State) FROM PRTRANS t WHERE t.Paid <> 0 AND t.EmployeeID = " +
+                                         bell + year)[0][0]);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PrintRecordFixture, CopiesShareTheirNumberCollatedOrNot)

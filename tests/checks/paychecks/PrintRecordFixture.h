@@ -142,7 +142,9 @@ struct PrintRecordCompany {
 
     // A batch of the carpenter's week (40 regular at 30.00, 5 overtime at 45.00) and, when asked, the
     // manager's salary, posted gross to net by the posting service.
-    void postWeek(unsigned batch, Date end, bool withManager = true, const char* regHours = "40", double regRate = 30)
+    // With `perDiem`, the carpenter's week also pays that much of non-taxable other pay.
+    void postWeek(unsigned batch, Date end, bool withManager = true, const char* regHours = "40", double regRate = 30,
+                  const char* perDiem = nullptr)
     {
         PRBATCH b{};
         b.BatchID = static_cast<std::uint16_t>(batch);
@@ -167,6 +169,18 @@ struct PrintRecordCompany {
         l.FRTable = unionTable;
         l.Date_ = end;
         c.add(l);
+        if (perDiem) {
+            PRTIMDET other{};
+            other.TIMESHEETID = static_cast<Long>(sheet);
+            other.EMPLOYEEID = 1;
+            other.RecordType = 4;
+            other.DETAILTYPE = "G/L Account";
+            other.GLAccount = "5100";
+            other.AMOUNT = d(perDiem);
+            other.State = "CA";
+            other.Date_ = end;
+            c.add(other);
+        }
         if (withManager) {
             PRTIMHD m{};
             m.EmployeeID = 2;

@@ -102,7 +102,7 @@ TEST_F(RegisterTest, EachPaidCheckIsExportedWithItsPostedFigures)
 
     EXPECT_EQ(numbersOf(rows), numbersOf(checks));
     std::map<std::string, Decimal> deducted;
-    Decimal gross, net, reg;
+    Decimal gross, nonTaxable, net, reg;
     std::set<std::string> used;
     for (const PRTRANS& t : checks) {
         SCOPED_TRACE(checkNumber(t));
@@ -117,7 +117,8 @@ TEST_F(RegisterTest, EachPaidCheckIsExportedWithItsPostedFigures)
         const auto& c3 = *lines[2];
         EXPECT_EQ(a[1], fullName(s, t.EmployeeID));
         EXPECT_EQ(a[2], money(t.RegHours));
-        EXPECT_EQ(a[3], money(t.GrossPay));
+        // The posted gross holds the non-taxable pay, which has its own column below.
+        EXPECT_EQ(a[3], money(Decimal(t.GrossPay) - t.NonTaxPay));
         EXPECT_EQ(a[4], money(t.Federal));
         EXPECT_EQ(a[5], money(t.State));
         EXPECT_EQ(a[10], money(t.NetPay));
@@ -142,10 +143,13 @@ TEST_F(RegisterTest, EachPaidCheckIsExportedWithItsPostedFigures)
             const auto found = mine.find(name);
             EXPECT_EQ(lines[at.first]->at(at.second), money(found == mine.end() ? Decimal() : found->second)) << name;
         }
-        gross += t.GrossPay;
+        gross += Decimal(t.GrossPay) - t.NonTaxPay;
+        nonTaxable += t.NonTaxPay;
         net += t.NetPay;
         reg += t.RegHours;
     }
+    // The carpenter's per diem is the non-taxable pay of the first run.
+    EXPECT_GT(nonTaxable, Decimal(0));
     // The posted company's checks carry deductions: the columns are not all empty.
     EXPECT_FALSE(used.empty());
     EXPECT_EQ(used.size(), columnOf.size());

@@ -31,7 +31,8 @@ YearSums yearOf(Session& s, const std::vector<PRTRANS>& checks, Date upTo)
         if (t.CheckDate.year() != upTo.year() || t.CheckDate > upTo)
             continue;
         const Decimal fica = Decimal(t.SSWithheld) + t.MCWithheld + t.T2WITHHELD;
-        y.taxable += t.GrossPay, y.net += t.NetPay, y.fed += t.Federal, y.fica += fica;
+        // The posted gross holds the non-taxable pay; the taxable pay is the rest.
+        y.taxable += Decimal(t.GrossPay) - t.NonTaxPay, y.net += t.NetPay, y.fed += t.Federal, y.fica += fica;
         y.state += t.State, y.local += t.Local;
         y.regular += t.RegHours, y.overtime += t.OvtHours, y.premium += t.PremiumHours;
         y.deductions += Decimal(t.Federal) + fica + t.State + t.Local + t.WCWithheld + t.StateUnempWith +
@@ -64,8 +65,10 @@ TEST_F(PaidWeek, EveryPostedCheckReprintsWithTheYearSummedFromThePostedChecks)
             return clip(t.CheckNo.view()) == clip(r.CheckNumber.view());
         });
         ASSERT_NE(self, checks.end());
-        // This check's figures are the posted ones, to the cent.
-        EXPECT_EQ(r.TaxableWTD, self->GrossPay.value());
+        // This check's figures are the posted ones, to the cent; its total pay counts the non-taxable pay once.
+        EXPECT_EQ(r.TaxableWTD, self->GrossPay.value() - self->NonTaxPay.value());
+        EXPECT_EQ(r.NonTaxableWTD, self->NonTaxPay.value());
+        EXPECT_EQ(r.TotalPayWTD, self->GrossPay.value() + self->EICPaid.value());
         EXPECT_EQ(r.NetPayWTD, self->NetPay.value());
         EXPECT_EQ(r.FedTaxWTD, self->Federal.value());
         EXPECT_EQ(r.StateTaxWTD, self->State.value());
@@ -92,11 +95,18 @@ TEST_F(PaidWeek, EveryPostedCheckReprintsWithTheYearSummedFromThePostedChecks)
         return clip(r.CheckNumber.view()) == checkNumber(vouchers[1]);
     });
     ASSERT_NE(rosa, stubs.end());
-    EXPECT_EQ(rosa->TaxableYTD.value(), Decimal(vouchers[0].GrossPay) + vouchers[1].GrossPay);
+    EXPECT_EQ(rosa->TaxableYTD.value(), Decimal(vouchers[0].GrossPay) - vouchers[0].NonTaxPay + vouchers[1].GrossPay -
+                                            vouchers[1].NonTaxPay);
     EXPECT_EQ(rosa->OvertimeHoursYTD.value(), Decimal(vouchers[0].OvtHours) + vouchers[1].OvtHours);
     EXPECT_FALSE(rosa->OvertimeHoursYTD.value().isZero());
-    // A paycheck of the run nets its pay less its deductions.
+    // A paycheck of the run nets its pay less its deductions, her first voucher with its per diem too.
     EXPECT_EQ(Decimal(rosa->TotalPayWTD) - rosa->TotalDeductionsWTD, rosa->NetPayWTD.value());
+    const auto perDiem = std::find_if(stubs.begin(), stubs.end(), [&](const PRCPRINT& r) {
+        return clip(r.CheckNumber.view()) == checkNumber(vouchers[0]);
+    });
+    ASSERT_NE(perDiem, stubs.end());
+    EXPECT_GT(vouchers[0].NonTaxPay.value(), Decimal(0));
+    EXPECT_EQ(Decimal(perDiem->TotalPayWTD) - perDiem->TotalDeductionsWTD, perDiem->NetPayWTD.value());
 
     // Printed from the previewer: the stubs on the report's pages, two stubs a page.
     ASSERT_EQ(printer->jobs.size(), 1u);

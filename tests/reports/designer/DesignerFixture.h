@@ -28,7 +28,9 @@ using namespace testing::reporting;
 using Lines = std::vector<std::vector<std::string>>;
 
 struct DesignerClerk : ::testing::Test, testing::posted::PostedClerk {
-    DesignerClerk() : PostedClerk(copyOfReportingCompany())
+    DesignerClerk() : DesignerClerk(copyOfReportingCompany()) {}
+    // The same on a copy of another made company.
+    explicit DesignerClerk(std::filesystem::path copy) : PostedClerk(std::move(copy))
     {
         s.DATAPATH = company.folder().string();
         installPdfReports(s);

@@ -3,6 +3,7 @@
 #include "tests/reports/designer/DesignerFixture.h"
 
 #include "reports/designer/DesignedEarnings.h"
+#include "tests/support/StateWithoutRow.h"
 
 namespace tespr {
 namespace {
@@ -25,12 +26,13 @@ using StateEarnings = DesignerClerk;
 TEST_F(StateEarnings, EachEmployeesYearInAStatePrintsWithTheStateAndTheEmployeesSettings)
 {
     form("State Earnings.frm", kStateForm);
-    // The view's joins as SQL: the employee's state row, through it the state and the employee.
+    // The view's joins as SQL: the employee's state row where he has one; the state and the employee of the
+    // year row itself, so that pay of a state he has no state row of still names both.
     const Lines rows = sql("SELECT p.StateID, st.StateName, e.FullName, p.YTDStateGross, p.YTDStateTax, es.YTDStateGross "
                            "FROM PRPRIORS p "
                            "LEFT JOIN PREMPS es ON es.EmployeeID = p.EmployeeID AND es.StateID = p.StateID "
-                           "LEFT JOIN PRSTATE st ON st.StateID = es.StateID "
-                           "LEFT JOIN PREMP e ON e.EmployeeID = es.EmployeeID "
+                           "LEFT JOIN PRSTATE st ON st.StateID = p.StateID "
+                           "LEFT JOIN PREMP e ON e.EmployeeID = p.EmployeeID "
                            "WHERE p.EarningsYear = 2025 ORDER BY p.StateID, UPPER(e.LastName)");
     ASSERT_EQ(rows.size(), 4u);   // California twice, Nevada, Oregon
     const Lines shown = lines(printed(PrintStateEarningsQL));
@@ -38,15 +40,42 @@ TEST_F(StateEarnings, EachEmployeesYearInAStatePrintsWithTheStateAndTheEmployees
     long long gross = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i][2]);
-        std::vector<std::string> expected{rows[i][0]};
-        if (!rows[i][1].empty())
-            expected.push_back(rows[i][1]);
-        expected.insert(expected.end(), {rows[i][2], money(rows[i][3]), money(rows[i][4]), money(rows[i][5])});
+        EXPECT_FALSE(rows[i][1].empty());
+        EXPECT_FALSE(rows[i][2].empty());
+        const std::vector<std::string> expected{rows[i][0], rows[i][1], rows[i][2], money(rows[i][3]),
+                                                money(rows[i][4]), money(rows[i][5])};
         EXPECT_EQ(shown[i], expected);
         gross += hundredths(money(rows[i][3]));
     }
     EXPECT_EQ(gross, std::stoll(sql("SELECT SUM(YTDStateGross) FROM PRPRIORS WHERE EarningsYear = 2025")[0][0]));
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
+}
+
+// Pay of a state the employee has no state row of prints with his name and the state's: the Oregon hourly
+// employee's Oklahoma days of the W-2 company's last week, beside the Oklahoma employee.
+struct StateEarningsWithoutRow : DesignerClerk {
+    StateEarningsWithoutRow() : DesignerClerk(testing::w2co::w2CompanyWithOklahomaWeek()) {}
+};
+
+TEST_F(StateEarningsWithoutRow, AYearRowWithoutItsStateRowNamesTheEmployeeAndTheState)
+{
+    form("State Earnings.frm", std::string(kStateForm).replace(std::string(kStateForm).find("PRPS:EarningsYear = 2025"),
+                                                               24, "PRPS:StateID = 'OK'"));
+    const Lines rows = sql("SELECT p.StateID, st.StateName, e.FullName, p.YTDStateGross, p.YTDStateTax, es.YTDStateGross, "
+                           "es.EmployeeID IS NULL FROM PRPRIORS p "
+                           "LEFT JOIN PREMPS es ON es.EmployeeID = p.EmployeeID AND es.StateID = p.StateID "
+                           "JOIN PRSTATE st ON st.StateID = p.StateID JOIN PREMP e ON e.EmployeeID = p.EmployeeID "
+                           "WHERE p.StateID = 'OK' ORDER BY UPPER(e.LastName)");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][6], "1");   // Bell has no Oklahoma row
+    EXPECT_EQ(rows[1][6], "0");
+    const Lines shown = lines(printed(PrintStateEarningsQL));
+    ASSERT_EQ(shown.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i][2]);
+        EXPECT_EQ(shown[i], (std::vector<std::string>{rows[i][0], rows[i][1], rows[i][2], money(rows[i][3]),
+                                                      money(rows[i][4]), money(rows[i][5])}));
+    }
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
             const auto& line = r.employees.at(name);
             const std::string checks = checksIn(e, field, from, to);
             const std::string carrying = " AND EXISTS (SELECT 1 FROM PRTDED d WHERE d.TransID = t.TransID AND d.DedNumber IN (" + list + "))";
-            const Decimal g = sql("SELECT COALESCE(SUM(t.GrossPay), 0) " + checks);
+            const Decimal g = sql("SELECT COALESCE(SUM(t.GrossPay - t.NonTaxPay), 0) " + checks);
             const Decimal amount = sql("SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
                                        "WHERE d.DedNumber IN (" + list + ") AND " + checks.substr(checks.find("t.EmployeeID")));
             const Decimal matched = sql("SELECT COALESCE(SUM(d.MatchAmount), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
@@ -152,7 +152,7 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
             // Qualifying wages: the larger of each deduction's checks' gross.
             Decimal q;
             for (UShort n : k.deductions)
-                q = std::max(q, sql("SELECT COALESCE(SUM(t.GrossPay), 0) " + checks +
+                q = std::max(q, sql("SELECT COALESCE(SUM(t.GrossPay - t.NonTaxPay), 0) " + checks +
                                     " AND EXISTS (SELECT 1 FROM PRTDED d WHERE d.TransID = t.TransID AND d.DedNumber = " +
                                     std::to_string(n) + ")"));
             std::size_t at = 5;
@@ -171,7 +171,7 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
         if (r.employees.count("Alvarez, Rosa")) {
             const auto& rosa = r.employees.at("Alvarez, Rosa");
             const std::string kept = checksIn(carpenter, field, from, to) + " AND t.Voided = 0";
-            EXPECT_EQ(rosa[k.qualifying ? 6 : 5], amountText(sql("SELECT SUM(t.GrossPay) " + kept)));
+            EXPECT_EQ(rosa[k.qualifying ? 6 : 5], amountText(sql("SELECT SUM(t.GrossPay - t.NonTaxPay) " + kept)));
             EXPECT_EQ(rosa[k.qualifying ? 7 : 6],
                       amountText(sql("SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
                                 "WHERE d.DedNumber IN (" + list + ") AND " + kept.substr(kept.find("t.EmployeeID")))));
@@ -229,8 +229,8 @@ TEST_F(ReportTest, TheYearsAndQuartersFiguresComeFromThePerYearRecords)
             const auto& line = r.employees.at(clip(employeeRow(s, e).LastName.view()) + ", " +
                                               clip(employeeRow(s, e).FirstName.view()));
             const std::string who = " WHERE EmployeeID = " + std::to_string(e) + " AND ";
-            const Decimal paid = mode == 2 ? Decimal() : sql("SELECT SUM(GrossPay) FROM PRTRANS" + who + "FPPaid = 1");
-            const Decimal carrying = mode == 2 ? Decimal() : sql("SELECT SUM(t.GrossPay) FROM PRTRANS t WHERE t.EmployeeID = " +
+            const Decimal paid = mode == 2 ? Decimal() : sql("SELECT SUM(GrossPay - NonTaxPay) FROM PRTRANS" + who + "FPPaid = 1");
+            const Decimal carrying = mode == 2 ? Decimal() : sql("SELECT SUM(t.GrossPay - t.NonTaxPay) FROM PRTRANS t WHERE t.EmployeeID = " +
                                                               std::to_string(e) + " AND EXISTS (SELECT 1 FROM PRTDED d WHERE "
                                                               "d.TransID = t.TransID AND d.DedNumber = 2)");
             EXPECT_EQ(line[5], amountText(carrying));

@@ -138,7 +138,7 @@ TEST_F(K401Export, TheFileHoldsEachEmployeesYearAndPeriodFromThePostedChecks)
                                        " AND t.CheckDate BETWEEN " + day(2025, 1, 1) + " AND " + day(2025, 12, 31);
             const std::string rowsOf = " FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.EmployeeID = " +
                                        std::to_string(e) + " AND ";
-            const Decimal gross = sql("SELECT COALESCE(SUM(t.GrossPay), 0)" + checks);
+            const Decimal gross = sql("SELECT COALESCE(SUM(t.GrossPay - t.NonTaxPay), 0)" + checks);
             const Decimal hours = sql("SELECT COALESCE(SUM(t.RegHours + t.OvtHours + t.PremiumHours), 0)" + checks);
             const Decimal deferred = sql("SELECT COALESCE(SUM(d.AMOUNT), 0)" + rowsOf + "d.DedNumber = 2");
             const Decimal matched = sql("SELECT COALESCE(SUM(d.MatchAmount), 0)" + rowsOf + "d.DedNumber = 2");

@@ -8,6 +8,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "tests/reports/quarter_end/QuarterEndDefinitionsFixture.h"
 
@@ -291,6 +292,17 @@ TEST_F(QuarterForm, TheExportIsOfferedWhereAnEmployeeWorksInAStateWithAWageFile)
     EXPECT_EQ(exported, id);
     // What the export window edited is saved with the definition.
     EXPECT_EQ(clip(row(id)->Filename.view()), "wages.txt");
+}
+
+// Pay filed in a state with a wage file, by an employee with no state row of it (the posting writes the
+// year figures of every state a check was worked in), offers the export too.
+TEST_F(QuarterForm, TheExportIsOfferedWherePayWasFiledInAStateWithAWageFile)
+{
+    const ULong id = definition("Wage file", "S");
+    c.add(PREMPS{.EmployeeID = 5, .StateID = "CA"});
+    c.add(PRPRIORS{.EmployeeID = 5, .EarningsYear = 2025, .StateID = "OK"});
+    ui.on("UpdateQuarterEndLimits").check([](Window& w) { EXPECT_TRUE(w.reachable(w.control("?Export"))); }).press("?Cancel");
+    form(id);
 }
 
 } // namespace

@@ -340,6 +340,7 @@ using wagefile::amountText;
 using wagefile::dayNumber;
 
 struct WageFileClerk : wagefile::WageFileClerk {
+    using wagefile::WageFileClerk::WageFileClerk;
     // The file as the reader finds it, each structural fault a failure of the test.
     File readBack(const std::filesystem::path& file, const Layout& layout)
     {

@@ -203,7 +203,7 @@ TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
 }
 
 // A later quarter's taxable wages are what the year's base leaves after the quarters before; an employee
-// with no gross in the quarter but some earlier in the year is still reported, with none.
+// with no gross in the quarter, whatever he was paid earlier in the year, has no wage record in it.
 TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
 {
     reportQuarter(quarter::hourlyOregon, "OR", 2, 45000'00);
@@ -211,21 +211,22 @@ TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
     const ic::File f = write(definition("OR", 2));
     const auto employees = stateEmployees("OR", 1);   // their first quarter
     const auto s = ic::ofCode(f, "S");
-    ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(employees[0][0], quarter::hourlyOregon);   // Bell before Lindqvist
+    ASSERT_EQ(s.size(), 1u);   // Lindqvist, paid nothing in the second quarter, is not in it
+    EXPECT_EQ(employees[0][0], quarter::hourlyOregon);
+    EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "BELL");
     EXPECT_EQ(ic::number(s[0]["State Quarterly Total Gross Wages"]), 45000'00);
     EXPECT_EQ(ic::number(s[0]["State Quarterly Unemployment Insurance Taxable Wages"]), 54300'00 - employees[0][1]);
-    EXPECT_EQ(ic::number(s[1]["State Quarterly Total Gross Wages"]), 0);
-    EXPECT_EQ(ic::number(s[1]["State Quarterly Unemployment Insurance Taxable Wages"]), 0);
     EXPECT_EQ(s[0]["Reporting Quarter Month"], "06");
+    EXPECT_EQ(ic::number(f.records.back()["Total Number of Employees"]), 1);
     EXPECT_EQ(ic::number(f.records.back()["Total Unemployment Insurance Taxable Wages in File"]), 54300'00 - employees[0][1]);
 
     // California's base of 7,000.00 was used up in the first quarter.
     const ic::File ca = write(definition("CA", 2), true);
     const auto lena = ic::ofCode(ca, "S");
-    ASSERT_EQ(lena.size(), 2u);
-    EXPECT_EQ(ic::number(lena[1]["State Quarterly Total Gross Wages"]), 2500'00);
-    EXPECT_EQ(ic::number(lena[1]["State Quarterly Unemployment Insurance Taxable Wages"]), 0);
+    ASSERT_EQ(lena.size(), 1u);
+    EXPECT_EQ(ic::clipped(lena[0]["Employee Last Name"]), "ORTIZ");
+    EXPECT_EQ(ic::number(lena[0]["State Quarterly Total Gross Wages"]), 2500'00);
+    EXPECT_EQ(ic::number(lena[0]["State Quarterly Unemployment Insurance Taxable Wages"]), 0);
 }
 
 // What no file may be written for: the clerk is told why, and no file appears.

@@ -18,6 +18,8 @@
 #include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/StateWithoutRow.h"
+#include "suite/tesdata/PRDED.h"
 
 namespace tespr {
 namespace {
@@ -117,6 +119,65 @@ TEST(PrintStateEndofQuarter3, SuiWagesStopAtWhatTheYearsBaseLeaves)
     EXPECT_EQ(line[0], (std::vector<std::string>{"Ortiz, Lena", std::to_string(quarter::futaCrosser), "000-00-0000",
                                                  money(secondQuarterGross), money(Decimal(0)), money(secondQuarterGross),
                                                  money(Decimal(0)), money(secondQuarterGross)}));
+}
+
+// The SUI report of a state whose pay has no state row: the Oregon hourly employee's Oklahoma days of the
+// W-2 company's last week are on it, beside the Oklahoma employee.
+TEST(PrintStateEndofQuarter3, AStatesPayIsOnItsReportWithoutTheEmployeesStateRow)
+{
+    namespace co = testing::w2co;
+    StateQuarterCompany q(co::w2CompanyWithOklahomaWeek());
+    int answer = 0;
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = co::oklahoma;
+        d.QUARTER = 4;
+    }).LimitID, &answer);
+    EXPECT_EQ(answer, 1);
+    const Decimal gross = q.lines("d.StateWages", co::workedInOklahoma, co::oklahoma, checkDatesIn(10, 12));
+    EXPECT_GT(gross, Decimal(0));
+    const Rows line = section(rows, "Bell, Marcus", 1);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].at(1), std::to_string(co::workedInOklahoma));
+    EXPECT_EQ(line[0].at(3), money(gross));
+    EXPECT_FALSE(section(rows, "Carter, Eli", 1).empty());
+}
+
+// "Exclude Section 125 Deductions from Gross" with a Section 125 deduction also exempt from SUI: it comes
+// off the gross once, and the wages subject to SUI are that gross. On the W-2 company's Maryland employee,
+// her HSA set up exempt from SUI as well.
+TEST(PrintStateEndofQuarter3, ASection125DeductionExemptFromSuiComesOffOnce)
+{
+    namespace co = testing::w2co;
+    StateQuarterCompany q(co::copyOfW2Company());
+    {
+        Alias<PRDED> code(q.s);
+        code.DEDNUMBER = co::hsa;
+        ASSERT_EQ(get(code, PRD::KEYDEDNUMBER), err::None);
+        ASSERT_EQ(code.SECTION125, 1);
+        code.EXEMPTSTATEUNEMP = 1;
+        ASSERT_EQ(put(code), err::None);
+    }
+    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = co::maryland;
+        d.QUARTER = 4;
+        d.WCREPORTTYPE = 1;
+    }).LimitID);
+    const std::string quarterChecks = checkDatesIn(10, 12), who = std::to_string(co::marylandHourly);
+    const Decimal section125 = q.amount(
+        "SELECT COALESCE(SUM(r.AMOUNT), 0) FROM PRTDED r JOIN PRTRANS t ON t.TransID = r.TransID JOIN PRDED c ON "
+        "c.DEDNUMBER = r.DedNumber WHERE c.SECTION125 = 1 AND t.Paid <> 0 AND t.EmployeeID = " + who + " AND " +
+        quarterChecks);
+    const Decimal hsa = q.amount("SELECT COALESCE(SUM(r.AMOUNT), 0) FROM PRTDED r JOIN PRTRANS t ON t.TransID = "
+                                 "r.TransID WHERE r.DedNumber = " + std::to_string(co::hsa) + " AND t.Paid <> 0 AND "
+                                 "t.EmployeeID = " + who + " AND " + quarterChecks);
+    EXPECT_GT(hsa, Decimal(0));
+    const Decimal gross = q.lines("d.StateWages", co::marylandHourly, co::maryland, quarterChecks) - section125;
+    const Rows line = section(rows, "Quinn, Nora", 1);
+    ASSERT_EQ(line.size(), 1u);
+    ASSERT_GE(line[0].size(), 6u);
+    EXPECT_EQ(line[0][3], money(gross));
+    EXPECT_EQ(line[0][4], money(Decimal(0)));   // nothing exempt is left in the gross
+    EXPECT_EQ(line[0][5], money(gross));
 }
 
 // A range of January and February: the checks paid in those periods give the gross, and the SUI wages stop

@@ -4,12 +4,14 @@
 // to Date is Current", the count block and the parameter lines; refused runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "tests/reports/state_quarter_end/StateQuarterCompany.h"
+#include "tests/support/StateWithoutRow.h"
 
 namespace tespr {
 namespace {
@@ -71,6 +73,58 @@ TEST(PrintStateEndofQuarter, ExportsEachStatesPostedFigures)
     }
     // California's crosser pays unemployment on its base alone.
     EXPECT_EQ(section(rows, "Ortiz, Lena", 1).at(0).at(5), money(Decimal::fromParts(quarter::firstStateUnemploymentBaseCents, 2)));
+}
+
+// Pay of a state the employee has no state row of is on that state's report with his name, beside the
+// state's own employee, and in the all-states gross of his other state: the Oregon hourly employee's
+// Oklahoma days of the W-2 company's last week.
+TEST(PrintStateEndofQuarter, AStatesPayIsReportedWithoutTheEmployeesStateRow)
+{
+    namespace co = testing::w2co;
+    StateQuarterCompany q(co::w2CompanyWithOklahomaWeek());
+    const UShort bell = co::workedInOklahoma;
+    ASSERT_EQ(q.number("SELECT COUNT(*) FROM PREMPS WHERE EmployeeID = " + std::to_string(bell) + " AND StateID = 'OK'"), 0);
+    const std::string fourthQuarter = checkDatesIn(10, 12);
+    int answer = 0;
+    const Rows rows = q.exported(PrintStateEndofQuarter, q.definition(1, [](PRLIMITS& d) {
+        d.StateID = co::oklahoma;
+        d.QUARTER = 4;
+    }).LimitID, &answer);
+    EXPECT_EQ(answer, 1);
+    Decimal total;
+    for (UShort id : {bell, co::oklahomaSalaried}) {
+        SCOPED_TRACE(id);
+        const Decimal g = q.lines("d.StateWages", id, co::oklahoma, fourthQuarter),
+                      w = q.lines("d.StateWith", id, co::oklahoma, fourthQuarter);
+        EXPECT_GT(g, Decimal(0));
+        const std::string name = q.db.rows("SELECT TRIM(LastName) || ', ' || TRIM(FirstName) FROM PREMP WHERE EmployeeID = " +
+                                           std::to_string(id))[0][0];
+        const Rows line = section(rows, name, 1);
+        ASSERT_EQ(line.size(), 1u);
+        ASSERT_GE(line[0].size(), 7u);
+        EXPECT_EQ(line[0][1], std::to_string(id));
+        EXPECT_EQ(line[0][3], money(g));   // the year: Oklahoma's pay is all in the fourth quarter
+        EXPECT_EQ(line[0][4], money(g));
+        EXPECT_EQ(line[0][6], money(w));
+        total += g;
+    }
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string>& r) {
+        return r.size() > 4 && r[0].empty() && r[4] == money(total);
+    }));
+
+    // "Show Wages for All States": his Oregon line's gross holds his Oklahoma days too.
+    const Rows all = q.exported(PrintStateEndofQuarter, q.definition(1, [](PRLIMITS& d) {
+        d.StateID = "OR";
+        d.QUARTER = 4;
+        d.INCLUDEGL = 1;
+    }).LimitID);
+    const Decimal everyState = q.amount("SELECT COALESCE(SUM(d.StateWages), 0) FROM PRDETAIL d JOIN PRTRANS t ON "
+                                        "t.TransID = d.TransID WHERE t.Paid <> 0 AND t.EmployeeID = " +
+                                        std::to_string(bell) + " AND " + fourthQuarter);
+    const Rows oregon = section(all, "Bell, Marcus", 1);
+    ASSERT_EQ(oregon.size(), 1u);
+    EXPECT_EQ(oregon[0].at(4), money(everyState));
+    EXPECT_GT(everyState, q.lines("d.StateWages", bell, "OR", fourthQuarter));
 }
 
 TEST(PrintStateEndofQuarter, PrintedPagesMarkAMissedYearAndShowTheCounts)

@@ -43,7 +43,9 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
     TestCompany& c = company;
     testing::CompanyDatabase db{company.folder(), false};
 
-    StateQuarterCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    StateQuarterCompany() : StateQuarterCompany(quarter::copyOfQuarterCompany()) {}
+    // The same on a copy of another made company (tests/support/StateWithoutRow.h).
+    explicit StateQuarterCompany(std::filesystem::path copy) : PostedClerk(std::move(copy))
     {
         company.clock().set(Date::fromYmd(quarter::year, 4, 10));
         userRights(s).EXECPR = 1;
@@ -131,7 +133,7 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
 // PRTRANS t's check date inside a month range of the quarter company's year.
 inline std::string checkDatesIn(int firstMonth, int lastMonth)
 {
-    const Date last = Date::fromYmd(quarter::year, lastMonth % 12 + 1, 1) - 1;
+    const Date last = Date::fromYmd(quarter::year + lastMonth / 12, lastMonth % 12 + 1, 1) - 1;
     return "t.CheckDate BETWEEN " + std::to_string(Date::fromYmd(quarter::year, firstMonth, 1).dayNumber()) + " AND " +
            std::to_string(last.dayNumber());
 }

@@ -45,7 +45,9 @@ struct WageFileClerk : posted::PostedClerk {
 
     // Every employee of the quarter company hired without a Social Security number, which a wage file
     // must carry: each is typed in the employee form.
-    WageFileClerk() : PostedClerk(quarter::copyOfQuarterCompany())
+    WageFileClerk() : WageFileClerk(quarter::copyOfQuarterCompany()) {}
+    // The same on a copy of a company made from the quarter company (tests/support/StateWithoutRow.h).
+    explicit WageFileClerk(std::filesystem::path copy) : PostedClerk(std::move(copy))
     {
         userRights(s).EXECPR = 1;
         for (auto [id, ssn] : ssns)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/support/QuarterCompany.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/StateWithoutRow.h"
 
 namespace tespr::oklahoma_file_test {
 namespace {
@@ -114,6 +116,49 @@ struct OklahomaCompany : ::testing::Test, ic::WageFileClerk {
         return n;
     }
 };
+
+// Oklahoma pay of an employee without an Oklahoma state row is in the file: the Oregon hourly employee's
+// Oklahoma days of the W-2 company's last week, beside the Oklahoma employee's quarter, each with the gross
+// of his posted Oklahoma lines.
+TEST(OklahomaFileOfPostedPay, AnEmployeePaidInOklahomaWithoutItsStateRowIsInTheFile)
+{
+    namespace co = testing::w2co;
+    ic::WageFileClerk clerk(co::w2CompanyWithOklahomaWeek());
+    clerk.company.clock().set(Date::fromYmd(2026, 1, 9));
+    clerk.companyIdentity([](SYSTEMS&) {});
+    clerk.editEmployee(co::oklahomaSalaried,
+                       [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").type("?PRE:SSN", "567-89-0123"); });
+    const fs::path target = clerk.company.folder() / "OklahomaUI.txt";
+    WageFileRequest r;
+    r.definition.LimitID = 31;
+    r.definition.Report = "Quarter End";
+    r.definition.STATEFEDERAL = "S";
+    r.definition.StateID = "OK";
+    r.definition.W2YEAR = 2025;
+    r.definition.QUARTER = 4;
+    r.definition.Filename = target.string();
+    r.stateAccount = "OK-ACCT-77";
+    WageFileErrorList errors;
+    clerk.ui.expectMessage("File Export Complete", "File Export is now complete.");
+    EXPECT_EQ(WriteOklahomaWageFile(clerk.s, r, errors), WageFileOutcome::Written);
+    clerk.ui.done();
+    const ic::File f = clerk.readBack(target, ic::oklahomaLayout());
+
+    // Each employee's Oklahoma lines of the quarter's paid checks, by SQL: last name and gross in cents.
+    std::map<std::string, long long> posted;
+    for (auto& row : clerk.db.rows("SELECT UPPER(TRIM(e.LastName)), SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t ON "
+                                   "t.TransID = d.TransID JOIN PREMP e ON e.EmployeeID = t.EmployeeID WHERE d.State = "
+                                   "'OK' AND t.Paid <> 0 AND t.CheckDate BETWEEN " + ic::dayNumber(2025, 10, 1) +
+                                   " AND " + ic::dayNumber(2025, 12, 31) + " GROUP BY t.EmployeeID"))
+        posted[row[0]] = std::stoll(row[1]);
+    ASSERT_EQ(posted.size(), 2u);
+    ASSERT_TRUE(posted.count("BELL"));
+    std::map<std::string, long long> filed;
+    for (const auto& rec : ic::ofCode(f, "S"))
+        filed[ic::clipped(rec["Employee Last Name"])] = ic::number(rec["Gross Wages"]);
+    EXPECT_EQ(filed, posted);
+    EXPECT_EQ(ic::number(ic::ofCode(f, "T").at(0)["Total Number of Employees"]), 2);
+}
 
 const std::string everyone = std::to_string(quarter::hourlyCalifornia) + "," + std::to_string(quarter::salariedOregon) +
                              "," + std::to_string(quarter::hourlyOregon);

@@ -4,6 +4,7 @@
 // date, and no save or print without a beginning date.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "reports/w2/Unemployment.h"
 #include "tests/support/CompanyDatabase.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/StateWithoutRow.h"
 #include "tests/support/YearCompany.h"
 
 namespace tespr::unemployment_test {
@@ -57,7 +59,8 @@ struct Unemployment : ::testing::Test, testing::posted::PostedClerk {
     testing::CompanyDatabase db{company.folder(), false};
     ULong nextId = 100;
 
-    Unemployment() : PostedClerk(year::copyOfYearCompany())
+    Unemployment() : Unemployment(year::copyOfYearCompany()) {}
+    explicit Unemployment(std::filesystem::path copy) : PostedClerk(std::move(copy))
     {
         userRights(s).EXECPR = 1;
         company.clock().set(Date::fromYmd(2026, 1, 15));
@@ -155,6 +158,42 @@ TEST_F(Unemployment, AQuarterAgreesWithTheYearRecordsAndThePaidLines)
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_NE(printer->jobs[0].pages[0].findText("Calculate Wages for: All States"), nullptr);
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+}
+
+// A state's quarter holds the pay of an employee who has no state row of it: the Oregon hourly employee's
+// Oklahoma days of the W-2 company's last week, beside the Oklahoma employee, each with his year row's
+// quarter gross, which is what his posted Oklahoma lines paid.
+struct UnemploymentOfAStateWithoutRow : Unemployment {
+    UnemploymentOfAStateWithoutRow() : Unemployment(testing::w2co::w2CompanyWithOklahomaWeek()) {}
+};
+
+TEST_F(UnemploymentOfAStateWithoutRow, TheQuarterOfAStateHoldsPayWithoutTheEmployeesStateRow)
+{
+    namespace co = testing::w2co;
+    const auto id = definition([](PRLIMITS& d) {
+        d.W2YEAR = 2025;
+        d.QUARTER = 4;
+        d.JobFrom = co::oklahoma;
+        d.DATEFROM = Date::fromYmd(2025, 10, 1);
+        d.DATETO = Date::fromYmd(2025, 12, 31);
+    });
+    const Lines l = run(id);
+    const std::string quarterLines = " FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Paid <> 0 AND "
+                                     "d.State = 'OK' AND t.CheckDate BETWEEN " + day(2025, 10, 1) + " AND " +
+                                     day(2025, 12, 31);
+    long long wages = 0;
+    for (long long employee : {static_cast<long long>(co::workedInOklahoma), static_cast<long long>(co::oklahomaSalaried)}) {
+        SCOPED_TRACE(employee);
+        const long long paid = sql("SELECT COALESCE(SUM(d.StateWages), 0)" + quarterLines + " AND t.EmployeeID = " +
+                                   std::to_string(employee));
+        EXPECT_GT(paid, 0);
+        const auto it = l.employees.find(nameOf(employee));
+        ASSERT_NE(it, l.employees.end());
+        EXPECT_EQ(cents(it->second[5]), paid);
+        wages += paid;
+    }
+    EXPECT_EQ(l.employees.size(), 2u);
+    EXPECT_EQ(l.totals.at("Total Wages:"), wages);
 }
 
 // A range of pay-period ending dates takes everything from the pay lines: the January range holds the
