@@ -13,6 +13,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "suite/tesdata/IMAGES.h"
@@ -124,9 +125,10 @@ bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName,
     if (recordId == 0 || clip(fileName).empty())
         return false;
     // A file of `moved` is the caller's own, written by it to be taken in; any other is confined.
-    const fs::path named = toLocalPath(clip(fileName), s.currentFolder);
+    // A row keeps a relative name against the company folder, wherever the session stands now.
+    const fs::path named = storedPath(s, fileName);
     const bool own = moved.count(named) > 0;
-    const fs::path from = own ? named : storableFile(s, fileName);
+    const fs::path from = own ? named : storableFile(s, named.string());
     if (from.empty())
         return false;
     const fs::path folder = storeFolder(s, recordId);

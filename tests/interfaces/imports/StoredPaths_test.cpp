@@ -18,6 +18,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
@@ -143,6 +144,19 @@ TEST_F(StoredPaths, EveryFieldKeepsAFileOfTheCompanyRelativeToItAndRefusesOneItC
         callProcedure(s, "EXPORTSTATEEOQ@F");
         ui.done();
         EXPECT_EQ(clip(PRLIM.Filename.view()), "QTRWAGE.TXT");
+    }
+    {
+        SCOPED_TRACE("attachment");
+        // Whole it would not fit the row's 250 characters: the row names it relative to the company.
+        const std::string scan = file(std::string(56, 's') + ".pdf");
+        ASSERT_GT(scan.size(), 250u);
+        ASSERT_TRUE(attachFile(s, "PREmp", 7, scan, "Scan"));
+        const IMAGES& row = s.buffer<IMAGES>();
+        EXPECT_EQ(clip(row.FILENAME.view()), std::string(56, 's') + ".pdf");
+        std::ifstream stored(storedImageFile(s, row.RECORDID));
+        std::string text;
+        std::getline(stored, text);
+        EXPECT_EQ(text, "7,01/06/2025,8");
     }
     {
         SCOPED_TRACE("W-2 electronic file");
