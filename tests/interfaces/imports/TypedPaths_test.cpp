@@ -80,14 +80,14 @@ struct TypedPaths : ImportFixture {
         EXPECT_EQ(p.refusal.find(c.folder().string()), std::string::npos) << p.refusal;
         return p.refusal;
     }
-    // What the attachment store holds, by file.
+    // What the attachment store holds, by file and size.
     std::vector<std::string> storedFiles()
     {
         std::vector<std::string> out;
         std::error_code ec;
         for (const auto& e : fs::recursive_directory_iterator(c.folder() / "Attachments", ec))
             if (e.is_regular_file())
-                out.push_back(e.path().string() + ": " + text(e.path()));
+                out.push_back(e.path().string() + ": " + std::to_string(e.file_size()));
         return out;
     }
     // A saved employee-list definition for the ID card designer, in the PRLIMITS buffer.
