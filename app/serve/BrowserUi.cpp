@@ -749,6 +749,9 @@ void serveSession(Session& s, BrowserUi& ui, std::shared_ptr<const CompanyFiles>
 {
     s.setUi(ui);
     report::setPrinter(s, std::make_shared<BrowserPrinter>(ui, own));
+    // The server user's documents folder is no clerk's: reports and exports that name no folder go to the
+    // company's.
+    report::reportState(s).pdfFolder = report::PdfFolder::Company;
     s.setShell(std::make_shared<BrowserShell>(ui, std::move(files), own));
     // The training videos are published on the web; the company's suite settings file may name another
     // place ("TrainingVideos" in its "Norvane Tessaro" section).

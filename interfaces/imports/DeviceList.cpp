@@ -4,7 +4,9 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 
 namespace tespr {
@@ -89,7 +91,7 @@ std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::
 {
     dialog.filter = "Text Files|*.txt;*.csv|All Files|*.*";
     auto chosen = chooseFile(s, dialog);
-    if (chosen && chosen->size() > room) {
+    if (chosen && !keptPath(s, *chosen, room, "the device")) {
         message(s, tooLong, "File Name Too Long", Icon::Exclamation);
         return std::nullopt;
     }
@@ -100,18 +102,20 @@ bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, bool keepFolder)
 {
     const std::size_t room = detail ? device.Filename.capacity : device.W2Filename.capacity;
     const auto chosen = chooseDeviceFile(
-        s, {.title = "Select An Import File", .fileName = clip(detail ? device.Filename.view() : device.W2Filename.view()),
+        s, {.title = "Select An Import File",
+            .fileName = storedPathShown(s, detail ? device.Filename.view() : device.W2Filename.view()),
             .keepFolder = keepFolder},
         room,
         "The file name is longer than a device keeps (" + std::to_string(room) +
             " characters).  Move the file to a shorter path and select it again.");
     if (!chosen)
         return false;
+    const std::string kept = keptPath(s, *chosen, room, "the device").kept;
     const auto keep = [&](PRLIMITS& d) {
         if (detail)
-            d.Filename = *chosen;
+            d.Filename = kept;
         else
-            d.W2Filename = *chosen;
+            d.W2Filename = kept;
     };
     keep(device);
     Alias<PRLIMITS> row(s);

@@ -43,8 +43,9 @@ private:
     std::function<void()> changed_;
 };
 
-// A text file the clerk chooses for a device through `dialog` (its filter set here): nothing when the clerk
-// cancels, or when the name is longer than `room` characters, the clerk then told `tooLong`.
+// A text file the clerk chooses for a device through `dialog` (its filter set here), whole: nothing when the
+// clerk cancels, or when the name as a device keeps it (inside the company relative to it) is longer than
+// `room` characters, the clerk then told `tooLong`.
 std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::size_t room,
                                             const std::string& tooLong);
 // The clerk's choice of another file for a device's missing file (the detail file, else the header file),

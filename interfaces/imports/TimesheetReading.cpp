@@ -12,6 +12,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/TextRecords.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/EQCOST.h"
@@ -34,7 +35,8 @@ void addImportError(Session& s, std::uint32_t record, const std::string& text)
 
 bool importFileFound(Session& s, std::string_view typed, std::string& problem)
 {
-    const ClerkPath path = resolveClerkPath(s, typed);
+    // A device keeps a file inside the company relative to it.
+    const ClerkPath path = resolveClerkPath(s, storedPath(s, typed).string());
     problem = path.refusal;
     std::error_code ec;
     return path && std::filesystem::is_regular_file(path.path, ec);
@@ -42,7 +44,7 @@ bool importFileFound(Session& s, std::string_view typed, std::string& problem)
 
 std::optional<std::string> readImportFile(Session& s, std::string_view typed, std::string& problem, std::size_t limit)
 {
-    const ClerkPath path = resolveClerkPath(s, typed);
+    const ClerkPath path = resolveClerkPath(s, storedPath(s, typed).string());
     problem = path.refusal;
     if (!path)
         return std::nullopt;

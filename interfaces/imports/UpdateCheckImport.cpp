@@ -5,6 +5,8 @@
 #include "interfaces/imports/DeviceFormParts.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
@@ -44,7 +46,12 @@ void UpdateCheckImport(Session& s)
     w.captions("Adding an Electronic Timesheet Device  (New)",
                "Changing an Electronic Timesheet Device  (" + clip(PRLIM.ReportTitle.view()) + ")");
     w.help("html/PR_Import_Handchecks.htm").keepsPlace();
+    // The files whole as the clerk sees and types them; the device keeps them as keptPath says, never cut.
+    std::string headerFile = storedPathShown(s, PRLIM.W2Filename.view());
+    std::string detailFile = storedPathShown(s, PRLIM.Filename.view());
     w.onPrime([&] {
+        headerFile.clear();
+        detailFile.clear();
         PRLIM.Report = kHandcheckDevice;
         PRLIM.REPORTTYPE = "C";
         PRLIM.QUARTER = 2;
@@ -80,20 +87,20 @@ void UpdateCheckImport(Session& s)
                                              {.header = "Length", .picture = "@n3", .width = 27},
                                              {.header = "Start Position", .picture = "@n3", .width = 49}};
     };
-    const auto chooseInto = [&](auto& field, const char* what) {
-        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(field.view()), .keepFolder = true},
-                                      field.capacity,
+    const auto chooseInto = [&](std::string& file, std::size_t room, const char* what) {
+        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(file), .keepFolder = true},
+                                      room,
                                       std::string("The file name is longer than a device keeps for the ") + what +
-                                          " (" + std::to_string(field.capacity) + " characters)."))
-            field = *f;
+                                          " (" + std::to_string(room) + " characters)."))
+            file = *f;
     };
 
     auto& sheet = w.sheet("?SHEET1");
     auto& headerTab = w.tab(sheet, "Handcheck Header File", "?TAB1");
     w.window().inside(&headerTab);
     w.prompt("File to be Imported:");
-    w.entry("?PRLIM:W2FILENAME", PRLIM.W2Filename);
-    w.button("?FILEDIALOG", "...", [&] { chooseInto(PRLIM.W2Filename, "header file"); });
+    w.entry("?PRLIM:W2FILENAME", headerFile);
+    w.button("?FILEDIALOG", "...", [&] { chooseInto(headerFile, PRLIM.W2Filename.capacity, "header file"); });
     FieldListEditor headers(w, "?LIST1", columns(), module.FieldQueue,
                             [](char c) { return itemName(handcheckHeaderCodes(), c); }, fixed);
     // The header item form is the timesheet item form over the header codes.
@@ -105,11 +112,11 @@ void UpdateCheckImport(Session& s)
 
     auto& detailTab = w.tab(sheet, "Timesheet Detail File", "?TAB2");
     w.window().inside(&detailTab);
-    auto& detailFile = w.group("", "?DETAILFILEGROUP");
-    w.window().inside(&detailFile);
+    auto& detailGroup = w.group("", "?DETAILFILEGROUP");
+    w.window().inside(&detailGroup);
     w.prompt("File to be Imported:", "?PRLIM:FILENAME:Prompt");
-    w.entry("?PRLIM:FILENAME", PRLIM.Filename);
-    w.button("?FILEDIALOG2", "...", [&] { chooseInto(PRLIM.Filename, "detail file"); });
+    w.entry("?PRLIM:FILENAME", detailFile);
+    w.button("?FILEDIALOG2", "...", [&] { chooseInto(detailFile, PRLIM.Filename.capacity, "detail file"); });
     w.window().inside(&detailTab);
     FieldListEditor details(w, "?LIST2", columns(), module.FieldQueue2,
                             [](char c) { return itemName(handcheckDetailCodes(), c); }, fixed);
@@ -154,7 +161,7 @@ void UpdateCheckImport(Session& s)
                 if (f.code == from)
                     f.code = to;
         fillContents();
-        detailFile.hide(!twoFiles());
+        detailGroup.hide(!twoFiles());
         headers.refresh();
         details.refresh();
     };
@@ -168,6 +175,15 @@ void UpdateCheckImport(Session& s)
     }
 
     w.beforeSave([&] {
+        const KeptPath keptHeader = keptPath(s, headerFile, PRLIM.W2Filename.capacity, "the header file");
+        const KeptPath keptDetail = keptPath(s, detailFile, PRLIM.Filename.capacity, "the detail file");
+        if (!keptHeader || !keptDetail) {
+            message(s, keptHeader ? keptDetail.refusal : keptHeader.refusal, "File Name Too Long", Icon::Exclamation);
+            w.window().select(keptHeader ? "?PRLIM:FILENAME" : "?PRLIM:W2FILENAME");
+            return Refuse;
+        }
+        PRLIM.W2Filename = keptHeader.kept;
+        PRLIM.Filename = keptDetail.kept;
         const auto header = encodeFieldList(module.FieldQueue, kHandcheckListWidth);
         const auto detail = encodeFieldList(module.FieldQueue2, kHandcheckListWidth);
         if (!header || !detail) {
@@ -184,7 +200,7 @@ void UpdateCheckImport(Session& s)
         return Proceed;
     });
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-    detailFile.hide(!twoFiles());
+    detailGroup.hide(!twoFiles());
     applyFormat();
     showMoves();
     entries.fill();

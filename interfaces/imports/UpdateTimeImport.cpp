@@ -6,6 +6,8 @@
 #include "interfaces/imports/DeviceFormParts.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
@@ -25,7 +27,10 @@ void UpdateTimeImport(Session& s)
     w.captions("Adding an Electronic Timesheet Device  (New)",
                "Changing an Electronic Timesheet Device  (" + clip(PRLIM.ReportTitle.view()) + ")");
     w.help("html/PR_Electronic_Timesheet_Import.htm#su_eti_insert_or_change_a_timesheet_import_device").keepsPlace();
+    // The file whole as the clerk sees and types it; the device keeps it as keptPath says, never cut.
+    std::string file = storedPathShown(s, PRLIM.W2Filename.view());
     w.onPrime([&] {
+        file.clear();
         PRLIM.Report = kTimesheetDevice;
         PRLIM.REPORTTYPE = "C";
         PRLIM.JobFrom = "MM/DD/YYYY";
@@ -39,14 +44,13 @@ void UpdateTimeImport(Session& s)
              {{"Comma Delimited", "C"}, {"Tab Delimited", "T"}, {"Fixed Position", "F"}});
     w.window().inside(nullptr);
     w.prompt("File to be Imported:");
-    w.entry("?PRLIM:W2FILENAME", PRLIM.W2Filename);
+    w.entry("?PRLIM:W2FILENAME", file);
     w.button("?FILEDIALOG", "...", [&] {
         const std::size_t room = PRLIM.W2Filename.capacity;
-        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(PRLIM.W2Filename.view()),
-                                          .keepFolder = true},
+        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(file), .keepFolder = true},
                                       room, "The file name is longer than a device keeps (" + std::to_string(room) +
                                                 " characters)."))
-            PRLIM.W2Filename = *f;
+            file = *f;
     });
     w.check("?PRLIM:QUARTER", "File includes header record", PRLIM.QUARTER);
     auto& group2 = w.group("", "?HIDEGROUP2");
@@ -91,6 +95,13 @@ void UpdateTimeImport(Session& s)
         w.window().control("?PRLIM:REPORTTYPE").disable();
     }
     w.beforeSave([&] {
+        const KeptPath kept = keptPath(s, file, PRLIM.W2Filename.capacity, "\"File to be Imported\"");
+        if (!kept) {
+            message(s, kept.refusal, "File Name Too Long", Icon::Exclamation);
+            w.window().select("?PRLIM:W2FILENAME");
+            return Refuse;
+        }
+        PRLIM.W2Filename = kept.kept;
         if (!setDeviceFieldList(PRLIM, module.FieldQueue)) {
             message(s, "The field list holds more fields than a device keeps (43), or a field longer than 99 "
                        "characters.  Remove fields before saving.", "Too Many Fields", Icon::Exclamation);

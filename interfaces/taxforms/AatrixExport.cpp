@@ -109,8 +109,8 @@ void AatrixExport(Session& s)
 {
     auto& lim = s.buffer<PRLIMITS>();
     const TaxFormsFolders folders = readTaxFormsFolders(s);
-    // The set-up names the folder; it may still never be one of the company's private files.
-    const ClerkPath confined = resolveClerkPath(s, folders.data, {toLocalPath(folders.data, s.currentFolder)});
+    // The data folder is where a clerk's path may lead, or one the server's operator named.
+    const ClerkPath confined = taxFormsDataFolder(s, folders.data);
     if (!confined) {
         message(s, confined.refusal + "|Nothing was handed to the forms program.", "Aatrix Write Error",
                 Icon::Exclamation);

@@ -4,6 +4,7 @@
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
@@ -14,7 +15,9 @@ namespace tespr {
 
 std::filesystem::path taxFormsListFile(Session& s)
 {
-    return toLocalPath(readTaxFormsFolders(s).data, s.currentFolder) / "forms.txt";
+    // A data folder no clerk's path may reach has no list to read.
+    const ClerkPath folder = taxFormsDataFolder(s, readTaxFormsFolders(s).data);
+    return folder ? folder.path / "forms.txt" : std::filesystem::path();
 }
 
 const DefinitionFamily& taxFormsFamily()

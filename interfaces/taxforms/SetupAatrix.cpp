@@ -1,6 +1,7 @@
 // "Aatrix Program Interface": where the forms program and its data files are. Only OK stores them.
 #include "interfaces/taxforms/TaxForms.h"
 
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
@@ -55,6 +56,12 @@ void SetupAatrix(Session& s)
         return Refuse;
     });
     w.button("?OK", "&OK", [&] {
+        // The data files go where the clerk's path may lead, or to a folder the server's operator named.
+        if (const ClerkPath folder = taxFormsDataFolder(s, clip(data)); !folder) {
+            message(s, folder.refusal, "Aatrix Program Interface", Icon::Exclamation);
+            w.window().select("?AatrixDataPath");
+            return;
+        }
         if (!writeTaxFormsFolders(s, {clip(program), clip(data)})) {
             message(s, "The folders could not be saved in " + taxFormsSettingsFile(s).string() + ".",
                     "Aatrix Program Interface", Icon::Exclamation);

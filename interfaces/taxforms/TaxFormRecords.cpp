@@ -1,11 +1,13 @@
 // The forms program's item codes and the lines of its data file: the seven state tax items and their codes,
 // the value forms, the period of a definition, the control file, and the EMP and GEN lines.
+#include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
@@ -77,6 +79,26 @@ bool writeTaxFormsFolders(Session& s, const TaxFormsFolders& folders)
     const bool a = ini.write("Norvane Tessaro", "AatrixPath", cutTo(folders.program, 250));
     const bool b = ini.write("Norvane Tessaro", "AatrixDataPath", cutTo(folders.data, 250));
     return a && b;
+}
+
+std::vector<std::filesystem::path> taxFormsServerFolders(Session& s)
+{
+    const IniFile ini(taxFormsSettingsFile(s));
+    std::vector<std::filesystem::path> folders;
+    const std::string named = ini.getString("Norvane Tessaro", "AatrixServerFolders", "");
+    for (std::size_t from = 0; from <= named.size();) {
+        const std::size_t end = std::min(named.find(';', from), named.size());
+        // Only a whole path names a folder: a relative one would depend on where a session stands.
+        if (const std::string folder = trim(named.substr(from, end - from)); !folder.empty() && folder[0] == '/')
+            folders.emplace_back(folder);
+        from = end + 1;
+    }
+    return folders;
+}
+
+ClerkPath taxFormsDataFolder(Session& s, std::string_view folder)
+{
+    return resolveClerkPath(s, folder, taxFormsServerFolders(s));
 }
 
 int statePosition(std::string_view state)

@@ -17,6 +17,7 @@ namespace tespr {
 
 class Session;
 class ExportTable;
+struct ClerkPath;
 struct PRLIMITS;
 struct PREMP;
 struct PRTRANS;
@@ -31,6 +32,13 @@ struct TaxFormsFolders {
 };
 TaxFormsFolders readTaxFormsFolders(Session& s);
 bool writeTaxFormsFolders(Session& s, const TaxFormsFolders& folders);
+// The folders outside the company that the server's operator lets the forms program's data files go to:
+// "AatrixServerFolders" of the same section, separated by ";". No window writes it: a folder a clerk
+// types is never one of them.
+std::vector<std::filesystem::path> taxFormsServerFolders(Session& s);
+// The data folder where a clerk's path may lead: inside the company folder (none of its private files) or
+// inside one of the operator's folders.
+ClerkPath taxFormsDataFolder(Session& s, std::string_view folder);
 // The file name of the forms program in its program folder.
 inline constexpr std::string_view kFormsProgram = "AatrixForms.exe";
 

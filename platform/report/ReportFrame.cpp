@@ -116,8 +116,9 @@ struct Delivery {
 
 std::string pdfFolder(Session& s)
 {
-    if (reportState(s).pdfFolder == PdfFolder::Company && !clipped(s.DATAPATH).empty())
-        return clipped(s.DATAPATH);
+    // The company's folder is never traded for the server user's documents (a served session's setting).
+    if (reportState(s).pdfFolder == PdfFolder::Company)
+        return clipped(s.DATAPATH).empty() ? s.currentFolder.string() : clipped(s.DATAPATH);
     if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg)
         return xdg;
     const char* home = std::getenv("HOME");

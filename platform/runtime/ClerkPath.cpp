@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 
 namespace tespr {
@@ -119,6 +120,28 @@ std::string keptFolderShown(const fs::path& companyFolder, std::string_view kept
         return std::string(kept);
     const ClerkPath where = resolveClerkPath(companyFolder, kept, companyFolder);
     return where ? where.path.string() : std::string(kept);
+}
+
+KeptPath keptPath(const fs::path& companyFolder, const fs::path& currentFolder, std::string_view typed,
+                  std::size_t width, std::string_view field)
+{
+    const std::string given = clip(typed);
+    if (given.empty())
+        return {};
+    KeptPath out{.kept = keptFolder(companyFolder, currentFolder, given)};
+    if (const std::size_t length = utf8Length(out.kept); length > width)
+        out.refusal = "The file name given for " + std::string(field) + " is " + std::to_string(length) +
+                      " characters long, and " + std::string(field) + " keeps " + std::to_string(width) +
+                      " at most: cut short it would name another file, so it was not kept.";
+    return out;
+}
+
+fs::path storedPath(const fs::path& companyFolder, std::string_view stored)
+{
+    const std::string kept = clip(stored);
+    if (kept.empty())
+        return {};
+    return toLocalPath(kept, relativeTyping(kept) ? companyFolder : fs::path("/"));
 }
 
 bool companyPrivatePart(std::string_view part, bool top)

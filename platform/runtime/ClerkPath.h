@@ -39,6 +39,20 @@ std::string keptFolder(const std::filesystem::path& companyFolder, const std::fi
                        std::string_view typed);
 std::string keptFolderShown(const std::filesystem::path& companyFolder, std::string_view kept);
 
+// A file or folder typed for a stored field of `width` characters, in the form the field keeps it (as
+// keptFolder says: inside the company relative to it, else as typed), or refused, naming `field`, when the
+// field cannot hold that form whole: a path cut short names another file. A blank path is kept blank.
+struct KeptPath {
+    std::string kept;
+    std::string refusal;
+    explicit operator bool() const { return refusal.empty(); }
+};
+KeptPath keptPath(const std::filesystem::path& companyFolder, const std::filesystem::path& currentFolder,
+                  std::string_view typed, std::size_t width, std::string_view field);
+// A stored path as a run takes it: a relative one against the company folder, any other as it stands (the
+// absolute paths older companies hold keep working). Whole, never cut.
+std::filesystem::path storedPath(const std::filesystem::path& companyFolder, std::string_view stored);
+
 // One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings
 // files anywhere, and at the top the store's own files. Compared without letter case.
 bool companyPrivatePart(std::string_view part, bool top);

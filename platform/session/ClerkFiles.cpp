@@ -6,6 +6,7 @@
 
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/FileOrigins.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 
@@ -69,6 +70,21 @@ void noteClerkFile(Session& s, const fs::path& path)
 {
     if (const auto where = insideCompany(s, path))
         recordFileOrigin(where->first, where->second, clerkFileRights(s).right);
+}
+
+KeptPath keptPath(Session& s, std::string_view typed, std::size_t width, std::string_view field)
+{
+    return keptPath(fs::path(s.DATAPATH), s.currentFolder, typed, width, field);
+}
+
+fs::path storedPath(Session& s, std::string_view stored)
+{
+    return storedPath(s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH), stored);
+}
+
+std::string storedPathShown(Session& s, std::string_view stored)
+{
+    return keptFolderShown(s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH), clip(stored));
 }
 
 int writeClerkTextFile(Session& s, const fs::path& path, const std::vector<std::string>& lines)

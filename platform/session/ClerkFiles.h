@@ -48,6 +48,15 @@ std::string replaceRefusal(Session& s, const std::filesystem::path& path);
 // company folder is not recorded.
 void noteClerkFile(Session& s, const std::filesystem::path& path);
 
+// The session's forms of keptPath and storedPath (platform/runtime/ClerkPath.h): a path the clerk typed
+// for a stored field, against the current folder, and a stored one, against the company folder (DATAPATH).
+struct KeptPath;
+KeptPath keptPath(Session& s, std::string_view typed, std::size_t width, std::string_view field);
+std::filesystem::path storedPath(Session& s, std::string_view stored);
+// A stored path whole, as the clerk sees it in a window and retypes it: a stored relative path does not
+// depend on the folder a file dialog left current.
+std::string storedPathShown(Session& s, std::string_view stored);
+
 // writeTextFile (platform/runtime/TextRecords.h) for a file written for the clerk: refused with EACCES when it
 // would replace a file the clerk lacks the right to, recorded once written.
 int writeClerkTextFile(Session& s, const std::filesystem::path& path, const std::vector<std::string>& lines);

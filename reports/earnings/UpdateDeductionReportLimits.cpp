@@ -9,7 +9,9 @@
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
@@ -145,19 +147,25 @@ void run(Session& s)
     numberField(f, "Non Participant Fringe Table", "?FringePrompt", "?PRLIM:REFFROM", PRLIM.REFFROM, &PRUNTABL::TABLEID,
                 PRUT::KEYTABLEID, &PRUNTABL::Description, "BROWSEPRUNTABL@F", "?FringeDescription", tableDesc);
     f.prompt("File to be Exported", "?FilePrompt");
-    f.entry("?PRLIM:W2Filename", PRLIM.W2Filename);
+    // The file whole, as the clerk sees and types it; the definition keeps it as keptPath says, never cut.
+    std::string exportFile;
+    f.entry("?PRLIM:W2Filename", exportFile);
     f.button("?CALLLOOKUP:W2Filename", "...", [&] {
-        if (auto chosen = chooseFile(s, {.title = "Select a Filename", .fileName = clip(PRLIM.W2Filename.view()),
+        if (auto chosen = chooseFile(s, {.title = "Select a Filename", .fileName = clip(exportFile),
                                          .filter = "Text Files|*.txt;*.csv|All Files|*.*", .save = true,
-                                         .keepFolder = true})) {
-            // A name cut short would send the export elsewhere.
-            if (utf8Length(*chosen) > PRLIM.W2Filename.capacity) {
-                message(s, "The file name " + *chosen + " is longer than the 60 characters the definition keeps.",
-                        "Select a Filename", Icon::Exclamation);
-                return;
-            }
-            PRLIM.W2Filename = *chosen;
+                                         .keepFolder = true}))
+            exportFile = *chosen;
+    });
+    f.onApply([&] { exportFile = storedPathShown(s, PRLIM.W2Filename.view()); });
+    f.beforeWrite([&] {
+        const KeptPath kept = keptPath(s, exportFile, PRLIM.W2Filename.capacity, "\"File to be Exported\"");
+        if (!kept) {
+            message(s, kept.refusal, "Select a Filename", Icon::Exclamation);
+            w.select("?PRLIM:W2Filename");
+            return Refuse;
         }
+        PRLIM.W2Filename = kept.kept;
+        return Proceed;
     });
     f.onKey(Key::F2, [&w, &f] {
         if (w.focus() == "?PRLIM:W2Filename")

@@ -347,7 +347,9 @@ void run(Session& s)
     if (get(d, PRLIM::KEYLIMITID) != err::None)
         clear(d);
     const PRLIMITS definition = d;
-    const std::string path = clip(definition.W2Filename.view());
+    // A definition keeps a file inside the company relative to it.
+    const std::string path = clip(definition.W2Filename.view()).empty() ? std::string()
+                                                                          : storedPath(s, definition.W2Filename.view()).string();
     s.ui().setCursor(Cursor::Wait);
     const std::vector<PlanRow> rows = PlanRows(s, definition).gather();
     s.ui().setCursor(Cursor::Arrow);

@@ -5,6 +5,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -50,7 +51,8 @@ private:
     void layout();
     void chooseFont(bool company);
     void lookup();
-    void storeLogo();
+    bool storeLogo();
+    std::string readableLogo(const std::string& typed);
     std::optional<IMAGES> logoRow();
 
     Session& s_;
@@ -92,7 +94,8 @@ void Designer::build()
               "bitmap file, the more time it will take to print each page.",
               "?Note");
     w_.button("?OK", "&OK", [this] {
-        storeLogo();
+        if (!storeLogo())
+            return;
         s_.GLOBALRESPONSE = RequestCompleted;
         w_.close(RequestCompleted);
     });
@@ -101,7 +104,7 @@ void Designer::build()
         return Proceed;
     }, false);
     w_.onAccepted("?PhotoFile", [this] {
-        showLogo(clip(logoFile_));
+        showLogo(readableLogo(clip(logoFile_)));
         layout();
         return Proceed;
     }, false);
@@ -193,62 +196,83 @@ void Designer::lookup()
                                         .filter = "Bitmap Files|*.bmp|All Files|*.*"});
     logoFile_ = chosen && !chosen->empty() ? *chosen : before;
     if (logoFile_ != before) {
-        showLogo(clip(logoFile_));
+        showLogo(readableLogo(clip(logoFile_)));
         layout();
     }
 }
 
+// A typed logo is read only where a clerk's path may lead: the preview of any other shows no logo.
+std::string Designer::readableLogo(const std::string& typed)
+{
+    if (typed.empty())
+        return {};
+    const ClerkPath where = resolveClerkPath(s_, typed);
+    return where ? where.path.string() : std::string();
+}
+
 // The logo row follows the entry: added for a new name, renamed and stored again for a changed one,
-// removed only when the clerk cleared a name the window showed. A failed write stores nothing.
-void Designer::storeLogo()
+// removed only when the clerk cleared a name the window showed. A failed write stores nothing. A new name
+// that leads where no clerk's path may is refused before anything is written, and the window stays open.
+bool Designer::storeLogo()
 {
     const std::string name = clip(logoFile_);
+    std::string file = name;
+    if (!name.empty() && name != shownName_) {
+        const ClerkPath where = resolveClerkPath(s_, name);
+        if (!where) {
+            message(s_, where.refusal, "File Not Allowed", Icon::Exclamation);
+            w_.window().select("?PhotoFile");
+            return false;
+        }
+        file = where.path.string();
+    }
     auto row = logoRow();
     if (!row) {
         if (name.empty())
-            return;
+            return true;
         Alias<IMAGES> img(s_);
         img.Type = "PRLimits";
         img.NUMERICID = long(PRLIM.LimitID);
         img.CAPTION = "";
         img.FILENAME = name;
-        img.FILEDATE = GETFILEDATE(s_, name);
-        img.FILETIME = GETFILETIME(s_, name);
+        img.FILEDATE = GETFILEDATE(s_, file);
+        img.FILETIME = GETFILETIME(s_, file);
         if (img.FILEDATE.isNull())
             img.FILEDATE = s_.clock().today();
         if (img.FILETIME.isNull())
             img.FILETIME = s_.clock().clock();
         if (add(img) != err::None) {
             message(s_, errorText(s_) + " Inserting Images", "", Icon::Exclamation);
-            return;
+            return true;
         }
         s_.buffer<IMAGES>() = img;
         STOREIMAGEFILE(s_);
-        return;
+        return true;
     }
     Alias<IMAGES> img(s_);
     static_cast<IMAGES&>(img) = *row;
     img.RECORDID = row->RECORDID;
     if (get(img, IMG::KEYRECORDID) != err::None)
-        return;
+        return true;
     if (name.empty()) {
         if (shownName_.empty())
-            return;   // nothing was shown, so nothing was cleared
+            return true;   // nothing was shown, so nothing was cleared
         s_.buffer<IMAGES>() = img;
         REMOVEIMAGEFILE(s_);
         if (del(img) != err::None)
             message(s_, errorText(s_) + " Deleting Images", "", Icon::Exclamation);
-        return;
+        return true;
     }
     if (name == shownName_)
-        return;   // the stored picture stays as it is
+        return true;   // the stored picture stays as it is
     img.FILENAME = name;
     if (put(img) != err::None) {
         message(s_, errorText(s_) + " Saving Images", "", Icon::Exclamation);
-        return;
+        return true;
     }
     s_.buffer<IMAGES>() = img;
     STOREIMAGEFILE(s_);
+    return true;
 }
 
 void Designer::run()

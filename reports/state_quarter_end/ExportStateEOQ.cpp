@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Messages.h"
@@ -45,12 +47,7 @@ std::string contactName(Session& s)
     return cutTo(upper(trim(name)), 27);
 }
 
-// The proposed file in the current folder; only the name when the folder would not fit the field.
-std::string proposedFile(Session& s, const char* name)
-{
-    std::string path = (s.currentFolder / name).string();
-    return utf8Length(path) <= Str<100>::capacity ? path : std::string(name);
-}
+constexpr const char* kFileField = "\"Exported File Name\"";
 
 } // namespace wageexport
 
@@ -68,17 +65,24 @@ void ExportStateEOQ(Session& s)
     Str<15> fax = cutTo(clip(company.FAX.view()), 15);
     Str<1> amended;
 
+    // The file whole, as the clerk sees and types it; the definition keeps it as a clerk's stored path is
+    // kept (inside the company relative to it), and never a name its field would cut.
+    std::string file = storedPathShown(s, PRLIM.Filename.view());
+    auto keepFile = [&] {
+        const KeptPath kept = keptPath(s, file, PRLIM.Filename.capacity, kFileField);
+        if (kept)
+            PRLIM.Filename = kept.kept;
+        return kept;
+    };
     const std::string state = upper(clip(PRLIM.StateID.view()));
     if (state == "FL")
         layout = kFloridaLayout;
-    else if (state == "MA") {
-        layout = kMassachusettsLayout;
-        if (clip(PRLIM.Filename.view()).empty())
-            PRLIM.Filename = proposedFile(s, "QTRWAGE.TXT");
-    } else if (state == "OK") {
-        layout = kOklahomaLayout;
-        if (clip(PRLIM.Filename.view()).empty())
-            PRLIM.Filename = proposedFile(s, "OklahomaUI.txt");
+    else if (state == "MA" || state == "OK") {
+        layout = state == "MA" ? kMassachusettsLayout : kOklahomaLayout;
+        if (clip(PRLIM.Filename.view()).empty()) {
+            file = (s.currentFolder / (state == "MA" ? "QTRWAGE.TXT" : "OklahomaUI.txt")).string();
+            keepFile();
+        }
     }
     std::vector<std::string> years;
     const int thisYear = s.clock().today().year();
@@ -98,11 +102,11 @@ void ExportStateEOQ(Session& s)
     w.prompt("State Account Number");
     w.entry("?StateAccountNumber", account);
     w.prompt("Exported File Name");
-    w.entry("?PRLIM:Filename", PRLIM.Filename);
+    w.entry("?PRLIM:Filename", file);
     w.button("?LookupFilename", "...", [&] {
-        if (auto chosen = chooseFile(s, {.title = "Indicate an Export Filename", .fileName = clip(PRLIM.Filename.view()),
+        if (auto chosen = chooseFile(s, {.title = "Indicate an Export Filename", .fileName = clip(file),
                                          .filter = "Text Files|*.txt|All Files|*.*", .save = true}))
-            PRLIM.Filename = *chosen;
+            file = *chosen;
     });
     w.group("Contact Information");
     w.prompt("Name");
@@ -121,8 +125,12 @@ void ExportStateEOQ(Session& s)
                                                  "?ContactPhone", "?ContactExtension", "?ContactEmail", "?ContactFax"};
     WageFileErrorList errors;
     w.button("?ExportNow", "&Export Now", [&] {
-        if (clip(PRLIM.Filename.view()).empty()) {
+        if (clip(file).empty()) {
             w.refuseAt("?PRLIM:Filename", "Please provide a filename.", "Missing Filename");
+            return;
+        }
+        if (const KeptPath kept = keepFile(); !kept) {
+            w.refuseAt("?PRLIM:Filename", kept.refusal, "File Name Too Long");
             return;
         }
         // A definition may hold a month-to-date or fiscal-range period, which no wage file reports.
@@ -132,6 +140,7 @@ void ExportStateEOQ(Session& s)
             return;
         }
         const WageFileRequest request{.definition = PRLIM,
+                                      .file = clip(file),
                                       .stateAccount = std::string(account.view()),
                                       .contactName = std::string(name.view()),
                                       .contactPhone = std::string(phone.view()),
@@ -158,6 +167,8 @@ void ExportStateEOQ(Session& s)
     offerRemembered(s, w.window(), remembered);
     s.GLOBALRESPONSE = w.run();
     rememberEntries(s, w.window(), remembered);
+    if (const KeptPath kept = keepFile(); !kept)
+        message(s, kept.refusal, "File Name Too Long", Icon::Exclamation);
     settings.write(kSection, kAccountKey, clip(account.view()));
 }
 

@@ -194,7 +194,7 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
         return 1;
     WageFileRequest request;
     request.definition = definition;
-    request.definition.Filename = *chosen;
+    request.file = *chosen;   // whole: the definition's field would cut a deep folder's path
     if (refusedWageFile(s, request, "ICESA Wage File"))
         return 1;
 

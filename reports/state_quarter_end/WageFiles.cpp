@@ -18,6 +18,7 @@
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
@@ -63,6 +64,16 @@ void WageFile::add(std::string_view record, const std::vector<UnfoldedField>& un
 
 namespace wagefiles {
 
+// The file a request writes, whole: the one the clerk gave, else the definition's, a relative one inside
+// the company folder.
+std::string targetFile(Session& s, const WageFileRequest& request)
+{
+    if (!clip(request.file).empty())
+        return clip(request.file);
+    const std::string kept = clip(request.definition.Filename.view());
+    return kept.empty() ? kept : storedPath(s, kept).string();
+}
+
 // The work file, removed however the run ends: it holds every employee's SSN and wages.
 struct WorkFile {
     fs::path path = uniqueTempFile("wagefile", ".txt");
@@ -79,7 +90,7 @@ bool clerkGoesOn(Session& s, const WageFileRequest& request, const WageFileError
     message(s, "File Export found " + std::to_string(errors.size()) + " Error(s).", "NOTE...");
     auto& shown = s.slot<EFileErrorListing>();
     shown.errors = errors.entries();
-    shown.generatedFrom = clip(request.definition.Filename.view());
+    shown.generatedFrom = targetFile(s, request);
     shown.recordsTested = static_cast<std::uint32_t>(records);
     // The list's report prints for the definition REPORTFILTER names.
     const std::string filter = s.REPORTFILTER;
@@ -108,7 +119,7 @@ WageFileOutcome WageFile::deliver()
     if (!errors_.empty() && !clerkGoesOn(s_, request_, errors_, records_.size()))
         return WageFileOutcome::Halted;
 
-    const std::string named = clip(request_.definition.Filename.view());
+    const std::string named = targetFile(s_, request_);
     const ClerkPath target = resolveClerkPath(s_, named);
     if (!target) {
         message(s_, target.refusal, "File Not Allowed", Icon::Exclamation);
@@ -144,7 +155,7 @@ bool refusedWageFile(Session& s, const WageFileRequest& request, std::string_vie
     }
     if (companyEinRefused(s, "A wage file", "writing the file"))
         return true;
-    if (const ClerkPath target = resolveClerkPath(s, clip(request.definition.Filename.view())); !target) {
+    if (const ClerkPath target = resolveClerkPath(s, wagefiles::targetFile(s, request)); !target) {
         message(s, target.refusal, "File Not Allowed", Icon::Exclamation);
         return true;
     }

@@ -29,6 +29,8 @@ struct SYSTEMS;
 // at most its field's width.
 struct WageFileRequest {
     PRLIMITS definition{};
+    // The file to write, whole as the clerk gave it; blank: the one the definition keeps.
+    std::string file{};
     std::string stateAccount;       // "State Account Number", 15
     std::string contactName;        // 27, proposed in capitals
     std::string contactPhone;       // 15, separators as typed: a layout strips what it does not want

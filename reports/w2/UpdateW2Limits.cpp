@@ -266,10 +266,9 @@ void UpdateW2Limits(Session& s)
         }
         const std::string f1 = clip(folder), f2 = clip(fileName);
         auto joined = [&](const std::string& kept) { return kept.empty() && f2.empty() ? kept : kept + "^" + f2; };
-        std::string stored = joined(f1);
-        // A company kept deep in the disk: a folder inside it is kept relative to it when whole it would not fit.
-        if (len(stored) > PRLIM.W2Filename.capacity)
-            stored = joined(keptFolder(s.DATAPATH, s.currentFolder, f1));
+        // A folder inside the company is kept relative to it, so a company copied or moved keeps its files
+        // and one kept deep in the disk still fits.
+        const std::string stored = joined(f1.empty() ? f1 : keptFolder(s.DATAPATH, s.currentFolder, f1));
         // Cut short, the stored value would name another folder or file.
         if (len(stored) > PRLIM.W2Filename.capacity) {
             message(s, "The folder and file name of the electronic file are too long to be kept (" +

@@ -4,7 +4,9 @@
 
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/IMAGES.h"
@@ -138,10 +140,17 @@ bool attachFile(Session& s, std::string_view ownerType, long ownerId, const std:
                 std::string_view caption)
 {
     auto& IMG = s.buffer<IMAGES>();
+    // The row names the file whole, as given; a path too long for it inside the company, relative to the
+    // company; one that would still be cut is refused before anything is written.
+    const KeptPath kept = keptPath(s, path, IMG.FILENAME.capacity, "the attachment's file name");
+    if (!kept) {
+        message(s, kept.refusal, "Attachment Not Stored", Icon::Exclamation);
+        return false;
+    }
     clear(On<IMAGES>(s));
     IMG.Type = std::string(ownerType);
     IMG.NUMERICID = ownerId;
-    IMG.FILENAME = path;
+    IMG.FILENAME = utf8Length(path) <= IMG.FILENAME.capacity ? path : kept.kept;
     IMG.CAPTION = std::string(utf8Left(caption, 50));
     IMG.IMAGETYPE = attachmentType(path);
     IMG.FILEDATE = GETFILEDATE(s, path);

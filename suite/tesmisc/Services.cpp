@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include "platform/data/File.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "suite/tesdata/IMAGES.h"
@@ -106,14 +108,29 @@ void LIMITPRINTNOTES(Session& s)
 
 namespace {
 
+// The file a row names as the store may take it in: a clerk's path (inside the company folder, none of its
+// private files) or a file this process wrote in its own temporary folder; empty for any other. Whoever
+// filled the row, a typed name never brings the company's key or a file outside into the store.
+fs::path storableFile(Session& s, std::string_view fileName)
+{
+    const ClerkPath where = resolveClerkPath(s, clip(fileName), {processTempFolder()});
+    return where ? where.path : fs::path();
+}
+
 // Copies the file a written row names into the store under the row's record id; moves it there when it is
-// one of `moved`.
+// one of `moved`. A file no clerk's path may reach is not taken in.
 bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName,
                   const std::set<fs::path>& moved)
 {
     if (recordId == 0 || clip(fileName).empty())
         return false;
-    const fs::path from = toLocalPath(clip(fileName), s.currentFolder);
+    // A file of `moved` is the caller's own, written by it to be taken in; any other is confined.
+    // A row keeps a relative name against the company folder, wherever the session stands now.
+    const fs::path named = storedPath(s, fileName);
+    const bool own = moved.count(named) > 0;
+    const fs::path from = own ? named : storableFile(s, named.string());
+    if (from.empty())
+        return false;
     const fs::path folder = storeFolder(s, recordId);
     std::error_code ec;
     // A row's folder is new as a rule: made for its owner alone at once; one already there (or the store
@@ -124,9 +141,9 @@ bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName,
             return false;
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
-    const fs::path to = folder / from.filename();
+    const fs::path to = folder / named.filename();
     bool stored = false;
-    if (moved.count(from)) {
+    if (own) {
         fs::rename(from, to, ec);
         stored = !ec;
     }

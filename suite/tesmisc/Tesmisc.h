@@ -115,7 +115,9 @@ void LIMITPRINTNOTES(Session& s);
 // (no FILENAME, RANGEID "first:last") takes in the file of every row of its range, answering false when one
 // of them could not be copied.
 // The files of `moved` (local paths of files the caller removes once they are stored) are moved into the
-// store instead of copied; one that cannot be moved (another file system) is copied.
+// store instead of copied; one that cannot be moved (another file system) is copied. Any other file a row
+// names is taken in only where a clerk's path may lead (resolveClerkPath) or from this process's own
+// temporary folder: never the company's private files nor a file outside.
 bool STOREIMAGEFILE(Session& s, const std::set<std::filesystem::path>& moved = {});
 bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buffer's row
 // Writes the stored copy of the IMAGES buffer's row out to a new temporary file of its own (owner-only,

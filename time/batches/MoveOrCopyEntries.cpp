@@ -312,7 +312,7 @@ private:
         if (stored) {
             const auto original = IMG.FILENAME;
             IMG.FILENAME = named.string();
-            stored = STOREIMAGEFILE(s_);
+            stored = STOREIMAGEFILE(s_, {named});   // this run's own copy, moved in
             IMG.FILENAME = original;
         }
         fs::remove_all(folder, ec);

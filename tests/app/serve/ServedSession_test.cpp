@@ -16,6 +16,7 @@
 #include "platform/session/Session.h"
 #include "tests/app/serve/PublishedState.h"
 #include "core/library/Library.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Kits.h"
@@ -218,6 +219,28 @@ TEST_F(ServedFiles, TrainingVideosAndTheCheckCatalogueOpenInANewTab)
     serveSession(other, ui, files, own);
     PLAYTRAINING(other, "SUUnion");
     EXPECT_EQ(ui.state().link->url, "https://videos.example/SUUnion");
+}
+
+// The server user's documents folder is no clerk's: a report's PDF or an export that names no folder goes to
+// the company's, with or without a company open.
+TEST_F(ServedFiles, ReportsThatNameNoFolderGoToTheCompanysFolder)
+{
+    const fs::path documents = freshFolder("documents");
+    const char* before = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string kept = before ? before : "";
+    ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    Session desktop;
+    desktop.DATAPATH = company.string();
+    EXPECT_EQ(report::pdfFolder(desktop), documents.string()) << "the desktop's own documents";
+    for (const std::string& datapath : {company.string(), std::string()}) {
+        Session s;
+        s.currentFolder = company;
+        s.DATAPATH = datapath;
+        serveSession(s, ui, files, own);
+        EXPECT_EQ(report::pdfFolder(s), company.string()) << datapath;
+    }
+    before ? ::setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1) : ::unsetenv("XDG_DOCUMENTS_DIR");
+    fs::remove_all(documents);
 }
 
 TEST_F(ServedFiles, SendToWritesInTheCompanyFolderOffersTheFileAndShowsNoServerPath)

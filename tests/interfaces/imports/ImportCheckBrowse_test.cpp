@@ -229,9 +229,10 @@ TEST_F(ImportChecks, AMissingFileIsReplacedOnTheDeviceAndANameTooLongIsRefused)
         const char* refusal;   // blank: kept
     } cases[] = {
         {"handcheck header file kept", true, false, checks, ""},
-        {"handcheck detail file too long", true, true, (c.folder() / std::string(100, 'd')).string(), "100"},
+        // Kept relative to the company: a name is too long only when that is.
+        {"handcheck detail file too long", true, true, (c.folder() / std::string(101, 'd')).string(), "100"},
         {"timesheet file kept", false, false, clock, ""},
-        {"timesheet file too long", false, false, (c.folder() / std::string(60, 't')).string(), "60"},
+        {"timesheet file too long", false, false, (c.folder() / std::string(61, 't')).string(), "60"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -265,7 +266,7 @@ TEST_F(ImportChecks, AMissingFileIsReplacedOnTheDeviceAndANameTooLongIsRefused)
         d.LimitID = id;
         ASSERT_EQ(get(d, PRLIM::KEYLIMITID), 0);
         const std::string kept = clip(k.detail ? d.Filename.view() : d.W2Filename.view());
-        EXPECT_EQ(kept, *k.refusal ? gone : k.chosen);
+        EXPECT_EQ(kept, *k.refusal ? gone : std::filesystem::path(k.chosen).filename().string());
     }
 }
 

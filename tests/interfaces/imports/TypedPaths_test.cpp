@@ -13,6 +13,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "suite/posting/Posting.h"
@@ -75,12 +76,34 @@ struct TypedPaths : ImportFixture {
     {
         const ClerkPath p = resolveClerkPath(s, typed, setup);
         EXPECT_FALSE(p) << typed << " leads to " << p.path;
+        // The clerk is told the file as she knows it, never the server's folders.
+        EXPECT_EQ(p.refusal.find(c.folder().string()), std::string::npos) << p.refusal;
         return p.refusal;
+    }
+    // What the attachment store holds, by file and size.
+    std::vector<std::string> storedFiles()
+    {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(c.folder() / "Attachments", ec))
+            if (e.is_regular_file())
+                out.push_back(e.path().string() + ": " + std::to_string(e.file_size()));
+        return out;
+    }
+    // A saved employee-list definition for the ID card designer, in the PRLIMITS buffer.
+    PRLIMITS& cardDefinition()
+    {
+        PRLIMITS d{};
+        d.Report = "Employee List";
+        d.ReportTitle = unique("Cards");
+        d.LABELFORMAT = "8371";
+        d.REPORTBASEDON = "C";
+        return s.buffer<PRLIMITS>() = c.add(d);
     }
 };
 
-// A file, a folder, or a folder that the company's set-up itself names (only its private files are closed).
-enum class Kind { File, Folder, SetupFolder };
+// A file or a folder.
+enum class Kind { File, Folder };
 
 struct Entry {
     const char* window;
@@ -96,7 +119,6 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
         "key-link.csv", "../tespr-out-" + std::to_string(::getpid()) + "/in/time.csv", out + "/in/time.csv",
         "out-file.csv", "out-folder/time.csv"};
     const std::vector<std::string> folders = {"keys", (c.folder() / "keys").string(), "..", out, "out-folder"};
-    const std::vector<std::string> setupFolders = {"keys", (c.folder() / "keys").string()};
 
     const std::vector<Entry> entries = {
         {"timesheet import device file", Kind::File,
@@ -209,7 +231,41 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
                  .press("?PROCEED").press("?CLOSE");
              callProcedure(t.s, "EXPORTPAYCHEX@F");
          }},
-        {"tax-forms data folder", Kind::SetupFolder,
+        {"ID card logo file", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             const PRLIMITS d = t.cardDefinition();
+             const auto stored = t.storedFiles();
+             ui.expectMessage("File Not Allowed", t.refusal(typed));
+             ui.on("DesignIDCards").type("?PhotoFile", typed).press("?OK").expectFocus("?PhotoFile").close();
+             callProcedure(t.s, "DESIGNIDCARDS");
+             Alias<IMAGES> logo(t.s);
+             logo.Type = "PRLimits";
+             logo.NUMERICID = long(d.LimitID);
+             EXPECT_NE(get(logo, IMG::KEYTYPENUMERICID), err::None) << "no logo row for a refused file";
+             EXPECT_EQ(t.storedFiles(), stored);
+         }},
+        {"stored-file service", Kind::File,
+         [](TypedPaths& t, ScriptUi&, const std::string& typed) {
+             // Whoever fills the row, the service takes in no file a clerk's path may not reach.
+             const auto stored = t.storedFiles();
+             auto& IMG = t.s.buffer<IMAGES>();
+             IMG = IMAGES{};
+             IMG.RECORDID = 900 + ULong(++t.made);
+             IMG.FILENAME = typed;
+             EXPECT_FALSE(STOREIMAGEFILE(t.s));
+             EXPECT_EQ(t.storedFiles(), stored);
+         }},
+        {"tax-forms setup data folder", Kind::Folder,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             const fs::path settings = taxFormsSettingsFile(t.s);
+             const std::string before = fs::exists(settings) ? text(settings) : std::string();
+             ui.expectMessage("Aatrix Program Interface", t.refusal(typed));
+             ui.on("SetupAatrix").type("?AatrixDataPath", typed).press("?OK").expectFocus("?AatrixDataPath")
+                 .press("?Cancel");
+             callProcedure(t.s, "SETUPAATRIX@F");
+             EXPECT_EQ(fs::exists(settings) ? text(settings) : std::string(), before);
+         }},
+        {"tax-forms data folder", Kind::Folder,
          [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
              ASSERT_TRUE(writeTaxFormsFolders(t.s, {typed, typed}));
              ui.expectMessage("Aatrix Write Error",
@@ -221,7 +277,7 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
     };
 
     for (const Entry& e : entries) {
-        const auto& cases = e.kind == Kind::File ? files : e.kind == Kind::Folder ? folders : setupFolders;
+        const auto& cases = e.kind == Kind::File ? files : folders;
         for (const std::string& typed : cases) {
             SCOPED_TRACE(std::string(e.window) + ": " + typed);
             const auto before = outsideFiles();

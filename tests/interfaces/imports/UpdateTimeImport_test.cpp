@@ -99,7 +99,7 @@ TEST_F(DeviceForm, ADefaultDeviceIsSavedWithItsNewFile)
     d.Report = kTimesheetDevice;
     d.ReportTitle = kHoralinkDevice;
     ASSERT_EQ(get(d, PRLIM::KEYREPORT), 0);
-    EXPECT_EQ(clip(d.W2Filename.view()), file);
+    EXPECT_EQ(clip(d.W2Filename.view()), "clock.csv");   // inside the company: kept relative to it
     EXPECT_EQ(clip(deviceFieldList(d)), "E00D00v00y00G00100200300400500");
     d.ReportTitle = kSuiteDevice;
     ASSERT_EQ(get(d, PRLIM::KEYREPORT), 0);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
@@ -295,6 +296,43 @@ TEST_F(AatrixExportTest, FormsProgramStartsOnlyAsAPlainFileOfItsOwnFolder)
     EXPECT_EQ(c.shell().runs[0].program, exe.string());
     EXPECT_TRUE(c.shell().runs[0].args.empty());
     EXPECT_TRUE(c.shell().runs[0].wait);
+}
+
+// A data folder outside the company is taken only when the server's operator named it in the suite settings
+// file: one the clerk typed in the setup window is refused there, and the run writes nothing to it.
+TEST_F(AatrixExportTest, AnOutsideDataFolderOnlyWhereTheServersOperatorNamedIt)
+{
+    const fs::path top = fs::temp_directory_path() / ("tespr-forms-" + std::to_string(::getpid()));
+    const fs::path outside = top / "forms data";
+    fs::create_directories(outside);
+    struct Removed {
+        fs::path p;
+        ~Removed() { fs::remove_all(p); }
+    } removed{top};
+    const std::string refusal = "The file ../" + top.filename().string() + "/forms data is outside the company "
+                                "folder and the folders its setup names.";
+
+    ui.expectMessage("Aatrix Program Interface", refusal);
+    ui.on("SetupAatrix").type("?AatrixDataPath", outside.string()).press("?OK").press("?Cancel");
+    SetupAatrix(s);
+    EXPECT_EQ(readTaxFormsFolders(s).data, data.string());
+
+    writeTaxFormsFolders(s, {program.string(), outside.string()});
+    ui.expectMessage("Aatrix Write Error", refusal + "|Nothing was handed to the forms program.");
+    run(definition("One Year", ""));
+    EXPECT_TRUE(fs::is_empty(outside));
+
+    // Named by the operator (a folder above it, among others): the setup keeps it and the run writes there.
+    IniFile(taxFormsSettingsFile(s)).write("Norvane Tessaro", "AatrixServerFolders", "/nowhere; " + top.string());
+    ui.on("SetupAatrix").type("?AatrixDataPath", outside.string()).press("?OK");
+    SetupAatrix(s);
+    EXPECT_EQ(readTaxFormsFolders(s).data, outside.string());
+    ui.expectMessage("Aatrix Form is Unavailable",
+                     "Aatrix Software must be installed correctly to view this form.|Notepad will display the "
+                     "data in the proper Aatrix format.");
+    run(definition("One Year", ""));
+    EXPECT_TRUE(fs::exists(outside / "AtrxData.auf"));
+    ui.done();
 }
 
 TEST_F(AatrixExportTest, HistoryWritesFourLinesAndAnEmptyRangeFindsNoData)

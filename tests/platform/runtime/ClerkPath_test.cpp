@@ -116,3 +116,34 @@ TEST(ClerkPath, AFolderInsideTheCompanyIsKeptRelativeToItAndShownWhole)
     EXPECT_EQ(keptFolderShown(f.company, "/srv/w2"), "/srv/w2");
     EXPECT_EQ(keptFolderShown(f.company, "C:\\Payroll"), "C:\\Payroll");
 }
+
+// A file for a stored field: kept as keptFolder keeps it when that fits the field, else refused naming the
+// field; a stored relative path is taken against the company folder, wherever the session stands.
+TEST(ClerkPath, AStoredPathIsKeptWholeOrRefusedAndReadAgainstTheCompany)
+{
+    Folders f;
+    const fs::path co = fs::canonical(f.company);
+    const std::string deep = (co / "Exports" / std::string(20, 'n')).string() + ".csv";
+    struct Case { std::string typed, kept; std::size_t width; bool fits; } cases[] = {
+        {(co / "Exports" / "time.csv").string(), "Exports/time.csv", 16, true},
+        {"Exports\\time.csv", "Exports/time.csv", 16, true},
+        {deep, "Exports/" + std::string(20, 'n') + ".csv", 32, true},
+        {deep, "", 31, false},                                             // one short of its kept form
+        {"/srv/time.csv", "/srv/time.csv", 13, true},                      // outside: as typed, for the run to refuse
+        {"/srv/time.csv", "", 12, false},
+        {"  ", "", 1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed + " in " + std::to_string(k.width));
+        const KeptPath kept = keptPath(f.company, f.company, k.typed, k.width, "\"Import File\"");
+        EXPECT_EQ(bool(kept), k.fits) << kept.refusal;
+        if (k.fits)
+            EXPECT_EQ(kept.kept, k.kept);
+        else
+            EXPECT_NE(kept.refusal.find("\"Import File\" keeps " + std::to_string(k.width) + " at most"),
+                      std::string::npos) << kept.refusal;
+    }
+    EXPECT_EQ(storedPath(f.company, "Exports/time.csv"), f.company / "Exports" / "time.csv");
+    EXPECT_EQ(storedPath(f.company, "/srv/time.csv"), fs::path("/srv/time.csv"));
+    EXPECT_EQ(storedPath(f.company, ""), fs::path());
+}

@@ -286,7 +286,8 @@ TEST_F(ExportWindow, TheLookupAsksForTheFileToWrite)
         .press("?Close");
     ui.answerFile((c.folder() / "fl.txt").string());
     run();
-    EXPECT_EQ(s.buffer<PRLIMITS>().Filename.str(), (c.folder() / "fl.txt").string());
+    // Inside the company the definition keeps it relative to the company.
+    EXPECT_EQ(s.buffer<PRLIMITS>().Filename.str(), "fl.txt");
 }
 
 // Every layout's writer refuses, before it builds anything, a clerk who may not see pay amounts (as the

@@ -202,6 +202,28 @@ TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
     }
 }
 
+// The clerk's file deep inside the company is written under its whole name, however long its path: a path
+// held in the definition's 100 characters was cut to the folder and the year.
+TEST_F(IcesaCompany, AFileDeepInTheCompanyIsWrittenUnderItsWholeName)
+{
+    fs::path folder = company.folder();
+    for (int i = 0; i < 4; ++i)
+        folder /= std::string(48, char('a' + i));
+    fs::create_directories(folder);
+    target = folder / "2025 WAGES QTR 1.ICE";
+    ASSERT_GT(target.string().size(), 200u);
+    ui.answerFile(target.string());
+    ui.expectMessage("Export File Created", "The program has created a file called 2025 WAGES QTR 1.ICE|located "
+                                            "in the " + folder.string() + " folder.");
+    EXPECT_EQ(IcesaWageFile(s, definition("CA", 1), false), 0);
+    ui.done();
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"2025 WAGES QTR 1.ICE"});
+    EXPECT_EQ(readBack(target, ic::icesaLayout()).records.size(), 7u);
+}
+
 // A later quarter's taxable wages are what the year's base leaves after the quarters before; an employee
 // with no gross in the quarter, whatever he was paid earlier in the year, has no wage record in it.
 TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
