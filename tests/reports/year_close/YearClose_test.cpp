@@ -19,7 +19,10 @@
 #include "reports/federal_returns/Form940Figures.h"
 #include "reports/federal_returns/Form941.h"
 #include "reports/railroad/CT1Figures.h"
+#include "reports/state_quarter_end/IcesaWageFile.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "tests/reports/state_quarter_end/IcesaLayout.h"
 #include "tests/reports/w2/Efw2Reader.h"
 #include "tests/reports/w2/W2RunFixture.h"
 #include "tests/support/CloseYearCompany.h"
@@ -85,6 +88,12 @@ struct YearClose : ::testing::Test {
     {
         readyForTheFile(w);
         w.s.currentFolder = w.c.folder();
+        // The clerk who files the state's wages sees the pay on them.
+        Alias<USERFILE> u(w.s);
+        u.USERID = "ABC";
+        EXPECT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.ViewPayAmounts = 1;
+        EXPECT_EQ(put(u), err::None);
         id = w.definition([](PRLIMITS& d) {
             d.LOCALTAX = 1;
             d.REPORTBASEDON = "A";
@@ -263,6 +272,54 @@ TEST_F(YearClose, Form940IsTheYearsFutaWagesAndDeposits)
     // Line 4 holds the cafeteria plan, exempt from FUTA, once: line 6 is what lines 4 and 5 say.
     agree("940 line 6", f.TotalExempt, "940 lines 4 and 5", f.ExemptPayments.value() + f.PaymentsOver7000.value());
     agree("940 line 7", f.TotalTaxable, "940 line 3 less line 6", f.TotalPayments.value() - f.TotalExempt.value());
+}
+
+// Each state's year on the W-2s is what the checks' lines worked in it carry, and each of its four
+// quarters' ICESA file holds the unemployment wages of the lines charged to it.
+TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
+{
+    std::map<std::string, Decimal> wages, tax;
+    for (const w2::W2StateTotal& t : w.data().W2StateTotals) {
+        wages[clip(t.QSTATE.view())] += t.QBOX16;
+        tax[clip(t.QSTATE.view())] += t.QBOX17;
+    }
+    const auto lines = [&](const std::string& column, const std::string& stateColumn, const std::string& state,
+                           const std::string& when) {
+        return cents(db.numbers("SELECT COALESCE(SUM(d." + column + "), 0) FROM PRDETAIL d JOIN PRTRANS t ON "
+                                "t.TransID = d.TransID WHERE UPPER(d." + stateColumn + ") = '" + state + "' AND " +
+                                when)[0][0]);
+    };
+    for (const std::string state : {co::firstState, co::secondState}) {
+        agree("the W-2s' box 16 of " + state, wages[state], "the lines' state wages in " + state,
+              lines("StateWages", "State", state, checksOf(co::year)));
+        agree("the W-2s' box 17 of " + state, tax[state], "the lines' state tax in " + state,
+              lines("StateWith", "State", state, checksOf(co::year)));
+        for (int q = 1; q <= 4; ++q) {
+            const fs::path file = w.c.folder() / (state + std::to_string(q) + ".ice");
+            PRLIMITS d;
+            d.Report = "Quarter End";
+            d.STATEFEDERAL = "S";
+            d.REPORTTYPE = "3";
+            d.PRIORYEAR = 1;
+            d.StateID = state;
+            d.W2YEAR = co::year;
+            d.QUARTER = static_cast<Byte>(q);
+            w.ui.answerFile(file.string());
+            w.ui.expectMessage("Export File Created", "The program has created a file called " + file.filename().string() +
+                                                          "|located in the " + file.parent_path().string() + " folder.");
+            EXPECT_EQ(IcesaWageFile(w.s, d, false), 0) << state << " quarter " << q;
+            w.ui.done();
+            const auto icesa = testing::icesa::read(testing::fileBytes(file), testing::icesa::icesaLayout());
+            for (const auto& fault : icesa.faults)
+                ADD_FAILURE() << state << " quarter " << q << ": " << fault;
+            Decimal unemployment;
+            for (const auto& s : testing::fixed::ofCode(icesa, "S"))
+                unemployment += cents(testing::fixed::number(s["State Quarterly Unemployment Insurance Taxable Wages"]));
+            agree("ICESA of " + state + " quarter " + std::to_string(q) + " S unemployment wages", unemployment,
+                  "the quarter's lines' unemployment wages charged to " + state,
+                  lines("SUTAWages", "UnempState", state, quarterChecks(q)));
+        }
+    }
 }
 
 // The railroad variant's 2027: CT-1 against its Form 945-A, the liabilities of the paid checks by day.
