@@ -18,6 +18,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "reports/federal_returns/Form940Figures.h"
 #include "reports/federal_returns/Form941.h"
+#include "reports/federal_returns/TaxLiabilities.h"
 #include "reports/railroad/CT1Figures.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -81,6 +82,17 @@ struct CheckSums {
 };
 
 std::string ofEmployee(UShort e, const std::string& checks) { return "t.EmployeeID = " + std::to_string(e) + " AND " + checks; }
+
+// The clerk at a return's print: a "Totals Do Not Match" is answered Proceed (the difference put into line
+// 7) and kept, so that the test says what the form asked.
+struct PrintingClerk : ScriptUi {
+    std::vector<std::string> asked;
+    int message(const MessageBox& box) override
+    {
+        asked.push_back(box.caption + ": " + box.text);
+        return 2;
+    }
+};
 
 // The W-2 run of 2025 on the close-year company, then its electronic file, by a clerk who sees executives.
 struct YearClose : ::testing::Test {
@@ -188,6 +200,18 @@ TEST_F(YearClose, TheFourQuartersAreTheYearsW3AndEachIsItsChecks)
         EXPECT_TRUE((gap < Decimal(0) ? -gap : gap) <= cents(paid))
             << line << "12 " << money(f.Mod941_12.value()) << " against its Schedule B total "
             << money(f.ModABCTotal.value());
+        // The semiweekly depositor's return prints: Schedule B is line 12 but for the checks' rounding.
+        PrintingClerk clerk;
+        w.s.setUi(clerk);
+        f.DepositSchedule = 'S';
+        const FederalReturnFigures computed = f;
+        EXPECT_TRUE(liabilitiesForPrint(w.s, f)) << line << "12: the return does not print";
+        w.s.setUi(w.ui);
+        // What the clerk's Proceed moved into line 7 is rounding, no more.
+        const Decimal moved = f.Mod941_7.value() - computed.Mod941_7.value();
+        for (const std::string& text : clerk.asked)
+            EXPECT_TRUE((moved < Decimal(0) ? -moved : moved) <= cents(paid)) << line << "12 at print: " << text;
+        f = computed;
         wages += f.Mod941_2.value();
         tax += f.Mod941_3.value();
         ssWages += f.Mod941_5a1.value();
@@ -269,6 +293,8 @@ TEST_F(YearClose, Form940IsTheYearsFutaWagesAndDeposits)
     agree("940 line 14", f.BalanceDue, "a year fully deposited", Decimal(0));
     agree("940 line 15", f.Overpayment, "a year fully deposited", Decimal(0));
     agree("940 line 17", f.TotalLiability, "940 line 12", f.TotalFUTATax);
+    const auto warning = form940LiabilityWarning(f);
+    EXPECT_FALSE(warning) << "940 at print: Totals Do Not Match: " << warning.value_or("");
     // Line 4 holds the cafeteria plan, exempt from FUTA, once: line 6 is what lines 4 and 5 say.
     agree("940 line 6", f.TotalExempt, "940 lines 4 and 5", f.ExemptPayments.value() + f.PaymentsOver7000.value());
     agree("940 line 7", f.TotalTaxable, "940 line 3 less line 6", f.TotalPayments.value() - f.TotalExempt.value());
