@@ -14,8 +14,11 @@
 // - four employees hired through the employee form, all bi-weekly: the union carpenter in California
 //   (hourly, on the demo's union, a 90.00 per diem each pay day, 150.00 of 401(k) and 100.00 of cafeteria
 //   plan), the executive in California (salaried 520,000.00, 20,000.00 a period, 500.00 of 401(k) and
-//   200.00 of cafeteria plan: above the Social Security base on her ninth pay day, above 200,000.00 on her
-//   tenth), the Oregon hourly employee whose Monday and Tuesday of one period were worked in California, and
+//   200.00 of cafeteria plan, so 19,800.00 of Social Security and Medicare wages a period: above the Social
+//   Security base on her ninth pay day, above the additional Medicare threshold of 200,000.00 on her
+//   eleventh, 23 May, the check later voided), the Oregon hourly employee (30.00 an hour) whose Monday and
+//   Tuesday of the tenth pay day, 9 May, were worked in California (those lines' state California, their
+//   unemployment state Oregon), and
 //   the leaver (California, hourly) paid on the first twelve pay days, terminated in the employee form (his
 //   termination date, the twelfth pay day), paid a last handwritten check (9001, 400.00 for 16 hours) in the
 //   batch of the thirteenth, and made inactive after it;

@@ -13,7 +13,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "tests/support/CompanyMaking.h"

@@ -21,7 +21,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTRANS.h"

@@ -15,7 +15,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
