@@ -21,6 +21,7 @@
 #include "reports/federal_returns/TaxLiabilities.h"
 #include "reports/railroad/CT1Figures.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
+#include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/reports/state_quarter_end/IcesaLayout.h"
@@ -300,8 +301,9 @@ TEST_F(YearClose, Form940IsTheYearsFutaWagesAndDeposits)
     agree("940 line 7", f.TotalTaxable, "940 line 3 less line 6", f.TotalPayments.value() - f.TotalExempt.value());
 }
 
-// Each state's year on the W-2s is what the checks' lines worked in it carry, and each of its four
-// quarters' ICESA file holds the unemployment wages of the lines charged to it.
+// Each state's year on the W-2s is what the checks' lines worked in it carry; each of its four quarters'
+// state report holds the tax of those lines and the unemployment wages of the lines charged to it, and
+// its ICESA file those wages too; the four quarters' tax is the W-2s' box 17.
 TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
 {
     std::map<std::string, Decimal> wages, tax;
@@ -320,6 +322,7 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
               lines("StateWages", "State", state, checksOf(co::year)));
         agree("the W-2s' box 17 of " + state, tax[state], "the lines' state tax in " + state,
               lines("StateWith", "State", state, checksOf(co::year)));
+        Decimal quartersTax;
         for (int q = 1; q <= 4; ++q) {
             const fs::path file = w.c.folder() / (state + std::to_string(q) + ".ice");
             PRLIMITS d;
@@ -344,7 +347,32 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
             agree("ICESA of " + state + " quarter " + std::to_string(q) + " S unemployment wages", unemployment,
                   "the quarter's lines' unemployment wages charged to " + state,
                   lines("SUTAWages", "UnempState", state, quarterChecks(q)));
+
+            // The state quarter-end report's figures of the quarter, as its gathering makes them for print.
+            d.REPORTTYPE = "1";
+            d.PRINTINACTIVE = 1;   // the leaver, inactive since, was paid in the year
+            d.PRINTORDER = "N";
+            d.ORIENTATION = "P";
+            const auto period = statequarter::statePeriod(w.s, d);
+            ASSERT_TRUE(period.period) << period.problem;
+            statequarter::StateGathering report(w.s, d, *period.period);
+            ASSERT_TRUE(report.gather());
+            Decimal withheld, unemploymentWages;
+            for (const statequarter::StateFigures& row : report.rows())
+                if (row.STATEID == state) {
+                    withheld += row.QTDSTATEWITHHOLDING;
+                    unemploymentWages += row.QTDUNEMPWAGES;
+                }
+            const std::string quarter = state + " quarter-end report of quarter " + std::to_string(q);
+            agree(quarter + " state tax", withheld, "the quarter's lines' state tax in " + state,
+                  lines("StateWith", "State", state, quarterChecks(q)));
+            agree(quarter + " unemployment wages", unemploymentWages,
+                  "the quarter's lines' unemployment wages charged to " + state,
+                  lines("SUTAWages", "UnempState", state, quarterChecks(q)));
+            quartersTax += withheld;
         }
+        agree("the four " + state + " quarter-end reports' state tax", quartersTax, "the W-2s' box 17 of " + state,
+              tax[state]);
     }
 }
 
