@@ -147,6 +147,7 @@ TEST_F(YearClose, EveryW2BoxIsWhatTheYearsChecksAddUpTo)
         agree(who + "4", f.W2BOX4, "the checks' Social Security", cents(checks.sum("t.SSWithheld", mine)));
         agree(who + "5", f.W2BOX5, "the checks' Medicare wages", cents(checks.sum("t.MCWages", mine)));
         agree(who + "6", f.W2BOX6, "the checks' Medicare", cents(checks.sum("t.MCWithheld", mine)));
+        agree(who + "7", f.W2BOX7, "the checks' Social Security tips", cents(checks.sum("t.SSTIPS", mine)));
         // Box 12 D: the year's 401(k) deferrals.
         Decimal planD;
         for (const w2::W2Entry* g : forms)
@@ -166,7 +167,7 @@ TEST_F(YearClose, EveryW2BoxIsWhatTheYearsChecksAddUpTo)
         agree(who + "17 (all lines)", tax, "the checks' state tax", cents(checks.sum("t.State", mine)));
     }
     // The W-3 is the W-2s.
-    for (int box = 1; box <= 6; ++box) {
+    for (int box = 1; box <= 7; ++box) {
         Decimal sum;
         for (UShort e : co::employees)
             sum += formsOf(e).front()->box(box);
@@ -262,6 +263,8 @@ TEST_F(YearClose, TheElectronicFileIsTheW3AndItsStateRecordsTheW2StateLines)
     for (const auto& t : totals)
         agree(std::string("EFW2 RT ") + t.field, cents(rt[0].number(t.field)), t.box, t.w3);
     EXPECT_EQ(rt[0].number("Number of Records"), static_cast<long long>(efw2.of("RW").size()));
+    for (const ef::Record& ru : efw2.of("RU"))
+        agree("EFW2 RU Allocated Tips", cents(ru.number("Allocated Tips")), "W-3 box 8", data.W3BOX8);
 
     // Each state's RS records are the W-2s' lines of that state.
     std::map<std::string, Decimal> rsWages, rsTax, w2Wages, w2Tax;
