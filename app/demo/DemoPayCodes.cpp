@@ -1,4 +1,5 @@
-// The demo's pay codes: a compensation and a liability code typed into their lists, two deductions and an
+// The demo's pay codes: a compensation and a liability code typed into their lists, two deductions (the
+// 401(k) plan's deferrals exempt from federal and state income tax, as its box-12 code D says) and an
 // employer accrual through the deduction form, and a certified craft through its form.
 #include <ostream>
 
@@ -24,6 +25,7 @@ struct DemoDeduction {
     const char* type;
     const char* w2;            // employee list entry ("" = leave it)
     bool match;
+    bool pretax = false;       // exempt from federal and state income tax, as a 401(k)'s deferrals are
 };
 
 } // namespace
@@ -52,7 +54,7 @@ int demoPayCodes(Session& s, std::ostream& out, std::ostream& err)
 
     const DemoDeduction deductions[] = {
         {1, "Standard Deduction", "Union Dues", "DUES", "Percent of Gross", "", false},
-        {2, "Standard Deduction", "401(k) Plan", "401K", "Flat Amount", "D  401(k)", true},
+        {2, "Standard Deduction", "401(k) Plan", "401K", "Flat Amount", "D  401(k)", true, true},
         {50, "Employer Accrual", "Pension Accrual", "PENS", "", "", false},
     };
     for (auto& d : deductions) {
@@ -74,11 +76,13 @@ int demoPayCodes(Session& s, std::ostream& out, std::ostream& err)
             form.choose("?PRD:TYPE", d.type);
             if (*d.w2)
                 form.choose("?EmployeeW2", d.w2);
+            if (d.pretax)
+                form.type("?PRD:EXEMPTFEDTAX", "1").type("?PRD:EXEMPTSTATETAX", "1");
         }
         form.press("&OK");
         if (!clerk.run(UpdatePRDed, InsertRecord, RequestCompleted, what.c_str(), err))
             return 1;
-        out << what << ": added\n";
+        out << what << ": added" << (d.pretax ? ", exempt from federal and state income tax" : "") << "\n";
     }
 
     if (exists(s, PRC::KEYCERTIFIEDID, "CARP")) {

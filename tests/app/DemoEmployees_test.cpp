@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
+#include "core/library/Library.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PREMP.h"
@@ -15,6 +16,7 @@ namespace {
 
 TEST(DemoEmployees, AddsFourEmployeesThroughTheFormAndARaiseWritesAnAutoNote)
 {
+    registerExports();   // the state list opens its form by name
     TestCompany c;
     Session& s = c.session();
     s.USERID = "DEM";

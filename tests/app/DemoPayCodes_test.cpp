@@ -25,7 +25,7 @@ TEST(DemoPayCodes, MakesTheCodesThroughTheWindowsOnceAndKeepsThemOnASecondRun)
     EXPECT_EQ(out.str(), "workers' compensation code 5403: added\n"
                          "liability code L100: added\n"
                          "deduction 1: added\n"
-                         "deduction 2: added\n"
+                         "deduction 2: added, exempt from federal and state income tax\n"
                          "employer accrual 50: added\n"
                          "certified craft CARP: added\n");
 
@@ -35,6 +35,10 @@ TEST(DemoPayCodes, MakesTheCodesThroughTheWindowsOnceAndKeepsThemOnASecondRun)
     EXPECT_EQ(d.DESCRIPTION, "401(k) Plan");
     EXPECT_EQ(d.BOX12CODE, "D");
     EXPECT_EQ(d.EMPLOYERMATCH, 1);
+    EXPECT_EQ(d.EXEMPTFEDTAX, 1);
+    EXPECT_EQ(d.EXEMPTSTATETAX, 1);
+    EXPECT_EQ(d.EXEMPTSS, 0);   // deferrals still carry Social Security and Medicare
+    EXPECT_EQ(d.EXEMPTFEDUNEMP, 0);
     d.DEDNUMBER = 50;
     ASSERT_EQ(get(d, PRD::KEYDEDNUMBER), err::None);
     EXPECT_EQ(d.ACCRUAL, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
@@ -11,15 +12,23 @@
 namespace tespr {
 namespace {
 
-TEST(DemoStateTaxTable, MakesTheCaliforniaTableOnceWithItsBrackets)
+TEST(DemoStateTaxTable, MakesTheCaliforniaTableOnceWithItsBracketsAndWithholdsByIt)
 {
+    registerExports();   // the state list opens its form by name
     TestCompany c;
     c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
     std::ostringstream out, err;
     ASSERT_EQ(demoStateTaxTable(c.session(), out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "state tax table: CA Single added with 4 brackets\n");
+    EXPECT_EQ(out.str(), "state tax table: CA Single added with 4 brackets\nstate CA: withholding by its tax tables\n");
+    out.str("");
     ASSERT_EQ(demoStateTaxTable(c.session(), out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("state tax table: CA Single kept\n"), std::string::npos);
+    EXPECT_EQ(out.str(), "state tax table: CA Single kept\nstate CA: kept withholding\n");
+
+    Alias<PRSTATE> state(c.session());
+    state.StateID = "CA";
+    ASSERT_EQ(get(state, PRS::KEYSTATEID), err::None);
+    EXPECT_EQ(state.Tax, 1);
+    EXPECT_EQ(state.StateName, "California");
 
     ASSERT_EQ(c.count<PRTAXTBL>(), 1);
     Alias<PRTAXTBL> t(c.session());

@@ -3,7 +3,8 @@
 # to its own mail server, each line naming where the thing is; and the demo run again on what it made.
 # Then the quarter and the year it closed: each output on a line of its own naming its file, every PDF a
 # valid PDF (qpdf --check) of the form it should be, the ICESA wage file of the company, and the electronic
-# W-2 file read back by the reader written from the SSA's publication (READ_EFW2).
+# W-2 file read back by the reader written from the SSA's publication (READ_EFW2); the carpenter's W-2 box 1
+# and the 941's line 2 against SQL over the posted checks.
 # Usage: demo_ending_test.sh TESPR FOLDER READ_EFW2
 set -eu
 tespr=$1 folder=$2 read_efw2=$3
@@ -54,7 +55,6 @@ head -n 1 "$icesa" | grep -q "^A[0-9]\{4\}931234567" || fail "the ICESA file $ic
 efw2=$(files_of "electronic W-2 file of ")
 "$read_efw2" "$efw2" >"$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file $efw2 does not keep the publication"; }
 grep -q "^RW 545211101 0*[1-9][0-9]* 0*[1-9]" "$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file has no wages for the carpenter"; }
-rm -f "$folder.efw2"
 
 # Run again, the demo keeps what the first run made and ends well: on a copy, since the browser tests
 # take this folder as the first run left it.
@@ -65,3 +65,25 @@ cp -a "$folder" "$again"
 grep -qxF "the carpenter's voucher: kept, e-mailed by an earlier run" "$again.out" || fail "the voucher was not kept"
 grep -q "^W-2s of [0-9]*: kept$" "$again.out" || fail "the W-2 definition was not kept"
 rm -rf "$again" "$again.out"
+
+# Her box 1 and the 941's line 2 are what the posted checks add up to (sqlite3 over the company's database,
+# money in cents, dates as day numbers from 28 December 1800): the gross without non-taxable pay, less the
+# deductions exempt from federal income tax.
+db=$folder/company.db
+wages() { # WHERE clause over PRTRANS t -> cents
+  sqlite3 "$db" "SELECT (SELECT COALESCE(SUM(t.GrossPay - t.NonTaxPay), 0) FROM PRTRANS t WHERE $1)
+    - (SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID
+       JOIN PRDED c ON c.DEDNUMBER = d.DedNumber WHERE c.ACCRUAL = 0 AND c.EXEMPTFEDTAX <> 0 AND $1)"
+}
+year=$(sed -n 's/^electronic W-2 file of \([0-9]*\): .*/\1/p' "$folder.out")
+quarter=$(sed -n 's/^Form 941 of quarter \([1-4]\) of .*/\1/p' "$folder.out" | head -n 1)
+checkyear="CAST(strftime('%Y', '1800-12-28', '+' || t.CheckDate || ' days') AS INTEGER) = $year"
+checkquarter="(CAST(strftime('%m', '1800-12-28', '+' || t.CheckDate || ' days') AS INTEGER) + 2) / 3 = $quarter"
+want=$(wages "t.EmployeeID = (SELECT EmployeeID FROM PREMP WHERE SSN = 545211101) AND $checkyear")
+mismatches=
+[ "$box1" = "$want" ] || mismatches="$mismatches; the carpenter's W-2 box 1 is $box1 cents, her checks' federal wages $want"
+form941=$(files_of "Form 941 of quarter " | head -n 1)
+line2=$(pdftotext -layout "$form941" - | sed -n 's/^ *2 *Wages, tips, and other compensation[^0-9]*\([0-9,]*\.[0-9][0-9]\).*/\1/p' | head -n 1 | tr -d ,.)
+want=$(wages "$checkyear AND $checkquarter")
+[ "$line2" = "$want" ] || mismatches="$mismatches; Form 941 line 2 is $line2 cents, the quarter's checks' federal wages $want"
+[ -z "$mismatches" ] || fail "${mismatches#; }"

@@ -33,10 +33,16 @@
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/company/CompanySetup.h"
+#include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "employees/subrecords/SubRecords.h"
 #include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -172,6 +178,162 @@ int payRights(Session& s, std::ostream&, std::ostream& err)
     return put(user) == err::None ? 0 : 1;
 }
 
+int taxState(Session& s, const TaxedState& st, std::ostream& out, std::ostream& err)
+{
+    ScriptedClerk clerk(s);
+    auto& ui = clerk.script();
+    ui.on("BrowsePRState").pick(st.id).press("&Change").press("Close");
+    auto& form = ui.on("UpdatePRState").choose("?PRS:Tax", "1");
+    if (st.table) {
+        form.press("?TaxTables:Insert");
+        auto& table = ui.on("UpdatePRTaxTbl")
+                          .type("?PRTT:TableName", st.table)
+                          .type("?PRTT:STDEDAMT", st.standardDeduction)
+                          .choose("?Sheet", "Tax Calculation Table");
+        // Oregon's brackets are entered a row at a time in their own form (its list also shows the federal
+        // tax deductible, none here); other states' are typed in place.
+        const bool ownForm = std::string_view(st.id) == "OR";
+        for (auto& b : st.brackets)
+            if (ownForm) {
+                table.press("?Insert:2");
+                ui.on("UpdatePRTaxItm").type("?PRTI:Minimum", b.minimum).type("?PRTI:RATE", b.rate).press("?OK");
+            } else {
+                table.press("?Insert").edit(b.minimum, Key::Tab).edit(b.rate, Key::Enter);
+            }
+        table.press("?OK");
+    }
+    form.choose("?Sheet", "Unemployment && Disability")
+        .type("?PRS:UnempEmployerRate", st.unemploymentRate)
+        .type("?PRS:UnempWageLimit", st.unemploymentBase);
+    if (st.disabilityRate)
+        form.type("?PRS:SDIRate", st.disabilityRate);
+    form.press("&OK");
+    if (!clerk.run([](Session& x) { callProcedure(x, "BROWSEPRSTATE@F"); }, 0, RequestCompleted, st.id, err))
+        return 1;
+    out << "state " << st.id << ": withholding" << (st.table ? std::string(" with table ") + st.table : std::string())
+        << ", unemployment " << st.unemploymentRate << "% to " << st.unemploymentBase
+        << (st.disabilityRate ? std::string(", disability ") + st.disabilityRate + "%" : std::string()) << "\n";
+    return 0;
+}
+
+int addDeductionCode(Session& s, const DeductionCode& d, std::ostream& out, std::ostream& err)
+{
+    const std::string what = "deduction " + std::to_string(d.number) + " " + d.description;
+    if (exists(s, PRD::KEYDEDNUMBER, d.number)) {
+        out << what << ": kept\n";
+        return 0;
+    }
+    ScriptedClerk clerk(s);
+    auto& form = clerk.script()
+                     .on("UpdatePRDed")
+                     .choose("?PRD:ACCRUAL", "Standard Deduction")
+                     .type("?PRD:DEDNUMBER", std::to_string(d.number))
+                     .type("?PRD:DESCRIPTION", d.description)
+                     .type("?PRD:ABBREVIATION", d.abbreviation)
+                     .choose("?PRD:TYPE", "Flat Amount")
+                     .choose("?EmployeeW2", d.w2);
+    if (d.exemptFederal)
+        form.type("?PRD:EXEMPTFEDTAX", "1");
+    if (d.exemptFica)
+        form.type("?PRD:EXEMPTSS", "1").type("?PRD:EXEMPTMC", "1");
+    if (d.exemptFuta)
+        form.type("?PRD:EXEMPTFEDUNEMP", "1");
+    if (d.exemptState)
+        form.type("?PRD:EXEMPTSTATETAX", "1");
+    if (d.exemptStateUnemployment)
+        form.type("?PRD:EXEMPTSTATEUNEMP", "1");
+    if (d.section125)
+        form.type("?PRD:SECTION125", "1");
+    form.press("&OK");
+    if (!clerk.run(UpdatePRDed, InsertRecord, RequestCompleted, what.c_str(), err))
+        return 1;
+    out << what << ": added, W-2 " << d.w2 << "\n";
+    return 0;
+}
+
+int addEmployeeDeductions(Session& s, std::initializer_list<EmployeeDeduction> rows, std::ostream& out,
+                          std::ostream& err)
+{
+    ScriptedClerk clerk(s);
+    for (const EmployeeDeduction& r : rows) {
+        const std::string what = "employee " + std::to_string(r.employee) + " deduction " + std::to_string(r.number);
+        if (exists(s, PRED::KEYEMPLOYEEDED, r.employee, r.number)) {
+            out << what << ": kept\n";
+            continue;
+        }
+        s.buffer<PREMP>().EmployeeID = r.employee;
+        get(s, PRE::KEYEMPLOYEEID);
+        s.buffer<PREMPD>() = PREMPD{.EmployeeID = r.employee};
+        clerk.script()
+            .on("UpdatePREmployeeDeduction")
+            .type("?PRED:DedNumber", std::to_string(r.number))
+            .type("?PRED:RATE", r.rate)
+            .press("?OK");
+        if (!clerk.run(UpdatePREmployeeDeduction, InsertRecord, RequestCompleted, what.c_str(), err))
+            return 1;
+        out << what << ": added at " << r.rate << "\n";
+    }
+    return 0;
+}
+
+int addLedgerAccounts(Session& s, std::initializer_list<std::pair<const char*, const char*>> accounts,
+                      std::ostream& out, std::ostream& err)
+{
+    for (auto [account, description] : accounts) {
+        if (exists(s, GLM::KEYACCOUNT, Str<12>(account)))
+            continue;
+        s.buffer<GLMASTER>() = GLMASTER{.Account = account, .Description = description};
+        if (add<GLMASTER>(s) != err::None) {
+            err << "account " << account << ": " << errorText(s) << "\n";
+            return 1;
+        }
+        out << "account " << account << " " << description << ": added\n";
+    }
+    return 0;
+}
+
+int addFiscalPeriods(Session& s, int year, int firstPeriod, int months, std::ostream& out, std::ostream& err)
+{
+    static const char* const names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    for (int m = 1; m <= months; ++m) {
+        Alias<GLFISCAL> f(s);
+        f.FiscalPeriod = static_cast<UShort>(firstPeriod + m - 1);
+        f.Label = std::string(names[m - 1]) + std::to_string(year % 100);
+        f.Description = std::string(names[m - 1]) + " " + std::to_string(year);
+        f.StartDate = Date::fromYmd(year, m, 1);
+        f.EndDate = Date::fromYmd(year, m, daysInMonth(year, m));
+        f.Status = "O";
+        f.Quarter = static_cast<decltype(f.Quarter)>((m + 2) / 3);
+        if (add(f) != err::None) {
+            err << "cannot add fiscal period " << firstPeriod + m - 1 << "\n";
+            return 1;
+        }
+    }
+    out << "fiscal periods " << firstPeriod << " to " << firstPeriod + months - 1 << ": the first " << months
+        << " months of " << year << "\n";
+    return 0;
+}
+
+int railroadPayroll(Session& s, const TierTwo& tier2, std::ostream& out, std::ostream& err)
+{
+    ScriptedClerk clerk(s);
+    clerk.script()
+        .on("UpdatePRSetup")
+        .choose("?Sheet", "Federal Taxes")
+        .choose("?SYS:PAYROLLTYPE", "1")
+        .type("?SYS:T2EMPLERATE", tier2.employeeRate)
+        .type("?SYS:T2EMPLRRATE", tier2.employerRate)
+        .type("?SYS:T2EMPLELIMIT", tier2.base)
+        .type("?SYS:T2EMPLRLIMIT", tier2.base)
+        .press("?OK");
+    if (!clerk.run(UpdatePRSetup, ChangeRecord, RequestCompleted, "railroad payroll options", err))
+        return 1;
+    out << "payroll options: railroad payroll, Tier II " << tier2.employeeRate << "% / " << tier2.employerRate
+        << "% to " << tier2.base << "\n";
+    return 0;
+}
+
 int addLocality(Session& s, const Locality& l, std::ostream& out, std::ostream& err)
 {
     ScriptedClerk clerk(s);
@@ -221,6 +383,8 @@ int hire(Session& s, const Hire& h, std::ostream& out, std::ostream& err)
     if (h.executive)
         form.choose("?PRE:EXECUTIVE", "1");
     form.choose("?CURRENTTAB", "&Rates").type("?PRE:PAYPERIODS", h.payPeriods);
+    if (h.defaultUnion)
+        form.type("?PRE:DEFAULTUNION", h.defaultUnion);
     if (h.yearlySalary)
         form.choose("?PRE:PAYTYPE", "Salary").type("?PRE:YEARLYSALARY", h.yearlySalary);
     else
@@ -249,7 +413,8 @@ int hire(Session& s, const Hire& h, std::ostream& out, std::ostream& err)
     out << "employee " << h.id << " " << name << ": added" << (h.executive ? ", executive" : "") << ", "
         << (h.yearlySalary ? std::string("salaried at ") + h.yearlySalary : std::string("hourly at ") + h.hourlyRate)
         << " over " << h.payPeriods << " periods in " << h.state
-        << (h.locality ? std::string(" with locality ") + h.locality : std::string()) << "\n";
+        << (h.locality ? std::string(" with locality ") + h.locality : std::string())
+        << (h.defaultUnion ? std::string(", union ") + h.defaultUnion : std::string()) << "\n";
     return 0;
 }
 
@@ -309,10 +474,40 @@ int enterBatch(Session& s, const PayBatch& b, std::ostream& out, std::ostream& e
                     line.press("?OK");
                 }
             }
+            if (t.perDiem) {
+                form.choose("?CURRENTTAB", "Other &Pay").press("?INSERT");
+                ui.on("UpdatePRTimDetOther")
+                    .choose("?PRO:DESCRIPTION", "Per Diem")
+                    .choose("?PRTD:DETAILTYPE", "G/L Account")
+                    .type("?PRTD:GLAccount", t.account)
+                    .type("?PRTD:AMOUNT", t.perDiem)   // a clerk who sees rates types the amount itself
+                    .press("?OK");
+            }
             form.press("?OK");
         }
         // New timesheets follow one another until one is cancelled.
         ui.on("UpdatePRTimHd").press("?Cancel");
+    }
+    if (!b.handChecks.empty()) {
+        window.choose("?SHEET1", "&Handchecks");
+        for (const HandCheck& h : b.handChecks) {
+            window.press("?INSERT:5");
+            auto& check = ui.on("UpdatePRHCheckHd")
+                              .type("?ENTEREDEMPLOYEE", std::to_string(h.employee))
+                              .type("?PRTH:CHECKNO", h.checkNumber)
+                              .type("?PRTH:CHECKDATE", format(h.checkDate, "@d1"))
+                              .type("?PRTH:ENDDATE", format(h.periodEnd, "@d1"))
+                              .press("?INSERT:2");
+            for (auto [use, amount] : h.taxes)
+                check.type(use, amount);
+            check.press("?RECALC").press("?OK");
+            ui.on("UpdateHCheckDist")
+                .choose("?PRTD:DETAILTYPE", "G/L Account")
+                .type("?PRTD:GLAccount", h.account)
+                .type("?PRTD:REGHOURS", h.hours)
+                .type("?PRTD:AMOUNT", h.wages)
+                .press("?OK");
+        }
     }
     if (!b.voids.empty()) {
         window.choose("?SHEET1", "&Voids");
@@ -330,7 +525,7 @@ int enterBatch(Session& s, const PayBatch& b, std::ostream& out, std::ostream& e
     if (!clerk.run(BrowsePRBatch, 0, RequestCompleted, ("the entries of " + b.description).c_str(), err))
         return 1;
     out << "batch " << batchNumber(s, b.description) << " (" << b.description << "): " << b.timesheets.size()
-        << " timesheets and " << b.voids.size() << " voids for the period ending " << trim(format(b.periodEnd, "@d1"))
+        << " timesheets, " << b.handChecks.size() << " handwritten checks and " << b.voids.size() << " voids for the period ending " << trim(format(b.periodEnd, "@d1"))
         << "\n";
     return 0;
 }

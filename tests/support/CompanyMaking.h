@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Date.h"
@@ -47,6 +48,61 @@ int noFederalFetch(Session& s, std::ostream& out, std::ostream& err);
 // vouchers.
 int payRights(Session& s, std::ostream& out, std::ostream& err);
 
+// A state on file set to withhold and charge the employer unemployment in the state form: its tax table
+// typed in through the form's Tax Tables list when given.
+struct Bracket {
+    const char* minimum;
+    const char* rate;
+};
+struct TaxedState {
+    const char* id;
+    const char* unemploymentRate;
+    const char* unemploymentBase;
+    const char* disabilityRate = nullptr;   // the employee's, on all wages
+    const char* table = nullptr;
+    const char* standardDeduction = nullptr;
+    std::vector<Bracket> brackets = {};
+};
+int taxState(Session& s, const TaxedState& st, std::ostream& out, std::ostream& err);
+
+// A standard deduction made in the deduction form, a flat amount with its W-2 box entry and what it is
+// exempt from; kept when its number is on file.
+struct DeductionCode {
+    std::uint16_t number;
+    const char* description;
+    const char* abbreviation;
+    const char* w2;
+    bool exemptFederal, exemptFica, section125;
+    bool exemptFuta = false, exemptState = false, exemptStateUnemployment = false;
+};
+int addDeductionCode(Session& s, const DeductionCode& d, std::ostream& out, std::ostream& err);
+
+// Deductions of employees at their rates, each through the employee deduction form; kept when on file.
+struct EmployeeDeduction {
+    std::uint16_t employee, number;
+    const char* rate;
+};
+int addEmployeeDeductions(Session& s, std::initializer_list<EmployeeDeduction> rows, std::ostream& out,
+                          std::ostream& err);
+
+// Ledger accounts (number, description) written straight to the ledger's file as its module keeps them;
+// kept when on file.
+int addLedgerAccounts(Session& s, std::initializer_list<std::pair<const char*, const char*>> accounts,
+                      std::ostream& out, std::ostream& err);
+
+// The ledger keeps its fiscal periods itself: the first `months` of `year` written to its file as the
+// periods numbered from `firstPeriod`, open.
+int addFiscalPeriods(Session& s, int year, int firstPeriod, int months, std::ostream& out, std::ostream& err);
+
+// The company made a railroad payroll in the Payroll Setup Options window's Federal Taxes tab: Tier II's
+// employee and employer rates, each to `base` (whole dollars); Tier I is the Social Security rate and base.
+struct TierTwo {
+    const char* employeeRate;
+    const char* employerRate;
+    std::string base;
+};
+int railroadPayroll(Session& s, const TierTwo& tier2, std::ostream& out, std::ostream& err);
+
 // A locality of a state on file taxing a percent of gross pay (one bracket from 0), through the state list,
 // the state form's Local Taxes list and the locality form.
 struct Locality {
@@ -76,6 +132,7 @@ struct Hire {
     const char* hourlyRate = nullptr;
     const char* locality = nullptr;
     bool executive = false;
+    const char* defaultUnion = nullptr;   // the union whose fringe table his hours go by
 };
 int hire(Session& s, const Hire& h, std::ostream& out, std::ostream& err);
 
@@ -94,29 +151,47 @@ struct JobDay {
 // With `jobDays`, the hourly employee's timesheet is those days, each a job line of the Single Day tab.
 // With `dayStates`, the hourly employee's weekday lines (Monday first) carry those withholding states, each
 // typed in the line's tax codes window.
+// With `perDiem`, the timesheet also holds that flat amount of the non-taxable "Per Diem" other pay type
+// (the demo's) to the timesheet's account, on the Other Pay tab.
 struct BatchTimesheet {
     std::uint16_t employee;
     const char* account;
     bool salary;
     std::vector<JobDay> jobDays = {};
     std::vector<const char*> dayStates = {};
+    const char* perDiem = nullptr;
 };
 struct BatchVoid {
     std::uint16_t employee;
     std::string checkNumber;
     const char* reason;
 };
+// A handwritten check in a batch: the employee paid `hours` for `wages` to `account` on one distribution
+// line, with the taxes withheld typed (the form's use names with their amounts), Recalc and OK.
+struct HandCheck {
+    std::uint16_t employee;
+    std::string checkNumber;
+    Date checkDate;
+    Date periodEnd;
+    const char* account;
+    const char* hours;
+    const char* wages;
+    std::vector<std::pair<const char*, const char*>> taxes;
+};
+
 struct PayBatch {
     std::string description;
     Date periodEnd;
     std::vector<BatchTimesheet> timesheets;
     std::vector<BatchVoid> voids;
+    std::vector<HandCheck> handChecks = {};
     // The questions a timesheet of the employee asks before it is entered, scripted as the clerk answers them.
     std::function<void(ScriptUi&, std::uint16_t employee)> questions = {};
 };
 
 // The batch added in the payroll processing window with its timesheets (the period end asked as a new
-// session asks it) and its voids, entered one after another until the next form is cancelled.
+// session asks it), its handwritten checks and its voids, entered one after another until the next form is
+// cancelled.
 int enterBatch(Session& s, const PayBatch& batch, std::ostream& out, std::ostream& err);
 
 // The batch described `description` tagged and posted from the payroll processing window; `mixedPeriods`

@@ -13,7 +13,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "tests/support/CompanyMaking.h"
@@ -26,7 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* salaryAccount = "6000";
 constexpr const char* wageAccount = "5100";
-constexpr const char* months[] = {"JAN", "FEB", "MAR"};
 
 int fail(std::ostream& err, const std::string& what)
 {
@@ -37,23 +35,9 @@ int fail(std::ostream& err, const std::string& what)
 Date periodEnd() { return Date::fromYmd(quarter::year, periodEndMonth, periodEndDay); }
 Date paid() { return Date::fromYmd(newYear, payMonth, payDay); }
 
-// The ledger keeps its fiscal periods itself: the new year's first quarter is written to its file.
 int newYearPeriods(Session& s, std::ostream& out, std::ostream& err)
 {
-    for (int m = 1; m <= 3; ++m) {
-        Alias<GLFISCAL> f(s);
-        f.FiscalPeriod = static_cast<UShort>(januaryPeriod + m - 1);
-        f.Label = std::string(months[m - 1]) + std::to_string(newYear % 100);
-        f.Description = std::string(months[m - 1]) + " " + std::to_string(newYear);
-        f.StartDate = Date::fromYmd(newYear, m, 1);
-        f.EndDate = Date::fromYmd(newYear, m, daysInMonth(newYear, m));
-        f.Status = "O";
-        f.Quarter = 1;
-        if (add(f) != err::None)
-            return fail(err, "cannot add fiscal period " + std::to_string(januaryPeriod + m - 1));
-    }
-    out << "fiscal periods " << januaryPeriod << " to " << januaryPeriod + 2 << ": January to March " << newYear << "\n";
-    return 0;
+    return making::addFiscalPeriods(s, newYear, januaryPeriod, 3, out, err);
 }
 
 int lateWeek(Session& s, std::ostream& out, std::ostream& err)

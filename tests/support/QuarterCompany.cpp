@@ -21,7 +21,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -51,88 +50,22 @@ const making::Hire staff[] = {
      .hourlyRate = "30.00"},
 };
 
-// The ledger accounts the timesheet lines book to, written straight to the ledger's file as its module
-// keeps them.
+// The ledger accounts the timesheet lines book to.
 int accounts(Session& s, std::ostream& out, std::ostream& err)
 {
-    for (auto [account, description] : {std::pair{salaryAccount, "Salaries"}, {wageAccount, "Field Wages"}}) {
-        if (exists(s, GLM::KEYACCOUNT, Str<12>(account)))
-            continue;
-        s.buffer<GLMASTER>() = GLMASTER{.Account = account, .Description = description};
-        if (add<GLMASTER>(s) != err::None) {
-            err << "account " << account << ": " << errorText(s) << "\n";
-            return 1;
-        }
-        out << "account " << account << " " << description << ": added\n";
-    }
-    return 0;
-}
-
-struct Bracket {
-    const char* minimum;
-    const char* rate;
-};
-
-// A state that withholds and charges the employer unemployment, set in the state form: its tax table typed
-// in through the form's Tax Tables list when it has none on file yet.
-struct TaxedState {
-    const char* id;
-    const char* unemploymentRate;
-    const char* unemploymentBase;
-    const char* disabilityRate = nullptr;   // the employee's, on all wages
-    const char* table = nullptr;
-    const char* standardDeduction = nullptr;
-    std::vector<Bracket> brackets = {};
-};
-
-int taxState(Session& s, const TaxedState& st, std::ostream& out, std::ostream& err)
-{
-    ScriptedClerk clerk(s);
-    auto& ui = clerk.script();
-    ui.on("BrowsePRState").pick(st.id).press("&Change").press("Close");
-    auto& form = ui.on("UpdatePRState").choose("?PRS:Tax", "1");
-    if (st.table) {
-        form.press("?TaxTables:Insert");
-        auto& table = ui.on("UpdatePRTaxTbl")
-                          .type("?PRTT:TableName", st.table)
-                          .type("?PRTT:STDEDAMT", st.standardDeduction)
-                          .choose("?Sheet", "Tax Calculation Table");
-        // Oregon's brackets are entered a row at a time in their own form (its list also shows the federal
-        // tax deductible, none here); other states' are typed in place.
-        const bool ownForm = std::string_view(st.id) == "OR";
-        for (auto& b : st.brackets)
-            if (ownForm) {
-                table.press("?Insert:2");
-                ui.on("UpdatePRTaxItm").type("?PRTI:Minimum", b.minimum).type("?PRTI:RATE", b.rate).press("?OK");
-            } else {
-                table.press("?Insert").edit(b.minimum, Key::Tab).edit(b.rate, Key::Enter);
-            }
-        table.press("?OK");
-    }
-    form.choose("?Sheet", "Unemployment && Disability")
-        .type("?PRS:UnempEmployerRate", st.unemploymentRate)
-        .type("?PRS:UnempWageLimit", st.unemploymentBase);
-    if (st.disabilityRate)
-        form.type("?PRS:SDIRate", st.disabilityRate);
-    form.press("&OK");
-    if (!clerk.run([](Session& x) { callProcedure(x, "BROWSEPRSTATE@F"); }, 0, RequestCompleted, st.id, err))
-        return 1;
-    out << "state " << st.id << ": withholding" << (st.table ? std::string(" with table ") + st.table : std::string())
-        << ", unemployment " << st.unemploymentRate << "% to " << st.unemploymentBase
-        << (st.disabilityRate ? std::string(", disability ") + st.disabilityRate + "%" : std::string()) << "\n";
-    return 0;
+    return making::addLedgerAccounts(s, {{salaryAccount, "Salaries"}, {wageAccount, "Field Wages"}}, out, err);
 }
 
 int taxedStates(Session& s, std::ostream& out, std::ostream& err)
 {
     // California's table is the demo's; Oregon's single filer's of 2025.
-    const TaxedState states[] = {
+    const making::TaxedState states[] = {
         {.id = firstState, .unemploymentRate = "3.4", .unemploymentBase = "7000", .disabilityRate = "1.2"},
         {.id = secondState, .unemploymentRate = "2.4", .unemploymentBase = "54300", .table = "Single",
          .standardDeduction = "2835", .brackets = {{"0", "4.75"}, {"4400", "6.75"}, {"11050", "8.75"}, {"125000", "9.9"}}},
     };
     for (auto& st : states)
-        if (taxState(s, st, out, err) != 0)
+        if (making::taxState(s, st, out, err) != 0)
             return 1;
     return 0;
 }

@@ -15,7 +15,6 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -43,21 +42,7 @@ Date payDay(int month) { return Date::fromYmd(year, month, daysInMonth(year, mon
 int railroadOption(Session& s, std::ostream& out, std::ostream& err)
 {
     making::clockFrom(s, payDay(1));
-    ScriptedClerk clerk(s);
-    clerk.script()
-        .on("UpdatePRSetup")
-        .choose("?Sheet", "Federal Taxes")
-        .choose("?SYS:PAYROLLTYPE", "1")
-        .type("?SYS:T2EMPLERATE", tier2EmployeeRate)
-        .type("?SYS:T2EMPLRRATE", tier2EmployerRate)
-        .type("?SYS:T2EMPLELIMIT", whole(tier2BaseCents))
-        .type("?SYS:T2EMPLRLIMIT", whole(tier2BaseCents))
-        .press("?OK");
-    if (!clerk.run(UpdatePRSetup, ChangeRecord, RequestCompleted, "railroad payroll options", err))
-        return 1;
-    out << "payroll options: railroad payroll, Tier II " << tier2EmployeeRate << "% / " << tier2EmployerRate
-        << "% to " << whole(tier2BaseCents) << "\n";
-    return 0;
+    return making::railroadPayroll(s, {tier2EmployeeRate, tier2EmployerRate, whole(tier2BaseCents)}, out, err);
 }
 
 int hireEarner(Session& s, std::ostream& out, std::ostream& err)

@@ -80,17 +80,9 @@ int states(Session& s, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-struct Deduction {
-    std::uint16_t number;
-    const char* description;
-    const char* abbreviation;
-    const char* w2;            // the form's W-2 box entry
-    bool exemptFederal, exemptFica, section125;
-};
-
 int deductionCodes(Session& s, std::ostream& out, std::ostream& err)
 {
-    const Deduction list[] = {
+    const making::DeductionCode list[] = {
         {plan401k, "401(k) Plan", "401K", "D  401(k)", true, false, false},
         {roth401k, "Roth 401(k)", "ROTH", "AA Roth 401(k)", false, false, false},
         {hsa, "HSA", "HSA", "W  HSA", true, true, true},
@@ -98,32 +90,9 @@ int deductionCodes(Session& s, std::ostream& out, std::ostream& err)
         {unionDues, "Union Dues", "DUES", "None", false, false, false},
         {healthCoverage, "Health Coverage", "HLTH", "DD Health Coverage", true, true, true},
     };
-    ScriptedClerk clerk(s);
-    for (const Deduction& d : list) {
-        const std::string what = "deduction " + std::to_string(d.number) + " " + d.description;
-        if (exists(s, PRD::KEYDEDNUMBER, d.number)) {
-            out << what << ": kept\n";
-            continue;
-        }
-        auto& form = clerk.script()
-                         .on("UpdatePRDed")
-                         .choose("?PRD:ACCRUAL", "Standard Deduction")
-                         .type("?PRD:DEDNUMBER", std::to_string(d.number))
-                         .type("?PRD:DESCRIPTION", d.description)
-                         .type("?PRD:ABBREVIATION", d.abbreviation)
-                         .choose("?PRD:TYPE", "Flat Amount")
-                         .choose("?EmployeeW2", d.w2);
-        if (d.exemptFederal)
-            form.type("?PRD:EXEMPTFEDTAX", "1");
-        if (d.exemptFica)
-            form.type("?PRD:EXEMPTSS", "1").type("?PRD:EXEMPTMC", "1");
-        if (d.section125)
-            form.type("?PRD:SECTION125", "1");
-        form.press("&OK");
-        if (!clerk.run(UpdatePRDed, InsertRecord, RequestCompleted, what.c_str(), err))
+    for (const making::DeductionCode& d : list)
+        if (making::addDeductionCode(s, d, out, err) != 0)
             return 1;
-        out << what << ": added, W-2 " << d.w2 << "\n";
-    }
     return 0;
 }
 
@@ -151,39 +120,9 @@ int hired(Session& s, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-struct EmployeeDeduction {
-    std::uint16_t employee, number;
-    const char* rate;
-};
-
-int addEmployeeDeductions(Session& s, std::initializer_list<EmployeeDeduction> rows, std::ostream& out,
-                          std::ostream& err)
-{
-    ScriptedClerk clerk(s);
-    for (const EmployeeDeduction& r : rows) {
-        const std::string what = "employee " + std::to_string(r.employee) + " deduction " + std::to_string(r.number);
-        if (exists(s, PRED::KEYEMPLOYEEDED, r.employee, r.number)) {
-            out << what << ": kept\n";
-            continue;
-        }
-        s.buffer<PREMP>().EmployeeID = r.employee;
-        get(s, PRE::KEYEMPLOYEEID);
-        s.buffer<PREMPD>() = PREMPD{.EmployeeID = r.employee};
-        clerk.script()
-            .on("UpdatePREmployeeDeduction")
-            .type("?PRED:DedNumber", std::to_string(r.number))
-            .type("?PRED:RATE", r.rate)
-            .press("?OK");
-        if (!clerk.run(UpdatePREmployeeDeduction, InsertRecord, RequestCompleted, what.c_str(), err))
-            return 1;
-        out << what << ": added at " << r.rate << "\n";
-    }
-    return 0;
-}
-
 int employeeDeductions(Session& s, std::ostream& out, std::ostream& err)
 {
-    return addEmployeeDeductions(s,
+    return making::addEmployeeDeductions(s,
                                  {{marylandHourly, plan401k, "150"},
                                   {marylandHourly, roth401k, "60"},
                                   {marylandHourly, hsa, "40"},
@@ -197,7 +136,7 @@ int employeeDeductions(Session& s, std::ostream& out, std::ostream& err)
 // while the computed codes leave one free.
 int healthCoverageDeduction(Session& s, std::ostream& out, std::ostream& err)
 {
-    return addEmployeeDeductions(s, {{marylandHourly, healthCoverage, "75"}}, out, err);
+    return making::addEmployeeDeductions(s, {{marylandHourly, healthCoverage, "75"}}, out, err);
 }
 
 // A pay day of the new employees: their batch entered, posted and paid on the day.
