@@ -208,10 +208,11 @@ while IFS=: read -r file line included; do
         fail "$file:$line: includes $included, which is internal to platform/data"
         continue
     fi
-    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do, and so do the two tests that
-    # walk every report family: the page test (every form printed) and the served files' rights test.
+    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do, and so do the tests that walk
+    # every report family: the page test (every form printed), the served files' rights test and the year's
+    # reconciliation of every return with every other.
     [[ $included == tests/* || $file == bench/* || $file == fuzz/* || $file == tests/reports/pages/* ||
-       $file == tests/app/serve/ReportFileRights_test.cpp ]] && continue
+       $file == tests/reports/year_close/* || $file == tests/app/serve/ReportFileRights_test.cpp ]] && continue
     owner_of "$file"
     from=$owner
     owner_of "$included"

@@ -55,6 +55,8 @@ head -n 1 "$icesa" | grep -q "^A[0-9]\{4\}931234567" || fail "the ICESA file $ic
 efw2=$(files_of "electronic W-2 file of ")
 "$read_efw2" "$efw2" >"$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file $efw2 does not keep the publication"; }
 grep -q "^RW 545211101 0*[1-9][0-9]* 0*[1-9]" "$folder.efw2" || { cat "$folder.efw2"; fail "the electronic W-2 file has no wages for the carpenter"; }
+# Her box 1 as the file has it (the reader prints a record's code, its Social Security number, then its wages).
+box1=$(sed -n 's/^RW 545211101 0*\([0-9][0-9]*\) .*/\1/p' "$folder.efw2")
 
 # Run again, the demo keeps what the first run made and ends well: on a copy, since the browser tests
 # take this folder as the first run left it.
