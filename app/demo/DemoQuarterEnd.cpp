@@ -29,6 +29,7 @@ struct QuarterDefinition {
     // The state, format and wage file of a state report; the return window's visit and answers.
     std::function<void(ScriptUi::Visit&)> more;
     std::function<void(ScriptUi&, Session&)> printed;
+    bool ofTheYear = false;    // a return of the whole year, named by its year alone
 };
 
 } // namespace
@@ -70,7 +71,8 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
                  .press("?PRINT")
                  .press("?CLOSE");
              ui.answerPreview(true);
-         }},
+         },
+         true},
         {"Demo California unemployment", "S", "California unemployment report",
          [](ScriptUi::Visit& v) {
              v.type("?PRLIM:StateID", "CA").choose("?PRLIM:REPORTTYPE", "3").type("?PRLIM:PRIORYEAR", "1");
@@ -85,8 +87,10 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
     };
 
     for (const QuarterDefinition& d : definitions) {
+        const std::string named = std::string(d.what) + (d.ofTheYear ? "" : " of quarter " + quarter) +
+                                  " of " + year;
         if (demoDefinitionExists(s, "Quarter End", d.title)) {
-            out << d.what << " of quarter " << quarter << " of " << year << ": kept\n";
+            out << named << ": kept\n";
             continue;
         }
         PrintedSince printed(s);
@@ -108,7 +112,7 @@ int demoQuarterEnd(Session& s, std::ostream& out, std::ostream& err)
             return 1;
         }
         for (const auto& f : files)
-            out << d.what << " of quarter " << quarter << " of " << year << ": " << f.string() << "\n";
+            out << named << ": " << f.string() << "\n";
     }
     if (!fs::exists(icesa)) {
         err << "the ICESA wage file was not written to " << icesa << "\n";

@@ -25,6 +25,50 @@ export function button(caption, use, onPress) {
   return b;
 }
 
+// The previewer's pages are asked for a few at a time, those in view first: a long report's hundreds of
+// pages never take all the browser's connections to the server (the clerk's own answer would wait behind
+// them), and once the previewer is answered no page of it is asked for again: the server has none then.
+const pagesAtOnce = 2;
+const pageLoaders = new WeakMap();    // dialog → its loader
+
+function pageLoader(dialog, pages) {
+  const wanted = [];
+  let asking = 0;
+  let stopped = false;
+  const next = () => {
+    while (!stopped && asking < pagesAtOnce && wanted.length) {
+      const img = wanted.shift();
+      asking += 1;
+      const done = () => { asking -= 1; next(); };
+      img.addEventListener("load", done, { once: true });
+      img.addEventListener("error", done, { once: true });
+      img.src = img.dataset.page;
+    }
+  };
+  const inView = new IntersectionObserver((entries) => {
+    for (const e of entries) {
+      if (!e.isIntersecting) continue;
+      inView.unobserve(e.target);
+      wanted.push(e.target);
+    }
+    wanted.sort((a, b) => Number(a.dataset.n) - Number(b.dataset.n));
+    next();
+  }, { root: pages, rootMargin: "100% 0px" });
+  const loader = {
+    watch(img) { inView.observe(img); },
+    stop() {
+      stopped = true;
+      inView.disconnect();
+      wanted.length = 0;
+      for (const img of dialog.querySelectorAll("img[src]")) if (!img.complete) img.removeAttribute("src");
+    },
+  };
+  pageLoaders.set(dialog, loader);
+  return loader;
+}
+
+function stopPages(dialog) { pageLoaders.get(dialog)?.stop(); }
+
 // Answers the question once; the dialog goes when the state without the question arrives.
 function answerer(q, dialog) {
   let sent = false;
@@ -32,6 +76,7 @@ function answerer(q, dialog) {
     if (sent) return;
     sent = true;
     for (const b of dialog.querySelectorAll("button, input, select")) b.disabled = true;
+    stopPages(dialog);
     act({ seen: stateNumber(), answer: { question: q.id, ...fields } });
   };
 }
@@ -44,6 +89,7 @@ export function showQuestion(q, downloads) {
   if (open) {
     // Removed, not closed: closing gives the focus back to the control pressed before the question, which the
     // window may have moved from meanwhile (a refusal naming the field to mend); refocus follows the window.
+    stopPages(open.dialog);
     open.dialog.remove();
     open = null;
   }
@@ -168,8 +214,14 @@ const builders = {
   Preview(q, dialog, answer) {
     const count = q.pageCount ?? q.pages ?? 0;
     const pages = el("div", { class: "pages", use: "pages" });
-    for (let n = 1; n <= count; n++)
-      pages.append(el("img", { src: `/api/preview/${q.id}/${n}`, alt: `Page ${n} of ${count}`, use: `page:${n}`, loading: "lazy" }));
+    const loader = pageLoader(dialog, pages);
+    for (let n = 1; n <= count; n++) {
+      const img = el("img", { alt: `Page ${n} of ${count}`, use: `page:${n}` });
+      img.dataset.page = `/api/preview/${q.id}/${n}`;
+      img.dataset.n = String(n);
+      pages.append(img);
+      loader.watch(img);
+    }
     // The report's zoom: the page's width, the whole page, or a percentage of the page's own size; the
     // clerk may change it while looking.
     const zoom = el("select", { use: "preview:zoom" },

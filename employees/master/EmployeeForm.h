@@ -16,6 +16,7 @@
 namespace tespr {
 
 struct AttachmentList;
+struct USERDEF;
 class DetailList;
 template <class R>
 class FileSource;
@@ -95,7 +96,13 @@ struct EmployeeForm {
     // deductions for the change history.
     std::string openedImage;
     EmployeeOpening opening;
+    // The user fields' prompts as the form read them: one row every employee shares, written back only
+    // when this clerk changed a prompt.
+    std::array<std::string, 15> promptsOpened{};
 };
+
+// The fifteen prompts of the user fields' row (EmployeeSave.cpp).
+std::array<std::string, 15> userFieldPrompts(const USERDEF& u);
 
 // Events (EmployeeFormEvents.cpp).
 void SetEntryWizardMode(EmployeeForm& f);

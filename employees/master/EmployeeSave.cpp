@@ -29,8 +29,16 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERDEF.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "platform/data/EarlierImages.h"
+#include "platform/secrets/Secrets.h"
 
 namespace tespr {
+
+std::array<std::string, 15> userFieldPrompts(const USERDEF& u)
+{
+    return {u.U1.str(), u.U2.str(), u.U3.str(), u.U4.str(), u.U5.str(), u.U6.str(), u.U7.str(), u.U8.str(),
+            u.U9.str(), u.U10.str(), u.U11.str(), u.U12.str(), u.U13.str(), u.U14.str(), u.U15.str()};
+}
 
 namespace {
 
@@ -435,13 +443,7 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     // is held while the user decides.
     EmployeeChangeAudit audit{.newEmployee = adding, .opened = adding ? nullptr : &f.opening, .now = &PRE,
                               .eeoText = f.LOC_EEOCATEGORY};
-    {
-        const auto& USD = s.buffer<USERDEF>();
-        const Str<40>* prompts[] = {&USD.U1, &USD.U2, &USD.U3, &USD.U4, &USD.U5, &USD.U6, &USD.U7, &USD.U8,
-                                    &USD.U9, &USD.U10, &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
-        for (std::size_t i = 0; i < 15; ++i)
-            audit.userFieldLabels[i] = prompts[i]->str();
-    }
+    audit.userFieldLabels = userFieldPrompts(s.buffer<USERDEF>());
     EmployeeChanges history = LogEmployeeChanges(s, audit);
     bool push = false;
     if (!adding && pushTriggered(opened, PRE) && exists(s, PRTD::KEYEMPLOYEEID, PRE.EmployeeID))
@@ -472,10 +474,11 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
             t.rollback();
             return false;
         }
-        // The user-defined fields are the employee's: the employee's row, checked above as the form read it,
-        // tells whether another clerk saved meanwhile.
-        if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
-            check(putOver(On<USERDEF>(s)), " Saving UserDef");
+        // The user fields' prompts are one row every employee shares: written only when this clerk changed
+        // one, and then only over the row as this form read it, so that a prompt another clerk saved
+        // meanwhile is never wiped (the put refuses a row changed since it was read).
+        if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0 && userFieldPrompts(USD) != f.promptsOpened)
+            check(put(On<USERDEF>(s)), " Saving UserDef");
         if (writeEmployeeChanges(s, history) != err::None)
             throw WriteFailed{history.failedAt};
         if (push)
@@ -489,6 +492,10 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     }
 
     forgetReplacedOverviewPassword(s, opened.Password.view(), PRE.Password.view());
+    // A password kept in the clear, now replaced: the row's earlier image goes from the write-ahead log too.
+    if (const std::string before = clip(opened.Password.view());
+        !before.empty() && !SecretStore::isMarker(before) && before != clip(PRE.Password.view()))
+        forgetEarlierImages(*s.database());
     // Files follow the committed rows: the store keeps one copy per row, the new picture replacing the old.
     if (photoCopy) {
         s.buffer<IMAGES>() = photoCopy->row;

@@ -760,6 +760,7 @@ void UpdatePREmp(Session& s)
         f.ENTRYWIZARD = ini.getString("Norvane Tessaro", "PREmpEntryWizard", "0") == "1";
     }
     ensureUserFieldPrompts(s, request == ViewRecord);
+    f.promptsOpened = userFieldPrompts(USD);
     // A deduction added elsewhere (the timesheet's deductions popup) may sit below a "Percent of Net" one:
     // the order is put right before the list shows it.
     if (request == ChangeRecord)

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data/EarlierImages.h"
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -696,6 +697,13 @@ public:
     // Whether the row is another session's pending work: written by a window of that session, alive or
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
     bool pendingElsewhere(const std::string& table, std::int64_t rid) { return journal_.pendingElsewhere(table, rid); }
+    bool emptyLog()
+    {
+        int logged = 0, copied = 0;
+        return !readOnly_ && sqlite3_get_autocommit(conn_.handle()) &&
+               sqlite3_wal_checkpoint_v2(conn_.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied) ==
+                   SQLITE_OK;
+    }
 
     int settle() override { return writer_.settle(); }
 
@@ -1235,6 +1243,12 @@ bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t ri
 {
     auto* sqlite = dynamic_cast<SqliteDatabase*>(&db);
     return sqlite && rid != 0 && sqlite->pendingElsewhere(table, rid);
+}
+
+bool forgetEarlierImages(Database& db)
+{
+    auto* sqlite = dynamic_cast<SqliteDatabase*>(&db);
+    return sqlite && sqlite->emptyLog();
 }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)

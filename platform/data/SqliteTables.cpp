@@ -116,6 +116,10 @@ bool readyToWrite(Connection& conn)
     // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
     if (!conn.exec("PRAGMA temp_store=MEMORY") || !conn.exec("PRAGMA wal_autocheckpoint=4000"))
         return false;
+    // What a rewrite or a delete frees inside a page it writes anyway is zeroed, so that a secret a row
+    // held in the clear does not stay readable in the page beside the row's new image.
+    if (!conn.exec("PRAGMA secure_delete=FAST"))
+        return false;
     for (const char* sql : ownTables)
         if (!conn.exec(sql))
             return false;

@@ -1,8 +1,10 @@
 #include "platform/runtime/Shell.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +26,20 @@ std::optional<int> waitFor(pid_t pid)
     return std::nullopt;
 }
 
-RunResult spawn(const std::string& program, const std::vector<std::string>& args, bool wait)
+// The desktop's opener: what it prints (no program for a kind of file, a browser not found) is its own,
+// never a line of ours, so it writes to nothing.
+constexpr const char* kOpener = "xdg-open";
+
+// A machine without a desktop session has nothing to open a document or folder with.
+bool desktopPresent()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v)
+            return true;
+    return false;
+}
+
+RunResult spawn(const std::string& program, const std::vector<std::string>& args, bool wait, bool quiet = false)
 {
     if (program.empty())
         return {};
@@ -37,10 +52,16 @@ RunResult spawn(const std::string& program, const std::vector<std::string>& args
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (quiet)
+        for (int fd : {STDOUT_FILENO, STDERR_FILENO})
+            ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     bool searchPath = program.find('/') == std::string::npos;
-    int rc = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
-                        : ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    int rc = searchPath ? ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
+                        : ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return {};
     RunResult r;
@@ -63,12 +84,20 @@ bool SystemShell::open(std::string_view pathOrUrl)
     // The opener must take the target as a target, never as one of its options.
     if (target[0] == '-')
         target = "./" + target;
-    RunResult r = spawn("xdg-open", {target}, true);
+    if (!desktopPresent())
+        return false;
+    RunResult r = spawn(kOpener, {target}, true, true);
     return r.started && r.exitCode == 0;
 }
 
 RunResult SystemShell::run(const std::string& program, const std::vector<std::string>& args, bool wait)
 {
+    // The opener started as a program (a folder shown after an export) is left out as open() leaves it.
+    if (program == kOpener) {
+        if (!desktopPresent())
+            return {};
+        return spawn(program, args, wait, true);
+    }
     return spawn(program, args, wait);
 }
 

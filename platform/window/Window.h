@@ -298,8 +298,14 @@ public:
     bool inOkPass() const { return inOkPass_; }
     // A refusal shown where the clerk looks: the control's tab brought forward, the focus on it, and the
     // message. refuseRequired says the standard "Required Field" message for a field left blank.
-    void refuseAt(const std::string& control, const std::string& text, const std::string& caption);
+    void refuseAt(const std::string& control, const std::string& text, const std::string& caption,
+                  Icon icon = Icon::Information);
     void refuseRequired(const std::string& control);
+    // Text typed into a field that cannot take it: the field named, what it keeps, the focus left on it.
+    void refuseUnreadable(const Control& c, const std::string& typed);
+    // Such text is told with that message rather than only beeped at, so that a key typed after it (F10
+    // pressing OK) saves nothing the clerk was not shown.
+    void tellUnreadableEntries(bool on = true) { tellsUnreadable_ = on; }
 
     // The overridable operations.
     virtual bool init();
@@ -394,6 +400,7 @@ private:
     std::map<std::string, std::function<void(const UiEvent&)>> dropHandlers_;
     std::vector<std::function<void()>> abandoned_;
     bool inOkPass_ = false;
+    bool tellsUnreadable_ = false;
     std::optional<PendingWork> work_;
     class Work;
     Work* running_ = nullptr;   // the pending work of run(), while it runs

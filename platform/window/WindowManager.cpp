@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Picture.h"
 
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
@@ -351,7 +353,10 @@ Reply WindowManager::takeEvent(const UiEvent& e)
             throw std::logic_error(w_.procedure() + ": option " + c.use + " has no radio " + typed);
         if (c.type != ControlType::List && c.type != ControlType::Sheet && !c.accept(typed)) {
             s_.ui().beep();
-            w_.select(c.use);
+            if (tellsUnreadable_)
+                refuseUnreadable(c, typed);
+            else
+                w_.select(c.use);
             return Refuse;
         }
     }
@@ -596,13 +601,69 @@ void WindowManager::showTabOf(const Control& c)
     }
 }
 
-void WindowManager::refuseAt(const std::string& control, const std::string& text, const std::string& caption)
+void WindowManager::refuseAt(const std::string& control, const std::string& text, const std::string& caption,
+                             Icon icon)
 {
     if (auto* c = w_.find(control)) {
         showTabOf(*c);
         w_.select(c->use);
     }
-    message(s_, text, caption, Icon::Information);
+    message(s_, text, caption, icon);
+}
+
+namespace {
+// The name a clerk knows a field by: its prompt's text (or a check box's own), without the hot-key mark and
+// the colon.
+std::string fieldLabel(Window& w, const Control& c)
+{
+    std::string label;
+    for (const auto& p : w.controls())
+        if (p.type == ControlType::Prompt && p.linkedTo == c.number)
+            label = p.text;
+    if (label.empty() && c.number > 1) {
+        const Control& before = w.controls()[static_cast<std::size_t>(c.number - 2)];
+        if (before.type == ControlType::Prompt && before.linkedTo == 0)
+            label = before.text;
+    }
+    if (label.empty() && c.type == ControlType::Check)
+        label = c.text;
+    std::string shown;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size() && label[i + 1] != '&')
+            continue;
+        if (label[i] == '&')
+            ++i;
+        shown.push_back(label[i]);
+    }
+    while (!shown.empty() && (shown.back() == ':' || shown.back() == ' '))
+        shown.pop_back();
+    while (!shown.empty() && shown.front() == ' ')
+        shown.erase(0, 1);
+    return shown.empty() ? (c.use.starts_with("?") ? c.use.substr(1) : c.use) : shown;
+}
+} // namespace
+
+void WindowManager::refuseUnreadable(const Control& c, const std::string& typed)
+{
+    // Told, not only beeped: a key typed after it (F10 pressing OK) must not save the old value unseen.
+    std::string why;
+    switch (c.picture.empty() ? 's' : pictureKind(c.picture)) {
+    case 'n': why = "is not a number this field can hold"; break;
+    case 'd': why = "is not a date"; break;
+    case 't': why = "is not a time"; break;
+    case 'p': case 'k': why = "does not fit the form of this field"; break;
+    default:
+        why = c.value.width > 0 && utf8Length(clipView(typed)) > c.value.width
+                  ? "is longer than the " + std::to_string(c.value.width) + " characters this field holds"
+                  : "cannot be taken by this field";
+    }
+    const std::string kept = trim(c.display());
+    // A password typed is never repeated back.
+    const std::string shownTyped = c.masked ? std::string("what was typed") : "\"" + typed + "\"";
+    refuseAt(c.use,
+             fieldLabel(w_, c) + ": " + shownTyped + " " + why + ".|" +
+                 (kept.empty() ? std::string("It stays blank.") : "It keeps " + kept + "."),
+             "Invalid Entry", Icon::Exclamation);
 }
 
 void WindowManager::refuseRequired(const std::string& control)

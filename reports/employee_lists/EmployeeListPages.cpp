@@ -24,7 +24,12 @@ report::FrameResult runDefinition(Session& s, report::Report& r, std::string pro
                                   const std::function<void(report::ReportFrame&)>& work)
 {
     report::FrameOptions options;
+    // The previewer, the print job and the PDF carry the list's title as its header prints it.
     options.title = std::move(procedure);
+    for (report::Band* band : r.bands())
+        if (const report::Control* c = band->control("?REPORTTITLE"))
+            if (std::string t = clip(c->currentText()); !t.empty())
+                options.title = t;
     // The lists ask nothing: the print-preview switch of the browse's right click decides.
     options.askPreview = false;
     options.preview = definitionPrinting(s).PRINTPREVIEW != 0;

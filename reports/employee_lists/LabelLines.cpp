@@ -81,7 +81,15 @@ report::FrameResult runCards(Session& s, report::Report& r, std::string procedur
     const std::uint32_t wanted = wantedDefinition(s);
     auto& PRLIM = s.buffer<PRLIMITS>();
     report::FrameOptions options;
+    // Labels print no title: the previewer, the print job and the PDF carry the definition's, as the clerk
+    // named it.
     options.title = std::move(procedure);
+    {
+        Alias<PRLIMITS> named(s);
+        named.LimitID = wanted;
+        if (get(named, PRLIM::KEYLIMITID) == err::None && !clip(named.ReportTitle.view()).empty())
+            options.title = clip(named.ReportTitle.view());
+    }
     options.askPreview = false;
     options.preview = definitionPrinting(s).PRINTPREVIEW != 0;
     options.emptyCheck = [&s] { return static_cast<long long>(records<PREMP>(s)); };

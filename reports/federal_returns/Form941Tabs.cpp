@@ -1,5 +1,7 @@
 #include "reports/federal_returns/Form941Tabs.h"
 
+#include <algorithm>
+
 #include "core/definitions/Definitions.h"
 #include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
@@ -128,10 +130,28 @@ void Form941Tabs::dayRules(WindowManager& w, FederalReturnFigures& f, std::funct
             editDay(m);
             return Refuse;
         });
-        w.before(EventKind::AlertKey, kListUses[m], [editDay, m](const UiEvent& e) {
-            if (e.key != Key::MouseLeft2)
-                return Proceed;
-            editDay(m);
+        // The day lists answer the keys every list answers: the arrows, Home, End and the paging keys move
+        // the highlight, Enter changes the highlighted day as a double click does.
+        w.before(EventKind::AlertKey, kListUses[m], [this, editDay, m](const UiEvent& e) {
+            if (e.key == Key::MouseLeft2 || e.key == Key::Enter) {
+                editDay(m);
+                return Refuse;
+            }
+            Control& list = lists_[std::size_t(m)]->control();
+            const int rows = static_cast<int>(list.rows.size()), at = std::max(list.selected, 1);
+            constexpr int page = 10;
+            int to = 0;
+            switch (e.key) {
+            case Key::Up: to = at - 1; break;
+            case Key::Down: to = at + 1; break;
+            case Key::PageUp: to = at - page; break;
+            case Key::PageDown: to = at + page; break;
+            case Key::Home: to = 1; break;
+            case Key::End: to = rows; break;
+            default: return Proceed;
+            }
+            if (rows > 0)
+                list.selected = std::clamp(to, 1, rows);
             return Refuse;
         });
     }

@@ -54,6 +54,8 @@ void Update940Limits(Session& s)
     f.states = creditReductionRows();
 
     WindowManager w(s, "Update940Limits", "940 Form Setup");
+    // A line or year typed that the field cannot read is told, naming it.
+    w.tellUnreadableEntries();
     w.help("html/PR_Form_940.htm").keepsPlace();
     Window& win = w.window();
 

@@ -198,6 +198,8 @@ void Update941Limits(Session& s)
     const PRLIMITS definition = s.buffer<PRLIMITS>();
 
     WindowManager w(s, "Update941Limits", "941 Form Setup");
+    // A line or year typed that the field cannot read is told, naming it.
+    w.tellUnreadableEntries();
     w.help("html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_941").keepsPlace();
     Window& win = w.window();
 

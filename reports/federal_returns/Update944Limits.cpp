@@ -144,6 +144,8 @@ void Update944Limits(Session& s)
     lookUpAddress();
 
     WindowManager w(s, "Update944Limits", "944 Form Setup");
+    // A line or year typed that the field cannot read is told, naming it.
+    w.tellUnreadableEntries();
     w.help("html/PR_Quarter_End_Reports.htm#pr_qer_federal_form_944").keepsPlace();
     Window& win = w.window();
     auto& sheet = w.sheet("?Sheet1");

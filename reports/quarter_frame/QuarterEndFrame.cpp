@@ -358,9 +358,13 @@ int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& s
     // The walk reads the definitions through the session's buffer; the caller's row is left as it was.
     const PRLIMITS caller = PRLIM;
     const std::uint32_t wanted = *id;
+    // The previewer, the print job and the PDF carry the report's name as its PDF file has it, not the
+    // procedure's.
+    const std::string caption =
+        spec.pdfName.empty() ? spec.procedure : std::filesystem::path(spec.pdfName).stem().string();
     report::runReport(
         s, r,
-        {.title = spec.procedure, .askPreview = false, .preview = preview, .previewTitle = spec.previewTitle,
+        {.title = caption, .askPreview = false, .preview = preview, .previewTitle = spec.previewTitle,
          .recordsPerTick = 25, .emptyNote = nothingToPrint(static_cast<long long>(records<PREMP>(s))),
          .parameterLinesExported = 9, .opening = quarterOpening(s), .beforeExport = spec.beforeExport},
         // Only the family's own rows: another family's definition of that number means other things.

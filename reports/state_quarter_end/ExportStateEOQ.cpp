@@ -92,6 +92,8 @@ void ExportStateEOQ(Session& s)
     account = settings.getString(kSection, kAccountKey, "");
 
     WindowManager w(s, "ExportStateEOQ", "Electronic Export");
+    // An account longer than its field is told as it is typed, not later taken for one not given.
+    w.tellUnreadableEntries();
     w.help("html/PR_Quarter_End_Reports.htm").keepsPlace();
     w.prompt("Format");
     w.dropList("?Format", layout, {kFloridaLayout, kMassachusettsLayout, kOklahomaLayout});

@@ -155,6 +155,24 @@ std::string phoneDigits(std::string_view phone)
 
 std::string capitals(std::string_view text) { return upper(clip(text)); }
 
+// Digits with the separators an account is written with, nine digits at most; a leading postal code of the
+// state ("OR-55-1") is a label of the number, not part of it.
+bool stateTaxIdFits(std::string_view id, std::string_view state)
+{
+    id = clipView(id);
+    if (id.size() > state.size() && !state.empty() && upper(std::string(id.substr(0, state.size()))) == upper(std::string(state)) &&
+        (id[state.size()] == '-' || id[state.size()] == ' '))
+        id.remove_prefix(state.size() + 1);
+    int digits = 0;
+    for (char c : id) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c != ' ' && c != '-' && c != '.' && c != '/')
+            return false;
+    }
+    return digits <= 9;
+}
+
 } // namespace
 
 int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
@@ -184,6 +202,15 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     // Without the company's EIN there is no file to name.
     if (companyEinRefused(s, "A wage file", "writing the file"))
         return 1;
+    // The file keeps the state's account as nine digits: letters, or digits beyond nine, would be dropped
+    // and another number filed in its place.
+    if (!stateTaxIdFits(state.TaxID.view(), clip(state.StateID.view()))) {
+        message(s, "The Tax ID of " + clip(state.StateID.view()) + " in the state setup (" + clip(state.TaxID.view()) +
+                       ") is not a number of at most nine digits, as the ICESA wage file keeps it.|Correct the "
+                       "Tax ID in the state setup. No file was written.",
+                "ICESA Wage File", Icon::Exclamation);
+        return 1;
+    }
     // The file is named before anything of it is built, so a place it may not go is refused first.
     const std::string fileName = std::to_string(year) + " WAGES QTR " + std::to_string(quarter) + ".ICE";
     const auto chosen = chooseFile(s, {.title = "Save the ICESA Wage File",

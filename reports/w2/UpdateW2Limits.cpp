@@ -57,6 +57,8 @@ void UpdateW2Limits(Session& s)
     auto& PRLIM = s.buffer<PRLIMITS>();
     auto& PRE = s.buffer<PREMP>();
     DefinitionForm f(s, w2Family());
+    // A line or year typed that the field cannot read is told, naming it.
+    f.tellUnreadableEntries();
     Window& w = f.window();
     f.history();
     f.remembers({"?PRLIM:ReportTitle"});
@@ -260,8 +262,7 @@ void UpdateW2Limits(Session& s)
 
     f.beforeWrite([&] {
         if (PRLIM.INCLUDEGL != 0 && method == 1 && clip(email).empty()) {
-            message(s, "Please supply an Email address.", "NOTE", Icon::Exclamation);
-            w.select("?RETURNEMAIL");
+            f.refuseAt("?RETURNEMAIL", "Please supply an Email address.", "NOTE", Icon::Exclamation);
             return Refuse;
         }
         const std::string f1 = clip(folder), f2 = clip(fileName);
@@ -271,10 +272,10 @@ void UpdateW2Limits(Session& s)
         const std::string stored = joined(f1.empty() ? f1 : keptFolder(s.DATAPATH, s.currentFolder, f1));
         // Cut short, the stored value would name another folder or file.
         if (len(stored) > PRLIM.W2Filename.capacity) {
-            message(s, "The folder and file name of the electronic file are too long to be kept (" +
+            f.refuseAt("?LOC:FOLDERNAME",
+                       "The folder and file name of the electronic file are too long to be kept (" +
                            std::to_string(PRLIM.W2Filename.capacity - 1) + " characters at most together).",
-                    "NOTE", Icon::Exclamation);
-            w.select("?LOC:FOLDERNAME");
+                       "NOTE", Icon::Exclamation);
             return Refuse;
         }
         // A range entered backwards is turned round.

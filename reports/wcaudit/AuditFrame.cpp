@@ -82,8 +82,14 @@ report::FrameResult runAudit(Session& s, report::Report& r, const AuditFrameOpti
         limits[i] = o.exportAndParameters ? module.LimitLines[i] : std::string();
     module.lastTotals.clear();
     const std::uint32_t wanted = definitionIdOfFilter(s);
+    // The previewer, the print job and the PDF carry the report's title as its header prints it.
+    std::string caption = o.procedure;
+    for (report::Band* band : r.bands())
+        if (const report::Control* c = band->control("?REPORTTITLE"))
+            if (std::string t = clip(c->currentText()); !t.empty())
+                caption = t;
     report::FrameOptions fo{
-        .title = o.procedure,
+        .title = caption,
         .askPreview = false,
         .preview = o.alwaysPreview || definitionPrinting(s).PRINTPREVIEW != 0,
         .previewTitle = "Calculating Totals",

@@ -134,6 +134,11 @@ void PRINTWCSERVER(Session& s)
         s.GLOBALRESPONSE = 2;
         return;
     }
+    if (auto missing = missingSelection(definition->row)) {
+        message(s, missing->text, kMissingSelectionCaption, Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
     if (definition->row.QUARTER == 2 && definition->costTypeLetters().empty()) {
         message(s, "If you want to print job timesheets only, you must select some cost types", "NOTE...",
                 Icon::Exclamation);

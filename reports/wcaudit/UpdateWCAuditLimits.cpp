@@ -78,6 +78,17 @@ void requireCostTypesForJobLines(DefinitionForm& f)
     });
 }
 
+void requireChosenSelections(DefinitionForm& f)
+{
+    f.beforeWrite([&f] {
+        if (auto missing = missingSelection(f.session().buffer<PRLIMITS>())) {
+            f.refuseAt(missing->control, missing->text, kMissingSelectionCaption);
+            return Refuse;
+        }
+        return Proceed;
+    });
+}
+
 void insideAuditGroup(Window& w, Control& group)
 {
     group.parent = 0;
@@ -359,6 +370,7 @@ void UpdateWCAuditLimits(Session& s)
         });
 
     requireCostTypesForJobLines(f);
+    requireChosenSelections(f);
     f.run();
 }
 

@@ -318,6 +318,15 @@ void addAuditFormGroups(DefinitionForm& f, AuditFormGroups& g, const AuditFormCo
 void fillAuditFormDefaults(PRLIMITS& row);
 void clearJobLimits(PRLIMITS& row);
 void requireCostTypesForJobLines(DefinitionForm& f);
+// A state or date limit ticked with nothing chosen would select no line and print an empty audit: the
+// control to fill and what the clerk is told; none when the definition has what its limits need.
+struct MissingSelection {
+    std::string control, text;
+};
+std::optional<MissingSelection> missingSelection(const PRLIMITS& row);
+inline constexpr const char* kMissingSelectionCaption = "Workers Compensation Audit";
+// On OK, the form asks for the missing state or dates at their field.
+void requireChosenSelections(DefinitionForm& f);
 // The controls made next go inside `group`, itself placed on the window rather than in the group before.
 void insideAuditGroup(Window& w, Control& group);
 // Entering the "To" end of a range (`to`) first runs `take`, which gives an empty end the "From" one.

@@ -29,6 +29,18 @@ constexpr std::string_view kConvertedHistory = "ZT4 v12.3";
 } // namespace wcdefinitions
 
 bool WcLimits::landscape() const { return clip(row.ORIENTATION.view()) == "L"; }
+std::optional<MissingSelection> missingSelection(const PRLIMITS& row)
+{
+    if (row.SELECTEDSTATE == 1 && clip(row.StateID.view()).empty())
+        return MissingSelection{"?PRLIM:StateID", "Select State is ticked but no state is chosen.|Enter a State ID, "
+                                                  "or clear Select State."};
+    if (row.SELECTEDDATES == 1 && (row.DATEFROM.dayNumber() == 0 || row.DATETO.dayNumber() == 0))
+        return MissingSelection{row.DATEFROM.dayNumber() == 0 ? "?PRLIM:DATEFROM" : "?PRLIM:DATETO",
+                                "Select Dates is ticked but the dates are not both entered.|Enter the From and "
+                                "To dates, or clear Select Dates."};
+    return std::nullopt;
+}
+
 bool WcLimits::stateSelected() const { return row.SELECTEDSTATE == 1 && !state().empty(); }
 std::string WcLimits::state() const { return clip(row.StateID.view()); }
 std::string WcLimits::codeFrom() const { return clip(row.WCIDFrom.view()); }

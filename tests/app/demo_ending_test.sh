@@ -9,9 +9,12 @@
 set -eu
 tespr=$1 folder=$2 read_efw2=$3
 rm -rf "$folder"
-"$tespr" demo "$folder" >"$folder.out"
-cat "$folder.out"
+# As on a machine without a desktop: opening a folder is left out, and nothing but the demo's own lines shows.
+env -u DISPLAY -u WAYLAND_DISPLAY "$tespr" demo "$folder" >"$folder.out" 2>"$folder.err"
+cat "$folder.out" "$folder.err"
 fail() { echo "demo ending: $1" >&2; exit 1; }
+if grep -q "xdg-open\|: not found" "$folder.out" "$folder.err"; then fail "lines not the demo's own in its output"; fi
+rm -f "$folder.err"
 grep -qxF "check register of account 1010: $folder/Payroll Check Register.pdf" "$folder.out" || fail "no register line"
 pdftotext "$folder/Payroll Check Register.pdf" - | grep -q "Payroll Check Register" || fail "the register PDF is not the register"
 line=$(grep "^voucher of journal [0-9]* e-mailed to rosa.alvarez@example.com through the mail server on 127.0.0.1:[0-9]* over STARTTLS: " "$folder.out") ||
@@ -37,7 +40,7 @@ printed() {
 }
 printed "federal quarter-end report of quarter " "Social Security"
 printed "Form 941 of quarter " "941"
-printed "Form 940 of quarter " "940"
+printed "Form 940 of [0-9]*: " "940"
 printed "California unemployment report of quarter " "California"
 printed "W-2 forms of " "Wage and Tax Statement"
 printed "W-2 forms of " "W-3"

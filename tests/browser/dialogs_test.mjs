@@ -41,6 +41,9 @@ let number = 0;
 let current = null;
 let onAction = null;        // the stand-in's answer to an action, where a case wants one
 let onFocus = null;         // ... and to a window brought forward
+const pageAsks = [];        // { path, afterAnswer } of every preview page asked for
+let holdPages = null;       // while set, page requests wait for their answer (a long report's slow pages)
+const held = [];
 
 function state(fields) {
   number += 1;
@@ -108,7 +111,14 @@ const server = createServer((req, res) => {
       if (onFocus) onFocus(JSON.parse(body));
       return;
     }
-    if (/^\/api\/preview\/\d+\/\d+$/.test(p)) return send(200, "image/png", png);
+    if (/^\/api\/preview\/\d+\/\d+$/.test(p)) {
+      pageAsks.push({ path: p, afterAnswer: answers().some((a) => a && p.startsWith(`/api/preview/${a.question}/`)) });
+      if (holdPages) {
+        const hold = holdPages;
+        return held.push(() => send(hold.answered() ? 404 : 200, "image/png", png));
+      }
+      return send(200, "image/png", png);
+    }
     if (p === "/api/download/d1") {
       res.writeHead(200, { "Content-Type": "application/pdf", "Content-Disposition": 'attachment; filename="States.pdf"' });
       return res.end("%PDF-1.7 stand-in");
@@ -162,6 +172,40 @@ const cases = [
     publish({ question: { id: 2, kind: "Preview", title: "", text: "", choices: [], defaultChoice: 0, icon: "None", pageCount: 1 } });
     await page.locator('dialog.question.preview[open] [data-use="button:Close"]').click();
     check((await answered(2)).choice === 0, "Close did not answer 0");
+  }],
+  // A long report's pages on their way when the previewer closes: its answer is not held up behind them, and
+  // no page is asked for after it (the server has no pages of a closed preview: each would be "not found").
+  ["previewer closed stops asking for its pages", async () => {
+    const id = 40;
+    holdPages = { answered: () => answers().some((a) => a && a.question === id) };
+    const ended = new Set();
+    const pageRequest = (r) => r.url().includes(`/api/preview/${id}/`);
+    const onEnd = (r) => { if (pageRequest(r)) ended.add(r); };
+    const issued = new Set();
+    const onRequest = (r) => { if (pageRequest(r)) issued.add(r); };
+    page.on("request", onRequest);
+    page.on("requestfinished", onEnd);
+    page.on("requestfailed", onEnd);
+    try {
+      publish({ question: { id, kind: "Preview", title: "Whole crew", text: "", choices: [], defaultChoice: 0,
+        icon: "None", pageCount: 60 } });
+      // The first pages asked for and not yet drawn, as a long report's are while the server makes them.
+      await until(() => issued.size >= 2, "the first pages asked for");
+      await page.locator('dialog.question.preview[open] [data-use="button:Close"]').click();
+      await answered(id);
+      publish({});
+      await page.locator("dialog.question.preview").waitFor({ state: "detached" });
+      for (const answer of held.splice(0)) answer();
+      await until(() => [...issued].every((r) => ended.has(r)), "every page request ended");
+      const late = pageAsks.filter((a) => a.path.startsWith(`/api/preview/${id}/`) && a.afterAnswer);
+      check(late.length === 0, `${late.length} pages of the closed preview asked for after it closed (${issued.size} asked in all)`);
+    } finally {
+      holdPages = null;
+      for (const answer of held.splice(0)) answer();
+      page.off("request", onRequest);
+      page.off("requestfinished", onEnd);
+      page.off("requestfailed", onEnd);
+    }
   }],
   ["printed report downloads", async () => {
     publish({ downloads: [{ id: "d1", name: "States.pdf" }] });

@@ -184,8 +184,9 @@ export const scenarios = [
         await answer(page, "Yes");
         await preview.waitFor();
         const pages = preview.locator("img");
-        await until(async () => await pages.count() > 0 && pages.evaluateAll((imgs) =>
-          imgs.every((i) => i.complete && i.naturalWidth > 0)), "the pages drawn");
+        // The pages in view are drawn; those further on are asked for only as they come into view.
+        await until(async () => await pages.count() > 0 && pages.evaluateAll((imgs) => imgs[0].naturalWidth > 0 &&
+          imgs.every((i) => !i.getAttribute("src") || (i.complete && i.naturalWidth > 0))), "the pages drawn");
         const png = await page.context().request.get(new URL(await pages.first().getAttribute("src"), t.address).href);
         check(png.ok() && (await png.body()).subarray(0, 4).toString("latin1") === "\x89PNG", "page 1 is not a PNG");
       });

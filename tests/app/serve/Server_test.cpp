@@ -367,12 +367,11 @@ TEST_F(ServerTest, AnIdleSessionEnds)
 {
     start(300ms);
     signInAnn();
-    std::this_thread::sleep_for(700ms);
+    // Waits for the sweep that ends it, however late a loaded machine runs it.
+    EXPECT_TRUE(served.logs("signed out after the idle time")) << served.log();
     auto r = client().Get("/api/session", {{"Cookie", "tespr_session=" + sessionId}});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 401);
-    const std::string log = served.log();
-    EXPECT_NE(log.find("signed out after the idle time"), std::string::npos) << log;
 }
 
 } // namespace

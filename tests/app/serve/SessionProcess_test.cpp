@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <future>
 #include <latch>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -242,8 +244,8 @@ TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWo
 TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthersGoOn)
 {
     plant("BROWSEPRSHIFT@F", [](Session&) {
-        for (volatile unsigned long spin = 0;; spin = spin + 1) {
-        }
+        for (volatile unsigned long spin = 0;;)
+            spin = spin + 1;
     });
     plant("BROWSEPRPAYPAK@F", [](Session&) {
         std::vector<std::unique_ptr<char[]>> hoard;
@@ -335,6 +337,34 @@ TEST_F(SessionProcessTest, ASessionMayReserveFarMoreThanItsMemoryLimit)
 // A check form within every bound a form is held to (under 1 MB, one object, a text of 4000 characters,
 // fewer pages than a run may print) that still costs far more processor time than a small session may: a
 // page for each of 9000 detail bands, each page under the header's five long texts wrapped a word a line.
+std::vector<int> childrenOf(int parent);
+
+// Lowers a running process's processor limit to `more` whole seconds beyond what it has used (the part of a
+// second begun counted whole): it gets SIGXCPU there, as at the limit its server set.
+bool limitProcessorTime(int pid, long more)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return false;
+    // After the command: state, then fields 4 to 13, then utime and stime (14 and 15) in clock ticks.
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 13 && rest >> field; ++i) {
+    }
+    if (!(rest >> user >> system))
+        return false;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    rlimit r{};
+    if (::prlimit(pid, RLIMIT_CPU, nullptr, &r) != 0)
+        return false;
+    r.rlim_cur = static_cast<rlim_t>((user + system) / static_cast<unsigned long long>(ticks) + 1 + more);
+    return ::prlimit(pid, RLIMIT_CPU, &r, nullptr) == 0;
+}
+
 void writeCostlyForm(const std::filesystem::path& file)
 {
     std::string words;
@@ -362,9 +392,14 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
     ASSERT_TRUE(load.form) << load.error;
     ASSERT_LT(std::filesystem::file_size(file), 1u << 20);
     company.add(SYSTEMS{.PRCheckFilename = file.string()});
-    // A second: an optimised build takes twice that and more to lay the form's pages out.
-    start([](ServeOptions& o) { o.sessionCpuSeconds = 1; });
-    BrowserClerk ann = signedIn("ANN"), bob = signedIn("BOB");
+    start();
+    BrowserClerk ann = signedIn("ANN");
+    const auto starters = childrenOf(::getpid());
+    ASSERT_EQ(starters.size(), 1u);
+    const auto sessions = childrenOf(starters[0]);
+    ASSERT_EQ(sessions.size(), 1u);
+    const int annSession = sessions[0];
+    BrowserClerk bob = signedIn("BOB");
 
     // Bob has typed a state into the state form when Ann previews the form; he saves once she is told.
     std::latch typed(1);
@@ -393,7 +428,11 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
         }
         const auto order = e["order"].get<std::vector<int>>();
         if (!previewed && !order.empty() && procedures[order.back()] == "FormDesigner") {
+            // The session's processor limit, a second beyond what it has spent so far: what starting the
+            // session and opening the designer cost (more than a second under the sanitizers on a loaded
+            // machine) does not count; an optimised build takes twice that and more to lay the pages out.
             previewed = true;
+            EXPECT_TRUE(limitProcessorTime(annSession, 1));
             ann.post("/api/action", {{"seen", e["number"]}, {"window", order.back()},
                                      {"event", {{"kind", "Accepted"}, {"control", "?Preview"}}}});
         }
@@ -401,7 +440,7 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
     });
     EXPECT_EQ(asked, "");
     EXPECT_TRUE(previewed);
-    EXPECT_TRUE(told.starts_with("Your session ended: it used more processor time than a session may (1 second")) << told;
+    EXPECT_TRUE(told.starts_with("Your session ended: it used more processor time than a session may (")) << told;
     stopped.set_value();
     b.join();
     EXPECT_EQ(bobWhy, "");
@@ -415,8 +454,8 @@ TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAn
 TEST_F(SessionProcessTest, ASessionThatWillNotCloseIsKilledAfterTheGraceAtSignOut)
 {
     plant("BROWSEPRSHIFT@F", [](Session&) {
-        for (volatile unsigned long spin = 0;; spin = spin + 1) {
-        }
+        for (volatile unsigned long spin = 0;;)
+            spin = spin + 1;
     });
     start([](ServeOptions& o) { o.sessionGrace = 200ms; });
     BrowserClerk ann = signedIn("ANN");

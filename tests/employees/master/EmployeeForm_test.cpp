@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "tests/support/ChildProcess.h"
@@ -122,6 +124,25 @@ TEST_F(EmployeeFormWindow, TheW4AndPasswordDialogsFillTheEmployeeSaved)
     EXPECT_EQ(e->TaxTable, 1);                      // the federal Married table
     EXPECT_TRUE(VerifyOverviewPassword(s, "Ruby7", e->Password.view()));
     EXPECT_NE(e->Password, "Ruby7");
+}
+
+// A password an older company kept in the clear, replaced: it is left in neither of the database's files,
+// the write-ahead log that held the row's earlier image included.
+TEST_F(EmployeeFormWindow, AReplacedClearTextPasswordIsNotLeftInTheDatabaseFiles)
+{
+    const std::string old = "Zq7Plainx";
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .Password = old,
+                .PayPeriods = Decimal(26)});
+    load(4);
+    ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Personal").press("?PASSWORDBUTTON").press("?OK");
+    ui.on("EditOVPassword").type("?CURRENTPASSWORD", old).type("?NEWPASSWORD", "Ruby7").press("OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(VerifyOverviewPassword(s, "Ruby7", employee(4)->Password.view()));
+    for (const char* name : {"company.db", "company.db-wal"}) {
+        std::ifstream in(c.folder() / name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(old), std::string::npos) << name;
+    }
 }
 
 TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBehind)

@@ -284,6 +284,32 @@ TEST_F(EmployeeSave, ARowChangedByAnotherUserRollsBackTheContact)
     EXPECT_TRUE(notes().empty());
 }
 
+// The user fields' prompts are one row every employee shares: a clerk who changed none leaves the row as
+// another clerk saved it while this form was open.
+TEST_F(EmployeeSave, APromptAnotherClerkSavedWhileTheFormWasOpenIsKept)
+{
+    hire(hourly(7));
+    c.add(USERDEF{.File = "PREmp", .U1 = "Shoe size"});
+    load(7);
+    TestCompany otherClerk(c.folder(), false);
+    ui.on("UpdatePREmp")
+        .type("?PRE:CITY", "Clovis")
+        .call([&] {
+            Alias<USERDEF> other(otherClerk.session());
+            other.File = "PREmp";
+            ASSERT_EQ(get(other, USD::KEYFILE), err::None);
+            other.U1 = "Boot size";
+            ASSERT_EQ(put(other), err::None);
+        })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    Alias<USERDEF> kept(s);
+    kept.File = "PREmp";
+    ASSERT_EQ(get(kept, USD::KEYFILE), err::None);
+    EXPECT_EQ(kept.U1.str(), "Boot size");
+    EXPECT_EQ(employee(7)->City.str(), "Clovis");
+}
+
 TEST_F(EmployeeSave, SavedChangeWritesContactHistoryAndActivityTogether)
 {
     hire(hourly(7));

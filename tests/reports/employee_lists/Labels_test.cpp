@@ -72,9 +72,11 @@ TEST_F(LabelTest, BlankAddressLinesCloseUp)
     e.Province = "";
     e.Country = "";
     c.add(e);
+    change([](PRLIMITS& d) { d.ReportTitle = "Holiday cards"; });
     printer->jobs.clear();
     PRAvery5160(s);
     ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].job.title, "Holiday cards");   // the definition's title, not the procedure's
     const auto& page = printer->jobs[0].pages.at(0);
     const auto* second = page.findText("Suite01");
     const auto* town = page.findText("TX Z01");

@@ -89,7 +89,7 @@ TEST_F(Dispatch, TheDataBoxesChooseTheList)
         if (std::string(k.report) == "PRINTEMPLOYEELIST@F") {
             const auto shown = listing(k.boxes);
             ASSERT_TRUE(shown);
-            EXPECT_EQ(shown->title, "PrintEmployeeList");
+            EXPECT_EQ(shown->title, "Employee List");   // as the list's header prints it
             EXPECT_GE(shown->pages, 1u);
             pdf = s.PDFFILENAME;
             EXPECT_EQ(s.GLOBALRESPONSE, 1);

@@ -71,6 +71,59 @@ struct Setup941 : ::testing::Test {
     Decimal saved(const char* key) { return Decimal(IniFile(formsIniPath(s)).getString("941", key, "0")); }
 };
 
+// Text a line cannot read is told, naming the line, and the line keeps its amount.
+TEST_F(Setup941, ALineThatIsNoNumberIsToldAndKeepsItsAmount)
+{
+    ui.on(kWindow)
+        .choose("?Sheet", "Lines 1-8")
+        .type("?MOD941_8", "12.50")
+        .type("?MOD941_8", "abc")
+        .expectFocus("?MOD941_8")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?MOD941_8"), "12.50"); })
+        .press("?CLOSE");
+    ui.expectMessage("Invalid Entry", "8    Current quarter's adjustment for sick pay: \"abc\" is not a number this "
+                                      "field can hold.|It keeps 12.50.");
+    Update941Limits_2020(s);
+    ui.done();
+    EXPECT_EQ(saved("Mod941_8"), Decimal("12.50"));
+}
+
+// The Schedule B day lists answer the keys every list answers: the arrows, Home, End and the paging keys
+// move the highlight within the list, and Enter changes the highlighted day.
+TEST_F(Setup941, TheScheduleBDayListsAnswerTheListKeys)
+{
+    auto at = [](int row) { return [row](Window& w) { EXPECT_EQ(w.control("?LISTA").selected, row); }; };
+    int rows = 0;
+    ui.on(kWindow)
+        .choose("?Sheet", "?TAB6")
+        .focus("?LISTA")
+        .check([&](Window& w) {
+            rows = static_cast<int>(w.control("?LISTA").rows.size());
+            ASSERT_GT(rows, 12);
+            EXPECT_EQ(w.control("?LISTA").selected, 1);
+        })
+        .key(Key::Down)
+        .check(at(2))
+        .key(Key::PageDown)
+        .check(at(12))
+        .key(Key::PageUp)
+        .check(at(2))
+        .key(Key::End)
+        .check([&](Window& w) { EXPECT_EQ(w.control("?LISTA").selected, rows); })
+        .key(Key::Down)
+        .check([&](Window& w) { EXPECT_EQ(w.control("?LISTA").selected, rows); })
+        .key(Key::Home)
+        .check(at(1))
+        .key(Key::Up)
+        .check(at(1))
+        .expectFocus("?LISTA")
+        .key(Key::Enter)
+        .press("?CLOSE");
+    ui.on("EditDailyTax").close();
+    Update941Limits_2020(s);
+    ui.done();
+}
+
 TEST_F(Setup941, OpensOnTheDefinitionsQuarterAndYearComputedFromPayroll)
 {
     ui.on(kWindow)

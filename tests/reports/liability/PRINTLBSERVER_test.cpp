@@ -2,6 +2,8 @@
 // parameter lines with the family's labels and its user-defined switch go to the liability module (not the
 // WC one); the PDF name is the family's, unique per run in the clerk's folder; each type calls its report,
 // which runs to its printed pages.
+#include <map>
+
 #include "core/library/Library.h"
 #include "tests/reports/liability/LiabilityFixture.h"
 
@@ -45,7 +47,14 @@ struct Dispatcher : LiabilityCompany {
     void expectPrinted(const std::string& procedure, const std::string& title)
     {
         ASSERT_EQ(printer->jobs.size(), 1u);
-        EXPECT_EQ(upper(printer->jobs[0].job.title) + "@F", procedure);
+        // The print job carries the report's own title, not its procedure's name.
+        const std::map<std::string, std::string> captions = {
+            {"PRINTLBAUDITJOB@F", "General Liability Audit by Job"},
+            {"PRINTLBAUDITEMPLOYEE@F", "General Liability Audit by Employee"},
+            {"PRINTLBAUDITSTATE@F", "General Liability Audit by State"},
+            {"PRINTLBAUDITOVEREMPLOYEE@F", "Overtime Report by Employee"},
+            {"PRINTLBAUDITOVERJOB@F", "Overtime Report by Job"}};
+        EXPECT_EQ(printer->jobs[0].job.title, captions.at(procedure));
         EXPECT_NE(printer->jobs[0].pages.back().findText("Report Title: " + title), nullptr) << title;
     }
 };

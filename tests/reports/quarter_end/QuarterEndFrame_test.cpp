@@ -167,7 +167,7 @@ TEST(QuarterEndFrame, ATinyPassExportsTheQuarterGrossThatSqlSumsAndTheParameterB
                            {"Payroll > Reports > End of Quarter Reports"},
                            {"Report Title: First quarter gross"},
                            {"Months: January to March"}}));
-    EXPECT_EQ(f.ui.previews.back().title, "PrintQuarterGross");
+    EXPECT_EQ(f.ui.previews.back().title, "Quarter Gross");
     // The caller's definition buffer is left as it was.
     EXPECT_EQ(f.s.buffer<PRLIMITS>().LimitID, 0u);
 }
@@ -183,7 +183,7 @@ TEST(QuarterEndFrame, PrintedDirectlyThePagesCarryTheCompanyTitleAndParameterLin
     EXPECT_EQ(report.run(), 1);
     f.ui.done();
     ASSERT_EQ(f.printer->jobs.size(), 1u);
-    EXPECT_EQ(f.printer->jobs[0].job.title, "PrintQuarterGross");
+    EXPECT_EQ(f.printer->jobs[0].job.title, "Quarter Gross");
     const auto& page = f.printer->jobs[0].pages.at(0);
     EXPECT_TRUE(page.findText("Quarter Gross"));
     EXPECT_TRUE(page.findText("Months: January to March"));

@@ -254,6 +254,17 @@ TEST_F(ExportWindow, RefusesAMissingFileNameOrOklahomaAccountBeforeWritingAnythi
     ui.expectMessage("Missing Account Number", "Please provide a state account number.");
     run();
 
+    // An account longer than the field holds is told as it is typed, naming the field, rather than taken
+    // for a missing one at the export.
+    definition("OK", "wages.txt");
+    ui.on("ExportStateEOQ")
+        .type("?StateAccountNumber", "OK-ABC-1234567890")
+        .expectFocus("?StateAccountNumber")
+        .press("?Close");
+    ui.expectMessage("Invalid Entry", "State Account Number: \"OK-ABC-1234567890\" is longer than the 15 characters "
+                                      "this field holds.|It stays blank.");
+    run();
+
     // A definition of a month to date or a fiscal range has no quarter a wage file could report.
     definition("FL", "wages.txt");
     s.buffer<PRLIMITS>().QUARTER = 5;

@@ -63,6 +63,15 @@ struct IcesaCompany : ::testing::Test, ic::WageFileClerk {
         });
     }
 
+    void stateTaxId(const char* state, const char* id)
+    {
+        Alias<PRSTATE> st(s);
+        st.StateID = state;
+        ASSERT_EQ(get(st, PRS::KEYSTATEID), err::None);
+        st.TaxID = id;
+        ASSERT_EQ(put(st), err::None);
+    }
+
     static PRLIMITS definition(const char* state, int quarterOfYear)
     {
         PRLIMITS d;
@@ -301,6 +310,25 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
          "Employer Identification Number",
          "The employer identification number (EIN) is blank.|A wage file cannot be filed without it: enter the "
          "company's nine-digit EIN as the Federal ID in Federal Tax Setup before writing the file."},
+        // A state's tax ID the file's nine digits cannot hold, rather than another number filed for it.
+        {"a tax ID with letters",
+         [this] {
+             companyIdentity([](SYSTEMS&) {});   // the EIN back
+             stateTaxId("OR", "OR-ABC-123456789012");
+             return definition("OR", 1);
+         },
+         "ICESA Wage File",
+         "The Tax ID of OR in the state setup (OR-ABC-123456789012) is not a number of at most nine digits, as the "
+         "ICESA wage file keeps it.|Correct the Tax ID in the state setup. No file was written."},
+        {"a tax ID of ten digits",
+         [this] {
+             companyIdentity([](SYSTEMS&) {});   // the EIN back
+             stateTaxId("OR", "1234-567-890");
+             return definition("OR", 1);
+         },
+         "ICESA Wage File",
+         "The Tax ID of OR in the state setup (1234-567-890) is not a number of at most nine digits, as the ICESA "
+         "wage file keeps it.|Correct the Tax ID in the state setup. No file was written."},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -107,6 +107,21 @@ TEST(W2FileName, AStoredValueOpensAsFolderAndFile)
     }
 }
 
+// A year the field cannot read is told, naming the field, and the focus stays on it: the F10 typed after it
+// saves nothing the clerk was not shown.
+TEST_F(W2Definitions, AYearThatIsNoNumberIsToldAndTheFocusStaysOnIt)
+{
+    const ULong id = w.definition([](PRLIMITS& d) { d.W2YEAR = 2025; });
+    w.ui.on("UpdateW2Limits")
+        .type("?PRLIM:W2YEAR", "20x6")
+        .expectFocus("?PRLIM:W2YEAR")
+        .type("?PRLIM:W2YEAR", "2026")
+        .key(Key::F10);
+    w.ui.expectMessage("Invalid Entry", "Year: \"20x6\" is not a number this field can hold.|It keeps 2025.");
+    form(id);
+    EXPECT_EQ(w.stored(id)->W2YEAR, 2026);
+}
+
 TEST_F(W2Definitions, TheElectronicFilesEmailNoticeNeedsAnAddressAndTheAddressIsStoredInTwoParts)
 {
     const ULong id = w.definition();
@@ -114,9 +129,12 @@ TEST_F(W2Definitions, TheElectronicFilesEmailNoticeNeedsAnAddressAndTheAddressIs
         .choose("?Sheet", "Electronic Filing")
         .choose("?PRLIM:INCLUDEGL", "1")
         .choose("?PREFERREDMETHOD", "1")
+        .choose("?Sheet", "General")
         .press("?OK")
         .expectFocus("?RETURNEMAIL")
         .check([](Window& w) {
+            // The refused field's tab comes forward, so the clerk sees the field the message asks for.
+            EXPECT_EQ(w.control("?Sheet").selected, 3);
             // The field the message names is captioned as it names it, apart from the contact's address.
             const WindowSnapshot shot = snapshot(w);
             const auto& box = *std::find_if(shot.controls.begin(), shot.controls.end(),

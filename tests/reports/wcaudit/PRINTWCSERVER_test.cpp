@@ -115,6 +115,19 @@ TEST_F(Dispatcher, ADefinitionMissingWhatItsAuditNeedsIsToldAndRunsNothing)
              d.LABOR = d.MATERIAL = d.SUBCONTRACT = d.EQUIPMENT = d.GENERAL = d.BURDEN = 0;
          },
          "NOTE...", "If you want to print job timesheets only, you must select some cost types"},
+        {"a state limit with no state", [](PRLIMITS& d) { d.SELECTEDSTATE = 1; }, "Workers Compensation Audit",
+         "Select State is ticked but no state is chosen.|Enter a State ID, or clear Select State."},
+        {"a date limit with no dates", [](PRLIMITS& d) { d.SELECTEDDATES = 1; }, "Workers Compensation Audit",
+         "Select Dates is ticked but the dates are not both entered.|Enter the From and To dates, or clear Select "
+         "Dates."},
+        {"a date limit with no end",
+         [](PRLIMITS& d) {
+             d.SELECTEDDATES = 1;
+             d.DATEFROM = Date::fromYmd(2026, 3, 2);
+         },
+         "Workers Compensation Audit",
+         "Select Dates is ticked but the dates are not both entered.|Enter the From and To dates, or clear Select "
+         "Dates."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -137,13 +150,14 @@ TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOw
         bool thirtyDays;
         const char* procedure;
         const char* pdf;
+        const char* caption;   // the report's own title, which its print job carries
     } cases[] = {
-        {1, false, "PRINTWCAUDITJOB@F", "Workers Comp Audit Report.pdf"},
-        {2, false, "PRINTWCAUDITEMPLOYEE@F", "Workers Comp Audit Report.pdf"},
-        {2, true, "PRINTWCAUDITEMPLOYEE6@F", "Workers Comp Audit Report.pdf"},
-        {3, false, "PRINTWCAUDITSTATE@F", "Workers Comp Audit Report.pdf"},
-        {4, false, "PRINTWCAUDITOVEREMPLOYEE@F", "Overtime Report.pdf"},
-        {5, false, "PRINTWCAUDITOVERJOB@F", "Overtime Report.pdf"},
+        {1, false, "PRINTWCAUDITJOB@F", "Workers Comp Audit Report.pdf", "Workers Compensation Audit by Job"},
+        {2, false, "PRINTWCAUDITEMPLOYEE@F", "Workers Comp Audit Report.pdf", "Workers Compensation Audit by Employee"},
+        {2, true, "PRINTWCAUDITEMPLOYEE6@F", "Workers Comp Audit Report.pdf", "Workers Compensation Audit by Employee"},
+        {3, false, "PRINTWCAUDITSTATE@F", "Workers Comp Audit Report.pdf", "Workers Compensation Audit by State"},
+        {4, false, "PRINTWCAUDITOVEREMPLOYEE@F", "Overtime Report.pdf", "Overtime Report by Employee"},
+        {5, false, "PRINTWCAUDITOVERJOB@F", "Overtime Report.pdf", "Overtime Report by Job"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.procedure);
@@ -165,7 +179,7 @@ TEST_F(Dispatcher, EachTypeRunsItsReportOnTheStoredDefinitionWithAPdfNameOfItsOw
         EXPECT_EQ(std::filesystem::path(calls[0].pdf), c.folder() / k.pdf);
         // That report ran to its end on the stored definition: its last page names that one's title.
         ASSERT_EQ(printer->jobs.size(), 1u);
-        EXPECT_EQ(upper(printer->jobs[0].job.title) + "@F", k.procedure);
+        EXPECT_EQ(printer->jobs[0].job.title, k.caption);
         EXPECT_NE(printer->jobs[0].pages.back().findText("Report Title: Insurer's audit"), nullptr);
     }
     // A name in use gets a number: two runs never write one file.

@@ -79,6 +79,8 @@ struct AuditByJob : ::testing::Test, AuditCompany {};
 TEST_F(AuditByJob, JobAndCodeTotalsAreTheSumsOfThePostedLines)
 {
     const ByJob r = readExport(run(definition(1)));
+    ASSERT_FALSE(ui.previews.empty());
+    EXPECT_EQ(ui.previews.back().title, "Workers Compensation Audit by Job");   // the report's, not its procedure's
     const std::string lines = std::string(" FROM PRDETAIL WHERE ") + kWageLines;
     // The void and its reversal are both among the lines: together they add nothing.
     ASSERT_EQ(sqlTable("SELECT COUNT(*) FROM PRTRANS WHERE Voided <> 0")[0][0], "2");

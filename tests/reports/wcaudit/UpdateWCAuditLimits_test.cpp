@@ -75,5 +75,26 @@ TEST_F(Definitions, OkRefusesJobTimesheetsWithoutACostType)
     EXPECT_EQ(readWcDefinition(s, id)->row.MODIFYDATE.dayNumber(), 0) << "nothing was saved";
 }
 
+// A state or date limit ticked with nothing chosen is asked for at its field; nothing is saved meanwhile.
+TEST_F(Definitions, OkAsksForTheStateOrDatesALimitTickedWithNothingChosenNeeds)
+{
+    const ULong id = definition(1);
+    ui.on("UpdateWCAuditLimits")
+        .type("?PRLIM:SELECTEDSTATE", "1")
+        .press("?OK")
+        .expectFocus("?PRLIM:StateID")
+        .type("?PRLIM:SELECTEDSTATE", "0")
+        .type("?PRLIM:SELECTEDDATES", "1")
+        .press("?OK")
+        .expectFocus("?PRLIM:DATEFROM")
+        .press("?Cancel");
+    ui.expectMessage("Workers Compensation Audit",
+                     "Select State is ticked but no state is chosen.|Enter a State ID, or clear Select State.");
+    ui.expectMessage("Workers Compensation Audit", "Select Dates is ticked but the dates are not both entered.|Enter "
+                                                   "the From and To dates, or clear Select Dates.");
+    form(id);
+    EXPECT_EQ(readWcDefinition(s, id)->row.MODIFYDATE.dayNumber(), 0) << "nothing was saved";
+}
+
 } // namespace
 } // namespace tespr::wcaudittests
