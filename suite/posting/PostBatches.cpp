@@ -1094,6 +1094,7 @@ private:
         Decimal ssGross, futaGross, suiGross, sdiGross;                  // before the bases
         Decimal ssWithheld, ssAccrued, t2Withheld, t2Accrued, futaTax, suiEmployer, suiEmployee, sdiWithheld,
             sdiEmployer;
+        Decimal mc, addMedicare;                                         // Medicare wages, the additional tax
     };
     struct Uncapped {
         Decimal ss, futa, sui, sdi;
@@ -1146,6 +1147,8 @@ private:
             o.t2Withheld += c.T2WITHHELD;
             o.t2Accrued += c.T2ACCRUED;
             o.futaTax += c.FedUnemp;
+            o.mc += c.MCWages;
+            o.addMedicare += c.MCWithheld.value() - c.MCAccrued.value();
             // The state's bases are the state's: its own checks count.
             std::string of;
             for (const auto& line : rows.lines)
@@ -1268,6 +1271,14 @@ private:
             setTaxes(*w, {{&PRTRANS::SDIWithheld, &PRDETAIL::SDIWithheld, st.sdiRate,
                            o.sdiWithheld + original.SDIWithheld.value(), original.SDIWithheld.value()},
                           {nullptr, &PRDETAIL::SDIEmplr, st.sdiEmployerRate, o.sdiEmployer + sdiEmployer, sdiEmployer}});
+        }
+        // The additional Medicare tax of the year is what its Medicare wages above the threshold carry: a check
+        // paid after the voided one withheld it on wages the void takes back below the threshold.
+        if (fed_.mcAdditionalThreshold.sign() > 0 && original.MCWages.value().sign() > 0) {
+            const Decimal own = original.MCWithheld.value() - original.MCAccrued.value();
+            const Decimal kept = taxOn(std::max(Decimal(), o.mc - fed_.mcAdditionalThreshold), fed_.mcAdditionalRate);
+            const Decimal back = kept - (o.addMedicare + own);
+            reversal.MCWithheld = -original.MCAccrued.value() + back;
         }
         // Net pay is what was paid: a void takes the check back as written, its taxes as the year's.
     }
