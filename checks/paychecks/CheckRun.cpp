@@ -405,10 +405,11 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
     }
 
     if (const auto other = checkOfOtherYear(s, printed, m.CHECKDATE)) {
-        std::string who = std::to_string(other->employee);
-        for (const PaycheckRow& row : printed)
-            if (row.EMPID == other->employee)
-                who = clip(row.DISPLAYNAME) + " (" + who + ")";
+        std::string who = "(" + std::to_string(other->employee) + ")";
+        Alias<PREMP> e(s);
+        e.EmployeeID = other->employee;
+        if (get(e, PRE::KEYEMPLOYEEID) == err::None && !clip(e.FullName.view()).empty())
+            who = clip(e.FullName.view()) + " " + who;
         const std::string year = std::to_string(other->year);
         message(s, "The taxes of the check of " + who + " for the period ending " + trim(format(other->periodEnd, "@d2")) +
                        "|were calculated with the wage bases of " + year + ". It CANNOT be dated |" +

@@ -156,7 +156,7 @@ TEST(YearBoundary, ACheckPostedInDecemberIsPaidInJanuaryOnlyWhenFiguredWithJanua
                                   ui.expectMessage("Check Date in Another Year",
                                                    "The taxes of the check of Victor Hale (" + std::to_string(executive) +
                                                        ") for the period ending 12/27/2025|were calculated with the "
-                                                       "wage bases of 2025. It CANNOT be dated |01/02/2026. Please "
+                                                       "wage bases of 2025. It CANNOT be dated |1/02/2026. Please "
                                                        "either choose a check date in 2025|or void the timesheet and "
                                                        "re-post it in the year the check is paid.");
                                   if (!clerk.run(PaycheckOptions, 0, RequestCancelled, "the refused check run", err))

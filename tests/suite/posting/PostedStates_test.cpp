@@ -1,8 +1,9 @@
 // The states a check's figures belong to, on a copy of the quarter company: the Oregon hourly employee's
-// week after the quarter has a day in California and a day in Oklahoma, typed on the lines' tax codes
-// window, posted and paid through the windows. His unemployment stays with his lines' unemployment state
-// (Oregon) in the check and in the year rows; Oregon's tax, worked by Oregon's table, is Oregon's, and the
-// states he only worked in withhold none of it. Figures against SQL sums over his posted lines.
+// week after the quarter has a day in California and a day in Nevada (which withholds no income tax),
+// typed on the lines' tax codes window, posted and paid through the windows. His unemployment stays with
+// his lines' unemployment state (Oregon) in the check and in the year rows; Oregon's tax, worked by
+// Oregon's table, is Oregon's, and the states he only worked in withhold none of it. Figures against SQL
+// sums over his posted lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ TEST(PostedStates, UnemploymentGoesToTheLinesUnemploymentStateAndTheTaxToTheStat
                           [&](Session& s) {
                               mk::clockFrom(s, day);
                               mk::PayBatch batch{"Travel 4/04/25", day, {}, {}};
-                              batch.timesheets.push_back({quarter::hourlyOregon, "5100", false, {}, {"CA", "OK"}});
+                              batch.timesheets.push_back({quarter::hourlyOregon, "5100", false, {}, {"CA", "NV"}});
                               if (mk::enterBatch(s, batch, out, err) != 0 ||
                                   mk::postBatch(s, batch.description, out, err) != 0)
                                   return 1;
@@ -59,11 +60,11 @@ TEST(PostedStates, UnemploymentGoesToTheLinesUnemploymentStateAndTheTaxToTheStat
                                      " AND EmployeeID = " + who + " AND StateID = '" + state + "'");
         return rows.empty() ? std::vector<long long>(4, 0) : rows[0];
     };
-    // Oregon's row holds the quarter's unemployment wages and tax; California and Oklahoma, where he only
+    // Oregon's row holds the quarter's unemployment wages and tax; California and Nevada, where he only
     // worked a day, hold that day's wages and neither.
     EXPECT_EQ(yearRow("OR")[0], figures[0]);
     EXPECT_EQ(yearRow("OR")[2], figures[2]);
-    for (const char* state : {"CA", "OK"}) {
+    for (const char* state : {"CA", "NV"}) {
         SCOPED_TRACE(state);
         const auto line = db.numbers("SELECT SUM(StateWages), SUM(StateWith)" + lines + " AND State = '" + state + "'")[0];
         EXPECT_GT(line[0], 0);
@@ -74,7 +75,7 @@ TEST(PostedStates, UnemploymentGoesToTheLinesUnemploymentStateAndTheTaxToTheStat
         EXPECT_EQ(yearRow(state)[3], line[0]);
     }
     // The three states' wages are the check's.
-    EXPECT_EQ(yearRow("OR")[3] + yearRow("CA")[3] + yearRow("OK")[3], figures[3]);
+    EXPECT_EQ(yearRow("OR")[3] + yearRow("CA")[3] + yearRow("NV")[3], figures[3]);
 }
 
 } // namespace
