@@ -27,7 +27,7 @@
 #include "tests/support/YearCompany.h"
 #include "time/batches/Batches.h"
 
-namespace tespr::w2_year_boundary_test {
+namespace tespr::year_boundary_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -233,4 +233,4 @@ TEST(YearBoundary, AWeekEndingInJanuaryPostedAndPaidInDecemberKeepsDecembersBase
 }
 
 } // namespace
-} // namespace tespr::w2_year_boundary_test
+} // namespace tespr::year_boundary_test
