@@ -15,6 +15,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Picture.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -27,6 +28,7 @@
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
@@ -65,6 +67,30 @@ std::optional<GLFISCAL> fiscalPeriod(Session& s, std::uint16_t period)
 bool blocked(const PaycheckRow& row, int postingMonth)
 {
     return (row.PAYMONTH == "J" && postingMonth == 12) || (row.PAYMONTH == "D" && postingMonth == 1);
+}
+
+// The first check the run would print whose taxes were figured with the wage bases of a year other than
+// the check date's: a check is paid in the year it was figured for, or figured again by posting it anew.
+struct OtherYearCheck {
+    std::uint16_t employee = 0;
+    Date periodEnd;
+    int year = 0;
+};
+std::optional<OtherYearCheck> checkOfOtherYear(Session& s, const std::vector<PaycheckRow>& printed, Date checkDate)
+{
+    if (!checkDate.dayNumber())
+        return std::nullopt;
+    Alias<PRTRANS> t(s);
+    t.fileBuffer().prefix = {std::int64_t(0)};
+    set(t.fileBuffer(), PRTR::KEYPAID.index);
+    while (next(t) == err::None) {
+        if (t.Voided != 0 || std::none_of(printed.begin(), printed.end(),
+                                          [&](const PaycheckRow& r) { return r.EMPID == t.EmployeeID; }))
+            continue;
+        if (const int year = basesYear(t); year != checkDate.year())
+            return OtherYearCheck{t.EmployeeID, t.PeriodEndDate, year};
+    }
+    return std::nullopt;
 }
 
 int postingMonth(Session& s, std::uint16_t period)
@@ -378,6 +404,20 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
             return AfterCheckRun::Stay;
     }
 
+    if (const auto other = checkOfOtherYear(s, printed, m.CHECKDATE)) {
+        std::string who = "(" + std::to_string(other->employee) + ")";
+        Alias<PREMP> e(s);
+        e.EmployeeID = other->employee;
+        if (get(e, PRE::KEYEMPLOYEEID) == err::None && !clip(e.FullName.view()).empty())
+            who = clip(e.FullName.view()) + " " + who;
+        const std::string year = std::to_string(other->year);
+        message(s, "The taxes of the check of " + who + " for the period ending " + trim(format(other->periodEnd, "@d2")) +
+                       "|were calculated with the wage bases of " + year + ". It CANNOT be dated |" +
+                       trim(format(m.CHECKDATE, "@d2")) + ". Please either choose a check date in " + year +
+                       "|or void the timesheet and re-post it in the year the check is paid.",
+                "Check Date in Another Year", Icon::Exclamation);
+        return AfterCheckRun::Stay;
+    }
     if (!routingNumbersSet(s, m, printed, refusedAt))
         return AfterCheckRun::Stay;
 

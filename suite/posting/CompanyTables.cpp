@@ -9,6 +9,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"
@@ -16,6 +17,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr::pay {
@@ -254,3 +256,20 @@ LocalTax loadLocalTax(Session& s, std::string_view locality, const PREMP& e)
 }
 
 } // namespace tespr::pay
+
+namespace tespr {
+
+int basesYear(const PRTRANS& t)
+{
+    const int year = t.PeriodEndDate.year();
+    const std::string mark = clip(t.PayMonth.view());
+    return mark == "J" ? year + 1 : mark == "D" ? year - 1 : year;
+}
+
+std::string payMonthMark(Date periodEnd, int year)
+{
+    const int end = periodEnd.year();
+    return year > end ? "J" : year < end ? "D" : "";
+}
+
+} // namespace tespr

@@ -199,10 +199,12 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.lbWithheld += lr.lbEmployee;
 
         for (const auto& fr : l.fringes) {
-            const Decimal hours = l.regHours + l.ovtHours + l.premHours;
+            const Decimal reg = l.worked ? l.regHours : zeroAmount, ovt = l.worked ? l.ovtHours : zeroAmount,
+                          prem = l.worked ? l.premHours : zeroAmount;
+            const Decimal hours = reg + ovt + prem;
             Decimal amount;
             switch (fr.type) {
-            case 'W': amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate; break;
+            case 'W': amount = reg * fr.regRate + ovt * fr.ovtRate + prem * fr.premRate; break;
             case 'P':
                 amount = percentOf(lr.regEarnings + lr.amount, fr.regRate) + percentOf(lr.ovtEarnings, fr.ovtRate) +
                          percentOf(lr.premEarnings, fr.premRate);
@@ -337,21 +339,62 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.state = stateWithholding(st, atLeastZero(r.stateWages - specialGross), in.periods, r.gross - specialGross) +
               (st.withholds ? specialState : zeroAmount);
     const Decimal suiBase = atLeastZero(taxable - exemptSUI);
-    r.suiWages = underBase(suiBase, st.suiEmployerLimit, in.ytd.suiWages);
-    r.suiEmployer = cents(percentOf(r.suiWages, st.suiEmployerRate));
-    r.suiEmployeeWages = underBase(suiBase, st.suiEmployeeLimit, in.ytd.suiEmployeeWages);
-    r.suiEmployee = cents(percentOf(r.suiEmployeeWages, st.suiEmployeeRate));
+    const auto taxablePay = [&](std::size_t i) {
+        return in.lines[i].kind == LineKind::NonTaxableOther ? zeroAmount : r.lines[i].gross;
+    };
+    if (in.unemployment.empty()) {
+        r.suiWages = underBase(suiBase, st.suiEmployerLimit, in.ytd.suiWages);
+        r.suiEmployer = cents(percentOf(r.suiWages, st.suiEmployerRate));
+        r.suiEmployeeWages = underBase(suiBase, st.suiEmployeeLimit, in.ytd.suiEmployeeWages);
+        r.suiEmployee = cents(percentOf(r.suiEmployeeWages, st.suiEmployeeRate));
+    } else {
+        // Each state's unemployment on the wages of the lines charged to it, to its own base: the wages
+        // each tax sees parted among the lines by their taxable pay (all to the first line's state when no
+        // line has any), then each state's capped and taxed at its rates.
+        const std::size_t states = in.unemployment.size();
+        const auto stateOf = [&](std::size_t i) { return std::min(in.lines[i].unemployment, states - 1); };
+        std::vector<Decimal> base(states), lineBase(in.lines.size());
+        if (!partOut(suiBase, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { lineBase[i] += d; }))
+            base[in.lines.empty() ? 0 : stateOf(0)] += suiBase;
+        for (std::size_t i = 0; i < in.lines.size(); ++i)
+            base[stateOf(i)] += lineBase[i];
+        for (std::size_t g = 0; g < states; ++g) {
+            const Unemployment& u = in.unemployment[g];
+            const Decimal wages = underBase(base[g], u.employerLimit, u.ytdWages);
+            const Decimal employer = cents(percentOf(wages, u.employerRate));
+            const Decimal employeeWages = underBase(base[g], u.employeeLimit, u.ytdEmployeeWages);
+            const Decimal employee = cents(percentOf(employeeWages, u.employeeRate));
+            r.suiWages += wages;
+            r.suiEmployer += employer;
+            r.suiEmployeeWages += employeeWages;
+            r.suiEmployee += employee;
+            // The state's lines carry its figures, by their part of its wages (its first line, when they
+            // earned none of them).
+            const auto ofState = [&](std::size_t i) { return stateOf(i) == g ? lineBase[i] : zeroAmount; };
+            const auto toLines = [&](const Decimal& amount, auto&& weight, Decimal LineResult::*figure) {
+                if (partOut(amount, in.lines.size(), weight, [&](std::size_t i, const Decimal& d) { r.lines[i].*figure += d; }))
+                    return;
+                for (std::size_t i = 0; i < in.lines.size(); ++i)
+                    if (stateOf(i) == g) {
+                        r.lines[i].*figure += amount;
+                        return;
+                    }
+            };
+            toLines(wages, ofState, &LineResult::suiWages);
+            toLines(employer, [&](std::size_t i) { return stateOf(i) == g ? r.lines[i].suiWages : zeroAmount; },
+                    &LineResult::suiEmployer);
+            toLines(employee, ofState, &LineResult::suiEmployee);
+        }
+    }
     r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
     // The employer's disability on the same capped wages.
     r.sdiEmployer = cents(percentOf(r.sdiWages, st.sdiEmployerRate));
     // The lines carry the employer's disability and the employee's unemployment: each parted among the
-    // taxable lines by their pay.
-    const auto taxablePay = [&](std::size_t i) {
-        return in.lines[i].kind == LineKind::NonTaxableOther ? zeroAmount : r.lines[i].gross;
-    };
+    // taxable lines by their pay (a check charged to several unemployment states parted its own above).
     partOut(r.sdiEmployer, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { r.lines[i].sdiEmployer += d; });
-    partOut(r.suiEmployee, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { r.lines[i].suiEmployee += d; });
+    if (in.unemployment.empty())
+        partOut(r.suiEmployee, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { r.lines[i].suiEmployee += d; });
 
     // Localities: the wages of the lines worked in each; a locality may take the place of the state's tax.
     for (const auto& loc : in.localities) {

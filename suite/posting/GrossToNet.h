@@ -101,6 +101,9 @@ enum class LineKind { Hours = 1, TaxableOther = 3, NonTaxableOther = 4, Salary =
 struct PayLine {
     LineKind kind = LineKind::Hours;
     Decimal regHours, ovtHours, premHours;
+    // Whether its hours are hours worked; other pay keeps there the units its amount was paid by, on which
+    // no fringe by the hour is charged.
+    bool worked = true;
     Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
     Decimal amount;                           // salary, other pay, piecework or tips on an hours line
     // Special withholding of the line's pay: 'N' none, 'C' at the rate its projected annual wages would
@@ -109,6 +112,7 @@ struct PayLine {
     char special = 'N';
     Decimal projectedAnnual, federalAmount, stateAmount;
     bool noDeductions = false;                // kept out of the standard deductions' gross and hours
+    std::size_t unemployment = 0;             // the state its unemployment is charged to: of PayInput's list
     Decimal tips;
     std::string locality, locality2;
     // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
@@ -148,6 +152,14 @@ struct YearToDate {
     Decimal gross, ssWages, mcWages, futaWages, suiWages, suiEmployeeWages, sdiWages;
 };
 
+// A state the check's unemployment is charged to: its rates and bases (as in StateTax) and the year's
+// wages so far there.
+struct Unemployment {
+    std::string state;
+    Decimal employerRate, employerLimit, employeeRate, employeeLimit;
+    Decimal ytdWages, ytdEmployeeWages;
+};
+
 struct PayInput {
     int periods = 52;
     std::vector<PayLine> lines;
@@ -156,6 +168,9 @@ struct PayInput {
     W4 w4;
     bool ficaExempt = false;
     StateTax state;
+    // The unemployment states of the lines; none: all of it is the withholding state's, on the year's
+    // unemployment wages of `ytd`.
+    std::vector<Unemployment> unemployment;
     std::vector<LocalTax> localities;
 };
 
@@ -181,6 +196,7 @@ struct LineResult {
     Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
     Decimal sdiEmployer;                      // the line's part of the employer's disability
     Decimal suiEmployee;                      // its part of the employee's unemployment
+    Decimal suiWages, suiEmployer;            // its unemployment wages and the employer's tax on them
     Decimal specialState;                     // the state tax of its own special withholding
 };
 

@@ -245,6 +245,56 @@ private:
         return earlier;
     }
 
+    // The state a line's unemployment is charged to: its own unemployment state, else the withholding state.
+    static std::string unemploymentState(const PRTIMDET& line, const std::string& taxState)
+    {
+        std::string u = clipped(line.UnempState.view());
+        return u.empty() ? taxState : u;
+    }
+
+    // A check with a line charged to another state's unemployment is taxed there, each state on its own
+    // lines at its own rates and base; otherwise the withholding state's setup stands for it all.
+    void chargeUnemployment(const PREMP& e, int year, const std::string& taxState, const std::vector<PRTIMDET>& lines,
+                            const std::vector<std::size_t>& wageLine, pay::PayInput& in)
+    {
+        bool elsewhere = false;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            elsewhere = elsewhere || (wageLine[i] != std::string::npos && unemploymentState(lines[i], taxState) != taxState);
+        if (!elsewhere)
+            return;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (wageLine[i] == std::string::npos)
+                continue;
+            const std::string state = unemploymentState(lines[i], taxState);
+            auto at = std::find_if(in.unemployment.begin(), in.unemployment.end(),
+                                   [&](const pay::Unemployment& u) { return u.state == state; });
+            if (at == in.unemployment.end()) {
+                const pay::StateTax t = pay::loadStateTax(s_, state, e, &stateTables_);
+                const YearWages ytd = yearWages(s_, e.EmployeeID, year, state);
+                at = in.unemployment.insert(in.unemployment.end(),
+                                            {state, t.suiEmployerRate, t.suiEmployerLimit, t.suiEmployeeRate,
+                                             t.suiEmployeeLimit, ytd.sui, ytd.suiEmployee});
+            }
+            in.lines[wageLine[i]].unemployment = std::size_t(at - in.unemployment.begin());
+        }
+    }
+
+    // The federal unemployment wages of the employee's checks paid (or, unpaid, ending) in the month of `day`.
+    Decimal monthFutaWages(unsigned employee, Date day)
+    {
+        Alias<PRTRANS> t(s_);
+        static const std::vector<int> fields = columnsOf(&PRTRANS::CheckDate, &PRTRANS::PeriodEndDate, &PRTRANS::FUTAWages);
+        t.fileBuffer().columns = fields;
+        Decimal wages;
+        eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
+            const Date paid = payDate(t);
+            if (paid.year() == day.year() && paid.month() == day.month())
+                wages += t.FUTAWages;
+            return true;
+        });
+        return wages;
+    }
+
     // The rows a run of entries posts are written table by table when the run ends rather than entry by
     // entry: a table's pages and its indexes' stay in the processor's cache while its rows go in. In each
     // table the rows keep the order they were posted in, and with it their row numbers.
@@ -346,10 +396,11 @@ private:
 
         const bool handCheck = clipped(h.TYPE.view()) == "H";
         // The wage bases are the year's the check is paid in: a handwritten check's own date; a timesheet's
-        // check is dated at its run, which is no earlier than this posting, so the later of its period end
-        // and the posting day stands for it (a week ending in December posted in January is paid then).
-        const int year = handCheck && h.CHECKDATE.dayNumber() ? h.CHECKDATE.year()
-                                                              : std::max(h.ENDDATE, journal_.date).year();
+        // check is dated at its run, so the posting day's year stands for it, whichever side of the year its
+        // period ends on. The check carries that year in its year-end mark, and the check run dates it in that
+        // year only: a check figured for one year never pays in another.
+        const Date paidOn = handCheck && h.CHECKDATE.dayNumber() ? h.CHECKDATE : journal_.date;
+        const int year = paidOn.year();
         if (!handCheck)
             convertOvertime(e, lines);
 
@@ -365,6 +416,9 @@ private:
         in.state = pay::loadStateTax(s_, state, e, &stateTables_);
         const auto ytd = yearWages(s_, e.EmployeeID, year, state);
         in.ytd = {ytd.gross, ytd.ss, ytd.mc, ytd.futa, ytd.sui, ytd.suiEmployee, ytd.sdi};
+        // A railroad payroll's unemployment limit is the month's: the wages of the month it is paid in count.
+        if (fed_.railroad)
+            in.ytd.futaWages = monthFutaWages(e.EmployeeID, paidOn);
 
         // The standard deductions come out of a pay with at least one line not kept out of them.
         bool standardDeductions = false;
@@ -382,6 +436,7 @@ private:
         }
         if (standardDeductions)
             addStandardDeductions(e, year, ytd.unpaid, in);
+        chargeUnemployment(e, year, state, lines, wageLine, in);
         // A handwritten check's deductions and accruals are those written on it.
         std::vector<Written> written;
         if (handCheck) {
@@ -418,6 +473,7 @@ private:
         t.EmployeeID = e.EmployeeID;
         t.BatchID = batch;
         t.PeriodEndDate = h.ENDDATE;
+        t.PayMonth = payMonthMark(h.ENDDATE, year);
         t.FPPosted = journal_.period;
         t.FPPostedLabel = periodLabel_;
         t.PostedJournalNo = static_cast<Long>(journal_.number);
@@ -498,7 +554,7 @@ private:
             const bool taxable = wage && in.lines[wageLine[i]].kind != pay::LineKind::NonTaxableOther;
             rows.lines.push_back(postedLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, taxable, state, places));
         }
-        partAmongLines(rows.lines, wageLine, in, r);
+        partAmongLines(rows.lines, wageLine, in, r, state);
         for (auto& d : r.deductions) {
             PRTDED row{};
             row.TransID = t.TransID;
@@ -752,6 +808,14 @@ private:
         p.regHours = line.REGHOURS;
         p.ovtHours = line.OVTHOURS;
         p.premHours = line.PREMIUMHOURS;
+        // Hours worked by the one rule the reports count them by: other pay's units (a pay package's miles
+        // or days) are not hours.
+        {
+            PRDETAIL probe{};
+            probe.RecordType = line.RecordType;
+            probe.RegHours = Decimal(1);
+            p.worked = !hoursWorked(probe).total().isZero();
+        }
         p.regRate = pay::rate(line.REGRATE);
         p.ovtRate = pay::rate(line.OVTRATE);
         p.premRate = pay::rate(line.PREMIUMRATE);
@@ -898,9 +962,11 @@ private:
             if (k == std::string::npos || lines[i].FRTable == 0 || r.lines[k].fringeParts.empty())
                 continue;
             Hours& h = tableHours[lines[i].FRTable];
-            h.reg += in.lines[k].regHours;
-            h.ovt += in.lines[k].ovtHours;
-            h.prem += in.lines[k].premHours;
+            if (in.lines[k].worked) {
+                h.reg += in.lines[k].regHours;
+                h.ovt += in.lines[k].ovtHours;
+                h.prem += in.lines[k].premHours;
+            }
             for (const auto& [number, amount] : r.lines[k].fringeParts) {
                 parts[{lines[i].FRTable, number}] += amount;
                 crafts[{lines[i].FRTable, number}].insert(clipped(lines[i].CertID.view()));
@@ -975,7 +1041,7 @@ private:
         d.Locality2 = places.locality2.empty() ? line.Locality2.view() : std::string_view(places.locality2);
         d.LocWith = places.localTax;
         d.Loc2With = places.local2Tax;
-        d.UnempState = line.UnempState.view();
+        d.UnempState = lr ? unemploymentState(line, state) : clipped(line.UnempState.view());
         d.FRTable = line.FRTable;
         d.Description = line.Description.view();
         d.EquipmentUsed = line.EquipmentUsed.view();
@@ -1018,7 +1084,7 @@ private:
     // the employer's taxes by the line's wages of each, the state's withholding and disability by its
     // state and disability wages, each deduction's match by the line's part of the deduction's base.
     static void partAmongLines(std::vector<PRDETAIL>& lines, const std::vector<std::size_t>& wageLine,
-                               const pay::PayInput& in, const pay::PayResult& r)
+                               const pay::PayInput& in, const pay::PayResult& r, const std::string& taxState)
     {
         constexpr std::size_t none = std::string::npos;
         const std::size_t n = lines.size();
@@ -1043,13 +1109,23 @@ private:
         part(&PRDETAIL::FedWages, r.fedWages, taxablePay);
         part(&PRDETAIL::FUTAWages, r.futaWages, taxablePay);
         part(&PRDETAIL::StateWages, r.stateWages, taxablePay);
-        part(&PRDETAIL::SUTAWages, r.suiWages, taxablePay);
+        if (in.unemployment.empty())
+            part(&PRDETAIL::SUTAWages, r.suiWages, taxablePay);
+        else   // charged to several states: each line carries its own state's
+            for (std::size_t i = 0; i < n; ++i)
+                if (wageLine[i] != none)
+                    lines[i].SUTAWages = r.lines[wageLine[i]].suiWages;
 
         const auto by = [&](Figure wages) { return [&lines, wages](std::size_t i) { return (lines[i].*wages).value(); }; };
         part(&PRDETAIL::SSAccrual, r.ssAccrued, by(&PRDETAIL::SSWages));
         part(&PRDETAIL::MCAccrual, r.mcAccrued, by(&PRDETAIL::MCWages));
         part(&PRDETAIL::FedUnempAccr, r.futa, by(&PRDETAIL::FUTAWages));
-        part(&PRDETAIL::StateUnempAccr, r.suiEmployer, by(&PRDETAIL::SUTAWages));
+        if (in.unemployment.empty())
+            part(&PRDETAIL::StateUnempAccr, r.suiEmployer, by(&PRDETAIL::SUTAWages));
+        else
+            for (std::size_t i = 0; i < n; ++i)
+                if (wageLine[i] != none)
+                    lines[i].StateUnempAccr = r.lines[wageLine[i]].suiEmployer;
         part(&PRDETAIL::SDIWithheld, r.sdi, by(&PRDETAIL::SDIGross));
 
         // A line of special withholding carries its own state tax; the rest is the other lines'.
@@ -1061,10 +1137,20 @@ private:
                 special += r.lines[k].specialState;
             }
         }
-        part(&PRDETAIL::StateWith, r.state - special, [&](std::size_t i) {
+        // The tax is the taxing state's, worked by its table: its lines carry it, not the lines worked in
+        // other states; only a check with no line there parts it among them all.
+        const auto ownTax = [&](std::size_t i) {
             const std::size_t k = wageLine[i];
-            const bool own = taxed(i) && (in.lines[k].special == 'C' || in.lines[k].special == 'S');
-            return own ? Decimal() : lines[i].StateWages.value();
+            return taxed(i) && (in.lines[k].special == 'C' || in.lines[k].special == 'S');
+        };
+        bool inTaxState = false;
+        for (std::size_t i = 0; i < n; ++i)
+            inTaxState = inTaxState || (!ownTax(i) && lines[i].StateWages.value().sign() != 0 &&
+                                        clipped(lines[i].State.view()) == taxState);
+        part(&PRDETAIL::StateWith, r.state - special, [&](std::size_t i) {
+            if (ownTax(i) || (inTaxState && clipped(lines[i].State.view()) != taxState))
+                return Decimal();
+            return lines[i].StateWages.value();
         });
 
         // A match rests on the pay its deduction was taken from: the hours of the lines not kept out of the

@@ -59,29 +59,40 @@ struct StateShare {
     Decimal gross, tax, sdi, sdiEmployer, unemployment, sdiWages, employeeUnemployment;
 };
 
-// A transaction's state figures by the state each line was worked in, in the order the states first
-// appear. The lines add up to the transaction; what they do not carry (the disability wages, whatever a
-// line's cents leave over) goes with the state whose lines bear it, else the first state.
+// A transaction's state figures by the state each line was worked in, and its unemployment wages by the
+// line's unemployment state, in the order the states first appear. The lines add up to the transaction;
+// what they do not carry (the disability wages, whatever a line's cents leave over) goes with the state
+// whose lines bear it, else the first state (for unemployment, the first unemployment state).
 std::vector<StateShare> stateShares(const PRTRANS& t, const PostedRows& rows)
 {
     std::vector<StateShare> shares;
-    const auto of = [&](const std::string& state) -> StateShare& {
-        for (auto& sh : shares)
-            if (sh.state == state)
-                return sh;
-        return shares.emplace_back(StateShare{state});
+    const auto at = [&](const std::string& state) {
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            if (shares[i].state == state)
+                return i;
+        shares.push_back(StateShare{state});
+        return shares.size() - 1;
     };
+    std::size_t firstUnemployment = std::string::npos;
     for (const auto& line : rows.lines) {
         const std::string state = text(line.State.view());
-        if (state.empty())
-            continue;
-        StateShare& sh = of(state);
-        sh.gross += line.StateWages;
-        sh.tax += line.StateWith;
-        sh.sdi += line.SDIWithheld;
-        sh.sdiEmployer += line.SDIEmplr;
-        sh.unemployment += line.SUTAWages;
-        sh.employeeUnemployment += line.StateUnempWith;
+        std::string unemployment = text(line.UnempState.view());
+        if (unemployment.empty())
+            unemployment = state;
+        if (!state.empty()) {
+            StateShare& sh = shares[at(state)];
+            sh.gross += line.StateWages;
+            sh.tax += line.StateWith;
+            sh.sdi += line.SDIWithheld;
+            sh.sdiEmployer += line.SDIEmplr;
+        }
+        if (!unemployment.empty()) {
+            const std::size_t i = at(unemployment);
+            if (firstUnemployment == std::string::npos)
+                firstUnemployment = i;
+            shares[i].unemployment += line.SUTAWages;
+            shares[i].employeeUnemployment += line.StateUnempWith;
+        }
     }
     if (shares.empty())
         return shares;
@@ -90,7 +101,8 @@ std::vector<StateShare> stateShares(const PRTRANS& t, const PostedRows& rows)
         Decimal sum;
         for (auto& sh : shares)
             sum += sh.*figure;
-        shares.front().*figure += total - sum;
+        const bool unemployment = figure == &StateShare::unemployment || figure == &StateShare::employeeUnemployment;
+        shares[unemployment && firstUnemployment != std::string::npos ? firstUnemployment : 0].*figure += total - sum;
     };
     rest(&StateShare::gross, t.StateWages);
     rest(&StateShare::tax, t.State);

@@ -61,6 +61,13 @@ const std::vector<std::string>& checkRunFiles();
 // 999 (the test switched off) or the employee has no pay periods.
 std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
 
+// The year whose wage bases a posted check was figured with: the year of its period end, moved by its
+// year-end mark (PRTR:PayMonth 'J' figured for the January after it, 'D' for the December before it). The
+// check run dates a check in that year only.
+int basesYear(const PRTRANS& t);
+// The mark a check figured with the bases of `year` carries for its period end: "J", "D" or blank.
+std::string payMonthMark(Date periodEnd, int year);
+
 // What the posting keeps in the posted rows' amounts, as the reports read them: a line's pay is its
 // earnings and its amount (other pay, salary), and a deduction line pays nothing; a check's PRTR:GrossPay
 // holds its non-taxable pay too.

@@ -478,6 +478,12 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
          "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted to "
          "January. The checks CANNOT |be posted to the selected fiscal period. Please either change the|fiscal "
          "period to January or void the timesheets and re-post them|with the proper tax setting."},
+        {"a check date in another year than the checks' taxes",
+         [](TestCompany&, Session& x) { checkModule(x).CHECKDATE = Date::fromYmd(2025, 12, 31); },
+         "Check Date in Another Year",
+         "The taxes of the check of Lee, Ann (1) for the period ending 1/10/2026|were calculated with the wage "
+         "bases of 2026. It CANNOT be dated |12/31/2025. Please either choose a check date in 2026|or void the "
+         "timesheet and re-post it in the year the check is paid."},
         {"magnetic checks without a routing number",
          [](TestCompany&, Session& x) {
              checkModule(x).CHECKFORMAT = "Magnetic";
@@ -668,6 +674,22 @@ TEST_F(CheckRunTest, GrayRowsStayWhileTheOthersPrint)
     m.CHECKDATE = Date::fromYmd(2025, 12, 31);
     m.unpaid[0].PAYMONTH = "J";
     m.unpaid[2].PAYMONTH = "J";
+    // The row that prints was taxed for December, as a check dated in December must be.
+    m.unpaid[1].PAYMONTH = "D";
+    {
+        Alias<PRTRANS> t(s);
+        set(t.fileBuffer(), PRTR::KEYTRANSID.index);
+        std::vector<Long> ids;
+        while (next(t) == err::None)
+            if (t.EmployeeID == 2)
+                ids.push_back(t.TransID);
+        for (Long id : ids) {
+            t.TransID = id;
+            ASSERT_EQ(get(t, PRTR::KEYTRANSID), err::None);
+            t.PayMonth = "D";
+            ASSERT_EQ(put(t), err::None);
+        }
+    }
     clerk.ui.expectMessage(
         "Proceed with Printing Authorized Checks?",
         "Checks will not be printed for the employees showing in Gray in the |list box. ||Taxes for these "

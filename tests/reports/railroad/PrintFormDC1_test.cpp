@@ -18,6 +18,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "tests/reports/railroad/BoardFormTest.h"
 #include "tests/support/CompanyDatabase.h"
+#include "tests/support/RailroadCompany.h"
 #include "tests/support/YearCompany.h"
 
 namespace tespr {
@@ -49,6 +50,35 @@ TEST(DC1Figures, TheQuartersSubjectWagesAreTheYearCompanysFutaWagesOfItsPeriods)
         EXPECT_EQ(f.grossTotal[0].value() + f.grossTotal[1].value() + f.grossTotal[2].value(), f.grossTotal[3].value());
         (void)y;
     }
+}
+
+// The railroad company's earner is paid 100,000.00 on the last day of each month of the first quarter: the
+// Monthly Wage Limit caps each month's compensation subject to contribution, so every month's check has
+// its own, and the January check's void takes back what that check carried.
+TEST(DC1Figures, TheMonthlyWageLimitCapsEachMonthsSubjectCompensation)
+{
+    namespace rr = testing::railroad;
+    TestCompany c(rr::copyOfRailroadCompany());
+    testing::CompanyDatabase db(c.folder(), false);
+    const long long limit = db.numbers("SELECT FEDUNEMPLIMIT FROM SYSTEMS LIMIT 1")[0][0];
+    ASSERT_GT(limit, 0);
+    ASSERT_LT(limit, rr::monthlyPayCents);
+    // Each of his three checks carries the month's limit; the January check's void takes its own back.
+    const auto checks = db.numbers("SELECT FUTAWages FROM PRTRANS WHERE GrossPay > 0 AND EmployeeID = " +
+                                   std::to_string(rr::earner));
+    ASSERT_EQ(checks.size(), std::size_t(rr::payMonths));
+    for (const auto& check : checks)
+        EXPECT_EQ(check[0], limit);
+    const DC1Figures f = DC1QuarterFigures(c.session(), 1, rr::year);
+    const DC1Employee* earner = nullptr;
+    for (const DC1Employee& e : f.employees)
+        if (e.id == rr::earner)
+            earner = &e;
+    ASSERT_NE(earner, nullptr);
+    EXPECT_EQ(earner->subject[3], cents(2 * limit));
+    EXPECT_EQ(earner->subject[3],
+              cents(db.numbers("SELECT IFNULL(SUM(FUTAWages), 0) FROM PRTRANS WHERE EmployeeID = " +
+                               std::to_string(rr::earner))[0][0]));
 }
 
 struct DC1Company : forms::BoardFormTest {

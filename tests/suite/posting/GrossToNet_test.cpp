@@ -418,5 +418,30 @@ TEST_F(GrossToNet, OvertimeDoubleTimeAndAUnionFringePerHour)
     EXPECT_EQ(r.net, d("1067.45"));
 }
 
+// Lines charged to two unemployment states: each state's unemployment on its own lines' wages, to its own
+// base and at its own rates, and each line carries its state's.
+TEST_F(GrossToNet, EachUnemploymentStateTaxesItsOwnLinesToItsOwnBase)
+{
+    PayInput in = salary("600", 52);
+    PayLine second = in.lines[0];
+    second.amount = d("400");
+    second.unemployment = 1;
+    in.lines.push_back(second);
+    // California 3.4 % to 7,000.00 with 6,900.00 used; Oregon 2.4 % to 54,300.00, and the employee's
+    // 0.1 % there.
+    in.unemployment = {{"CA", d("3.4"), d("7000"), {}, {}, d("6900"), {}},
+                       {"OR", d("2.4"), d("54300"), d("0.1"), {}, {}, {}}};
+    const PayResult r = grossToNet(f, in);
+    EXPECT_EQ(r.suiWages, d("500"));            // 100 of California's 600, Oregon's 400
+    EXPECT_EQ(r.suiEmployer, d("13.00"));       // 3.40 + 9.60
+    EXPECT_EQ(r.suiEmployee, d("0.40"));
+    EXPECT_EQ(r.lines[0].suiWages, d("100"));
+    EXPECT_EQ(r.lines[0].suiEmployer, d("3.40"));
+    EXPECT_EQ(r.lines[0].suiEmployee, Decimal());
+    EXPECT_EQ(r.lines[1].suiWages, d("400"));
+    EXPECT_EQ(r.lines[1].suiEmployer, d("9.60"));
+    EXPECT_EQ(r.lines[1].suiEmployee, d("0.40"));
+}
+
 } // namespace
 } // namespace tespr

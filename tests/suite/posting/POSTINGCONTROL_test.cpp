@@ -49,6 +49,8 @@ struct PostingWeek : ::testing::Test {
     PostingWeek()
     {
         s.setUi(ui);
+        // The week is posted two days after it ends, in its own year.
+        c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
         testing::openJanuary(
             c,
             [](SYSTEMS& sys) {
@@ -1287,6 +1289,75 @@ TEST_F(PostingWeek, AVoidAfterTheBaseWasPassedLeavesTheYearAtTheBaseOrItsGross)
             onLines += line.FUTAWages;
     EXPECT_EQ(onLines, d("-1000"));
     EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+
+// A pay package's travel item is other pay whose hours field holds its units (miles, days): a fringe by the
+// hour is not charged on them, and the union transactions count the hours worked only.
+TEST_F(PostingWeek, OtherPaysUnitsAreNotHoursForFringesOrUnionTransactions)
+{
+    PRTIMDET travel{};
+    travel.TIMESHEETID = 11;
+    travel.EMPLOYEEID = 1;
+    travel.RecordType = 3;
+    travel.DETAILTYPE = "Job";
+    travel.JobID = "J-100";
+    travel.REGHOURS = d("2");
+    travel.AMOUNT = d("60");
+    travel.FRTable = 7;
+    travel.State = "CA";
+    travel.Date_ = periodEnd;
+    c.add(travel);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    EXPECT_EQ(a.GrossPay, d("1485.00"));
+    EXPECT_EQ(a.RegHours, d("40"));
+    EXPECT_EQ(a.FREmplrTotal, d("236.25"));    // 45 hours worked x 5.25, none on the 2 units
+    std::vector<PRUNTRAN> units;
+    for (auto& u : walk<PRUNTRAN>(s, PRUNTR::KEYRECORDID))
+        units.push_back(u);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].REGULARHOURS, d("40"));
+    EXPECT_EQ(units[0].OVERTIMEHOURS, d("5"));
+    EXPECT_EQ(units[0].AMOUNT, d("236.25"));
+    ui.done();
+}
+
+// Under a railroad payroll the unemployment wage limit is the month's: a check of each month pays up to it,
+// however much the year's earlier months paid.
+TEST_F(PostingWeek, ARailroadPayrollsUnemploymentLimitHoldsForEachMonth)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.PAYROLLTYPE = 1;
+    sys.FEDUNEMPLIMIT = d("1000");
+    put(sys);
+    ASSERT_EQ(post({1}), 99);
+    ASSERT_EQ(payChecks(), 99);
+    EXPECT_EQ(transactionOf(1).FUTAWages, d("1000"));
+    // A second check in January has the month's limit used up.
+    addBatch(2);
+    addTimesheet(2, 1, 21, 'T');
+    addLine(21, 1, 1, "8", 30.0, "0", 45.0, 0, "CA");
+    ASSERT_EQ(post({2}), 99);
+    ASSERT_EQ(payChecks(periodEnd + 5, 1101), 99);
+    // February's check starts the month's limit again.
+    c.clock().set(Date::fromYmd(2026, 2, 6), Time::fromHms(9, 0, 0));
+    addBatch(3);
+    addTimesheet(3, 1, 31, 'T');
+    addLine(31, 1, 1, "40", 30.0, "0", 45.0, 0, "CA");
+    ASSERT_EQ(post({3}), 99);
+    std::vector<PRTRANS> checks;
+    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+        if (t.EmployeeID == 1)
+            checks.push_back(t);
+    ASSERT_EQ(checks.size(), 3u);
+    EXPECT_EQ(checks[1].FUTAWages, Decimal());
+    EXPECT_EQ(checks[2].FUTAWages, d("1000"));
+    EXPECT_EQ(checks[2].FedUnemp, d("6.00"));
     ui.done();
 }
 

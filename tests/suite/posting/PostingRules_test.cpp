@@ -42,6 +42,8 @@ struct PostingRules : ::testing::Test {
     PostingRules()
     {
         s.setUi(ui);
+        // The week is posted two days after it ends, in its own year.
+        c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
         testing::openJanuary(c, [](SYSTEMS& sys) { sys.PRChecking = "1000"; });
         for (unsigned b : {1u, 2u}) {
             PRBATCH batch{};
