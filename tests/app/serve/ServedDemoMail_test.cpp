@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/demo/Demo.h"
-#include "app/demo/PdfAnswers.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
@@ -225,7 +224,14 @@ TEST_F(ServedDemo, ThePostingClerkPostsASecondWeekPrintingHerProofListingOverThe
     auto& ui = clerk.script();
     ui.on("BrowsePRBatch").pick("Crew next week").press("?DASTAG").press("?PROOFLIST").press("?POST").press("?CLOSE");
     ui.on("BrowseTimeProofLimits").pick("Crew week proof").press("?Print").press("?Close");
-    answerPdfFromPreview(ui, pdf.string(), 8);   // ticks to spare: an idle tick left over is no action
+    // The preview closed with "Generate PDF File" to the same name, the generator let run (ticks to spare: an
+    // idle tick left over is no action), and No to viewing it.
+    ui.answerPreview(false, PreviewToolbar{.pdf = true});
+    auto& generating = ui.on("GeneratePDF");
+    for (int tick = 0; tick < 8; ++tick)
+        generating.idle();
+    ui.answerFile(pdf.string());
+    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
     ui.expectMessage("Post Tagged Batches", "The timesheets of batch 2 will be posted.|Do you wish to post them now?");
     ui.expectMessage("Posting Complete", "The timesheets of batch 2 have been posted.");
     std::ostringstream err;
