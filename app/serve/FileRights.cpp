@@ -9,7 +9,9 @@
 #include "core/library/Library.h"
 #include "platform/runtime/FileOrigins.h"
 #include "platform/runtime/Strings.h"
+#include "platform/data/Records.h"
 #include "platform/session/Session.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr::serve {
 namespace {
@@ -60,15 +62,22 @@ std::vector<AnyRight> neededRights(std::string_view relative)
 
 bool holds(const PayRights& rights, std::string_view right)
 {
-    if (right.empty())
-        return true;
-    if (right == viewPayAmountsRight)
-        return rights.payAmounts;
-    if (right == viewWageRatesRight)
-        return rights.wageRates;
-    if (right == printChecksRight)
-        return rights.printChecks;
-    return false;
+    for (std::size_t at = 0; at < right.size();) {
+        std::size_t end = right.find('+', at);
+        if (end == std::string_view::npos)
+            end = right.size();
+        const std::string_view one = right.substr(at, end - at);
+        at = end + 1;
+        if (one.empty())
+            continue;
+        if (one == viewPayAmountsRight ? !rights.payAmounts
+            : one == viewWageRatesRight ? !rights.wageRates
+            : one == printChecksRight  ? !rights.printChecks
+            : one == executivesRight   ? !rights.executives
+                                       : true)
+            return false;
+    }
+    return true;
 }
 
 bool mayOpen(const PayRights& rights, std::string_view relative)
@@ -122,7 +131,10 @@ PayRights RightsReader::of(const std::string& user)
         }
         Session& s = *session_;
         s.USERID = user;
-        return {mayViewPayAmounts(s), mayViewWageRates(s), mayPrintChecks(s)};
+        Alias<USERFILE> row(s);
+        row.USERID = user;
+        const bool executives = get(row, USR::KEYUSERID) == err::None && row.ViewExecutivePayroll == 1;
+        return {mayViewPayAmounts(s), mayViewWageRates(s), mayPrintChecks(s), executives};
     } catch (const std::exception&) {
         session_.reset();
         return {};

@@ -23,6 +23,7 @@ struct PayRights {
     bool payAmounts = false;    // USR:ViewPayAmounts: registers, stubs, vouchers, print jobs, attachments, exports
     bool wageRates = false;     // USR:ViewWageRates: the timesheet proof listing shows rates
     bool printChecks = false;   // USR:PrintChecks: the check run's checks and vouchers
+    bool executives = false;    // USR:ViewExecutivePayroll: what a clerk who may see executives printed
 };
 
 // One need of a company file: any one of the rights set here meets it.
@@ -36,7 +37,8 @@ struct AnyRight {
 std::vector<AnyRight> neededRights(std::string_view relative);
 bool mayOpen(const PayRights& rights, std::string_view relative);
 
-// Whether the rights hold a right recorded for a file ("ViewPayAmounts" ...); blank: every clerk holds it.
+// Whether the rights hold the rights recorded for a file ("ViewPayAmounts", or several joined by '+': every
+// one); blank: every clerk holds it; a right these do not know: none does.
 bool holds(const PayRights& rights, std::string_view right);
 
 class CompanyFiles;

@@ -369,12 +369,11 @@ void Routes::route(const Request& req, Response& res)
             return res.text(401, "not signed in");
         const std::string dir = req.param("dir");
         auto entries = files_->list(dir);
-        if (!entries)
-            return res.text(404, "no such folder");
-        // What the clerk's windows would not show is neither listed nor opened.
+        // What the clerk's windows would not show is neither listed nor opened, and answered as what is not
+        // there, so a refusal tells no one what exists.
         const PayRights may = rights_->of(clerk->user);
-        if (!mayOpen(may, *files_, dir))
-            return res.text(403, notYours);
+        if (!entries || !mayOpen(may, *files_, dir))
+            return res.text(404, "no such folder");
         std::string base = dir;
         if (!base.empty() && !base.ends_with('/'))
             base += '/';
@@ -393,9 +392,7 @@ void Routes::route(const Request& req, Response& res)
         const std::string typed = req.param("path");
         auto file = files_->resolve(typed);
         std::error_code ec;
-        if (file && fs::is_regular_file(*file, ec) && !mayOpen(rights_->of(clerk->user), *files_, typed))
-            return res.text(403, notYours);
-        if (!file || !fs::is_regular_file(*file, ec) ||
+        if (!file || !fs::is_regular_file(*file, ec) || !mayOpen(rights_->of(clerk->user), *files_, typed) ||
             !sendFile(res, *file, "application/octet-stream", file->filename().string()))
             res.text(404, "no such file");
     } else if (method != "POST") {

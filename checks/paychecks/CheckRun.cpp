@@ -526,12 +526,22 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     g.DDCASHACCOUNT = cutTo(m.DDCASHACCOUNT, 12);
     s.DECIMALVARIABLE = Decimal(0);
+    // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
+    // posts the checks all the same (so these two names are looked up, not required of the table).
+    const auto callWhenEntered = [](Session& session, const std::string& name) {
+        if (procedureExists(session, name))
+            callProcedure(session, name);
+    };
     // The next numbers go with the posting, in its transaction: a refused posting or a killed run leaves
-    // the accounts' numbers as they were.
-    if (m.numbers.store(s, m))
+    // the accounts' numbers as they were. So does the filing of the checks' PDFs: no check is posted
+    // without its filed copy.
+    if (m.numbers.store(s, m)) {
+        g.upkeep = [&callWhenEntered](Session& session) { callWhenEntered(session, "ATTACHPAYCHECKPDFS@F"); };
         callProcedure(s, "POSTINGCONTROL@F");
-    else
+        g.upkeep = nullptr;
+    } else {
         payrollGlobals(s).POSTTYPE = 0;   // undone below, as a refused posting
+    }
 
     if (payrollGlobals(s).POSTTYPE != 99) {
         // Nothing of a run whose posting failed stays stamped, whoever ended its transaction; the clerk
@@ -548,17 +558,10 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
         return AfterCheckRun::Close;
     }
 
-    // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
-    // posts the checks all the same (so these two names are looked up, not required of the table).
-    const auto callWhenEntered = [&s](const std::string& name) {
-        if (procedureExists(s, name))
-            callProcedure(s, name);
-    };
-    callWhenEntered("ATTACHPAYCHECKPDFS@F");
     if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon") {
         s.DECIMALVARIABLE = Decimal(0);
         s.REPORTFILTER = "Paychecks";
-        callWhenEntered("EMAILVOUCHERS@F");
+        callWhenEntered(s, "EMAILVOUCHERS@F");
     }
     return AfterCheckRun::Close;
 }

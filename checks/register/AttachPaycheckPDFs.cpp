@@ -1,7 +1,9 @@
 // The filing of a check run's PDFs: once the printed checks are posted, the PDF of each check (a voucher
 // or a paycheck) becomes an attachment of the check's ledger row, and the attachment store takes in the
 // batch's files before the paycheck PDFs are removed. The voucher PDFs stay for the voucher e-mail. Nothing
-// is asked of the clerk meanwhile: "Storing Check Images ..." shows as a progress window.
+// is asked of the clerk meanwhile: "Storing Check Images ..." shows as a progress window. The check run files
+// them inside its posting's write, so a check is posted with its filed copy or not at all; what goes wrong
+// is told once the posting is kept.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMP.h"
@@ -109,7 +112,7 @@ void PdfFiling::file()
     clear(On<IMAGES>(s_));
     IMG.RANGEID = std::to_string(FirstImageID) + ":" + std::to_string(LastImageID);
     if (tespr::add(On<IMAGES>(s_)) != err::None) {
-        message(s_, "Error Inserting Images", "");
+        tellAfterPosting(s_, [&s = s_] { message(s, "Error Inserting Images", ""); });
         return;
     }
     // The paycheck PDFs go once stored: each is moved into the store rather than copied and then removed,
@@ -119,8 +122,10 @@ void PdfFiling::file()
         if (rowsNaming == 1)
             moved.insert(local);
     if (!STOREIMAGEFILE(s_, moved))
-        message(s_, "Not every check's PDF could be stored with its ledger check.", "Storing Check Images",
-                Icon::Exclamation);
+        tellAfterPosting(s_, [&s = s_] {
+            message(s, "Not every check's PDF could be stored with its ledger check.", "Storing Check Images",
+                    Icon::Exclamation);
+        });
 
     const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
     std::error_code ec;
@@ -151,7 +156,7 @@ ULong PdfFiling::addRow(const GLTRANS& ledger, const PREMP& employee, bool vouch
     IMG.FILEDATE = day;
     IMG.FILETIME = time;
     if (tespr::add(On<IMAGES>(s_)) != err::None) {
-        message(s_, "Error Inserting Images", "");
+        tellAfterPosting(s_, [&s = s_] { message(s, "Error Inserting Images", ""); });
         return 0;
     }
     return IMG.RECORDID;

@@ -286,8 +286,14 @@ bool mayPrintChecks(Session& s);
 inline constexpr std::string_view viewPayAmountsRight = "ViewPayAmounts";
 inline constexpr std::string_view viewWageRatesRight = "ViewWageRates";
 inline constexpr std::string_view printChecksRight = "PrintChecks";
-// Whether the session's user holds the right of that name; blank: every user does; an unknown name: none.
+inline constexpr std::string_view executivesRight = "ViewExecutivePayroll";   // EXECPR
+// Whether the session's user holds the right of that name, or every right of a set joined by '+' (a file that
+// needs several); blank: every user does; an unknown name: none.
 bool holdsRight(Session& s, std::string_view right);
+// The rights a file written now needs, from what its window declared (`declared`: one right or a '+' set):
+// the declared rights the clerk holds, the pay right taken to mean any pay amounts and rates she was shown,
+// and the executive right when she holds it and the company pays executives (her files then show theirs).
+std::string fileRightsShown(Session& s, std::string_view declared);
 // Whether the session's user is a payroll administrator (USR:PayrollAdministrator not 0), who may repair
 // posted pay; a missing user is not.
 bool mayAdministerPayroll(Session& s);

@@ -4,7 +4,10 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
+
+#include <vector>
 
 namespace tespr {
 
@@ -15,17 +18,74 @@ bool mayViewPayAmounts(Session& s)
     return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;
 }
 
-bool holdsRight(Session& s, std::string_view right)
+namespace {
+
+std::vector<std::string_view> rightsOf(std::string_view set)
 {
-    if (right.empty())
-        return true;
+    std::vector<std::string_view> rights;
+    for (std::size_t at = 0; at < set.size();) {
+        std::size_t end = set.find('+', at);
+        if (end == std::string_view::npos)
+            end = set.size();
+        if (end > at)
+            rights.push_back(set.substr(at, end - at));
+        at = end + 1;
+    }
+    return rights;
+}
+
+bool holdsOne(Session& s, std::string_view right)
+{
     if (right == viewPayAmountsRight)
         return mayViewPayAmounts(s);
     if (right == viewWageRatesRight)
         return mayViewWageRates(s);
     if (right == printChecksRight)
         return mayPrintChecks(s);
+    // The reports leave executives out by the session's right, so a file is given by the same.
+    if (right == executivesRight)
+        return userRights(s).EXECPR == 1;
     return false;
+}
+
+bool paysExecutives(Session& s)
+{
+    Alias<PREMP> e(s);
+    e.fileBuffer().columns = columnsOf(&PREMP::Executive);
+    setStored(On<PREMP>(e));
+    while (next(e) == err::None)
+        if (e.Executive == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool holdsRight(Session& s, std::string_view right)
+{
+    for (std::string_view one : rightsOf(right))
+        if (!holdsOne(s, one))
+            return false;
+    return true;
+}
+
+std::string fileRightsShown(Session& s, std::string_view declared)
+{
+    std::vector<std::string_view> asked = rightsOf(declared);
+    // A window that names no right of its own may have shown both pay amounts and rates.
+    if (asked.size() == 1 && asked.front() == viewPayAmountsRight)
+        asked.push_back(viewWageRatesRight);
+    std::string needs;
+    const auto need = [&needs](std::string_view right) {
+        if (needs.find(right) == std::string::npos)
+            needs += (needs.empty() ? "" : "+") + std::string(right);
+    };
+    for (std::string_view right : asked)
+        if (holdsOne(s, right))
+            need(right);
+    if (userRights(s).EXECPR == 1 && paysExecutives(s))
+        need(executivesRight);
+    return needs;
 }
 
 bool mayViewWageRates(Session& s)

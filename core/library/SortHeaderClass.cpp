@@ -8,6 +8,7 @@
 #include "core/library/Library.h"
 #include "core/library/Windows.h"
 #include "platform/session/Session.h"
+#include "platform/report/Frame.h"
 #include "platform/session/ClerkFiles.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
@@ -361,8 +362,9 @@ void installWindowServices(Session& s)
         return std::make_unique<RowsSortHeader>(w, rows);
     };
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
-    // No window replaces a file the clerk may not be given.
+    // No window replaces a file the clerk may not be given, and a report's file needs what it showed her.
     clerkFileRights(s).holds = holdsRight;
+    report::reportState(s).fileRights = fileRightsShown;
 }
 
 } // namespace tespr

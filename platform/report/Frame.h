@@ -117,6 +117,10 @@ struct ReportState {
     std::string PdfFailure;
     // The file the writer meant to write, its name completed as it completes it; blank when it never got so far.
     std::string PdfFailureFile;
+    // The rights a file a report writes for the session's clerk is recorded with, from those its window
+    // declared (platform/session/ClerkFiles.h): those she holds and the report shows. Installed by the host
+    // with the session's other window services; none: as declared.
+    std::function<std::string(Session&, std::string_view declared)> fileRights;
 };
 ReportState& reportState(Session& s);
 // The folder of the session's setting: the user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents
@@ -240,6 +244,9 @@ struct FrameServices {
     // The suite's mail server, the sender and the clerk's signature for the e-mail dialog.
     std::function<MailSetup(Session&)> mail;
 };
+// Records a file a report wrote for the clerk (ClerkFiles.h) with the rights ReportState::fileRights gives
+// it; `shown`: and hands it to the clerk, as the frame hands a finished PDF.
+void noteReportFile(Session& s, const std::string& path, bool shown);
 // Process-wide; frames already running keep the services they started with.
 void setFrameServices(FrameServices services);
 FrameServices frameServices();

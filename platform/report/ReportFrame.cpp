@@ -193,12 +193,9 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
         return false;
     }
     // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.
-    if (s.EMAILME == 1) {
-        noteClerkFile(s, *written);
+    noteReportFile(s, *written, s.EMAILME != 1);
+    if (s.EMAILME == 1)
         sendMail(toLocalPath(*written, s.currentFolder).string());
-    } else {
-        clerkFileWritten(s, *written);
-    }
     return true;
 }
 
@@ -229,6 +226,19 @@ PreviewOpening reportPreviewOpening(Session& s)
     }
     o.zoom = s.PREVIEWZOOM > 1 ? s.PREVIEWZOOM : 100;
     return o;
+}
+
+void noteReportFile(Session& s, const std::string& path, bool shown)
+{
+    // What the clerk was shown, not what her window might have shown another: so she, and every clerk who
+    // holds what she held, may have the file and write it again.
+    const std::string declared = clerkFileRights(s).right;
+    const auto& narrowed = reportState(s).fileRights;
+    FileRightScope recorded(s, narrowed ? narrowed(s, declared) : declared);
+    if (shown)
+        clerkFileWritten(s, path);
+    else
+        noteClerkFile(s, path);
 }
 
 void setFrameServices(FrameServices services)

@@ -47,7 +47,7 @@ bool ReportExport(Session& s)
                     .icon = Icon::Exclamation, .buttons = "&OK"});
         return false;
     }
-    noteClerkFile(s, path);
+    noteReportFile(s, path.string(), false);
     return true;
 }
 

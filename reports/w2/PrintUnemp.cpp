@@ -403,6 +403,14 @@ void Report::run()
 
 } // namespace unemployment
 
-void PrintUnemp(Session& s) { unemployment::Report(s).run(); }
+void PrintUnemp(Session& s)
+{
+    if (!mayViewPayAmounts(s)) {
+        message(s, "You are not allowed to view pay amounts.", "Unemployment Report", Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
+    unemployment::Report(s).run();
+}
 
 } // namespace tespr

@@ -1137,6 +1137,11 @@ bool Writer::run()
 
 void PrintW2Mag(Session& s)
 {
+    if (!mayViewPayAmounts(s)) {
+        message(s, "You are not allowed to view pay amounts.", "Creating Export File", Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
     int percent = 0;
     std::string percentText = "0% Complete";
     WindowManager w(s, "PrintW2Mag", "Creating Export File");

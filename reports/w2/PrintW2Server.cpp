@@ -452,6 +452,12 @@ public:
 
 void PrintW2Server(Session& s)
 {
+    // A W-2 shows every box of the year's pay: clerks who may see pay amounts only.
+    if (!mayViewPayAmounts(s)) {
+        message(s, "You are not allowed to view pay amounts.", "W-2 Printing", Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
     w2run::ServerWindow w(s);
     w.run();
 }

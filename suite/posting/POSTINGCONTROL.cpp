@@ -60,6 +60,7 @@ const std::vector<std::string>& checkRunFiles()
         schemaOf<GLTRANS>().table, schemaOf<GLBAL>().table,    schemaOf<SYSTEMS>().table,
         "POSTLOG",                 schemaOf<PRPRIOR>().table,  schemaOf<PRPRIORS>().table,
         schemaOf<PRPRIORL>().table, schemaOf<PRPRIORD>().table, "PRCHIST",
+        schemaOf<IMAGES>().table,   // the checks' PDFs, filed in the posting's write
     };
     return files;
 }
@@ -140,6 +141,8 @@ void postChecks(Session& s)
     Transaction own(*s.database());
     Transaction* t = g.checkRun;
     g.checkRun = nullptr;
+    const std::function<void(Session&)> upkeep = std::move(g.upkeep);
+    g.upkeep = nullptr;
     // A preview ends the run keeping nothing of it.
     if (s.DECIMALVARIABLE == Decimal(1)) {
         if (t && t->active())
@@ -156,7 +159,7 @@ void postChecks(Session& s)
         return;
     }
     std::string failure;
-    if (runInside(s, *t, postPrintedChecks, failure))
+    if (runInside(s, *t, postPrintedChecks, failure, upkeep))
         payrollGlobals(s).POSTTYPE = 99;
     else
         message(s, failure, failedCaption, Icon::Exclamation);

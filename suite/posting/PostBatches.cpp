@@ -219,6 +219,10 @@ private:
                     return rc;
             }
         b.DATELASTPOSTING = s_.clock().today();
+        // The posting clerk's in-use mark goes in the posting's own commit: a run killed once the posting
+        // is kept leaves no posted batch marked by a clerk who is gone.
+        if (equalNoCase(clipped(b.INUSE.view()), clipped(s_.USERID)))
+            b.INUSE = "";
         return put(b);
     }
 

@@ -36,8 +36,9 @@ struct PostingGlobals {
     // Told after each employee a timesheet posting has written (kept false) and once more when the
     // posting is kept (true): a host's progress display of a long posting.
     std::function<void(int employees, bool kept)> progress;
-    // The after-posting upkeep of a timesheet posting (repeating batches, job headers), set by the host
-    // before it posts: run inside the posting's transaction, so that a kill keeps both or neither.
+    // The after-posting upkeep of a timesheet posting (repeating batches, job headers) or of a check posting
+    // (the filing of the checks' PDFs), set by the host before it posts: run inside the posting's
+    // transaction, so that a kill keeps both or neither.
     // Taken by the posting that runs it.
     std::function<void(Session&)> upkeep;
     // While a posting's one write is open (true), what its upkeep tells the clerk waits in `told` until the

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <system_error>
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -206,13 +207,16 @@ std::string EXTRACTIMAGEFILE(Session& s)
     const std::string stored = IMG.RECORDID == 0 ? std::string() : storedImageFile(s, IMG.RECORDID);
     if (stored.empty())
         return {};
-    // A fresh name each time: two sessions showing the same picture never share (or remove) a copy.
+    // A fresh name each time: two sessions showing the same picture never share (or remove) a copy. In the
+    // process's private folder, which goes with the process however it ends: a copy of a pay document never
+    // stays in the shared temporary folder after a killed run.
     const std::string ext = fs::path(stored).extension().string();
-    std::string name = (fs::temp_directory_path() / "tespr-image-XXXXXX").string() + ext;
-    const int fd = ::mkstemps(name.data(), static_cast<int>(ext.size()));
-    if (fd < 0)
+    std::string name;
+    try {
+        name = uniqueTempFile("tespr-image-", ext).string();
+    } catch (const std::system_error&) {
         return {};
-    ::close(fd);
+    }
     std::error_code ec;
     if (!fs::copy_file(stored, name, fs::copy_options::overwrite_existing, ec)) {
         fs::remove(name, ec);

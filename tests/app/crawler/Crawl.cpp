@@ -609,6 +609,24 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, co
     }
     for (auto& line : lost)
         fail("orphans: " + line);
+    // What a completion wrote of its own row where the clerk typed nothing: as its window showed it.
+    if (completes)
+        for (const ShownField& f : shownAtPress_) {
+            const auto was = before_.rows.tables.find(f.table), is = now.rows.tables.find(f.table);
+            if (was == before_.rows.tables.end() || is == now.rows.tables.end())
+                continue;
+            for (const auto& [rid, row] : is->second) {
+                const auto old = was->second.find(rid);
+                if (old == was->second.end() || std::size_t(f.column) >= row.size() ||
+                    std::size_t(f.column) >= old->second.size())
+                    continue;
+                const std::string before = clip(old->second[std::size_t(f.column)]);
+                const std::string after = clip(row[std::size_t(f.column)]);
+                if (after != before && after != f.shown)
+                    fail("the completion rewrote " + f.label + " of " + f.table + " row " + std::to_string(rid) +
+                         ", which nobody typed: shown \"" + f.shown + "\", kept \"" + after + "\"");
+            }
+        }
     if (completes)
         for (auto& line : numbersReused(sequences, before_.rows, now.rows))
             fail(line);
@@ -686,13 +704,15 @@ std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow)
     return out;
 }
 
-void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed, std::function<void(Window&)> atPress)
 {
     auto& last = c.subject ? c.subjectSteps : c.steps;
-    if (!last.empty() && pressed)
-        last.back() = [inner = last.back(), pressed](Window& w) {
+    if (!last.empty() && (pressed || atPress))
+        last.back() = [inner = last.back(), pressed, atPress](Window& w) {
+            if (atPress)
+                atPress(w);
             auto e = inner(w);
-            if (e)
+            if (e && pressed)
                 pressed();
             return e;
         };
@@ -725,6 +745,26 @@ bool WindowCrawl::complete(const std::string& exportName, const Completion& c, b
 {
     bool pressed = false;
     auto markPressed = [&] { pressed = true; };
+    // A change the crawl typed nothing into: every text field its entries show is what the row keeps.
+    shownAtPress_.clear();
+    std::function<void(Window&)> atPress;
+    if (c.kind == Completion::Ok && c.mode.ends_with("after change"))
+        atPress = [this](Window& w) {
+            shownAtPress_.clear();
+            for (const Control& k : w.controls()) {
+                if (k.type != ControlType::Entry || !k.usable() || k.readOnly || k.masked || !k.use.starts_with("?"))
+                    continue;
+                const std::string label = k.use.substr(1);
+                const auto field = findField(company_.session(), label);
+                if (!field || (field->type() != FieldType::String && field->type() != FieldType::CString &&
+                               field->type() != FieldType::PString))
+                    continue;
+                const FileEntry* file = findFile(label.substr(0, label.find(':')));
+                const int column = file ? file->schema().findColumn(label.substr(label.find(':') + 1)) : -1;
+                if (column >= 0)
+                    shownAtPress_.push_back({label, file->schema().table, column, clip(field->text())});
+            }
+        };
     run(exportName, c.mode,
         [&](CrawlerUi&) {
             std::optional<std::string> failed;
@@ -734,8 +774,9 @@ bool WindowCrawl::complete(const std::string& exportName, const Completion& c, b
                 failures.push_back({exportName, c.mode, *failed});
             return true;
         },
-        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed); }, {},
+        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed, atPress); }, {},
         {.completes = true, .keep = keep, .deletes = c.kind == Completion::Delete});
+    shownAtPress_.clear();
     return pressed;
 }
 

@@ -113,8 +113,10 @@ std::vector<Completion> completionsOf(const WindowKind& k);
 // confirmed on its last.
 std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow);
 // Plans a completion's run; `pressed` is told as the press goes to the window (a request to delete, which
-// shows no window: as it is called). Then the window is called with callCompletion().
-void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {});
+// shows no window: as it is called), and `atPress` is shown the window pressed. Then the window is called
+// with callCompletion().
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {},
+                    std::function<void(Window&)> atPress = {});
 // Fetches the completion's row and calls its window, with the exception that escaped in `failed`; false
 // (nothing called) when its file has no row. `pressed` is told of a press that is the call itself.
 bool callCompletion(Session& s, const std::string& exportName, const Completion& c,
@@ -201,6 +203,15 @@ private:
     bool fresh_ = true;      // the copy is as the template made it
     CompanyState template_;  // the company as the template made it
     CompanyState before_;    // as the window's runs start from it
+    // A field of a row that a completion's window showed in an entry nobody typed into, as it showed it at
+    // the press: the completion must write it so, or leave it.
+    struct ShownField {
+        std::string label;       // "PRS:StateName"
+        std::string table;
+        int column = 0;
+        std::string shown;
+    };
+    std::vector<ShownField> shownAtPress_;
     std::string procedure_;  // of the window crawled: the writer of what a run without a window writes
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 enum class Plant {
     None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel, SaveInTwoParts,
-    ChangeWritesElsewhere, DeleteLeavesChildren
+    ChangeWritesElsewhere, DeleteLeavesChildren, ChangeRewritesUntyped
 };
 
 constexpr int batchesPerSave = 6;
@@ -100,6 +100,12 @@ protected:
             PRB.Description = "Planted apart";
             return tespr::add<PRBATCH>(s_) == err::None;
         }
+        // A change that appends to the name it shows, which nobody typed.
+        if (plant_ == Plant::ChangeRewritesUntyped && request() == ChangeRecord) {
+            auto& PRS = s_.buffer<PRSTATE>();
+            PRS.StateName = clip(PRS.StateName.view()) + " X";
+            return tespr::put<PRSTATE>(s_) == err::None;
+        }
         // A change that also rewrites the state it shows, which its window never writes.
         if (plant_ == Plant::ChangeWritesElsewhere && request() == ChangeRecord) {
             auto& PRS = s_.buffer<PRSTATE>();
@@ -130,7 +136,7 @@ void registerPlanted()
     std::call_once(once, [] {
         for (Plant p : {Plant::None, Plant::CheckWritesAtOnce, Plant::ViewWritesIni, Plant::ViewKeepsSecret,
                         Plant::NumberFromFile, Plant::WriteAfterCancel, Plant::SaveInTwoParts,
-                        Plant::ChangeWritesElsewhere, Plant::DeleteLeavesChildren})
+                        Plant::ChangeWritesElsewhere, Plant::DeleteLeavesChildren, Plant::ChangeRewritesUntyped})
             ExportTable::instance().add(exportFor(p), noArguments([p](Session& s) {
                                             PlantedWindow w(s, p);
                                             w.run();
@@ -158,12 +164,14 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
         {Plant::ChangeWritesElsewhere, "OK after change", "wrote beyond what its windows write:\n      PRSTATE row"},
         // Its window may write the states, and so their localities: a delete that orphans them is still named.
         {Plant::DeleteLeavesChildren, "delete confirmed", "orphans: PRSTATE -> PRLOCAL: "},
+        // Its window may write the states: what it writes of its own row that nobody typed is still named.
+        {Plant::ChangeRewritesUntyped, "OK after change", "the completion rewrote PRS:StateName of PRSTATE row"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(exportFor(c.plant));
         WindowCrawl crawl;
         crawl.alsoWrittenWhenCompleted["Planted" + std::to_string(int(c.plant))] = {"PRBATCH"};
-        if (c.plant == Plant::DeleteLeavesChildren)
+        if (c.plant == Plant::DeleteLeavesChildren || c.plant == Plant::ChangeRewritesUntyped)
             crawl.alsoWrittenWhenCompleted["Planted" + std::to_string(int(c.plant))].insert("PRSTATE");
         crawl.crawl(exportFor(c.plant));
         if (c.mode.empty()) {

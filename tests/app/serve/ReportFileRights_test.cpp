@@ -5,18 +5,26 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/FileRights.h"
+#include "app/serve/Server.h"
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/FileOrigins.h"
+#include "platform/runtime/Paths.h"
+#include "platform/secrets/Secrets.h"
 #include "platform/runtime/Shell.h"
+#include "platform/session/ClerkFiles.h"
 #include "checks/register/Register.h"
 #include "reports/eeo/Eeo.h"
 #include "reports/earnings/DeductionReports.h"
@@ -33,8 +41,11 @@
 #include "reports/wcaudit/WcAudit.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "tests/app/serve/ServeClients.h"
 #include "tests/reports/state_quarter_end/WageFileClerk.h"
 #include "tests/support/AuditCompany.h"
 #include "tests/support/EeoCompany.h"
@@ -72,6 +83,10 @@ struct Clerk : PostedClerk {
         s.DATAPATH = c.folder().string();
         userRights(s).EXECPR = 1;
         installPdfReports(s);
+        // What the host installs for a clerk's session: no file replaced that she may not be given, and a
+        // report's file recorded with the rights it showed her.
+        clerkFileRights(s).holds = holdsRight;
+        report::reportState(s).fileRights = fileRightsShown;
         fs::create_directories(c.folder() / "kept");
     }
 
@@ -383,38 +398,55 @@ const Writer kWriters[] = {
     {"certified exports", certifiedExports},
 };
 
-// Who asks: no right at all, checks only, pay amounts, every right.
+// Who asks: no right at all, checks only, pay amounts, every right but the executives', and every right.
 const PayRights kNone{}, kChecks{.printChecks = true}, kAmounts{.payAmounts = true},
-    kEvery{.payAmounts = true, .wageRates = true, .printChecks = true};
+    kAllButExecutives{.payAmounts = true, .wageRates = true, .printChecks = true},
+    kEvery{.payAmounts = true, .wageRates = true, .printChecks = true, .executives = true};
 
-// A file as the file API's rights give it: recorded with the pay right, not merely refused for want of a record,
-// and given to those who hold that right alone.
-void asked(const fs::path& folder, const std::string& file)
+// What the clerk who printed a report held and it showed: the pay amounts and rates she may see, and the
+// executives' pay where the company pays an executive, since she may see that too.
+std::string printedBy(Session& s)
+{
+    bool executive = false;
+    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEEID))
+        executive = executive || e.Executive == 1;
+    return std::string(viewPayAmountsRight) + "+" + std::string(viewWageRatesRight) +
+           (executive ? "+" + std::string(executivesRight) : std::string());
+}
+
+// A file as the file API's rights give it: recorded with `recorded`, not merely refused for want of a record,
+// and given to those who hold every right of it alone.
+void asked(const fs::path& folder, const std::string& file, const std::string& recorded)
 {
     SCOPED_TRACE(file);
     ASSERT_TRUE(fs::is_regular_file(folder / file));
     ASSERT_GT(fs::file_size(folder / file), 0u);
-    EXPECT_EQ(fileOrigin(folder, folder / file).value_or("none"), viewPayAmountsRight);
+    EXPECT_EQ(fileOrigin(folder, folder / file).value_or("none"), recorded);
+    const bool withExecutives = recorded.find(executivesRight) != std::string::npos;
     const CompanyFiles files(folder);
     EXPECT_FALSE(mayOpen(kNone, files, file));
     EXPECT_FALSE(mayOpen(kChecks, files, file));
-    EXPECT_TRUE(mayOpen(kAmounts, files, file));
+    EXPECT_EQ(mayOpen(kAmounts, files, file), recorded == viewPayAmountsRight);
+    EXPECT_EQ(mayOpen(kAllButExecutives, files, file), !withExecutives);
     EXPECT_TRUE(mayOpen(kEvery, files, file));
 }
 
 // Renames `renamed` and hard-links `linked`, each under a name of no pay document, and asks for both again.
-void movedAndLinked(const fs::path& folder, const std::string& renamed, const std::string& linked)
+void movedAndLinked(const fs::path& folder, const std::string& renamed, const std::string& linked,
+                    const std::string& recorded)
 {
     fs::create_directories(folder / "notes");
     fs::create_hard_link(folder / linked, folder / "notes/lunch.pdf");
     fs::rename(folder / renamed, folder / "notes/readme.txt");
     for (const char* file : {"notes/readme.txt", "notes/lunch.pdf"})
-        asked(folder, file);
+        asked(folder, file, recorded);
     if (renamed != linked)
-        asked(folder, linked);
+        asked(folder, linked, recorded);
 }
 
-TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
+// A report printed by a clerk who may see executives, with the executive's pay on it, goes to no clerk
+// without that right, whatever other rights she holds.
+TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithTheRightsTheyShowUnderAnyNameOrLink)
 {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
@@ -427,9 +459,10 @@ TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithThePayRightUnderAnyNam
         k.toPdf(f, typed);
         k.toExport(f, text);
 
+        const std::string printed = printedBy(k.s);
         for (const std::string& file : {std::string(f.pdfName), typed, text})
-            asked(folder, file);
-        movedAndLinked(folder, f.pdfName, text);
+            asked(folder, file, printed);
+        movedAndLinked(folder, f.pdfName, text, printed);
     }
 }
 
@@ -442,11 +475,116 @@ TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAny
         w.run(typed, [&](const fs::path& folder, const std::vector<std::string>& files) {
             checked = true;
             for (const std::string& file : files)
-                asked(folder, file);
-            movedAndLinked(folder, files.front(), files.back());
+                asked(folder, file, std::string(viewPayAmountsRight));
+            movedAndLinked(folder, files.front(), files.back(), std::string(viewPayAmountsRight));
         });
         EXPECT_TRUE(checked);
     }
+}
+
+const Family& family(std::string_view name)
+{
+    for (const Family& f : kFamilies)
+        if (name == f.name)
+            return f;
+    throw std::logic_error("no report family " + std::string(name));
+}
+
+// Clerks of the reporting company signed in through `tespr serve`, each asking the file API for the reports
+// the others printed: each is given what her rights would show her in the report's window, and a clerk
+// without the right is answered for a file as for a name that is not there. A clerk prints over her own
+// file again, as the posting clerk prints her proof listing each week.
+TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPrinted)
+{
+    constexpr const char* password = "rights by the book";
+    Clerk k(testing::reporting::copyOfReportingCompany);
+    const fs::path folder = k.c.folder();
+    // Pay amounts, rates and executives (the fixture's clerk), pay amounts alone, rates alone, pay amounts and
+    // executives, check printing alone, and none.
+    struct User {
+        const char* id;
+        Byte pay, rates, executives, checks;
+    } users[] = {{"AMT", 1, 0, 0, 0}, {"RAT", 0, 1, 0, 0}, {"EXE", 1, 0, 1, 0}, {"CHK", 0, 0, 0, 1},
+                 {"NON", 0, 0, 0, 0}};
+    {
+        Alias<USERFILE> clerk(k.s);
+        clerk.USERID = clerkUser;
+        ASSERT_EQ(get(clerk, USR::KEYUSERID), err::None);
+        clerk.ViewExecutivePayroll = 1;
+        ASSERT_EQ(put(clerk), err::None);
+    }
+    for (const User& u : users)
+        k.c.add(USERFILE{.USERID = u.id, .FirstName = u.id, .ViewWageRates = u.rates, .PrintChecks = u.checks,
+                         .ViewPayAmounts = u.pay, .ViewExecutivePayroll = u.executives});
+    for (const char* id : {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"})
+        SecretStore::forCompany(folder).keepUserPassword(id, password);
+
+    // Each clerk's report, printed in her session as her windows print it.
+    const auto printAs = [&](const char* user, const char* report, const std::string& file) {
+        SCOPED_TRACE(std::string(user) + " prints " + file);
+        k.s.USERID = user;
+        Alias<USERFILE> row(k.s);
+        row.USERID = user;
+        ASSERT_EQ(get(row, USR::KEYUSERID), err::None);
+        userRights(k.s).EXECPR = row.ViewExecutivePayroll;
+        fs::create_directories((folder / file).parent_path());
+        const auto before = fs::exists(folder / file) ? fs::last_write_time(folder / file) : fs::file_time_type{};
+        k.toPdf(family(report), file);
+        ASSERT_TRUE(fs::exists(folder / file));
+        EXPECT_NE(fs::last_write_time(folder / file), before) << "not written";
+    };
+    printAs(clerkUser, "earnings", "everything/Earnings Detail Report.pdf");
+    printAs("AMT", "earnings", "amounts/Earnings Detail Report.pdf");
+    printAs("EXE", "earnings", "executives/Earnings Detail Report.pdf");
+    printAs("RAT", "employee list", "rates/Employee Listing.pdf");
+    printAs("RAT", "employee list", "rates/Employee Listing.pdf");   // her own, again
+    printAs("NON", "employee list", "none/Employee Listing.pdf");
+
+    LoadOptions load;
+    load.currentFolder = processTempFolder();
+    loadLibrary(load);
+    test::RunningServer served;
+    ServeOptions o;
+    o.folder = folder;
+    o.port = 0;
+    const int port = served.start(std::move(o));
+    std::map<std::string, test::BrowserClerk> clerks;
+    for (const char* id : {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"}) {
+        test::BrowserClerk c(port);
+        auto in = c.signIn(id, password);
+        ASSERT_TRUE(in && in->status == 200) << id;
+        clerks.emplace(id, std::move(c));
+    }
+    const auto download = [](const test::BrowserClerk& c, const std::string& path) {
+        return c.get("/api/files/download?path=" + httplib::detail::encode_query_param(path));
+    };
+    struct Asked {
+        const char* file;
+        std::set<std::string> given;
+    } asked[] = {
+        {"everything/Earnings Detail Report.pdf", {clerkUser}},
+        {"amounts/Earnings Detail Report.pdf", {clerkUser, "AMT", "EXE"}},
+        {"executives/Earnings Detail Report.pdf", {clerkUser, "EXE"}},
+        {"rates/Employee Listing.pdf", {clerkUser, "RAT"}},
+        {"none/Employee Listing.pdf", {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"}},
+    };
+    for (const Asked& a : asked)
+        for (const auto& [id, c] : clerks) {
+            SCOPED_TRACE(id + " asks for " + a.file);
+            auto r = download(c, a.file);
+            ASSERT_TRUE(r);
+            const bool given = a.given.contains(id);
+            EXPECT_EQ(r->status, given ? 200 : 404);
+            EXPECT_EQ(r->body.starts_with("%PDF"), given);
+        }
+    // To a clerk without the right, a file that is there is answered as one that is not.
+    for (const char* id : {"NON", "CHK"}) {
+        auto there = download(clerks.at(id), "everything/Earnings Detail Report.pdf");
+        auto missing = download(clerks.at(id), "everything/Earnings Summary.pdf");
+        ASSERT_TRUE(there && missing);
+        EXPECT_EQ(std::pair(there->status, there->body), std::pair(missing->status, missing->body)) << id;
+    }
+    served.stop();
 }
 
 } // namespace

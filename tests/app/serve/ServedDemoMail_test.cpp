@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,11 +19,18 @@
 #include "app/demo/Demo.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FileOrigins.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/USERFILE.h"
+#include "time/batches/Batches.h"
 #include "tests/app/serve/ServeClients.h"
 
 namespace tespr::serve {
@@ -182,6 +190,58 @@ TEST(DemoMailServer, NoneRunsForACompanyTheDemoDidNotMake)
     IniFile(company.folder() / "ZWSetup.ini").write("Email", "Port", "2525");
     EXPECT_FALSE(startDemoMailServer(company.folder()));
     EXPECT_FALSE(keepsDemoMail(company.folder()));
+}
+
+// The demo's posting clerk, who may see rates but not pay amounts, posts the crew's next week as she posted
+// the first: her proof listing printed again over the one she printed then, which is hers to replace.
+TEST_F(ServedDemo, ThePostingClerkPostsASecondWeekPrintingHerProofListingOverTheFirst)
+{
+    registerExports();   // the processing window opens the proof listing definitions and the posting by name
+    TestCompany c(folder, false);
+    Session& s = c.session();
+    s.USERID = "DEM";
+    s.currentFolder = folder;
+    // On today's date and the system's clock, as the demo's week and its fiscal periods were made.
+    s.setClock(std::make_shared<SystemClock>());
+    // As the demo's clerk works: refused a file she may not be given, her reports made into PDFs.
+    installWindowServices(s);
+    installPdfReports(s);
+    Alias<USERFILE> user(s);
+    user.USERID = "DEM";
+    ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
+    user.ViewPayAmounts = 0;   // as she was when she posted the first week
+    ASSERT_EQ(put(user), err::None);
+    const fs::path pdf = folder / "Timesheet Proof Listing.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << "the demo's first week printed its proof listing";
+    // Recorded with the rates she was shown, not the pay she was not; the copy keeps that record (a record
+    // goes by the file's inode, which a copy does not keep).
+    const fs::path made = std::getenv("TESPR_DEMO_COMPANY");
+    ASSERT_EQ(fileOrigin(made, made / pdf.filename()).value_or("none"), viewWageRatesRight);
+    ASSERT_TRUE(recordFileOrigin(folder, pdf, viewWageRatesRight));
+    const auto firstWeek = fs::last_write_time(pdf);
+
+    ScriptedClerk clerk(s);
+    auto& ui = clerk.script();
+    ui.on("BrowsePRBatch").pick("Crew next week").press("?DASTAG").press("?PROOFLIST").press("?POST").press("?CLOSE");
+    ui.on("BrowseTimeProofLimits").pick("Crew week proof").press("?Print").press("?Close");
+    // The preview closed with "Generate PDF File" to the same name, the generator let run (ticks to spare: an
+    // idle tick left over is no action), and No to viewing it.
+    ui.answerPreview(false, PreviewToolbar{.pdf = true});
+    auto& generating = ui.on("GeneratePDF");
+    for (int tick = 0; tick < 8; ++tick)
+        generating.idle();
+    ui.answerFile(pdf.string());
+    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    ui.expectMessage("Post Tagged Batches", "The timesheets of batch 2 will be posted.|Do you wish to post them now?");
+    ui.expectMessage("Posting Complete", "The timesheets of batch 2 have been posted.");
+    std::ostringstream err;
+    EXPECT_TRUE(clerk.run(BrowsePRBatch, 0, RequestCompleted, "payroll processing window", err)) << err.str();
+    EXPECT_NE(fs::last_write_time(pdf), firstWeek) << "the proof listing was not printed again";
+    EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
+    int left = 0;
+    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+        left += h.BatchID == std::string_view("2");
+    EXPECT_EQ(left, 0) << "the second week is still in its batch";
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         // but no rates.
         company.add(USERFILE{.USERID = "NON", .FirstName = "Nora"});
         company.add(USERFILE{.USERID = "PAY", .FirstName = "Paul", .ViewWageRates = 1, .PrintChecks = 1,
-                             .ViewPayAmounts = 1});
+                             .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
         company.add(USERFILE{.USERID = "CHK", .FirstName = "Chet", .PrintChecks = 1});
         company.add(USERFILE{.USERID = "AMT", .FirstName = "Amy", .ViewPayAmounts = 1});
         for (const char* user : {"NON", "PAY", "CHK", "AMT"})
@@ -165,7 +165,7 @@ TEST_F(ServerRightsTest, FilesGoOnlyToClerksWhoHoldTheRightOfTheWindowThatWroteT
             const BrowserClerk& c = clerks.at(user);
             auto r = c.get(query("/api/files/download", "path", k.path));
             ASSERT_TRUE(r);
-            EXPECT_EQ(r->status, may ? 200 : 403);
+            EXPECT_EQ(r->status, may ? 200 : 404);   // refused as what is not there
             EXPECT_EQ(r->body.starts_with("pay 1234.56"), may);
             auto names = listed(c, dir);
             EXPECT_EQ(std::find(names.begin(), names.end(), name) != names.end(), may);
@@ -176,7 +176,7 @@ TEST_F(ServerRightsTest, FilesGoOnlyToClerksWhoHoldTheRightOfTheWindowThatWroteT
     for (const char* folder : {"Printed"}) {
         auto top = listed(non, "");
         EXPECT_EQ(std::find(top.begin(), top.end(), folder), top.end()) << folder;
-        EXPECT_EQ(non.get(query("/api/files", "dir", folder))->status, 403) << folder;
+        EXPECT_EQ(non.get(query("/api/files", "dir", folder))->status, 404) << folder;
         EXPECT_EQ(clerks.at("PAY").get(query("/api/files", "dir", folder))->status, 200) << folder;
     }
 
@@ -247,7 +247,7 @@ TEST_F(ServerPostedRightsTest, NoPdfTheWindowsWroteGoesToAClerkWithoutPayRights)
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->status, 200);
         EXPECT_TRUE(mine->body.starts_with("%PDF"));
-        EXPECT_EQ(non.get(query("/api/files/download", "path", path))->status, 403);
+        EXPECT_EQ(non.get(query("/api/files/download", "path", path))->status, 404);
     }
     for (auto& path : walk(non))
         EXPECT_FALSE(path.ends_with(".pdf")) << path;
@@ -265,7 +265,7 @@ TEST_F(ServerRightsTest, ARightTakenAwayHoldsAtTheNextRequest)
     ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
     user.ViewPayAmounts = 0;
     ASSERT_EQ(put(user), err::None);
-    EXPECT_EQ(amy.get(register_)->status, 403);
+    EXPECT_EQ(amy.get(register_)->status, 404);
 }
 
 // Bytes pushed at a connection until the server ends it; the server reads none of a refused body, so no

@@ -924,11 +924,20 @@ void atTheStation(Session& s, const std::filesystem::path& company, const std::f
     checkModule(s).APPDATAFOLDER = appData.string();
 }
 
+// The checks whose PDFs are filed on their ledger rows.
+long filedChecks(Session& s)
+{
+    long n = 0;
+    for (auto& img : walk(s, IMG::KEYRECORDID))
+        n += clip(img.Type.view()) == "GLTrans";
+    return n;
+}
+
 // A run killed (SIGKILL) while it prints, at the plain paper prompt, as it posts, inside the posting, or
-// after it: the company is found with no check stamped and the accounts' next numbers as they were, or with every
-// check posted and the numbers after them; never stamped without its posting. The dead clerk's mark
-// stands in no one's way: the next clerk's run posts what is left, and takes away the PDFs the dead run
-// left in the clerk's folder.
+// as it files the checks' PDFs: the company is found with no check stamped and the accounts' next numbers as
+// they were; never stamped without its posting, nor posted without its filed PDFs (the filing is part of
+// the posting's write). The dead clerk's mark stands in no one's way: the next clerk's run posts what is
+// left, files every check's PDF, and takes away the PDFs the dead run left in the clerk's folder.
 TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
 {
     struct Case {
@@ -940,13 +949,14 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
                           {"plain paper", nothingStamped, 1001},
                           {"posting", nothingStamped, 1001},
                           {"journals", nothingStamped, 1001},
-                          {"posted", allPaid, 1004}};
+                          {"filing", nothingStamped, 1001}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
         TestCompany c(copyOfPostedWeek());
         // The clerk's application data folder, the same in every process of hers.
         const std::filesystem::path appData = c.folder() / "appdata";
         std::filesystem::create_directories(appData);
+        const long filedBefore = filedChecks(c.session());
 
         const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
             TestCompany child(c.folder(), false);
@@ -962,7 +972,8 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
                 jane.ui.on("SwapPaperWindow").call([&] { say(moment); });
             else
                 jane.paper();
-            if (moment == "posted")
+            // Once the checks are posted in the run's write, as their PDFs are filed.
+            if (moment == "filing")
                 overrideProcedure(s, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
                     say(moment);
                     return ExportValue{};
@@ -997,14 +1008,10 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         karl.paper();
         karl.paper();
         karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
-        if (k.found == allPaid) {
-            karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
-            karl.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
-                                  "was undone.|Please destroy the printed checks and print them again.");
-        }
         EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
         karl.ui.done();
         EXPECT_EQ(stampsOf(s), allPaid);
+        EXPECT_EQ(filedChecks(s), filedBefore + 3) << "a posted check without its filed PDF";
         EXPECT_FALSE(jobPdfsIn(appData / "Norvane"));
     }
 }

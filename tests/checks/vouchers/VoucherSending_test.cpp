@@ -317,5 +317,42 @@ TEST_F(SentVouchers, AfterAKillBetweenTheSendAndTheLogTheNextRunAsksBeforeSendin
     }
 }
 
+// The program killed while the voucher run holds a voucher it took out of the stored files (as it does for
+// each voucher it protects and sends): the copy lies in the killed process's own temporary folder, which the
+// next sweep takes away, never loose in the shared one.
+TEST_F(SentVouchers, AVoucherRunKilledEarlyLeavesNoVoucherCopyInTheTemporaryFolder)
+{
+    const fs::path tmp = c.folder() / "tmp";
+    fs::create_directories(tmp);
+    const auto copies = [&](bool below) {
+        int n = 0;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(tmp, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            n += (below || it.depth() == 0) && it->path().filename().string().starts_with("tespr-image-");
+        return n;
+    };
+    const bool killed = tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        TestCompany child(c.folder(), false);
+        Session& cs = child.session();
+        cs.USERID = "JQ";
+        // The first voucher the run filed on the journal, taken out as the voucher window takes it.
+        for (auto& img : walk(cs, IMG::KEYRECORDID))
+            if (clip(img.Type.view()) == "GLTrans") {
+                cs.buffer<IMAGES>() = img;
+                break;
+            }
+        if (!EXTRACTIMAGEFILE(cs).empty() && copies(true) == 1)
+            ready();
+        ::_exit(1);
+    });
+    ASSERT_TRUE(killed) << "the clerk was not killed with the vouchers taken out";
+    EXPECT_EQ(copies(false), 0);
+    sweepDeadTempFolders(tmp);
+    EXPECT_EQ(copies(true), 0);
+    EXPECT_TRUE(server->messages().empty());
+}
+
 } // namespace
 } // namespace tespr

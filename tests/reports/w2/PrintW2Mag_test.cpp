@@ -136,6 +136,8 @@ struct W2File : ::testing::Test, FileClerk {
 
     W2File() : FileClerk(year::copyOfYearCompany(), true, year::clerkUser)
     {
+        // A clerk who may see pay but whose user row has no name: the file's contact name is blank.
+        company.add(USERFILE{.USERID = "ZZZ", .ViewPayAmounts = 1});
         Alias<SYSTEMS> sys(s);
         setStored(On<SYSTEMS>(sys));
         EXPECT_EQ(next(sys), err::None);
@@ -525,7 +527,7 @@ TEST_F(W2File, ARunThatStopsLeavesNoFile)
         std::function<void()> expect;
     } cases[] = {
         {"halted", [&] {
-             s.USERID = "ZZZ";   // no user row: the contact name is blank
+             s.USERID = "ZZZ";   // no name on the user row: the contact name is blank
              return definition();
          },
          [&] {
@@ -636,7 +638,7 @@ TEST_F(W2File, AKilledRunLeavesNoFileWithSsns)
     const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
         const fs::path own = root / ("tespr-" + std::to_string(::getpid()) + "-w2kill");
         moveProcessTempFolder(own);
-        // No user row for the clerk: a fault, so the clerk is asked while the work file exists.
+        // No name on the clerk's user row: a fault, so the clerk is asked while the work file exists.
         FileClerk clerk(company.folder(), false, "ZZZ");
         clerk.ui.expectMessage("NOTE...", "Electronic Reporting found 1 Error(s).");
         clerk.ui.on("BrowseW2Errors").press("?Close");

@@ -14,6 +14,8 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "reports/w2/Unemployment.h"
+#include "reports/w2/Efw2File.h"
 #include "tests/reports/w2/W2RunFixture.h"
 #include "tests/support/CompanyEin.h"
 
@@ -56,6 +58,44 @@ struct W2Run : ::testing::Test {
 
 const std::string kFed = "W-2 forms for distribution to the IRS will now|be printed for all  employees.|";
 const std::string kEmp = "W-2 forms for distribution to employees will now|be printed for all  employees.|";
+
+// W-2s, the electronic W-2 file and the unemployment report show the year's pay: a clerk who may not see pay
+// amounts is told so at each writer's start, and nothing is printed, handed on or written.
+TEST_F(W2Run, AClerkWhoMayNotSeePayAmountsGetsNoW2NoFileAndNoUnemploymentReport)
+{
+    employee(1, "Abbot");
+    const ULong id = w.definition([&](PRLIMITS& d) {
+        d.INCLUDEGL = 1;
+        d.W2Filename = (w.c.folder() / "efile").string() + "^W2REPORT.txt";
+    });
+    Alias<USERFILE> clerk(w.s);
+    clerk.USERID = "ABC";
+    ASSERT_EQ(get(clerk, USR::KEYUSERID), err::None);
+    clerk.ViewPayAmounts = 0;
+    ASSERT_EQ(put(clerk), err::None);
+    std::filesystem::create_directories(w.c.folder() / "efile");
+
+    const struct {
+        const char* caption;
+        void (*writer)(Session&);
+    } writers[] = {{"W-2 Printing", PrintW2Server}, {"Creating Export File", PrintW2Mag},
+                   {"Unemployment Report", PrintUnemp}};
+    for (const auto& k : writers) {
+        SCOPED_TRACE(k.caption);
+        w.s.buffer<PRLIMITS>().LimitID = id;
+        ASSERT_EQ(get(w.s, PRLIM::KEYLIMITID), err::None);
+        w.s.REPORTFILTER = std::to_string(id);
+        w.s.GLOBALRESPONSE = 0;
+        w.ui.expectMessage(k.caption, "You are not allowed to view pay amounts.");
+        k.writer(w.s);
+        w.ui.done();
+        EXPECT_EQ(w.s.GLOBALRESPONSE, RequestCancelled);
+    }
+    EXPECT_TRUE(w.called().empty());
+    EXPECT_TRUE(w.printer->jobs.empty());
+    EXPECT_TRUE(w.data().W2Queue.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(w.c.folder() / "efile"));
+}
 
 TEST_F(W2Run, EachChoiceCallsItsLayoutAfterItsNotice)
 {

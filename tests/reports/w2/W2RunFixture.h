@@ -70,7 +70,7 @@ struct W2Session {
         s.setUi(ui);
         s.USERID = "ABC";
         if (!exists(s, USR::KEYUSERID, Str<3>("ABC")))
-            c.add(USERFILE{.USERID = "ABC"});
+            c.add(USERFILE{.USERID = "ABC", .ViewPayAmounts = 1});
         userRights(s).EXECPR = 1;
         report::setPrinter(s, printer);
         definitionPrinting(s).PRINTPREVIEW = 0;

@@ -15,6 +15,7 @@
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
@@ -89,6 +90,46 @@ TEST(PostingKilled, AtAnyMomentLeavesAllOrNothing)
     }
 }
 
+
+// A posting killed as soon as its last commit is made: the posted batch is no longer marked in use by the
+// clerk who tagged and posted it (her mark went in that commit), while another clerk's mark is hers to clear.
+TEST(PostingKilled, AtItsLastCommitLeavesThePostedBatchNoLongerMarkedInUse)
+{
+    for (const char* holder : {"JQ", "KB"}) {
+        SCOPED_TRACE(holder);
+        TestCompany c;
+        testing::seedWeek(c, employees, lines);
+        {
+            Alias<PRBATCH> b(c.session());
+            b.BatchID = 1;
+            ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+            b.INUSE = holder;   // as the processing window's tagging marks it
+            ASSERT_EQ(put(b), err::None);
+        }
+        const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
+            TestCompany child(c.folder(), false);
+            Session& s = child.session();
+            s.USERID = "JQ";
+            auto& g = postingGlobals(s);
+            g.TAGQUE = {1};
+            g.progress = [&](int, bool kept) {
+                if (kept)
+                    say("kept");
+            };
+            payrollGlobals(s).POSTTYPE = 1;
+            POSTINGCONTROL(s);
+            ::_exit(1);
+        });
+        ASSERT_EQ(said, std::optional<std::string>("kept")) << "the child was not killed at its commit";
+
+        TestCompany after(c.folder(), false);
+        EXPECT_EQ(whatIsThere(after), Found::Everything);
+        Alias<PRBATCH> b(after.session());
+        b.BatchID = 1;
+        ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+        EXPECT_EQ(clip(b.INUSE.view()), std::string(holder) == "JQ" ? "" : holder);
+    }
+}
 
 // The same at random moments of a posting of 200 employees: a child posts a copy of a company made once
 // and is killed (SIGKILL) when a CPU-time timer it armed just before the posting runs out, after a random
