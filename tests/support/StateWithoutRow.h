@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Date.h"
 #include "platform/session/Session.h"
@@ -22,15 +23,17 @@ inline constexpr std::uint16_t workedInOklahoma = hourlyOregon;
 inline constexpr const char* oklahomaWeek = "Oklahoma week";
 inline constexpr int oklahomaWeekMonth = 12, oklahomaWeekDay = 31;
 
-// The week ending on `day` of the same employee with its first two weekday lines in Oklahoma, entered,
-// posted and paid on the company in `folder`.
-inline void payOklahomaWeek(const std::filesystem::path& folder, const std::string& description, Date day)
+// The week ending on `day` of the same employee with its first `days` weekday lines in Oklahoma, entered,
+// posted and paid on the company in `folder`. A week some of whose days are in Oregon withholds Oregon's
+// tax alone; one worked all in Oklahoma has Oklahoma's lines carry the tax.
+inline void payOklahomaWeek(const std::filesystem::path& folder, const std::string& description, Date day,
+                            std::size_t days = 2)
 {
     std::ostringstream out, err;
     const int made = making::asClerk(folder, clerkUser, [&](Session& s) {
         making::clockFrom(s, day);
         making::PayBatch batch{description, day, {}, {}};
-        batch.timesheets.push_back({workedInOklahoma, "5100", false, {}, {oklahoma, oklahoma}});
+        batch.timesheets.push_back({workedInOklahoma, "5100", false, {}, std::vector<const char*>(days, oklahoma)});
         if (making::enterBatch(s, batch, out, err) != 0 || making::postBatch(s, batch.description, out, err) != 0)
             return 1;
         return making::checkRun(s, checkingAccount, false, out, err);

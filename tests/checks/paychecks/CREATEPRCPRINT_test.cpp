@@ -180,13 +180,13 @@ TEST_F(PrintRecordFixture, NonTaxablePayIsCountedOnceOnTheStub)
 }
 
 // The stub's state tax to date covers every state of the year's figures: on the W-2 company, the Oregon
-// hourly employee's Oklahoma days of a week paid on 30 December, a state he has no state row of, are in
-// the state tax to date of his check of the next day, as his posted checks of the year add up.
+// hourly employee's week worked all in Oklahoma and paid on 30 December, a state he has no state row of,
+// is in the state tax to date of his check of the next day, as his posted checks of the year add up.
 TEST(PrintRecordsOfAPostedCompany, TheYearsStateTaxCoversAStateWithoutTheEmployeesStateRow)
 {
     namespace co = testing::w2co;
     const std::filesystem::path folder = co::copyOfW2Company();
-    co::payOklahomaWeek(folder, "Oklahoma week 1", Date::fromYmd(2025, 12, 30));
+    co::payOklahomaWeek(folder, "Oklahoma week 1", Date::fromYmd(2025, 12, 30), 5);
     co::payOklahomaWeek(folder, "Oklahoma week 2", Date::fromYmd(2025, 12, 31));
     {
         testing::CompanyDatabase db{folder, false};

@@ -33,6 +33,8 @@ struct YearFiguresPosting : ::testing::Test {
     YearFiguresPosting()
     {
         s.setUi(ui);
+        // The pay is posted in its own year, whose bases it is figured with.
+        c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
         testing::openJanuary(c, [](SYSTEMS& sys) { sys.PRChecking = "1000"; });
         addEmployee(1);
     }
