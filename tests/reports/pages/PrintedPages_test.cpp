@@ -880,7 +880,7 @@ TEST_F(TimeOffPages, TheTimeOffReportKeepsItsTextsInsideThePrintableAreaAndApart
 
 struct UnionPages : ::testing::Test, unionlistingtests::Listing<unionlistingtests::JobUnionCompany> {};
 
-TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
+TEST_F(UnionPages, TheWeeklyAndMonthEndReportsAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
 {
     auto faultsOf = [](const std::vector<report::PageMetafile>& pages) {
         return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
@@ -893,6 +893,21 @@ TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePri
          }},
         {"Union fringe listing", [&] {
              return faultsOf(printed(definition(UnionFamily::FringeListing), PrintPRFringe));
+         }},
+        {"Union detail report, portrait and landscape", [&] {
+             std::vector<std::string> found;
+             for (const char* orientation : {"P", "L"})
+                 for (auto& f : faultsOf(printed(definition(UnionFamily::MonthEnd, [&](PRLIMITS& d) {
+                                                     d.REPORTTYPE = "D";
+                                                     d.ORIENTATION = orientation;
+                                                 }),
+                                                 PrintPRUnionReport)))
+                     found.push_back(std::string(orientation) + ": " + f);
+             return found;
+         }},
+        {"Union labor summary", [&] {
+             return faultsOf(printed(definition(UnionFamily::MonthEnd, [](PRLIMITS& d) { d.REPORTTYPE = "S"; }),
+                                     PrintPRUnionSummary));
          }},
     });
 }
