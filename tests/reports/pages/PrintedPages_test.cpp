@@ -467,11 +467,12 @@ TEST_F(CertifiedPages, TheWh347TheContractorReportAndTheStatementsKeepTheirTexts
              ui.done();
              return printedFaults(*printer);
          }},
-        {"Certified payroll (contractor)", [&] {
+        {"Certified payroll (contractor), with its fringes", [&] {
              printer->jobs.clear();
-             run(definition("C", day(2, 1), day(2, 8)));
+             run(definition("C", day(2, 1), day(2, 8), [](PRLIMITS& d) { d.INCLUDEFRINGES = 1; }));
              ui.done();
-             return printedFaults(*printer);
+             return printedFaults(*printer, {},
+                                  {"-------------------------------- FRINGES ---------------------------------"});
          }},
         {"Statements of compliance (traditional, WH-347, Florida)", [&] {
              std::vector<std::string> found;
