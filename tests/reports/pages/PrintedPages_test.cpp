@@ -895,15 +895,25 @@ TEST_F(UnionPages, TheWeeklyAndMonthEndReportsAndTheFringeListingKeepTheirTextsI
         {"Union fringe listing", [&] {
              return faultsOf(printed(definition(UnionFamily::FringeListing), PrintPRFringe));
          }},
-        {"Union detail report, portrait and landscape", [&] {
+        {"Union detail report, portrait and landscape, with and without premium hours", [&] {
              std::vector<std::string> found;
-             for (const char* orientation : {"P", "L"})
+             for (const Byte premium : {Byte(0), Byte(1)})
+             for (const char* orientation : {"P", "L"}) {
+                 // The premium hours' columns, as the company's set-up turns them on.
+                 Alias<SYSTEMS> sys(s);
+                 setStored(On<SYSTEMS>(sys));
+                 if (next(sys) != err::None)
+                     return std::vector<std::string>{"no company record"};
+                 sys.TRACKPREMIUM = premium;
+                 if (put(sys) != err::None)
+                     return std::vector<std::string>{"the company record was not saved"};
                  for (auto& f : faultsOf(printed(definition(UnionFamily::MonthEnd, [&](PRLIMITS& d) {
                                                      d.REPORTTYPE = "D";
                                                      d.ORIENTATION = orientation;
                                                  }),
                                                  PrintPRUnionReport)))
-                     found.push_back(std::string(orientation) + ": " + f);
+                     found.push_back(std::string(premium ? "premium " : "") + orientation + ": " + f);
+             }
              return found;
          }},
         {"Union labor summary", [&] {
