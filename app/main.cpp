@@ -18,7 +18,7 @@
 #include "app/demo/Demo.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/PageCache.h"
+
 namespace tespr::bench {
 
 inline sqlite3* openReadOnly(const std::string& file)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);   // as the layer's connection
     return db;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/PageCache.h"
+
 namespace tespr::bench {
 
 struct RawRows {
@@ -85,7 +87,8 @@ inline sqlite3* openRaw(const std::filesystem::path& folder)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);
     return db;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers of the tree, by its includes and by its targets' links:
 #  - floors, from the ground up: platform, suite, core, setup, employees and time, checks, interfaces and
-#    reports, then the program and the composition root (app/, core/host). No include and no link points
+#    reports, then the program and its composition root (app/, app/host). No include and no link points
 #    up a floor. The fuzz targets (fuzz/, built from platform sources alone) stand on the platform's floor;
 #    tests/ and bench/ stand above everything and nothing includes or links them but themselves;
 #  - inside the platform, its parts stand in an order of their own: runtime; data, net and pdfkit beside
@@ -25,10 +25,10 @@ cd "${1:-$(dirname "$0")/..}"
 # else includes it, so that a new subsystem names its public header.
 declare -A public=(
   [app/demo]=Demo.h
+  [app/host]=tespr.h
   [app/serve]=Server.h
   [core/definitions]=Definitions.h
   [core/designer]=DesignedReport.h
-  [core/host]=tespr.h
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h
   [setup/company]=CompanySetup.h
@@ -88,7 +88,6 @@ floor_of() {
     case $1 in
     platform/* | fuzz/*) floor=0 ;;
     suite/*) floor=1 ;;
-    core/host | core/host/*) floor=6 ;;
     core/*) floor=2 ;;
     setup/*) floor=3 ;;
     employees/* | time/*) floor=4 ;;

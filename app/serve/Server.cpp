@@ -13,7 +13,7 @@
 #include "app/serve/Front.h"
 #include "app/serve/Routes.h"
 #include "app/serve/SessionProcess.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Paths.h"
 

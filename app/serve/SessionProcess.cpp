@@ -25,7 +25,7 @@
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/Menu.h"
 #include "app/serve/StateJson.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"

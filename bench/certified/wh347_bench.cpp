@@ -13,6 +13,12 @@
 // TESPR_BENCH_SMOKE). That company is made once and copied for the run. The report's speed as a share of the
 // raw side's is reported (the target is at least 0.5) with the whole process's peak memory (the target is
 // under 200 MB); neither is asserted.
+//
+// The year (WH347Year, at 1,000 and 10,000 employees): the job company's four weeks copied by SQL twelve
+// times over, each copy 28 days later (its checks, lines and deductions under new transaction and line
+// numbers, its check numbers marked with the copy's), so that each employee works 52 weeks; then grown to
+// the employees asked for. A year meets far more different names and figures than one month, while the
+// form's captions come back on every page: the report engine must keep measuring them once.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -45,11 +51,59 @@ int employees() { return bench::employeesWanted(1000, 8); }
 const Date kFirstWeekEnd = Date::fromYmd(testing::jobs::year, 1, 18);
 const Date kLastWeekEnd = Date::fromYmd(testing::jobs::year, testing::jobs::lastWeekMonth, testing::jobs::lastWeekDay);
 
-// The multiplied company, made once; a copy for the run.
-fs::path copyOfLargeCompany()
+// The job weeks copied: the four weeks of the company, and a year of them.
+constexpr int kWeeksCopied = 4, kYearCopies = 12;
+const Date kYearLastWeekEnd = kLastWeekEnd + 7 * kWeeksCopied * kYearCopies;
+
+// The company's checks, lines and deductions copied `copies` times over, copy k `days` * k days later: its
+// transaction and line numbers past the highest, a void naming its own copy's check, its check numbers with
+// ".k" before any ":1" of a void, so that no copy's void meets another copy's check.
+void multiplyWeeks(const fs::path& folder, int copies, int days)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "company.db").c_str(), &db);
+    const long long lastTrans = bench::number(db, "SELECT MAX(TransID) FROM PRTRANS");
+    bench::exec(db, "BEGIN");
+    for (const char* table : {"PRTRANS", "PRDETAIL", "PRTDED"}) {
+        std::vector<std::string> columns;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        std::string names, values;
+        for (const std::string& c : columns) {
+            if (c == "_rid")
+                continue;
+            const std::string q = "\"" + c + "\"";
+            std::string v = q;
+            if (bench::named(c, "TransID") || bench::named(c, "Voided"))
+                v = "CASE WHEN " + q + " <> 0 THEN " + q + " + k.n * " + std::to_string(lastTrans) + " ELSE 0 END";
+            else if (bench::named(c, "RECORDID") || bench::named(c, "DETAILID"))
+                v = q + " + k.n * " + std::to_string(bench::number(db, "SELECT MAX(" + q + ") FROM \"" + table + "\""));
+            else if (bench::named(c, "Date") || bench::named(c, "CheckDate") || bench::named(c, "PeriodEndDate"))
+                v = "CASE WHEN " + q + " <> 0 THEN " + q + " + k.n * " + std::to_string(days) + " ELSE 0 END";
+            else if (bench::named(c, "CheckNo"))
+                v = "CASE WHEN " + q + " = '' THEN '' WHEN " + q + " LIKE '%:1' THEN substr(" + q + ", 1, length(" + q +
+                    ") - 2) || '.' || k.n || ':1' ELSE " + q + " || '.' || k.n END";
+            names += (names.empty() ? "" : ", ") + q;
+            values += (values.empty() ? "" : ", ") + v;
+        }
+        bench::exec(db, "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " + std::to_string(copies) +
+                            ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " + values + " FROM \"" + table +
+                            "\", k ORDER BY k.n");
+    }
+    bench::exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The multiplied company, made once; a copy for the run. `year`: its weeks copied over the year first.
+fs::path copyOfLargeCompany(int people = employees(), bool year = false)
 {
     const fs::path folder = testing::jobs::copyOfJobCompany();
-    bench::growEmployees(folder, employees(), {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED"});
+    if (year)
+        multiplyWeeks(folder, kYearCopies, 7 * kWeeksCopied);
+    bench::growEmployees(folder, people, {"PREMP", "PRTRANS", "PRDETAIL", "PRTDED"});
     return folder;
 }
 
@@ -64,7 +118,7 @@ struct Company {
     std::shared_ptr<bench::CountingPrinter> printer = std::make_shared<bench::CountingPrinter>();
     ULong definition = 0;
 
-    explicit Company(const fs::path& folder) : c(folder)
+    explicit Company(const fs::path& folder, Date lastWeekEnd = kLastWeekEnd) : c(folder)
     {
         static const bool registered = (registerExports(), true);
         (void)registered;
@@ -78,7 +132,7 @@ struct Company {
         d.REPORTTYPE = "W";
         d.LABOR = 3;
         d.DATEFROM = kFirstWeekEnd;
-        d.DATETO = kLastWeekEnd;
+        d.DATETO = lastWeekEnd;
         d.W2YEAR = 1;
         definition = c.add(d).LimitID;
     }
@@ -122,7 +176,7 @@ struct Raw : bench::RawReader {
                            "WHERE EmployeeID = ?");
     }
 
-    long long run(long long& lineCount)
+    long long run(long long& lineCount, Date lastWeekEnd = kLastWeekEnd)
     {
         long long sum = 0;
         lineCount = 0;
@@ -135,7 +189,7 @@ struct Raw : bench::RawReader {
         std::unordered_set<std::int64_t> checks;
         std::unordered_set<std::string> numbers;
         for (const std::string& job : jobIds)
-            for (Date end = kFirstWeekEnd; end <= kLastWeekEnd; end = end + 7) {
+            for (Date end = kFirstWeekEnd; end <= lastWeekEnd; end = end + 7) {
                 checks.clear();
                 numbers.clear();
                 sqlite3_bind_int64(lines, 1, (end - 6).dayNumber());
@@ -171,16 +225,15 @@ struct Raw : bench::RawReader {
     }
 };
 
-void WH347Report(benchmark::State& state)
+// The report and its raw side over the company of `folder`, to the week ending `lastWeekEnd`.
+void measure(benchmark::State& state, const fs::path& folder, Date lastWeekEnd, int rounds)
 {
-    const fs::path folder = copyOfLargeCompany();
-    Company company(folder);
+    Company company(folder, lastWeekEnd);
     Raw raw((folder / "company.db").string());
-    constexpr int rounds = 3;
     bench::Paired times;
     long long lines = 0;
     const bench::Footprint memory = bench::timeRounds(
-        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(lines)); }, [&] { company.print(); });
+        state, rounds, times, [&] { benchmark::DoNotOptimize(raw.run(lines, lastWeekEnd)); }, [&] { company.print(); });
     const long pages = company.printer->pages;
     if (lines == 0 || pages == 0)
         state.SkipWithError("the report printed nothing or the raw scan read no lines");
@@ -192,7 +245,16 @@ void WH347Report(benchmark::State& state)
     bench::pairedCounters(state, times, "report_ms", memory);
 }
 
+void WH347Report(benchmark::State& state) { measure(state, copyOfLargeCompany(), kLastWeekEnd, 3); }
+
+// The year's 52 weeks at the employees the argument names (8 under TESPR_BENCH_SMOKE).
+void WH347Year(benchmark::State& state)
+{
+    measure(state, copyOfLargeCompany(bench::sized(int(state.range(0)), 8), true), kYearLastWeekEnd, 2);
+}
+
 } // namespace
 
 BENCHMARK(WH347Report)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WH347Year)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

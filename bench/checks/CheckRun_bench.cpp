@@ -26,6 +26,7 @@
 #include "bench/checks/DirectPages.h"
 #include "checks/paychecks/Paychecks.h"
 #include "checks/register/Register.h"
+#include "platform/data/PageCache.h"
 #include "suite/posting/Posting.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/GLLIMITS.h"
@@ -386,7 +387,7 @@ void BM_RawWritesAndDirectPages(benchmark::State& state)
         state.ResumeTiming();
         const double cpu0 = bench::processCpuMs();
         Db db(dir / "company.db");
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536",
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", tespr::data::kCompanyPageCachePragma,
                                    "PRAGMA temp_store=MEMORY", "PRAGMA wal_autocheckpoint=4000"})
             db.exec(pragma);
         std::size_t bytes = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/data/PageCache.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/session/testing/TestCompany.h"
 
@@ -89,7 +90,7 @@ void RawKeyedScan(benchmark::State& state)
     const auto file = filled().company->folder() / "company.db";
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);   // as the layer's connection
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT _rid, ID, Name, Amount, EffDate, Count FROM BENCHROW ORDER BY ID", -1, &st, nullptr);
     for (auto _ : state) {
@@ -153,7 +154,8 @@ void RawInsertsInOneTransaction(benchmark::State& state)
         }
         sqlite3* db = nullptr;
         sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);
         state.ResumeTiming();
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO BENCHROW (ID, Name, Amount, EffDate, Count) VALUES (?, ?, ?, ?, ?)", -1, &st,

@@ -14,6 +14,7 @@
 
 #include "platform/data/Errors.h"
 #include "platform/data/File.h"
+#include "platform/data/PageCache.h"
 #include "suite/tesdata/PREMP.h"
 
 using namespace tespr;
@@ -204,7 +205,7 @@ void rawKeyedScan(benchmark::State& state, const std::filesystem::path& file, co
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);   // as the layer's connection
     std::string sql = "SELECT _rid";
     for (const Column& c : s.columns)
         sql += ", \"" + c.name + "\"";

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "employees/master/Employees.h"
+#include "platform/data/PageCache.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
@@ -89,7 +90,7 @@ void RawPagesToTheEnd(benchmark::State& state)
     records<PREMP>(c.session());
     sqlite3* db = nullptr;
     sqlite3_open_v2((c.folder() / "company.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);
     const std::string order = "\"LastName\" COLLATE NOCASE, \"FirstName\" COLLATE NOCASE, \"Middle\" COLLATE NOCASE, "
                               "\"Suffix\" COLLATE NOCASE, _rid";
     // The collation on the values lets SQLite search the index for the whole row value.

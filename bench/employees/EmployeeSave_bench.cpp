@@ -12,6 +12,7 @@
 #include <string>
 
 #include "employees/master/Employees.h"
+#include "platform/data/PageCache.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
@@ -105,7 +106,8 @@ void RawSqliteSameWork(benchmark::State& state)
     const auto& empSchema = schemaOf<PREMP>();
     sqlite3* db = nullptr;
     sqlite3_open_v2((co.c->folder() / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);
     auto updateAll = [](const Schema& sc) {
         std::string sql = "UPDATE " + sc.table + " SET ";
         for (std::size_t i = 0; i < sc.columns.size(); ++i)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/data/PageCache.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Walk.h"
@@ -103,7 +104,7 @@ void RawKeyedScan(benchmark::State& state)
     const auto file = filled().company->folder() / "company.db";
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, tespr::data::kCompanyPageCachePragma, nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT _rid, ID, Employee, Amount, PostDate, Hours FROM WALKROW ORDER BY ID", -1, &st,
                        nullptr);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/data/Errors.h"
+#include "platform/data/PageCache.h"
 #include "platform/data/SqlitePlans.h"
 #include "platform/data/SqliteStatement.h"
 
@@ -104,10 +105,10 @@ int createCompany(Connection& conn, const std::filesystem::path& file, const std
 bool readyToWrite(Connection& conn)
 {
     // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
-    // the process (only a power loss may lose the last ones). A larger page cache serves long walks: 32 MB
-    // holds what a walk of a large year by date comes back to (a period's lines of every employee), and
-    // twice that made neither a walk, a posting nor a check run faster while the process held it all.
-    if (!conn.exec("PRAGMA journal_mode=WAL") || !conn.exec("PRAGMA synchronous=NORMAL") || !conn.exec("PRAGMA cache_size=-32768"))
+    // the process (only a power loss may lose the last ones). A larger page cache serves long walks
+    // (PageCache.h).
+    if (!conn.exec("PRAGMA journal_mode=WAL") || !conn.exec("PRAGMA synchronous=NORMAL") ||
+        !conn.exec(data::kCompanyPageCachePragma))
         return false;
     // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
     // memory, not in a temporary file that grows by a page image for every page each write touches.

@@ -408,8 +408,8 @@ bool ReportRun::writePage(std::size_t index, int total)
 
 namespace {
 
-using Wrapped = std::unordered_map<std::string, std::vector<std::string>>;
-using Fits = std::unordered_map<std::string, std::pair<double, bool>>;
+using Wrapped = KeptMeasures<std::vector<std::string>>;
+using Fits = KeptMeasures<std::pair<double, bool>>;
 
 // A lookup key of a text in a font and width, built in a buffer of the thread's own: a page form's long
 // texts are looked up on every page.
@@ -429,11 +429,9 @@ const std::string& textKey(const Font& font, std::string_view text, int width)
 const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std::string_view text, int width)
 {
     const std::string& key = textKey(font, text, width);
-    if (auto it = wrapped.find(key); it != wrapped.end())
-        return it->second;
-    if (wrapped.size() >= 4096)
-        wrapped.clear();
-    return wrapped.emplace(key, wrapText(font, text, width)).first->second;
+    if (const auto* lines = wrapped.find(key))
+        return *lines;
+    return wrapped.keep(key, wrapText(font, text, width));
 }
 
 // The size a fitted text is set in, and whether it then fits on one line, measured once a run: the same
@@ -441,16 +439,14 @@ const std::vector<std::string>& wrapOnce(Wrapped& wrapped, const Font& font, std
 std::pair<double, bool> fitOnce(Fits& fits, const Font& font, std::string_view text, int room)
 {
     const std::string& key = textKey(font, text, room);
-    if (auto it = fits.find(key); it != fits.end())
-        return it->second;
+    if (const auto* fit = fits.find(key))
+        return *fit;
     Font smaller = font;
     const int wide = textWidth(font, text);
     if (wide > room)
         smaller.size = std::max(kSmallestFit, std::floor(font.size * room / wide * 10) / 10);
     const std::pair<double, bool> fit{smaller.size, wide <= room || textWidth(smaller, text) <= room};
-    if (fits.size() >= 4096)
-        fits.clear();
-    fits.emplace(key, fit);
+    fits.keep(key, fit);
     return fit;
 }
 

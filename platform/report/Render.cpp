@@ -896,16 +896,12 @@ int textWidth(const Font& font, std::string_view text)
     if (const std::optional<long> units = widths.width(text))
         return unitsToThousandths(*units);
     // Other texts are shaped whole; the widths are kept per thread, as the layouts are.
-    thread_local std::unordered_map<std::string, int> known;
+    thread_local KeptMeasures<int> known;
     thread_local std::string key;
     measureKey(key, font, text);
-    if (auto it = known.find(key); it != known.end())
-        return it->second;
-    const int width = unitsToThousandths(measured(font, text).width);
-    if (known.size() >= 4096)
-        known.clear();
-    known.emplace(key, width);
-    return width;
+    if (const int* width = known.find(key))
+        return *width;
+    return known.keep(key, unitsToThousandths(measured(font, text).width));
 }
 
 int lineHeight(const Font& font)

@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/report/KeptMeasures.h"
 #include "platform/runtime/Picture.h"
 
 typedef struct _cairo cairo_t;
@@ -336,9 +337,9 @@ private:
     // The lines of the texts this run wrapped, by font, width and text: a report wraps the same captions
     // on every page and the same names and addresses on many rows, each a full shaping. Dropped with
     // the run, so that no page's text outlives it.
-    std::unordered_map<std::string, std::vector<std::string>> wrapped_;
+    KeptMeasures<std::vector<std::string>> wrapped_;
     // And of the texts it fitted, the size each was set in and whether it then fitted on one line.
-    std::unordered_map<std::string, std::pair<double, bool>> fitted_;
+    KeptMeasures<std::pair<double, bool>> fitted_;
     // The items of the bands of fixed content placed last, with the controls they were placed from: a
     // page form draws the same on every page.
     struct FixedBand;

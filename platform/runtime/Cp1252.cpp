@@ -61,6 +61,21 @@ std::string toWindows1252(std::string_view utf8)
     return out;
 }
 
+std::string windows1252Lacks(std::string_view utf8)
+{
+    std::string lacking;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+            ++len;
+        const std::string_view one = utf8.substr(i, len);
+        i += len;
+        if (one != "?" && toWindows1252(one) == "?" && lacking.find(one) == std::string::npos)
+            lacking.append(one);
+    }
+    return lacking;
+}
+
 std::string fromWindows1252(std::string_view bytes)
 {
     std::string out;

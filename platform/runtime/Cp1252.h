@@ -9,5 +9,7 @@ namespace tespr {
 // Characters the code page lacks become '?'.
 std::string toWindows1252(std::string_view utf8);
 std::string fromWindows1252(std::string_view bytes);
+// The characters of the text the code page lacks (what toWindows1252 makes '?'), each once, as found.
+std::string windows1252Lacks(std::string_view utf8);
 
 } // namespace tespr

@@ -215,7 +215,9 @@ void CertifiedRun::buildBands()
     number(c, "?DEDUCTIONS", Rect{checkX(5), kLine, kCheckWidth, kLine}, line_.DEDUCTIONS, "@n-10.2");
     number(c, "?PRTR:NetPay", Rect{checkX(6), kLine, kCheckWidth, kLine}, check_.NetPay, "@n-11.2");
     number(c, "?CRAFTOTHER", Rect{checkX(0), 2 * kLine, kCheckWidth, kLine}, line_.CRAFTOTHER, "@n-11.2");
-    c.text("?FRINGETITLE", Rect{checkX(1), 2 * kLine, 5 * 457, kLine}, [this] { return fringeTitle(false); }, Align::Center);
+    // Set smaller when wider than its five columns, so that it never runs over the figure before them.
+    c.text("?FRINGETITLE", Rect{checkX(1), 2 * kLine, 5 * 457, kLine}, [this] { return fringeTitle(false); }, Align::Center)
+        .fit = true;
     c.text("?CHECKNUMBER", Rect{checkX(6) - 300, 2 * kLine, kCheckWidth + 300, kLine}, [this] { return line_.CHECKNUMBER; },
            Align::Right);
     bands_.craft = &c;

@@ -118,10 +118,13 @@ struct Report941 {
 
         caption(b, 0, 2450, "Part 1: Answer these questions for this quarter.", 0, 9, true);
         int y = 2750;
-        caption(b, 0, y + 60, "1  Number of employees who received wages, tips, or other compensation for the pay "
-                              "period including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or "
-                              "Dec. 12 (Quarter 4)",
+        // Too long for one line even at the smallest size: two lines, as the form prints it.
+        caption(b, 0, y - 10, "1  Number of employees who received wages, tips, or other compensation for the pay "
+                              "period",
                 kAmountX - 200);
+        caption(b, 150, y + 130, "including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or "
+                                 "Dec. 12 (Quarter 4)",
+                kAmountX - 350);
         valueIn(b, "?MOD941_1", Rect{kAmountX, y, kAmountW, kBox},
                 [this] { return f.Mod941_1 == 0 ? std::string() : std::to_string(f.Mod941_1); }, Align::Right);
         amountLine(b, y += 300, "2  Wages, tips, and other compensation", "?MOD941_2", f.Mod941_2);

@@ -117,8 +117,10 @@ struct PageOne {
             const std::string k = std::to_string(n);
             const LineRow& l = kLines[i];
             caption(b, 0, l.rateY, k, 9, true);
+            // A caption with words after the year takes two lines, which its row has room for.
             field(b, "?CAPTION" + k, 302, l.rateY, 3800,
-                  [this, i] { return kLines[i].caption + std::to_string(f.year) + kLines[i].afterYear; });
+                  [this, i] { return kLines[i].caption + std::to_string(f.year) + kLines[i].afterYear; })
+                .rect.height = *l.afterYear ? 300 : 170;
             field(b, "?MODCT1LINE" + k + "COMP", 4156, l.fieldY, 1000, [this, i] { return amount(f.comp[i]); },
                   Align::Right);
             caption(b, 5200, l.rateY, "x");
@@ -207,9 +209,10 @@ struct PageOne {
                               "accompanying schedules and statements, and to the best of my knowledge", 6);
         caption(b, 604, 8540, "and belief, it is true, correct, and complete.", 6);
         caption(b, 604, 8698, "Signature", 6);
+        // The name and title under their caption, as the date is under its own.
         caption(b, 3700, 8698, "Print Your Name and Title", 6);
-        field(b, "?MODCT1NAME", 4323, 8698, 2000, [this] { return clip(f.signerName.view()); });
-        field(b, "?MODCT1TITLE", 4323, 8865, 2000, [this] { return clip(f.signerTitle.view()); });
+        field(b, "?MODCT1NAME", 3700, 8815, 2650, [this] { return clip(f.signerName.view()); });
+        field(b, "?MODCT1TITLE", 3700, 8965, 2650, [this] { return clip(f.signerTitle.view()); });
         caption(b, 6438, 8698, "Date", 6);
         field(b, "?MODCT1DATE", 6438, 8865, 1000,
               [this] { return f.date.dayNumber() == 0 ? std::string() : trim(format(f.date, "@d1")); });

@@ -253,10 +253,11 @@ void monthEndPageTop(report::Band& header, const std::string& title, const std::
     using report::Align;
     using report::Rect;
     header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [&company] { return company; }).font.size = 12;
-    header.text("?REPORTTITLE", Rect{0, 270, 5500, 250}, title).font.size = 12;
+    // The title right under the company's name, the union's name under the title: none over another.
+    header.text("?REPORTTITLE", Rect{0, 205, 5500, 250}, title).font.size = 12;
     header.text("?REPORTRUNDATE", Rect{6500, 20, 1500, kMonthEndLine}, runDate, "@d1", Align::Right);
     header.text("?REPORTRUNTIME", Rect{6500, 20 + kMonthEndLine, 1500, kMonthEndLine}, runTime, "@t3", Align::Right);
-    header.text("?UNIONNAME", Rect{0, 540 - kMonthEndLine - 20, 8000, kMonthEndLine}, [&unionName] { return unionName; });
+    header.text("?UNIONNAME", Rect{0, 400, 8000, kMonthEndLine}, [&unionName] { return unionName; });
 }
 
 void monthEndFooter(Session& s, report::Report& r)

@@ -502,9 +502,11 @@ struct Column {
 };
 std::vector<Column> columnsOf(bool premium)
 {
-    const std::vector<int> widths = premium ? std::vector<int>{1250, 600, 850, 420, 380, 470, 560, 380, 470, 560, 380,
-                                                               470, 560, 560, 550}
-                                            : std::vector<int>{1650, 650, 1150, 450, 400, 500, 600, 400, 500, 600, 620, 620};
+    // Either layout is at most 8,000 wide with the gaps: the page area, and in landscape its widened columns
+    // still inside the wider area.
+    const std::vector<int> widths = premium ? std::vector<int>{950, 600, 700, 380, 360, 440, 540, 360, 440, 540, 360,
+                                                               440, 540, 540, 530}
+                                            : std::vector<int>{1450, 650, 990, 450, 400, 500, 600, 400, 500, 600, 620, 620};
     std::vector<Column> out;
     int x = 0;
     for (int w : widths) {

@@ -7,7 +7,9 @@
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
@@ -168,6 +170,7 @@ public:
         employees();
         totals();
         additional();
+        foldUndrawable();
         copies();
     }
 
@@ -319,6 +322,58 @@ private:
             BuildEmployeeW2(s, BuildMode::Additional);
         }
         d.W2StateLineQueue.clear();
+    }
+
+    // The names print in Windows-1252, the page metafiles' code page: a letter it lacks would print as "?".
+    // It prints as its plain letter, as the electronic file writes it, and the clerk is told which names,
+    // before anything prints.
+    void foldUndrawable()
+    {
+        std::vector<std::string> told;
+        auto fold = [&](auto& field, bool tell) {
+            const std::string value = clip(field.view());
+            const std::string lacking = windows1252Lacks(value);
+            if (lacking.empty())
+                return;
+            if (tell && std::find(told.begin(), told.end(), value + " (" + lacking + ")") == told.end())
+                told.push_back(value + " (" + lacking + ")");
+            std::string printed;
+            for (std::size_t i = 0; i < value.size();) {
+                std::size_t len = 1;
+                while (i + len < value.size() && (static_cast<unsigned char>(value[i + len]) & 0xC0) == 0x80)
+                    ++len;
+                const std::string_view one = std::string_view(value).substr(i, len);
+                i += len;
+                if (windows1252Lacks(one).empty()) {
+                    printed.append(one);
+                    continue;
+                }
+                const std::string plain = trim(asciiCapitals(one).text);
+                printed += plain.empty() ? "?" : plain;
+            }
+            field = printed;
+        };
+        for (std::size_t n = 0; n < d.W2Queue.size(); ++n) {
+            W2Entry& e = d.W2Queue[n];
+            // Every form of an employee carries the names of the first: each name is told once.
+            const bool tell = e.kind == FormKind::First || n == 0;
+            fold(e.W2COMPANYNAME, n == 0);
+            fold(e.W2FULLNAME, tell);
+            fold(e.W2FIRSTMIDDLE, false);
+            fold(e.W2LASTNAME, false);
+            fold(e.W2LASTNOSUFFIX, false);
+            fold(e.W2SUFFIX, false);
+        }
+        if (told.empty())
+            return;
+        std::string text = "These names hold characters the W-2 forms cannot print; each prints as its plain "
+                           "letter, or as ?:";
+        constexpr std::size_t shown = 10;
+        for (std::size_t i = 0; i < told.size() && i < shown; ++i)
+            text += "|" + told[i];
+        if (told.size() > shown)
+            text += "|and " + std::to_string(told.size() - shown) + " more";
+        message(s, text, "W-2 Printing", Icon::Exclamation);
     }
 
     std::string selectionWord()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/runtime/Capitals.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
@@ -426,14 +427,15 @@ void identify(Session& s, const PREMP& e, W2Entry& w)
     const std::string firstName = clip(e.FirstName.view());
     const std::string middle = clip(e.Middle.view());
     // The initial is the middle name's first character, however many bytes it takes.
-    w.W2FIRSTMIDDLE = upper(middle.empty() ? firstName : firstName + " " + std::string(utf8Left(middle, 1)) + ".");
-    w.W2LASTNAME = upper(e.LastName.view());
-    w.W2LASTNOSUFFIX = upper(e.LastName.view());
-    w.W2SUFFIX = upper(left(e.Suffix.view(), 5));
-    w.W2FULLNAME = upper(clip(w.W2FIRSTMIDDLE.view()) + " " + clip(e.LastName.view()) + " " + clip(e.Suffix.view()));
+    // Names print in capitals, every letter of them, not only the ASCII ones.
+    w.W2FIRSTMIDDLE = capitals(middle.empty() ? firstName : firstName + " " + std::string(utf8Left(middle, 1)) + ".");
+    w.W2LASTNAME = capitals(e.LastName.view());
+    w.W2LASTNOSUFFIX = capitals(e.LastName.view());
+    w.W2SUFFIX = capitals(left(e.Suffix.view(), 5));
+    w.W2FULLNAME = capitals(clip(w.W2FIRSTMIDDLE.view()) + " " + clip(e.LastName.view()) + " " + clip(e.Suffix.view()));
 
     const SYSTEMS& sys = companyRecord(s);
-    w.W2COMPANYNAME = upper(clip(sys.COMPANYNAME.view()));
+    w.W2COMPANYNAME = capitals(clip(sys.COMPANYNAME.view()));
     w.W2FEDTAXID = sys.FedTaxID.view();
     addressLines(sys.ADDRESS1.view(), sys.Address2.view(), sys.CITY.view(), sys.STATE.view(), sys.ZIP.view(),
                  w.W2COMPANYONE, w.W2COMPANYTWO, w.W2COMPANYTHREE);

@@ -66,7 +66,7 @@ case_ "the suite links the employees" \
     'suite/pickers/CMakeLists.txt: tespr_pickers links tespr_employees \(employees/master\), a floor above it' \
     'sed -i "s/PUBLIC_DEPS tespr_window/PUBLIC_DEPS tespr_employees tespr_window/" suite/pickers/CMakeLists.txt'
 case_ "a link up a floor written with target_link_libraries" \
-    'setup/paytables/CMakeLists.txt: tespr_paytables links tespr_host \(core/host\), a floor above it' \
+    'setup/paytables/CMakeLists.txt: tespr_paytables links tespr_host \(app/host\), a floor above it' \
     'echo "target_link_libraries(tespr_paytables PRIVATE tespr_host)" >>setup/paytables/CMakeLists.txt'
 case_ "two suite services link each other" \
     'link each other round a loop: tespr_tesjc tespr_tesmisc$' \

@@ -3,7 +3,7 @@
 // the place of one of them (another subsystem's window) puts it in its session's table.
 #include <gtest/gtest.h>
 
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 
 namespace {

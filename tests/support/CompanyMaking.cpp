@@ -19,7 +19,7 @@
 
 #include "app/demo/Demo.h"
 #include "checks/paychecks/Paychecks.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
 #include "employees/master/Employees.h"

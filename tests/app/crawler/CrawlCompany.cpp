@@ -13,7 +13,7 @@
 #include "app/demo/Demo.h"
 
 #include "tests/core/definitions/TestFamily.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/net/Net.h"

@@ -91,9 +91,32 @@ inline std::vector<std::string> pageFaults(const PdfText& t, const std::vector<O
     return faults;
 }
 
+// Texts a box could cut, each of which must print whole: its words one after another on the pages.
+inline std::vector<std::string> cutTexts(const PdfText& t, const std::vector<std::string>& whole)
+{
+    std::vector<std::string> faults;
+    for (const std::string& text : whole) {
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            if (end > at)
+                words.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        bool found = false;
+        for (std::size_t i = 0; !found && i + words.size() <= t.words.size(); ++i)
+            found = std::equal(words.begin(), words.end(), t.words.begin() + std::ptrdiff_t(i),
+                               [](const std::string& w, const PdfWord& p) { return w == p.text; });
+        if (!found)
+            faults.push_back("\"" + text + "\" is not printed whole");
+    }
+    return faults;
+}
+
 // The faults of printed pages, made into one PDF.
 inline std::vector<std::string> pageFaults(const std::vector<report::PageMetafile>& printed,
-                                           const std::vector<Overlap>& designed = {})
+                                           const std::vector<Overlap>& designed = {},
+                                           const std::vector<std::string>& whole = {})
 {
     const auto pdf = uniqueTempFile("pages", ".pdf");
     if (!report::writePdf(printed, pdf.string()))
@@ -102,7 +125,10 @@ inline std::vector<std::string> pageFaults(const std::vector<report::PageMetafil
     std::filesystem::remove(pdf);
     if (t.pages.size() != printed.size())
         return {"the PDF has " + std::to_string(t.pages.size()) + " pages of " + std::to_string(printed.size())};
-    return pageFaults(t, designed);
+    auto faults = pageFaults(t, designed);
+    for (std::string& f : cutTexts(t, whole))
+        faults.push_back(std::move(f));
+    return faults;
 }
 
 } // namespace tespr::testing::pages

@@ -69,14 +69,15 @@ using testing::pages::Overlap;
 using testing::pages::pageFaults;
 
 // The faults of the pages a recording printer got, every job of it.
-std::vector<std::string> printedFaults(const report::RecordingPrinter& printer, const std::vector<Overlap>& designed = {})
+std::vector<std::string> printedFaults(const report::RecordingPrinter& printer, const std::vector<Overlap>& designed = {},
+                                       const std::vector<std::string>& whole = {})
 {
     std::vector<report::PageMetafile> pages;
     for (auto& job : printer.jobs)
         pages.insert(pages.end(), job.pages.begin(), job.pages.end());
     if (pages.empty())
         return {"nothing printed"};
-    return pageFaults(pages, designed);
+    return pageFaults(pages, designed, whole);
 }
 
 // A company printing straight to a recording printer: every print's pages are kept, job by job.
@@ -96,11 +97,12 @@ struct Printing : ::testing::Test {
         definitionPrinting(s).PRINTPREVIEW = 0;
     }
     // The faults of what `print` printed, every job of it; a print of nothing is a fault too.
-    std::vector<std::string> faults(const std::function<void()>& print, const std::vector<Overlap>& designed = {})
+    std::vector<std::string> faults(const std::function<void()>& print, const std::vector<Overlap>& designed = {},
+                                    const std::vector<std::string>& whole = {})
     {
         printer->jobs.clear();
         print();
-        return printedFaults(*printer, designed);
+        return printedFaults(*printer, designed, whole);
     }
 };
 
@@ -249,16 +251,19 @@ Form940Figures every940Field()
     return f;
 }
 
+// The end of the 941's long line 1 caption, which a box of one line cuts.
+constexpr const char* kLine1Ending = "Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)";
+
 TEST_F(FederalForms, EveryReturnKeepsItsTextsInsideThePrintableAreaAndApart)
 {
     expectClean({
         {"Form 941 (2020)", [&] {
              FederalReturnFigures f = every941Field();
-             return faults([&] { Print941_2020(s, f); });
+             return faults([&] { Print941_2020(s, f); }, {}, {kLine1Ending});
          }},
         {"Form 941 (earlier)", [&] {
              Form941EarlierFigures e = every941EarlierField();
-             return faults([&] { Print941(s, e); });
+             return faults([&] { Print941(s, e); }, {}, {kLine1Ending});
          }},
         {"Form 944", [&] {
              Form944Figures f = every944Field();
@@ -332,6 +337,8 @@ CT1Figures wideCT1()
         c = Decimal("12345678.90");
     f.thirdParty = 1;
     f.designeeName = "Kim Ray";
+    f.signerName = "Patricia Lane-Okonkwo";
+    f.signerTitle = "Chief Financial Officer";
     f.designeePin = "12345";
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 28; d += 3)
@@ -345,7 +352,7 @@ TEST_F(RailroadForms, EveryFormKeepsItsTextsInsideThePrintableAreaAndApart)
 {
     const CT1Figures ct1 = wideCT1();
     expectClean({
-        {"Form CT-1", [&] { return faults([&] { PrintCT1(s, ct1); }); }},
+        {"Form CT-1", [&] { return faults([&] { PrintCT1(s, ct1); }, {}, {"paid in 2025 (for tips, see instructions)"}); }},
         {"Form CT-1 page 2", [&] { return faults([&] { PrintCT1_2(s, ct1); }); }},
         {"Form 945-A", [&] {
              return faults([&] {
@@ -450,7 +457,7 @@ TEST_F(EeoPages, TheEeo1AndAUtilizationReportKeepTheirTextsInsideThePrintableAre
 
 struct CertifiedPages : certifiedtests::CertifiedRun {};
 
-TEST_F(CertifiedPages, TheWh347AndTheContractorReportKeepTheirTextsInsideThePrintableAreaAndApart)
+TEST_F(CertifiedPages, TheWh347TheContractorReportAndTheStatementsKeepTheirTextsInsideThePrintableAreaAndApart)
 {
     using certifiedtests::day;
     expectClean({
@@ -460,11 +467,31 @@ TEST_F(CertifiedPages, TheWh347AndTheContractorReportKeepTheirTextsInsideThePrin
              ui.done();
              return printedFaults(*printer);
          }},
-        {"Certified payroll (contractor)", [&] {
+        {"Certified payroll (contractor), with its fringes", [&] {
              printer->jobs.clear();
-             run(definition("C", day(2, 1), day(2, 8)));
+             run(definition("C", day(2, 1), day(2, 8), [](PRLIMITS& d) { d.INCLUDEFRINGES = 1; }));
              ui.done();
-             return printedFaults(*printer);
+             return printedFaults(*printer, {},
+                                  {"-------------------------------- FRINGES ---------------------------------"});
+         }},
+        {"Statements of compliance (traditional, WH-347, Florida)", [&] {
+             std::vector<std::string> found;
+             for (const Byte form : {Byte(0), Byte(2), Byte(3)}) {
+                 printer->jobs.clear();
+                 run(definition("C", day(2, 8), day(2, 8), [&](PRLIMITS& d) {
+                         d.PRINTSTATEMENTOFCOMPLIANCE = 1;
+                         d.GENERAL = form;
+                         d.PRINTINACTIVE = 0;
+                     }),
+                     1);
+                 ui.done();
+                 if (printer->jobs.size() != 2)
+                     return std::vector<std::string>{"no statement printed"};
+                 // The traditional form marks its contractor or subcontractor line with an X on the blank.
+                 for (auto& f : pageFaults(printer->jobs[1].pages, {{"___", "X"}}))
+                     found.push_back("form " + std::to_string(form) + ": " + f);
+             }
+             return found;
          }},
     });
 }
@@ -854,7 +881,7 @@ TEST_F(TimeOffPages, TheTimeOffReportKeepsItsTextsInsideThePrintableAreaAndApart
 
 struct UnionPages : ::testing::Test, unionlistingtests::Listing<unionlistingtests::JobUnionCompany> {};
 
-TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
+TEST_F(UnionPages, TheWeeklyAndMonthEndReportsAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
 {
     auto faultsOf = [](const std::vector<report::PageMetafile>& pages) {
         return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
@@ -867,6 +894,31 @@ TEST_F(UnionPages, TheWeeklySummaryAndTheFringeListingKeepTheirTextsInsideThePri
          }},
         {"Union fringe listing", [&] {
              return faultsOf(printed(definition(UnionFamily::FringeListing), PrintPRFringe));
+         }},
+        {"Union detail report, portrait and landscape, with and without premium hours", [&] {
+             std::vector<std::string> found;
+             for (const Byte premium : {Byte(0), Byte(1)})
+             for (const char* orientation : {"P", "L"}) {
+                 // The premium hours' columns, as the company's set-up turns them on.
+                 Alias<SYSTEMS> sys(s);
+                 setStored(On<SYSTEMS>(sys));
+                 if (next(sys) != err::None)
+                     return std::vector<std::string>{"no company record"};
+                 sys.TRACKPREMIUM = premium;
+                 if (put(sys) != err::None)
+                     return std::vector<std::string>{"the company record was not saved"};
+                 for (auto& f : faultsOf(printed(definition(UnionFamily::MonthEnd, [&](PRLIMITS& d) {
+                                                     d.REPORTTYPE = "D";
+                                                     d.ORIENTATION = orientation;
+                                                 }),
+                                                 PrintPRUnionReport)))
+                     found.push_back(std::string(premium ? "premium " : "") + orientation + ": " + f);
+             }
+             return found;
+         }},
+        {"Union labor summary", [&] {
+             return faultsOf(printed(definition(UnionFamily::MonthEnd, [](PRLIMITS& d) { d.REPORTTYPE = "S"; }),
+                                     PrintPRUnionSummary));
          }},
     });
 }

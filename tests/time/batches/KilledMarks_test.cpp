@@ -1,6 +1,6 @@
 // Marks a killed process left: a batch's in-use mark and a clerk's posting activity are no one's once the
 // session that set them died, and the next session that meets them clears them without a question.
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "suite/posting/Posting.h"
 #include "time/batches/BatchInUse.h"
 #include "tests/support/ChildProcess.h"

@@ -6,7 +6,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
 #include "checks/vouchers/Vouchers.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"

@@ -5,7 +5,7 @@
 
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/session/Session.h"
 #include "platform/window/Window.h"

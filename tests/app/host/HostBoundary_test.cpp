@@ -1,4 +1,4 @@
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sibling libraries' procedures that the library's windows open, entered in the procedure table so
 // that every subsystem reaches them by name and a test can put its own in their place.
-#include "core/host/tespr.h"
+#include "app/host/tespr.h"
 
 #include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
