@@ -73,7 +73,7 @@ struct Company {
         (void)registered;
         bench::quietSession(s, ui);
         s.currentFolder = c.folder();
-        c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quill"});
+        c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quill", .ViewPayAmounts = 1});
         fs::create_directories(c.folder() / "efile");
         target = c.folder() / "efile" / "W2REPORT.txt";
         PRLIMITS d{};

@@ -119,6 +119,14 @@ Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter)
     return Decimal();
 }
 
+Decimal stateGrossBefore(const PRPRIORS& year, int quarter)
+{
+    Decimal sum;
+    for (int q = 1; q < quarter; ++q)
+        sum += quarterStateGross(year, q);
+    return sum;
+}
+
 bool refusedQuarter(Session& s, int quarter)
 {
     if (quarter >= 1 && quarter <= 4)

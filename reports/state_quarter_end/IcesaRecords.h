@@ -58,9 +58,11 @@ std::string digitsOf(std::string_view text);
 // then those paid in the state without one. `f` gets the year row, and stops the walk by answering false.
 void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f);
 
-// An employee's reported figures of quarter 1 to 4 of the year row.
+// An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters
+// before `quarter`.
 Decimal quarterStateGross(const PRPRIORS& year, int quarter);
 Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter);
+Decimal stateGrossBefore(const PRPRIORS& year, int quarter);
 
 // A wage file reports a calendar quarter (1 to 4); any other is refused with a message. True when refused.
 bool refusedQuarter(Session& s, int quarter);

@@ -712,8 +712,10 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
     std::set<std::string> states, localities;
     std::set<unsigned> deductions;
     for (const auto& line : rows.lines) {
-        if (auto id = text(line.State.view()); !id.empty())
-            states.insert(id);
+        // A line's unemployment state has a year row of its own too.
+        for (auto id : {text(line.State.view()), text(line.UnempState.view())})
+            if (!id.empty())
+                states.insert(id);
         for (auto id : {text(line.Locality.view()), text(line.Locality2.view())})
             if (!id.empty())
                 localities.insert(id);

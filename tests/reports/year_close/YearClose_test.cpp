@@ -344,12 +344,12 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
             const auto icesa = testing::icesa::read(testing::fileBytes(file), testing::icesa::icesaLayout());
             for (const auto& fault : icesa.faults)
                 ADD_FAILURE() << state << " quarter " << q << ": " << fault;
-            Decimal unemployment;
+            // The file's wages are the state's gross, the wages of the lines worked in it.
+            Decimal gross;
             for (const auto& s : testing::fixed::ofCode(icesa, "S"))
-                unemployment += cents(testing::fixed::number(s["State Quarterly Unemployment Insurance Taxable Wages"]));
-            agree("ICESA of " + state + " quarter " + std::to_string(q) + " S unemployment wages", unemployment,
-                  "the quarter's lines' unemployment wages charged to " + state,
-                  lines("SUTAWages", "UnempState", state, quarterChecks(q)));
+                gross += cents(testing::fixed::number(s["State Quarterly Total Gross Wages"]));
+            agree("ICESA of " + state + " quarter " + std::to_string(q) + " S gross wages", gross,
+                  "the quarter's lines' state wages in " + state, lines("StateWages", "State", state, quarterChecks(q)));
 
             // The state quarter-end report's figures of the quarter, as its gathering makes them for print.
             d.REPORTTYPE = "1";
