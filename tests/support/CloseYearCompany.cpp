@@ -73,20 +73,6 @@ int accounts(Session& s, std::ostream& out, std::ostream& err)
     return making::addLedgerAccounts(s, {{salaryAccount, "Salaries"}, {wageAccount, "Field Wages"}}, out, err);
 }
 
-int taxedStates(Session& s, std::ostream& out, std::ostream& err)
-{
-    // California withholds by the demo's table; Oregon by its single filer's of 2025.
-    const making::TaxedState states[] = {
-        {.id = firstState, .unemploymentRate = "3.4", .unemploymentBase = "7000", .disabilityRate = "1.2"},
-        {.id = secondState, .unemploymentRate = "2.4", .unemploymentBase = "54300", .table = "Single",
-         .standardDeduction = "2835", .brackets = {{"0", "4.75"}, {"4400", "6.75"}, {"11050", "8.75"}, {"125000", "9.9"}}},
-    };
-    for (auto& st : states)
-        if (making::taxState(s, st, out, err) != 0)
-            return 1;
-    return 0;
-}
-
 int cafeteria(Session& s, std::ostream& out, std::ostream& err)
 {
     return making::addDeductionCode(s,
@@ -237,7 +223,7 @@ int make(Session& s, std::ostream& out, std::ostream& err)
     making::clockFrom(s, payDay(0));
     return making::runSteps(s, {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
                                 demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, making::noFederalFetch,
-                                making::payRights, executiveRight, accounts, taxedStates, cafeteria, hired, theYear,
+                                making::payRights, executiveRight, accounts, making::taxCaliforniaAndOregon, cafeteria, hired, theYear,
                                 promised},
                             out, err);
 }

@@ -216,6 +216,19 @@ int taxState(Session& s, const TaxedState& st, std::ostream& out, std::ostream& 
     return 0;
 }
 
+int taxCaliforniaAndOregon(Session& s, std::ostream& out, std::ostream& err)
+{
+    const TaxedState states[] = {
+        {.id = "CA", .unemploymentRate = "3.4", .unemploymentBase = "7000", .disabilityRate = "1.2"},
+        {.id = "OR", .unemploymentRate = "2.4", .unemploymentBase = "54300", .table = "Single",
+         .standardDeduction = "2835", .brackets = {{"0", "4.75"}, {"4400", "6.75"}, {"11050", "8.75"}, {"125000", "9.9"}}},
+    };
+    for (auto& st : states)
+        if (taxState(s, st, out, err) != 0)
+            return 1;
+    return 0;
+}
+
 int addDeductionCode(Session& s, const DeductionCode& d, std::ostream& out, std::ostream& err)
 {
     const std::string what = "deduction " + std::to_string(d.number) + " " + d.description;

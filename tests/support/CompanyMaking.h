@@ -64,6 +64,9 @@ struct TaxedState {
     std::vector<Bracket> brackets = {};
 };
 int taxState(Session& s, const TaxedState& st, std::ostream& out, std::ostream& err);
+// California withholding by the demo's table with unemployment at 3.4 % to 7,000.00 and disability at 1.2 %,
+// and Oregon by its single filer's table of 2025 with unemployment at 2.4 % to 54,300.00.
+int taxCaliforniaAndOregon(Session& s, std::ostream& out, std::ostream& err);
 
 // A standard deduction made in the deduction form, a flat amount with its W-2 box entry and what it is
 // exempt from; kept when its number is on file.

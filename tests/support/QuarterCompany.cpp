@@ -56,20 +56,6 @@ int accounts(Session& s, std::ostream& out, std::ostream& err)
     return making::addLedgerAccounts(s, {{salaryAccount, "Salaries"}, {wageAccount, "Field Wages"}}, out, err);
 }
 
-int taxedStates(Session& s, std::ostream& out, std::ostream& err)
-{
-    // California's table is the demo's; Oregon's single filer's of 2025.
-    const making::TaxedState states[] = {
-        {.id = firstState, .unemploymentRate = "3.4", .unemploymentBase = "7000", .disabilityRate = "1.2"},
-        {.id = secondState, .unemploymentRate = "2.4", .unemploymentBase = "54300", .table = "Single",
-         .standardDeduction = "2835", .brackets = {{"0", "4.75"}, {"4400", "6.75"}, {"11050", "8.75"}, {"125000", "9.9"}}},
-    };
-    for (auto& st : states)
-        if (making::taxState(s, st, out, err) != 0)
-            return 1;
-    return 0;
-}
-
 int localTax(Session& s, std::ostream& out, std::ostream& err)
 {
     return making::addLocality(s, {secondState, locality, "Portland", "PDX-4410", "1"}, out, err);
@@ -171,7 +157,7 @@ int make(Session& s, std::ostream& out, std::ostream& err)
 {
     making::clockFrom(s, firstPay());
     return making::runSteps(s, {demoStates, demoClerk, demoStateTaxTable, demoPayrollOptions, demoLedger,
-                                demoFederalValues, making::noFederalFetch, making::payRights, accounts, taxedStates,
+                                demoFederalValues, making::noFederalFetch, making::payRights, accounts, making::taxCaliforniaAndOregon,
                                 localTax, hired, quarterOfPay, promised},
                             out, err);
 }
