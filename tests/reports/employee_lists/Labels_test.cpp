@@ -45,15 +45,17 @@ TEST_P(LabelSheetTest, EveryWordStandsOnItsOwnLabel)
             EXPECT_EQ(*label, *k - 1) << w.text;
             labelled.insert(*k);
         }
-        if (!stock.address)
+        if (!stock.address) {
             EXPECT_EQ(w.text.find("Street"), std::string::npos) << "file-folder labels print no address";
+        }
     }
     EXPECT_EQ(int(labelled.size()), n);
     for (const std::string word : {"Name01", "Last01"})
         EXPECT_TRUE(hasWord(words, 1, word));
-    if (stock.address)
+    if (stock.address) {
         for (const std::string word : {"Street01", "Suite01", "City01,", "Prov01", "Land01"})
             EXPECT_TRUE(hasWord(words, 1, word)) << word;
+    }
     EXPECT_TRUE(hasWord(words, 2, (n < 10 ? "Name0" : "Name") + std::to_string(n)));
 }
 

@@ -59,8 +59,9 @@ TEST_F(IdCardTest, TenToASheetEveryWordOnItsCard)
         const auto card = k8371.labelOf(w);
         ASSERT_TRUE(card) << w.text << " at " << w.left << "," << w.top << "-" << w.right << "," << w.bottom << " page "
                           << w.page;
-        if (const auto k = numberIn(w.text); k && w.text.find("-") == std::string::npos)
+        if (const auto k = numberIn(w.text); k && w.text.find("-") == std::string::npos) {
             EXPECT_EQ(*card, *k - 1) << w.text;
+        }
     }
     EXPECT_TRUE(hasWord(words, 1, "Tessaro"));
     EXPECT_TRUE(hasWord(words, 1, "Hired:"));
@@ -141,8 +142,9 @@ TEST_F(IdCardTest, LogoModesAndPhotos)
     const auto& logoOnly = printer->jobs[0].pages.at(0);
     EXPECT_FALSE(logoOnly.findText("Tessaro Builders"));
     for (const auto& item : logoOnly.items)
-        if (const auto* img = std::get_if<report::ImageItem>(&item); img && img->rect.width == 1500)
+        if (const auto* img = std::get_if<report::ImageItem>(&item); img && img->rect.width == 1500) {
             EXPECT_EQ(img->rect.y, 500 + 146);
+        }
 }
 
 } // namespace

@@ -38,8 +38,9 @@ TEST_F(Form, ANewDefinitionHasTheFamilysDefaultsAndTheRangeGroupsFollowTheChoice
             EXPECT_EQ(w.control("?PRLIM:W2YEAR").value.get(), "2025");
             // The year as the clerk sees it, without a thousands separator that would not fit.
             for (const auto& c : snapshot(w).controls)
-                if (c.use == "?PRLIM:W2YEAR")
+                if (c.use == "?PRLIM:W2YEAR") {
                     EXPECT_EQ(c.shown, "2025");
+                }
             EXPECT_EQ(w.control("?PRLIM:QUARTER").value.get(), "1");
             EXPECT_EQ(w.control("?SelectLabelFormat").text, "Select Label Format (4143)");
             EXPECT_EQ(w.control("?PRLIM:ORIENTATION").value.get(), "P");
