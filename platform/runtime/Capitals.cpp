@@ -1,5 +1,7 @@
 #include "platform/runtime/Capitals.h"
 
+#include "platform/runtime/Cp1252.h"
+
 namespace tespr {
 
 namespace {
@@ -49,24 +51,6 @@ char32_t capitalOf(char32_t c)
     return c;
 }
 
-void append(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -94,7 +78,7 @@ std::string capitals(std::string_view utf8)
         else if (cap == c)
             out.append(utf8.substr(i, len));
         else
-            append(out, cap);
+            appendUtf8(out, cap);
         i += len;
     }
     return out;

@@ -11,5 +11,7 @@ std::string toWindows1252(std::string_view utf8);
 std::string fromWindows1252(std::string_view bytes);
 // The characters of the text the code page lacks (what toWindows1252 makes '?'), each once, as found.
 std::string windows1252Lacks(std::string_view utf8);
+// Appends one character, encoded as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
 
 } // namespace tespr
