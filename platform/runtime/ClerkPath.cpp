@@ -141,6 +141,10 @@ fs::path storedPath(const fs::path& companyFolder, std::string_view stored)
     const std::string kept = clip(stored);
     if (kept.empty())
         return {};
+    // A stored name reaches what a typed one may: through the clerk's path call, against the company folder.
+    // A name it refuses is handed on as stored, so that its reader's own confined open names the refusal.
+    if (const ClerkPath where = resolveClerkPath(companyFolder, kept, companyFolder))
+        return where.path;
     return toLocalPath(kept, relativeTyping(kept) ? companyFolder : fs::path("/"));
 }
 
