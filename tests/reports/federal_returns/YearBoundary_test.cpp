@@ -82,19 +82,9 @@ int voidTimesheets(Session& s, const std::string& description, std::ostream& err
 struct YearW2 {
     YearW2(const fs::path& folder, int year) : w(folder)
     {
-        const ULong id = w.definition([](PRLIMITS& d) { d.REPORTBASEDON = "A"; }, year);
-        w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
-                                                   "all  employees.|Please load the printer with blank paper.");
-        w.expectW3Notice(true);
-        w.run(id);
+        w.runForAll(year);
     }
-    const W2Entry* of(UShort e)
-    {
-        for (const W2Entry& f : w.data().W2Queue)
-            if (f.W2EMPLOYEEID == e && f.kind == FormKind::First)
-                return &f;
-        return nullptr;
-    }
+    const W2Entry* of(UShort e) { return w.firstFormOf(e); }
     W2Session w;
 };
 

@@ -18,19 +18,9 @@ using w2::W2Entry;
 struct NewYearW2 {
     explicit NewYearW2(int year)
     {
-        const ULong id = w.definition([](PRLIMITS& d) { d.REPORTBASEDON = "A"; }, year);
-        w.ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
-                                                   "all  employees.|Please load the printer with blank paper.");
-        w.expectW3Notice(true);
-        w.run(id);
+        w.runForAll(year);
     }
-    const W2Entry* of(UShort e)
-    {
-        for (const W2Entry& f : w.data().W2Queue)
-            if (f.W2EMPLOYEEID == e && f.kind == FormKind::First)
-                return &f;
-        return nullptr;
-    }
+    const W2Entry* of(UShort e) { return w.firstFormOf(e); }
     // What the employee's paid checks dated in `year` hold in a column.
     Decimal paid(UShort e, const std::string& column, int year)
     {

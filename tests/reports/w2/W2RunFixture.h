@@ -153,6 +153,24 @@ struct W2Session {
 
     w2::W2Data& data() { return w2::w2Data(s); }
 
+    // The W-2s of `year` for every employee, printed on blank paper with the W-3's notice answered.
+    void runForAll(int year)
+    {
+        const ULong id = definition([](PRLIMITS& d) { d.REPORTBASEDON = "A"; }, year);
+        ui.expectMessage("W-2 Printing for IRS", "W-2 forms for distribution to the IRS will now|be printed for "
+                                                 "all  employees.|Please load the printer with blank paper.");
+        expectW3Notice(true);
+        run(id);
+    }
+    // The employee's first form of the run; null when it made none for him.
+    const w2::W2Entry* firstFormOf(UShort e)
+    {
+        for (const w2::W2Entry& f : data().W2Queue)
+            if (f.W2EMPLOYEEID == e && f.kind == w2::FormKind::First)
+                return &f;
+        return nullptr;
+    }
+
     TestCompany c;
     Session& s = c.session();
     ScriptUi ui;
