@@ -6,17 +6,22 @@
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/state_quarter_end/NarrowRows.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRTRANS.h"
 
 namespace tespr {
 
@@ -119,12 +124,61 @@ Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter)
     return Decimal();
 }
 
-Decimal stateGrossBefore(const PRPRIORS& year, int quarter)
+UnemploymentMoves::UnemploymentMoves(Session& s, std::string_view state, int year)
 {
-    Decimal sum;
-    for (int q = 1; q < quarter; ++q)
-        sum += quarterStateGross(year, q);
-    return sum;
+    const std::string wanted = upper(clip(state));
+    if (wanted.empty())
+        return;
+    // The lines charged to the state and those worked in it, each walk of a column the table's rows are
+    // filtered on; a line worked and charged in one state moves nothing.
+    std::unordered_map<Long, std::vector<std::pair<UShort, Decimal>>> byCheck;
+    static const std::vector<int> columns = columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::State,
+                                                      &PRDETAIL::UnempState, &PRDETAIL::StateWages);
+    for (const int column : {columnOf(&PRDETAIL::UnempState), columnOf(&PRDETAIL::State)}) {
+        Alias<PRDETAIL> line(s);
+        FileBuffer& b = line.fileBuffer();
+        b.columns = columns;
+        b.where = {Condition{column, Condition::Eq, View<PRDETAIL>::fieldValue(Str<2>(wanted)), {}, true}};
+        set(b, PRDET::KEYTRANSID.index);
+        expectRows(b, 512);
+        while (next(line) == err::None) {
+            const std::string worked = upper(clip(line.State.view()));
+            std::string charged = upper(clip(line.UnempState.view()));
+            if (charged.empty())
+                charged = worked;
+            if (charged == worked)
+                continue;
+            if (column == columnOf(&PRDETAIL::UnempState) && charged == wanted)
+                byCheck[line.TransID].emplace_back(line.EmployeeID, line.StateWages.value());
+            else if (column == columnOf(&PRDETAIL::State) && worked == wanted)
+                byCheck[line.TransID].emplace_back(line.EmployeeID, -line.StateWages.value());
+        }
+    }
+    // Paid pay only, in the quarter of its check date, as the year rows take it.
+    for (const auto& [trans, lines] : byCheck) {
+        Alias<PRTRANS> t(s);
+        t.TransID = trans;
+        if (get(t, PRTR::KEYTRANSID) != err::None || t.Paid != 1)
+            continue;
+        const Date paid = t.CheckDate.dayNumber() ? Date(t.CheckDate) : Date(t.PeriodEndDate);
+        if (paid.year() != year)
+            continue;
+        for (const auto& [employee, wages] : lines)
+            moved_[employee][std::size_t((paid.month() - 1) / 3)] += wages;
+    }
+}
+
+Decimal UnemploymentMoves::of(std::uint16_t employee, int quarter) const
+{
+    const auto at = moved_.find(employee);
+    if (at == moved_.end() || quarter < 1 || quarter > 4)
+        return Decimal();
+    return at->second[std::size_t(quarter - 1)];
+}
+
+Decimal unemploymentGross(const PRPRIORS& year, int quarter, const UnemploymentMoves& moves)
+{
+    return quarterStateGross(year, quarter) + moves.of(year.EmployeeID, quarter);
 }
 
 bool refusedQuarter(Session& s, int quarter)

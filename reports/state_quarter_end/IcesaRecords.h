@@ -4,10 +4,12 @@
 // zero, which no digit field can carry).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -58,11 +60,26 @@ std::string digitsOf(std::string_view text);
 // then those paid in the state without one. `f` gets the year row, and stops the walk by answering false.
 void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f);
 
-// An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters
-// before `quarter`.
+// An employee's reported figures of quarter 1 to 4 of the year row.
 Decimal quarterStateGross(const PRPRIORS& year, int quarter);
 Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter);
-Decimal stateGrossBefore(const PRPRIORS& year, int quarter);
+
+// The state wages of the year's paid lines that were worked in one state and charged to another's
+// unemployment, seen from `state`, by employee and quarter of the check date: those charged to it come in,
+// those worked in it and charged elsewhere go out. The year row keeps the gross under the state worked in
+// and only the capped unemployment wages under the unemployment state, so a report of the state's
+// unemployment wages takes its gross from both.
+class UnemploymentMoves {
+public:
+    UnemploymentMoves(Session& s, std::string_view state, int year);
+    Decimal of(std::uint16_t employee, int quarter) const;
+
+private:
+    std::unordered_map<std::uint16_t, std::array<Decimal, 4>> moved_;
+};
+
+// The gross of a quarter charged to the year row's state's unemployment: its state gross with the moves.
+Decimal unemploymentGross(const PRPRIORS& year, int quarter, const UnemploymentMoves& moves);
 
 // A wage file reports a calendar quarter (1 to 4); any other is refused with a message. True when refused.
 bool refusedQuarter(Session& s, int quarter);

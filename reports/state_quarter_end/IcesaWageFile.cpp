@@ -1,5 +1,6 @@
 // The ICESA wage file of one state and quarter: transmitter, authorization and employer records, one
-// employee record per employee with state gross in the year, then the total and final records. The
+// employee record per employee with wages charged to the state's unemployment in the quarter, then the
+// total and final records. The
 // employees are every one on file (the definition's selections do not apply to a government file), so a
 // clerk who may not see executives' pay cannot write one that holds an executive.
 #include "reports/state_quarter_end/IcesaWageFile.h"
@@ -43,8 +44,8 @@ struct IcesaEmployee {
     long ssn = 0;
     bool executive = false;
     std::string last, first, middle;   // as stored
-    bool filed = false;                // has state gross in the quarter
-    Decimal wages, before;             // the quarter's state gross, and the quarters' before it
+    bool filed = false;                // has wages charged to the state's unemployment in the quarter
+    Decimal wages, taxable;            // the quarter's gross charged there, and what the posting taxed of it
 };
 
 // The months of the quarter in which each employee (by number) was paid for a period ending on the 12th to
@@ -125,20 +126,6 @@ std::vector<Months> employedMonths(Session& s, int year, int quarter)
         if (!voided.count(p.trans))
             employed[p.employee][std::size_t(p.month)] = true;
     return employed;
-}
-
-// The taxable part of a quarter's wages: what the year's wage base leaves after the quarters before. A
-// state without a base taxes nothing here.
-Decimal taxablePart(const Decimal& wages, const Decimal& before, const Decimal& base)
-{
-    if (base.sign() <= 0)
-        return Decimal();
-    Decimal room = base - before;
-    if (room > base)
-        room = base;
-    if (room.sign() < 0)
-        room = Decimal();
-    return wages < room ? wages : room;
 }
 
 // The employer telephone number in its ten digits: a leading long-distance 1 dropped, an extension after
@@ -229,7 +216,6 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     const std::string stateCode(fipsStateCode(state.StateID.view()));
     const std::string stateTaxId = digitsOf(state.TaxID.view()).substr(0, 9);
     const std::string ein = digitsOf(company.FedTaxID.view()).substr(0, 9);
-    const Decimal base = state.UnempWageLimit;
 
     // The employees of the file, in name order, and the refusals that stop it before anything is written.
     // Each file is read in one walk for the few fields the file takes: the master rows in name order, then
@@ -254,7 +240,12 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
         statequarter::EmployeeRows<PRPRIORS> figures(
             s, PRPS::KEYEMPLOYEESTATEYEAR,
             columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::Q1StateGrossUser,
-                      &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser));
+                      &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser,
+                      &PRPRIORS::Q1UnemploymentWagesUser, &PRPRIORS::Q2UnemploymentWagesUser,
+                      &PRPRIORS::Q3UnemploymentWagesUser, &PRPRIORS::Q4UnemploymentWagesUser));
+        // A day worked here for another state's unemployment is that state's wages, and one worked
+        // elsewhere for this state's is this state's.
+        const UnemploymentMoves moves(s, state.StateID.view(), year);
         const std::string wanted = upper(clip(state.StateID.view()));
         for (std::size_t i : byNumber) {
             IcesaEmployee& p = people[i];
@@ -263,9 +254,9 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
                     return;
                 // An employee paid nothing in the quarter is not one of its wage records, whatever he
                 // was paid in the year's other quarters.
-                p.wages = quarterStateGross(f, quarter);
-                p.filed = !p.wages.isZero();
-                p.before = stateGrossBefore(f, quarter);
+                p.wages = unemploymentGross(f, quarter, moves);
+                p.taxable = quarterUnemploymentWages(f, quarter);
+                p.filed = !p.wages.isZero() || !p.taxable.isZero();
             });
         }
     }
@@ -274,12 +265,13 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     for (const IcesaEmployee& p : people) {
         if (!p.filed)
             continue;
-        if (p.wages.sign() < 0) {
+        if (p.wages.sign() < 0 || p.taxable.sign() < 0) {
             PREMP named{};
             named.EmployeeID = p.id;
             named.LastName = p.last;
             named.FirstName = p.first;
-            if (refusedNegative(s, named, "state gross", p.wages))
+            if (refusedNegative(s, named, "unemployment gross", p.wages) ||
+                refusedNegative(s, named, "unemployment taxable wages", p.taxable))
                 return 1;
         }
         employees.push_back(&p);
@@ -330,7 +322,7 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     for (const IcesaEmployee* p : employees) {
         const IcesaEmployee& e = *p;
         const Months& months = employed[e.id];
-        const Decimal taxable = taxablePart(e.wages, e.before, base);
+        const Decimal& taxable = e.taxable;
         for (std::size_t m = 0; m < 3; ++m)
             monthCounts[m] += months[m];
         totalWages += e.wages;

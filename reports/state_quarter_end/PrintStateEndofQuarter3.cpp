@@ -14,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
+#include "reports/state_quarter_end/IcesaRecords.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFamily.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -109,6 +110,8 @@ struct SuiReport {
     std::optional<StatePeriod> period;
     CheckWindow window;
     std::map<std::pair<std::string, std::uint32_t>, Decimal> earlierWages;
+    // The wages each state's unemployment took from days worked in another state, read once per state.
+    std::map<std::string, UnemploymentMoves> moves;
     // The run reached its definition, and was cancelled on the way.
     bool reached = false, cancelled = false;
 
@@ -186,7 +189,8 @@ struct SuiReport {
         const int q = p.quarter;
         switch (p.kind) {
         case PeriodKind::Quarter:
-            out.QTDSTATEGROSS = stateGross(e.prior, q);
+            // An unemployment report's gross is what was charged to the state's unemployment.
+            out.QTDSTATEGROSS = unemploymentGross(e.prior, q, movesOf(e.state, p.year));
             out.QTDUNEMPWAGES = unemploymentWages(e.prior, q);
             break;
         case PeriodKind::MonthToDate:
@@ -258,6 +262,14 @@ struct SuiReport {
         return earlier;
     }
 
+    const UnemploymentMoves& movesOf(const std::string& state, int year)
+    {
+        auto at = moves.find(state);
+        if (at == moves.end())
+            at = moves.emplace(state, UnemploymentMoves(s, state, year)).first;
+        return at->second;
+    }
+
     // The state's yearly SUI wage base as its settings keep it (0: none).
     Decimal wageBase(const std::string& state)
     {
@@ -269,6 +281,7 @@ struct SuiReport {
     void pass(QuarterEndRun& run)
     {
         reached = true;
+        moves.clear();
         period = openStateRun(s, run, kCaption, "Gross Wages figure includes wages earned in ALL STATES",
                               LimitPlace::BeforeYearToDate,
                               run.definition.BURDEN == 1 ? "401k Included in Gross Wages" : std::string());

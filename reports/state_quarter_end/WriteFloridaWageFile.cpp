@@ -120,12 +120,10 @@ struct Reported {
 std::vector<Reported> reportedEmployees(Session& s, int year, int quarter)
 {
     std::vector<Reported> out;
+    // The gross is that charged to Florida's unemployment, whichever state its days were worked in.
+    const UnemploymentMoves moves(s, kFlorida, year);
     eachStateEmployee(s, kFlorida, year, [&](const PRPRIORS& p) {
-        const std::array<Decimal, 4> gross = {p.Q1StateGrossUser, p.Q2StateGrossUser, p.Q3StateGrossUser,
-                                              p.Q4StateGrossUser};
-        const std::array<Decimal, 4> unemployment = {p.Q1UnemploymentWagesUser, p.Q2UnemploymentWagesUser,
-                                                     p.Q3UnemploymentWagesUser, p.Q4UnemploymentWagesUser};
-        Reported r{.gross = gross[quarter - 1], .unemployment = unemployment[quarter - 1]};
+        Reported r{.gross = unemploymentGross(p, quarter, moves), .unemployment = quarterUnemploymentWages(p, quarter)};
         if (r.gross.isZero() && r.unemployment.isZero())
             return true;
         Alias<PREMP> e(s);

@@ -58,8 +58,10 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
     std::vector<MassachusettsEmployee> employees;
     std::vector<std::uint16_t> ids;
     bool refused = false;
+    // The gross is that charged to Massachusetts' unemployment, whichever state its days were worked in.
+    const UnemploymentMoves moves(s, massachusetts, q.year);
     eachStateEmployee(s, massachusetts, q.year, [&](const PRPRIORS& figures) {
-        const Decimal gross = quarterStateGross(figures, q.quarter);
+        const Decimal gross = unemploymentGross(figures, q.quarter, moves);
         if (gross.isZero())
             return true;
         Alias<PREMP> e(s);

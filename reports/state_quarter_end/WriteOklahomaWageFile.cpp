@@ -128,6 +128,8 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
     std::vector<OklahomaEmployee> employees;
     std::vector<std::uint16_t> ids;
     bool refused = false;
+    // The gross is that charged to Oklahoma's unemployment, whichever state its days were worked in.
+    const UnemploymentMoves moves(s, oklahoma, q.year);
     eachStateEmployee(s, oklahoma, q.year, [&](const PRPRIORS& figures) {
         Alias<PREMP> e(s);
         e.EmployeeID = figures.EmployeeID;
@@ -149,7 +151,7 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
         for (std::size_t m = 0; m < 3; ++m)
             working[m] += worked[m];
 
-        const Decimal gross = quarterStateGross(figures, q.quarter);
+        const Decimal gross = unemploymentGross(figures, q.quarter, moves);
         const Decimal unemployment = quarterUnemploymentWages(figures, q.quarter);
         if (refusedNegative(s, e, "Oklahoma gross", gross) ||
             refusedNegative(s, e, "Oklahoma unemployment wages", unemployment)) {

@@ -1,7 +1,7 @@
 // The ICESA wage file of the quarter company's states, read back by the reader of the public layout
 // (IcesaLayout.h) and checked against sums made here with SQL over the posted rows: records, positions and
 // zero fill, the total and final records against the employee records, the FIPS codes, the taxable wages
-// against the year's wage base, the months of employment, and the refusals that write nothing.
+// as the year rows' unemployment wages, the months of employment, and the refusals that write nothing.
 //
 // The posting keeps the calculated quarter figures of PRPRIORS; the file reads the reported ones, which the
 // clerk confirms in the state figures form: they are typed there as what the posted checks paid. The
@@ -233,25 +233,24 @@ TEST_F(IcesaCompany, AFileDeepInTheCompanyIsWrittenUnderItsWholeName)
     EXPECT_EQ(readBack(target, ic::icesaLayout()).records.size(), 7u);
 }
 
-// A later quarter's taxable wages are what the year's base leaves after the quarters before; an employee
-// with no gross in the quarter, whatever he was paid earlier in the year, has no wage record in it.
-TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
+// The taxable wages are the unemployment wages of the state's year row, as the clerk reported them, not a
+// base the file applies to the gross again; an employee with no wages in the quarter, whatever he was paid
+// earlier in the year, has no wage record in it.
+TEST_F(IcesaCompany, TaxableWagesAreTheYearRowsUnemploymentWages)
 {
-    reportQuarter(quarter::hourlyOregon, "OR", 2, 45000'00);
+    reportQuarter(quarter::hourlyOregon, "OR", 2, 45000'00, 31250'75);
     reportQuarter(quarter::hourlyCalifornia, "CA", 2, 2500'00);
     const ic::File f = write(definition("OR", 2));
-    const auto employees = stateEmployees("OR", 1);   // their first quarter
     const auto s = ic::ofCode(f, "S");
     ASSERT_EQ(s.size(), 1u);   // Lindqvist, paid nothing in the second quarter, is not in it
-    EXPECT_EQ(employees[0][0], quarter::hourlyOregon);
     EXPECT_EQ(ic::clipped(s[0]["Employee Last Name"]), "BELL");
     EXPECT_EQ(ic::number(s[0]["State Quarterly Total Gross Wages"]), 45000'00);
-    EXPECT_EQ(ic::number(s[0]["State Quarterly Unemployment Insurance Taxable Wages"]), 54300'00 - employees[0][1]);
+    EXPECT_EQ(ic::number(s[0]["State Quarterly Unemployment Insurance Taxable Wages"]), 31250'75);
     EXPECT_EQ(s[0]["Reporting Quarter Month"], "06");
     EXPECT_EQ(ic::number(f.records.back()["Total Number of Employees"]), 1);
-    EXPECT_EQ(ic::number(f.records.back()["Total Unemployment Insurance Taxable Wages in File"]), 54300'00 - employees[0][1]);
+    EXPECT_EQ(ic::number(f.records.back()["Total Unemployment Insurance Taxable Wages in File"]), 31250'75);
 
-    // California's base of 7,000.00 was used up in the first quarter.
+    // California's base of 7,000.00 was used up in the first quarter: no unemployment wages were reported.
     const ic::File ca = write(definition("CA", 2), true);
     const auto lena = ic::ofCode(ca, "S");
     ASSERT_EQ(lena.size(), 1u);
@@ -285,7 +284,7 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
              return definition("OR", 1);
          },
          "Negative Wages",
-         "Lindqvist, Grace (employee 203) has state gross of -125.50 in the quarter, below zero: the wage file has no "
+         "Lindqvist, Grace (employee 203) has unemployment gross of -125.50 in the quarter, below zero: the wage file has no "
          "place for a sign.|Correct the employee's state figures; no file was written.",
          target.string()},
         {"a file outside the company", [] { return definition("CA", 1); }, "File Not Allowed",
@@ -365,7 +364,8 @@ TEST(IcesaMonths, AVoidedCheckAndItsReversalCountForNoMonth)
     c.add(PRSTATE{.StateID = "DC", .StateName = "District of Columbia", .TaxID = "DC-1", .UnempEmployerRate = 2.7,
                   .UnempWageLimit = Decimal(9000)});
     c.add(PREMP{.EmployeeID = 7, .FirstName = "Ada", .LastName = "Park", .Status = 1, .SSN = 123456789});
-    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "DC", .Q1StateGrossUser = Decimal(3000)});
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "DC", .Q1StateGrossUser = Decimal(3000),
+                   .Q1UnemploymentWagesUser = Decimal(3000)});
     // February's only check voided, and its reversal; March's paid.
     c.add(PRTRANS{.TransID = 1, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 2});
     c.add(PRTRANS{.TransID = 2, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 1});

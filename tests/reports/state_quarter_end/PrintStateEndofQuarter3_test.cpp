@@ -121,25 +121,35 @@ TEST(PrintStateEndofQuarter3, SuiWagesStopAtWhatTheYearsBaseLeaves)
                                                  money(Decimal(0)), money(secondQuarterGross)}));
 }
 
-// The SUI report of a state whose pay has no state row: the Oregon hourly employee's Oklahoma days of the
-// W-2 company's last week are on it, beside the Oklahoma employee.
-TEST(PrintStateEndofQuarter3, AStatesPayIsOnItsReportWithoutTheEmployeesStateRow)
+// The SUI report's gross is what was charged to its state's unemployment: the Oregon hourly employee's
+// Oklahoma days of the W-2 company's last week (he has no Oklahoma state row), which his lines charge to
+// Oregon's unemployment, are on Oregon's report and not on Oklahoma's, where the Oklahoma employee is.
+TEST(PrintStateEndofQuarter3, DaysWorkedInAStateForAnothersUnemploymentAreOnThatStatesReport)
 {
     namespace co = testing::w2co;
     StateQuarterCompany q(co::w2CompanyWithOklahomaWeek());
+    const std::string fourth = checkDatesIn(10, 12);
+    const std::string chargedToOregon = " AND UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State)) = 'OR'";
+    const Decimal worked = q.lines("d.StateWages", co::workedInOklahoma, co::oklahoma, fourth);
+    ASSERT_GT(worked, Decimal(0));
+    ASSERT_EQ(q.lines("d.StateWages", co::workedInOklahoma, co::oklahoma, fourth + chargedToOregon), worked);
     int answer = 0;
-    const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+    const Rows oklahoma = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
         d.StateID = co::oklahoma;
         d.QUARTER = 4;
     }).LimitID, &answer);
     EXPECT_EQ(answer, 1);
-    const Decimal gross = q.lines("d.StateWages", co::workedInOklahoma, co::oklahoma, checkDatesIn(10, 12));
-    EXPECT_GT(gross, Decimal(0));
-    const Rows line = section(rows, "Bell, Marcus", 1);
+    EXPECT_TRUE(section(oklahoma, "Bell, Marcus", 1).empty());
+    EXPECT_FALSE(section(oklahoma, "Carter, Eli", 1).empty());
+
+    const Rows oregon = q.exported(PrintStateEndofQuarter3, q.definition(3, [](PRLIMITS& d) {
+        d.StateID = "OR";
+        d.QUARTER = 4;
+    }).LimitID);
+    const Rows line = section(oregon, "Bell, Marcus", 1);
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].at(1), std::to_string(co::workedInOklahoma));
-    EXPECT_EQ(line[0].at(3), money(gross));
-    EXPECT_FALSE(section(rows, "Carter, Eli", 1).empty());
+    EXPECT_EQ(line[0].at(3), money(q.lines("d.StateWages", co::workedInOklahoma, "OR", fourth + chargedToOregon) + worked));
 }
 
 // "Exclude Section 125 Deductions from Gross" with a Section 125 deduction also exempt from SUI: it comes

@@ -64,6 +64,7 @@ struct OklahomaCompany : ::testing::Test, ic::WageFileClerk {
             set(line, PRDET::KEYEMPLOYEEID);
             while (next(line) == err::None) {
                 line.State = "OK";
+                line.UnempState = "OK";
                 EXPECT_EQ(put(line), err::None);
             }
         }
@@ -117,10 +118,10 @@ struct OklahomaCompany : ::testing::Test, ic::WageFileClerk {
     }
 };
 
-// Oklahoma pay of an employee without an Oklahoma state row is in the file: the Oregon hourly employee's
-// Oklahoma days of the W-2 company's last week, beside the Oklahoma employee's quarter, each with the gross
-// of his posted Oklahoma lines.
-TEST(OklahomaFileOfPostedPay, AnEmployeePaidInOklahomaWithoutItsStateRowIsInTheFile)
+// The file's wages are those charged to Oklahoma's unemployment: the Oklahoma employee's quarter, with the
+// gross of his posted lines, and not the Oregon hourly employee's Oklahoma days of the W-2 company's last
+// week (he has no Oklahoma state row), which his lines charge to Oregon's unemployment.
+TEST(OklahomaFileOfPostedPay, OklahomaDaysChargedToAnotherStatesUnemploymentAreNotInTheFile)
 {
     namespace co = testing::w2co;
     ic::WageFileClerk clerk(co::w2CompanyWithOklahomaWeek());
@@ -144,20 +145,28 @@ TEST(OklahomaFileOfPostedPay, AnEmployeePaidInOklahomaWithoutItsStateRowIsInTheF
     clerk.ui.done();
     const ic::File f = clerk.readBack(target, ic::oklahomaLayout());
 
-    // Each employee's Oklahoma lines of the quarter's paid checks, by SQL: last name and gross in cents.
-    std::map<std::string, long long> posted;
-    for (auto& row : clerk.db.rows("SELECT UPPER(TRIM(e.LastName)), SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t ON "
-                                   "t.TransID = d.TransID JOIN PREMP e ON e.EmployeeID = t.EmployeeID WHERE d.State = "
-                                   "'OK' AND t.Paid <> 0 AND t.CheckDate BETWEEN " + ic::dayNumber(2025, 10, 1) +
-                                   " AND " + ic::dayNumber(2025, 12, 31) + " GROUP BY t.EmployeeID"))
-        posted[row[0]] = std::stoll(row[1]);
-    ASSERT_EQ(posted.size(), 2u);
-    ASSERT_TRUE(posted.count("BELL"));
+    // Each employee's lines of the quarter's paid checks by SQL, by the state worked in or the one whose
+    // unemployment they were charged to: last name and gross in cents.
+    const auto oklahomaLines = [&](const std::string& state) {
+        std::map<std::string, long long> sums;
+        for (auto& row : clerk.db.rows("SELECT UPPER(TRIM(e.LastName)), SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t "
+                                       "ON t.TransID = d.TransID JOIN PREMP e ON e.EmployeeID = t.EmployeeID WHERE " +
+                                       state + " = 'OK' AND t.Paid <> 0 AND t.CheckDate BETWEEN " +
+                                       ic::dayNumber(2025, 10, 1) + " AND " + ic::dayNumber(2025, 12, 31) +
+                                       " GROUP BY t.EmployeeID"))
+            sums[row[0]] = std::stoll(row[1]);
+        return sums;
+    };
+    const auto worked = oklahomaLines("UPPER(d.State)");
+    ASSERT_TRUE(worked.count("BELL") && worked.at("BELL") > 0);
+    const auto posted = oklahomaLines("UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State))");
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_FALSE(posted.count("BELL"));
     std::map<std::string, long long> filed;
     for (const auto& rec : ic::ofCode(f, "S"))
         filed[ic::clipped(rec["Employee Last Name"])] = ic::number(rec["Gross Wages"]);
     EXPECT_EQ(filed, posted);
-    EXPECT_EQ(ic::number(ic::ofCode(f, "T").at(0)["Total Number of Employees"]), 2);
+    EXPECT_EQ(ic::number(ic::ofCode(f, "T").at(0)["Total Number of Employees"]), 1);
 }
 
 const std::string everyone = std::to_string(quarter::hourlyCalifornia) + "," + std::to_string(quarter::salariedOregon) +

@@ -4,10 +4,12 @@
 // names the form, the line and both values, so that a failure says where the year and the checks part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/library/Library.h"
@@ -306,7 +308,8 @@ TEST_F(YearClose, Form940IsTheYearsFutaWagesAndDeposits)
 
 // Each state's year on the W-2s is what the checks' lines worked in it carry; each of its four quarters'
 // state report holds the tax of those lines and the unemployment wages of the lines charged to it, and
-// its ICESA file those wages too; the four quarters' tax is the W-2s' box 17.
+// its ICESA file, employee by employee, the gross and the unemployment wages of the lines charged to it
+// (the Oregon employee's California days in Oregon's); the four quarters' tax is the W-2s' box 17.
 TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
 {
     std::map<std::string, Decimal> wages, tax;
@@ -316,10 +319,23 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
     }
     const auto lines = [&](const std::string& column, const std::string& stateColumn, const std::string& state,
                            const std::string& when) {
+        const std::string of = stateColumn == "Charged" ? "COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State)" : "d." + stateColumn;
         return cents(db.numbers("SELECT COALESCE(SUM(d." + column + "), 0) FROM PRDETAIL d JOIN PRTRANS t ON "
-                                "t.TransID = d.TransID WHERE UPPER(d." + stateColumn + ") = '" + state + "' AND " +
-                                when)[0][0]);
+                                "t.TransID = d.TransID WHERE UPPER(" + of + ") = '" + state + "' AND " + when)[0][0]);
     };
+    // The fixture's employees by the SSN the file writes.
+    std::map<std::string, UShort> bySsn;
+    for (const auto& row : db.numbers("SELECT EmployeeID, SSN FROM PREMP")) {
+        const std::string ssn = std::to_string(row[1]);
+        bySsn[std::string(9 - std::min<std::size_t>(9, ssn.size()), '0') + ssn] = static_cast<UShort>(row[0]);
+    }
+    // The days the Oregon employee worked in California for Oregon's unemployment, in their quarter.
+    const int movedQuarter = 2;
+    const std::string bergsQuarter = ofEmployee(co::twoStates, quarterChecks(movedQuarter));
+    const Decimal moved = lines("StateWages", "State", co::firstState, bergsQuarter);
+    ASSERT_TRUE(moved.sign() > 0) << "the Oregon employee's California days";
+    agree("the Oregon employee's California days", moved, "those charged to Oregon",
+          lines("StateWages", "Charged", co::secondState, bergsQuarter) - lines("StateWages", "State", co::secondState, bergsQuarter));
     for (const std::string state : {co::firstState, co::secondState}) {
         agree("the W-2s' box 16 of " + state, wages[state], "the lines' state wages in " + state,
               lines("StateWages", "State", state, checksOf(co::year)));
@@ -344,12 +360,26 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
             const auto icesa = testing::icesa::read(testing::fileBytes(file), testing::icesa::icesaLayout());
             for (const auto& fault : icesa.faults)
                 ADD_FAILURE() << state << " quarter " << q << ": " << fault;
-            // The file's wages are the state's gross, the wages of the lines worked in it.
-            Decimal gross;
-            for (const auto& s : testing::fixed::ofCode(icesa, "S"))
-                gross += cents(testing::fixed::number(s["State Quarterly Total Gross Wages"]));
-            agree("ICESA of " + state + " quarter " + std::to_string(q) + " S gross wages", gross,
-                  "the quarter's lines' state wages in " + state, lines("StateWages", "State", state, quarterChecks(q)));
+            // The file's wages are those charged to the state's unemployment, each employee's the wages of
+            // his lines of the quarter by their unemployment state (the state worked in, when they name none).
+            const std::string ofFile = "ICESA of " + state + " quarter " + std::to_string(q);
+            std::map<UShort, std::pair<Decimal, Decimal>> filed;
+            for (const auto& s : testing::fixed::ofCode(icesa, "S")) {
+                const auto who = bySsn.find(s["Social Security Number"]);
+                ASSERT_NE(who, bySsn.end()) << ofFile << ": an S record of SSN " << s["Social Security Number"];
+                filed[who->second].first += cents(testing::fixed::number(s["State Quarterly Total Gross Wages"]));
+                filed[who->second].second +=
+                    cents(testing::fixed::number(s["State Quarterly Unemployment Insurance Taxable Wages"]));
+            }
+            if (q == movedQuarter && state == std::string(co::firstState))
+                EXPECT_EQ(filed.count(co::twoStates), 0u) << ofFile << " holds the Oregon employee's days charged to Oregon";
+            for (const UShort e : co::employees) {
+                const std::string his = ofEmployee(e, quarterChecks(q)), who = " of employee " + std::to_string(e);
+                agree(ofFile + " S gross wages" + who, filed[e].first, "his lines' state wages charged to " + state,
+                      lines("StateWages", "Charged", state, his));
+                agree(ofFile + " S taxable wages" + who, filed[e].second,
+                      "his lines' unemployment wages charged to " + state, lines("SUTAWages", "Charged", state, his));
+            }
 
             // The state quarter-end report's figures of the quarter, as its gathering makes them for print.
             d.REPORTTYPE = "1";
