@@ -256,7 +256,7 @@ struct SuiReport {
             if (c.check.Paid == 0 || c.check.CheckDate < quarterStart || c.check.CheckDate >= p.rangeFirst)
                 continue;
             for (const PostedLine& line : c.lines)
-                if (line.State == e.state)
+                if (chargedTo(line) == e.state)
                     earlier += line.StateUnempWages.round(2);
         }
         return earlier;

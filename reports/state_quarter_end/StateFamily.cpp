@@ -619,10 +619,12 @@ void StateGathering::rangeFigures(const EmployeeInState& e, StateFigures& row, b
                     row.QTDSTATEGROSS += line.StateWages;
                     if (taxableGross)
                         row.QTDSTATETAXABLEGROSS += line.StateWages;
-                    row.QTDUNEMPWAGES += line.StateUnempWages.round(2);
                     row.QTDLOCALWITHHOLDING += ca ? Decimal(line.SDIWithheld) : Decimal(line.LocWith) + line.Loc2With;
                 }
             }
+            // The unemployment wages are those charged to the state's unemployment, wherever worked.
+            if (within && chargedTo(line) == e.state)
+                row.QTDUNEMPWAGES += line.StateUnempWages.round(2);
             if (within && f >= F && line.UnempState == e.state)
                 row.DATERANGEUNEMPWAGESNOLIMIT += line.StateUnempWages;
         }

@@ -122,6 +122,8 @@ struct PostedLine {
     std::string State, UnempState;
     Decimal StateWith, LocWith, Loc2With, StateWages, StateUnempWages, SDIWithheld;
 };
+// The state whose unemployment a line was charged to: its own unemployment state, else the state worked in.
+inline const std::string& chargedTo(const PostedLine& line) { return line.UnempState.empty() ? line.State : line.UnempState; }
 struct PostedCheck {
     PRTRANS check;
     std::vector<PostedLine> lines;

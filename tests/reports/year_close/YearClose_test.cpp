@@ -403,6 +403,32 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
                   "the quarter's lines' unemployment wages charged to " + state,
                   lines("SUTAWages", "UnempState", state, quarterChecks(q)));
             quartersTax += withheld;
+
+            // The same quarter as the range of its fiscal periods, gathered from the posted lines: the tax
+            // by the state worked in, the unemployment wages by the state charged.
+            const auto periods = db.numbers("SELECT MIN(FiscalPeriod), MAX(FiscalPeriod) FROM GLFISCAL WHERE Quarter = " +
+                                            std::to_string(q) + " AND StartDate >= " + std::to_string(day(co::year, 1, 1)) +
+                                            " AND EndDate <= " + std::to_string(day(co::year, 12, 31)))[0];
+            d.QUARTER = 6;
+            d.FPFROM = static_cast<UShort>(periods[0]);
+            d.FPTO = static_cast<UShort>(periods[1]);
+            const auto range = statequarter::statePeriod(w.s, d);
+            ASSERT_TRUE(range.period) << range.problem;
+            statequarter::StateGathering ranged(w.s, d, *range.period);
+            ASSERT_TRUE(ranged.gather());
+            Decimal rangeWithheld, rangeUnemployment;
+            for (const statequarter::StateFigures& row : ranged.rows())
+                if (row.STATEID == state) {
+                    rangeWithheld += row.QTDSTATEWITHHOLDING;
+                    rangeUnemployment += row.QTDUNEMPWAGES;
+                }
+            const std::string paidBy = quarterChecks(q) + " AND t.Paid <> 0 AND t.FPPaid <= " + std::to_string(periods[1]);
+            const std::string asRange = state + " quarter-end report of fiscal periods " + std::to_string(periods[0]) +
+                                        " to " + std::to_string(periods[1]);
+            agree(asRange + " state tax", rangeWithheld, "the lines' state tax in " + state,
+                  lines("StateWith", "State", state, paidBy));
+            agree(asRange + " unemployment wages", rangeUnemployment, "the lines' unemployment wages charged to " + state,
+                  lines("SUTAWages", "Charged", state, paidBy));
         }
         agree("the four " + state + " quarter-end reports' state tax", quartersTax, "the W-2s' box 17 of " + state,
               tax[state]);
