@@ -4,16 +4,15 @@
 // zero, which no digit field can carry).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/TextRecords.h"
+#include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr {
@@ -63,20 +62,6 @@ void eachStateEmployee(Session& s, std::string_view state, int year, const std::
 // An employee's reported figures of quarter 1 to 4 of the year row.
 Decimal quarterStateGross(const PRPRIORS& year, int quarter);
 Decimal quarterUnemploymentWages(const PRPRIORS& year, int quarter);
-
-// The state wages of the year's paid lines that were worked in one state and charged to another's
-// unemployment, seen from `state`, by employee and quarter of the check date: those charged to it come in,
-// those worked in it and charged elsewhere go out. The year row keeps the gross under the state worked in
-// and only the capped unemployment wages under the unemployment state, so a report of the state's
-// unemployment wages takes its gross from both.
-class UnemploymentMoves {
-public:
-    UnemploymentMoves(Session& s, std::string_view state, int year);
-    Decimal of(std::uint16_t employee, int quarter) const;
-
-private:
-    std::unordered_map<std::uint16_t, std::array<Decimal, 4>> moved_;
-};
 
 // The gross of a quarter charged to the year row's state's unemployment: its state gross with the moves.
 Decimal unemploymentGross(const PRPRIORS& year, int quarter, const UnemploymentMoves& moves);

@@ -5,6 +5,7 @@
 // lines of its pay periods. Time-off pay lines never count.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "platform/window/Messages.h"
+#include "reports/state_quarter_end/StateQuarterEnd.h"
 #include "reports/w2/Unemployment.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -293,6 +295,11 @@ void Report::quarter()
     // row set up for it.
     Alias<PRDETAIL> lines(s_);
     Alias<PRTRANS> t(s_);
+    // A state's wages are those charged to its unemployment: its days worked for another state's
+    // unemployment are that state's. Over every state they move nothing.
+    std::optional<UnemploymentMoves> moves;
+    if (!state_.empty() && q >= 1 && q <= 4)
+        moves.emplace(s_, state_, year_);
     for (auto& p : walk(s_, PRPS::KEYEMPLOYEESTATEYEAR)
                        .where(&PRPRIORS::EarningsYear, Condition::Eq, static_cast<UShort>(year_))) {
         if (!state_.empty() && upper(clip(p.StateID.view())) != state_)
@@ -310,7 +317,7 @@ void Report::quarter()
                                          &p.Q3UnemploymentWagesUser, &p.Q4UnemploymentWagesUser};
             const Dec<15, 2>* disability[] = {&p.Q1DisabilityUser, &p.Q2DisabilityUser, &p.Q3DisabilityUser,
                                               &p.Q4DisabilityUser};
-            e->wages += gross[q - 1]->value();
+            e->wages += gross[q - 1]->value() + (moves ? moves->of(p.EmployeeID, q) : Decimal());
             e->unemploymentWages += unemp[q - 1]->value();
             const Decimal withheld = disability[q - 1]->value(), rate = st.SDIRate.value();
             if (!withheld.isZero() && !rate.isZero())

@@ -160,40 +160,48 @@ TEST_F(Unemployment, AQuarterAgreesWithTheYearRecordsAndThePaidLines)
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
 }
 
-// A state's quarter holds the pay of an employee who has no state row of it: the Oregon hourly employee's
-// Oklahoma days of the W-2 company's last week, beside the Oklahoma employee, each with his year row's
-// quarter gross, which is what his posted Oklahoma lines paid.
+// A state's quarter holds the wages charged to its unemployment: the Oregon hourly employee's Oklahoma
+// days of the W-2 company's last week (he has no Oklahoma state row), which his lines charge to Oregon's
+// unemployment, are in Oregon's quarter and not in Oklahoma's, where the Oklahoma employee is with the
+// gross of his posted lines.
 struct UnemploymentOfAStateWithoutRow : Unemployment {
     UnemploymentOfAStateWithoutRow() : Unemployment(testing::w2co::w2CompanyWithOklahomaWeek()) {}
 };
 
-TEST_F(UnemploymentOfAStateWithoutRow, TheQuarterOfAStateHoldsPayWithoutTheEmployeesStateRow)
+TEST_F(UnemploymentOfAStateWithoutRow, DaysWorkedInAStateForAnothersUnemploymentAreInThatStatesQuarter)
 {
     namespace co = testing::w2co;
-    const auto id = definition([](PRLIMITS& d) {
-        d.W2YEAR = 2025;
-        d.QUARTER = 4;
-        d.JobFrom = co::oklahoma;
-        d.DATEFROM = Date::fromYmd(2025, 10, 1);
-        d.DATETO = Date::fromYmd(2025, 12, 31);
-    });
-    const Lines l = run(id);
-    const std::string quarterLines = " FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Paid <> 0 AND "
-                                     "d.State = 'OK' AND t.CheckDate BETWEEN " + day(2025, 10, 1) + " AND " +
-                                     day(2025, 12, 31);
-    long long wages = 0;
-    for (long long employee : {static_cast<long long>(co::workedInOklahoma), static_cast<long long>(co::oklahomaSalaried)}) {
-        SCOPED_TRACE(employee);
-        const long long paid = sql("SELECT COALESCE(SUM(d.StateWages), 0)" + quarterLines + " AND t.EmployeeID = " +
-                                   std::to_string(employee));
-        EXPECT_GT(paid, 0);
-        const auto it = l.employees.find(nameOf(employee));
-        ASSERT_NE(it, l.employees.end());
-        EXPECT_EQ(cents(it->second[5]), paid);
-        wages += paid;
-    }
-    EXPECT_EQ(l.employees.size(), 2u);
-    EXPECT_EQ(l.totals.at("Total Wages:"), wages);
+    const auto quarterOf = [&](const char* state) {
+        return run(definition([state](PRLIMITS& d) {
+            d.W2YEAR = 2025;
+            d.QUARTER = 4;
+            d.JobFrom = state;
+            d.DATEFROM = Date::fromYmd(2025, 10, 1);
+            d.DATETO = Date::fromYmd(2025, 12, 31);
+        }));
+    };
+    const std::string paid = " FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Paid <> 0 AND "
+                             "t.CheckDate BETWEEN " + day(2025, 10, 1) + " AND " + day(2025, 12, 31) + " AND ";
+    const auto wages = [&](const std::string& stateOfLine, const char* state, long long employee) {
+        return sql("SELECT COALESCE(SUM(d.StateWages), 0)" + paid + "UPPER(" + stateOfLine + ") = '" + state +
+                   "' AND t.EmployeeID = " + std::to_string(employee));
+    };
+    const std::string charged = "COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State)";
+    const long long bell = co::workedInOklahoma, carter = co::oklahomaSalaried;
+    ASSERT_GT(wages("d.State", co::oklahoma, bell), 0);
+    ASSERT_EQ(wages(charged, co::oklahoma, bell), 0);
+    ASSERT_GT(wages(charged, co::oklahoma, carter), 0);
+
+    const Lines oklahoma = quarterOf(co::oklahoma);
+    EXPECT_EQ(oklahoma.employees.count(nameOf(bell)), 0u);
+    ASSERT_EQ(oklahoma.employees.size(), 1u);
+    ASSERT_EQ(oklahoma.employees.count(nameOf(carter)), 1u);
+    EXPECT_EQ(cents(oklahoma.employees.at(nameOf(carter))[5]), wages(charged, co::oklahoma, carter));
+    EXPECT_EQ(oklahoma.totals.at("Total Wages:"), wages(charged, co::oklahoma, carter));
+
+    const Lines oregon = quarterOf("OR");
+    ASSERT_EQ(oregon.employees.count(nameOf(bell)), 1u);
+    EXPECT_EQ(cents(oregon.employees.at(nameOf(bell))[5]), wages(charged, "OR", bell));
 }
 
 // A range of pay-period ending dates takes everything from the pay lines: the January range holds the
