@@ -32,6 +32,8 @@
 #include <memory>
 #include <string>
 
+#include "app/serve/Menu.h"   // the menu whose items the server opens
+
 namespace tespr {
 class Session;
 }

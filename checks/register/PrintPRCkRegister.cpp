@@ -120,7 +120,7 @@ void CheckRegister::run()
     auto& GLL = s_.buffer<GLLIMITS>();
     report::runReport(
         s_, r_,
-        {.title = "PrintPRCkRegister", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+        {.title = "Payroll Check Register", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .emptyCheck = [this] { return static_cast<long long>(records<GLTRANS>(s_)); }, .parameterLinesExported = 7},
         report::primaryFile<GLLIMITS>(s_, GLL::KEYLIMITID, [&GLL, wanted] { return GLL.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) {

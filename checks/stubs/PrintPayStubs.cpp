@@ -643,7 +643,7 @@ void PayStubReport::run()
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s_.REPORTFILTER)).value_or(0));
     auto& PRLIM = s_.buffer<PRLIMITS>();
     report::FrameOptions options{
-        .title = "PrintPayStubs", .askPreview = false, .preview = true, .recordsPerTick = 25,
+        .title = "Pay Stubs", .askPreview = false, .preview = true, .recordsPerTick = 25,
         .emptyCheck = [] { return 0LL; }, .offerExport = false, .printFromPreview = checkModule(s_).DISABLEPRINTFROMPREVIEW != 1,
         .showEmptyNote = false, .exportParameters = false, .keepDesignFont = true};
     if (!emailMode_)

@@ -207,9 +207,8 @@ void printStatements(Session& s, StatementProcedure procedure)
     else if (procedure == StatementProcedure::DD879)
         form = StatementForm::DD879;
 
-    // A quarter inch inside the paper's top; the DD 879, one band of the whole page, keeps its area.
-    const bool wholePage = form == StatementForm::DD879;
-    report::Report r(report::Paper::letter(), wholePage ? report::Rect{500, 200, 7500, 10700} : report::Rect{500, 250, 7500, 10500});
+    // A quarter inch inside the paper's top and bottom; the DD 879 is one band of the whole area.
+    report::Report r(report::Paper::letter(), report::Rect{500, 250, 7500, 10500});
     r.defaultFont = report::Font{"Arial Narrow", 8};
     StatementPage page;
     report::Band& band = form == StatementForm::WH347     ? wh347StatementPage(r, page)

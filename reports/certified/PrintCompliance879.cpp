@@ -16,7 +16,7 @@ Band& dd879StatementPage(report::Report& r, const StatementPage& page)
     const report::Font heading{"Arial", 11, true};
     const report::Font bold{"Arial Narrow", 8, true};
     const report::Font small{"Arial Narrow", 6};
-    Band& b = r.addBand("STATEMENT879", BandKind::Detail, 10700);
+    Band& b = r.addBand("STATEMENT879", BandKind::Detail, 10500);
     b.text("?Title", {0, 0, 7500, 220}, "STATEMENT OF COMPLIANCE", Align::Center).font = heading;
     b.text("?Approved", {5500, 0, 2000, 120}, "Form Approved", Align::Right).font = small;
     b.text("?Omb", {5500, 120, 2000, 120}, "OMB No 1215-0149", Align::Right).font = small;
@@ -52,16 +52,18 @@ Band& dd879StatementPage(report::Report& r, const StatementPage& page)
     b.text("?Caption4c", {400, 5200, 3000, 150}, "EXCEPTIONS").font = bold;
     exceptionRows(b, 100, 5370, 3600, page, 0, 8, "EXCEPTION (Craft)");
     exceptionRows(b, 3800, 5370, 3600, page, 8, 8, "EXCEPTION (Craft)");
-    b.text("?Remarks", {100, 6800, 2000, 150}, "5. REMARKS").font = bold;
-    b.multiLine("?REMARKS", {100, 6970, 3700, 600}, [&page] { return page.remarks; });
-    withholdingLines(b, 4300, 6800, page, {"FEDERAL WH", "FICA WH", "STATE WH"}, 17);
-    b.text("?Name", {100, 7650, 2000, 150}, "6. NAME").font = bold;
-    b.text("?JCH:SUBMITTERNAME", {100, 7800, 3500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
-    b.text("?TitleCaption", {100, 8000, 2000, 150}, "7. TITLE").font = bold;
-    b.text("?JCH:SUBMITTERTITLE", {100, 8150, 3500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
-    b.text("?SignatureCaption", {100, 8350, 2000, 150}, "8. SIGNATURE").font = bold;
-    b.line(100, 8600, 4000, 8600);
-    const int foot = 9420;
+    b.text("?Remarks", {100, 6740, 2000, 150}, "5. REMARKS").font = bold;
+    b.multiLine("?REMARKS", {100, 6910, 3700, 600}, [&page] { return page.remarks; });
+    withholdingLines(b, 4300, 6740, page, {"FEDERAL WH", "FICA WH", "STATE WH"}, 17);
+    b.text("?Name", {100, 7590, 2000, 150}, "6. NAME").font = bold;
+    b.text("?JCH:SUBMITTERNAME", {100, 7740, 3500, 150}, [&page] { return clip(page.job.SUBMITTERNAME.view()); });
+    b.text("?TitleCaption", {100, 7940, 2000, 150}, "7. TITLE").font = bold;
+    b.text("?JCH:SUBMITTERTITLE", {100, 8090, 3500, 150}, [&page] { return clip(page.job.SUBMITTERTITLE.view()); });
+    b.text("?SignatureCaption", {100, 8290, 2000, 150}, "8. SIGNATURE").font = bold;
+    b.line(100, 8540, 4000, 8540);
+    // The foot sets under the last deduction line (the withholding block ends at 9,240) and ends at the area's
+    // bottom, a quarter inch above the paper's edge.
+    const int foot = 9250;
     b.multiLine("?Warning", {0, foot, 7500, 250}, [] {
         return std::string("THE WILLFUL FALSIFICATION OF ANY OF THE ABOVE STATEMENTS MAY SUBJECT THE CONTRACTOR OR "
                            "SUBCONTRACTOR TO CIVIL OR CRIMINAL PROSECUTION.");
@@ -73,9 +75,9 @@ Band& dd879StatementPage(report::Report& r, const StatementPage& page)
            "CONTRACTING OFFICER.").font = small;
     b.text("?FormName", {0, foot + 520, 3000, 130}, "DD FORM 879, APR 1998").font = bold;
     b.text("?Previous", {3000, foot + 520, 4500, 130}, "PREVIOUS EDITION MAY BE USED.", Align::Right).font = small;
-    auto& fine = b.multiLine("?FINEPRINT", {0, foot + 660, 7500, 480}, [] { return std::string(kFinePrint879); });
+    auto& fine = b.multiLine("?FINEPRINT", {0, foot + 660, 7500, 460}, [] { return std::string(kFinePrint879); });
     fine.font = report::Font{"Arial Narrow", 5.5};
-    b.text("?REPORTFOOTERMESSAGE", {0, foot + 1150, 7500, 120}, std::string(), Align::Center).font = small;
+    b.text("?REPORTFOOTERMESSAGE", {0, foot + 1130, 7500, 120}, std::string(), Align::Center).font = small;
     return b;
 }
 

@@ -156,7 +156,7 @@ void MonthlyProgress::run()
     const bool preview = definitionPrinting(s_).PRINTPREVIEW != 0;
     report::runReport(
         s_, r_,
-        {.title = "PrintMonthlyProgressReport", .askPreview = preview, .preview = preview,
+        {.title = "Monthly Progress Report", .askPreview = preview, .preview = preview,
          .emptyCheck = [this] { return static_cast<long long>(records<JCHEADER>(s_)); }, .offerExport = false},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) { turn(f); });

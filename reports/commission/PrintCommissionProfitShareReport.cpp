@@ -178,7 +178,7 @@ void ProfitShareReport::run()
     bool delivered = false;
     const report::FrameResult result = report::runReport(
         s_, r_,
-        {.title = "PrintCommissionProfitShareReport", .askPreview = false,
+        {.title = "Profit Sharing Report", .askPreview = false,
          .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),

@@ -409,7 +409,7 @@ void CommissionPages::run(const std::string& procedure, const std::string& pdfNa
 {
     s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / pdfName).string();
     runDefinition(s_, r_,
-                  {.title = procedure,
+                  {.title = title_.empty() ? procedure : title_,   // the report as its header names it
                    .askPreview = false,
                    .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
                    .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},

@@ -175,7 +175,7 @@ void DeductionReport::run()
     auto& PRLIM = s_.buffer<PRLIMITS>();
     report::runReport(
         s_, r_,
-        {.title = "PrintDeductionReport", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+        {.title = "Payroll Deduction Report", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .previewTitle = "Generating Deduction Report"},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) {

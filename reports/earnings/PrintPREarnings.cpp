@@ -28,7 +28,7 @@ namespace tespr::earnings {
 
 namespace {
 
-constexpr const char* kTitle = "PrintPREarnings";
+constexpr const char* kTitle = "Earnings Detail Report";
 // What an open upper end of a range stands for.
 constexpr int kOpenPeriodPosted = 57599;
 constexpr long long kOpenPeriodPaid = 99999999;

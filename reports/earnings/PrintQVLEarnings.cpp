@@ -133,7 +133,7 @@ void PayrollSummary::run()
         },
         .test = [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; },
     };
-    report::runReport(s_, r_, {.title = "PrintQVLEarnings", .parameterLinesExported = 3}, definitions, [this](ReportFrame& f) {
+    report::runReport(s_, r_, {.title = "Payroll Summary", .parameterLinesExported = 3}, definitions, [this](ReportFrame& f) {
         setUp(f);
         walkEmployees(f);
         if (!f.cancelled())

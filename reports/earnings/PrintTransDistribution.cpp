@@ -106,7 +106,7 @@ void TransDistribution::run()
     const bool preview = definitionPrinting(s_).PRINTPREVIEW != 0;
     report::runReport(
         s_, r_,
-        {.title = "PrintTransDistribution", .askPreview = preview, .preview = preview,
+        {.title = "Transaction Distribution Report", .askPreview = preview, .preview = preview,
          .emptyCheck = [this] { return static_cast<long long>(records<PRTRANS>(s_)); }},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](ReportFrame& f) { turn(f); });

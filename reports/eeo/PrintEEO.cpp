@@ -110,7 +110,7 @@ void Report::run()
     }
     report::runReport(
         s_, r_,
-        {.title = "PrintEEO", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+        {.title = kTitle, .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .emptyCheck = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID,
                                       [this, wanted] { return s_.buffer<PRLIMITS>().LimitID == wanted ? 0 : 2; }),

@@ -165,7 +165,7 @@ void Report::run()
     buildPage2();
     report::runReport(
         s_, r_,
-        {.title = "PrintEEO1", .askPreview = false, .preview = true, .previewTitle = "Calculating Totals",
+        {.title = "EEO-1 Report", .askPreview = false, .preview = true, .previewTitle = "Calculating Totals",
          .emptyCheck = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }, .offerExport = false,
          .exportParameters = false},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID,

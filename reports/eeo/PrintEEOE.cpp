@@ -131,7 +131,7 @@ void Report::run()
     build();
     report::runReport(
         s_, r_,
-        {.title = "PrintEEOE", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+        {.title = kTitle, .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .emptyCheck = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID,
                                       [this, id = stored.LimitID] { return s_.buffer<PRLIMITS>().LimitID == id ? 0 : 2; }),

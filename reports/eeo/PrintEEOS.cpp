@@ -79,7 +79,7 @@ void Report::run()
     }
     build();
     report::runReport(s_, r_,
-                      {.title = "PrintEEOS", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+                      {.title = kTitle, .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
                        .emptyCheck = [this] { return static_cast<long long>(records<PRDETAIL>(s_)); }},
                       report::primaryFile<SYSTEMS>(s_, SYS::KEYCOMPANYNAME), [this](ReportFrame& f) {
                           for (const auto& cells : eeo::exportHeadings(company_, kTitle, headings_))

@@ -68,7 +68,7 @@ void printIdCards(Session& s)
 
     RunPictures pictures;
     auto& PRLIM = s.buffer<PRLIMITS>();
-    runCards(s, r, "PrintIDCards", [&](report::ReportFrame& f) {
+    runCards(s, r, "ID Cards", [&](report::ReportFrame& f) {
         const PRLIMITS d = PRLIM;
         const EmployeeListDefinition def(d);
         const CardDesign design = cardDesign(d);

@@ -76,14 +76,14 @@ void eachLabelEmployee(Session& s, report::ReportFrame& f, const PRLIMITS& d, bo
     }
 }
 
-report::FrameResult runCards(Session& s, report::Report& r, std::string procedure, const std::function<void(report::ReportFrame&)>& work)
+report::FrameResult runCards(Session& s, report::Report& r, std::string caption, const std::function<void(report::ReportFrame&)>& work)
 {
     const std::uint32_t wanted = wantedDefinition(s);
     auto& PRLIM = s.buffer<PRLIMITS>();
     report::FrameOptions options;
     // Labels print no title: the previewer, the print job and the PDF carry the definition's, as the clerk
     // named it.
-    options.title = std::move(procedure);
+    options.title = std::move(caption);
     {
         Alias<PRLIMITS> named(s);
         named.LimitID = wanted;

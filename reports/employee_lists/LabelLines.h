@@ -35,8 +35,9 @@ std::array<std::string, 5> labelAddressLines(const PREMP& e, bool streets = true
 void eachLabelEmployee(Session& s, report::ReportFrame& f, const PRLIMITS& d, bool expiredDocuments,
                        const std::function<void(const PREMP&)>& print);
 // A label or card run on the frame for the definition REPORTFILTER names: no preview question (the
-// definitions' preview setting decides), the design's fonts kept, the note when empty counting PREMP.
-report::FrameResult runCards(Session& s, report::Report& r, std::string procedure,
+// definitions' preview setting decides), the design's fonts kept, the note when empty counting PREMP. Titled
+// by the definition's title, or `caption` ("Mailing Labels 5160") when it has none.
+report::FrameResult runCards(Session& s, report::Report& r, std::string caption,
                              const std::function<void(report::ReportFrame&)>& work);
 
 // The tops of the name line and of the address lines actually printed on a label of `height`: the design

@@ -24,7 +24,7 @@ using report::Rect;
 
 // One label sheet: where its labels start, their size, and the places of the lines inside one label.
 struct AddressStock {
-    const char* procedure;
+    const char* caption;    // the run's title when its definition has none
     Rect area;
     int width, height;
     int left, nameTop;
@@ -36,10 +36,10 @@ struct AddressStock {
 // The 5366 sheet's labels start 0.531 in from the paper's left edge; its area starts there less the 0.031 in
 // the name keeps from the label's edge, so the names stand on the labels.
 constexpr AddressStock kStocks[] = {
-    {"PRAvery5160", {250, 500, 8500, 10000}, 2750, 1000, 406, 240, {406, 573, 750, 930, 1110}, 2100, true},
-    {"PRAvery5161", {250, 500, 8500, 10104}, 3750, 1000, 615 + 21, 177, {333, 500, 656, 800, 950}, 3200, true},
-    {"PRAvery5366", {500, 500, 8000, 10104}, 4000, 666, 62, 208, {}, 3375, false},
-    {"PRAvery4143", {250, 500, 8000, 10000}, 4000, 1000, 156, 30, {177, 323, 469, 615, 761}, 3600, true},
+    {"Mailing Labels 5160", {250, 500, 8500, 10000}, 2750, 1000, 406, 240, {406, 573, 750, 930, 1110}, 2100, true},
+    {"Mailing Labels 5161", {250, 500, 8500, 10104}, 3750, 1000, 615 + 21, 177, {333, 500, 656, 800, 950}, 3200, true},
+    {"File Folder Labels 5366", {500, 500, 8000, 10104}, 4000, 666, 62, 208, {}, 3375, false},
+    {"Mailing Labels 4143", {250, 500, 8000, 10000}, 4000, 1000, 156, 30, {177, 323, 469, 615, 761}, 3600, true},
 };
 
 void printAddressLabels(Session& s, const AddressStock& stock)
@@ -57,7 +57,7 @@ void printAddressLabels(Session& s, const AddressStock& stock)
     const int lineHeight = report::lineHeight(r.defaultFont);
 
     auto& PRLIM = s.buffer<PRLIMITS>();
-    runCards(s, r, stock.procedure,
+    runCards(s, r, stock.caption,
         [&](report::ReportFrame& f) {
             const PRLIMITS d = PRLIM;
             eachLabelEmployee(s, f, d, false, [&](const PREMP& e) {

@@ -59,7 +59,7 @@ void printPhotoCards(Session& s)
 
     RunPictures pictures;
     auto& PRLIM = s.buffer<PRLIMITS>();
-    runCards(s, r, "PRAvery5385",
+    runCards(s, r, "Rotary Cards 5385",
         [&](report::ReportFrame& f) {
             const PRLIMITS d = PRLIM;
             eachLabelEmployee(s, f, d, false, [&](const PREMP& e) {

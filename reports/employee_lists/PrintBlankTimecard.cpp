@@ -63,9 +63,10 @@ void timecardForm(report::Band& form, const std::array<std::string, 7>& days)
     auto& totals = form.text("?TOTALS", Rect{1823, 5750 + 40, 700, 170}, std::string("TOTALS"));
     totals.font.bold = true;
 
-    // The dashed rule inside the amount column: underscores and blanks turned a quarter turn.
+    // The dashed rule inside the amount column: underscores and blanks turned a quarter turn, from the
+    // totals' rows up to below the headings' row, never over "AMOUNT".
     std::string dashes;
-    for (int i = 0; i < 54; ++i)
+    for (int i = 0; i < 51; ++i)
         dashes += i == 0 ? "_" : " _";
     form.rotated("?DASHES", 6375 + 219, 2250 + 4760, 90, dashes);
 
@@ -105,7 +106,7 @@ void printBlankTimecard(Session& s)
 
     bool printed = false;
     report::runReport(s, r,
-                      {.title = "PrintTimecard", .askPreview = false, .preview = answer == 1, .keepDesignFont = true,
+                      {.title = "Blank Timecard", .askPreview = false, .preview = answer == 1, .keepDesignFont = true,
                        .designFont = "Arial Narrow", .designSize = 10},
                       report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, {}, true),
                       [&](report::ReportFrame& f) {

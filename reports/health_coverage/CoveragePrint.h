@@ -52,7 +52,8 @@ struct FormHead {
 void formFrame(Band& b, const FormHead& h, int width, int height, const std::uint16_t& year);
 
 // Runs the pages through the report frame on the company record: every page prints on its first record,
-// and the previewer opens without export, PDF or e-mail. Answers what the frame answered.
+// and the previewer opens without export, PDF or e-mail, titled `job` ("Forms 1095-C and 1094-C"). Answers
+// what the frame answered.
 report::FrameResult runCoveragePrint(Session& s, report::Report& r, const std::string& job,
                                      const std::function<void(report::ReportFrame&)>& pages);
 

@@ -123,7 +123,7 @@ void CoverageB::run()
     m_.NUMBEROFFORMS = 0;
     s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / "Forms 1095-B 1094-B.pdf").string();
     s_.EMAILME = 0;
-    runCoveragePrint(s_, r_, "PrintCoverageB", [this](report::ReportFrame& f) {
+    runCoveragePrint(s_, r_, "Forms 1095-B and 1094-B", [this](report::ReportFrame& f) {
         forms_ = collectFormsB(s_, m_);
         for (const auto& form : forms_.forms) {
             shown_ = form;

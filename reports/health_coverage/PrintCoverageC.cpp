@@ -227,7 +227,7 @@ void CoverageC::run()
     s_.PDFFILENAME = (std::filesystem::path(clip(s_.DATAPATH)) / "Forms 1095-B 1094-B.pdf").string();
     s_.EMAILME = 0;
     m_.NUMBEROFFORMS = 0;
-    runCoveragePrint(s_, r_, "PrintCoverageC", [this](report::ReportFrame& f) {
+    runCoveragePrint(s_, r_, "Forms 1095-C and 1094-C", [this](report::ReportFrame& f) {
         forms_ = collectFormsC(s_, m_);
         for (const auto& form : forms_.forms) {
             shown_ = form;

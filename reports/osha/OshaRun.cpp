@@ -2,6 +2,8 @@
 // values the caller holds for it (a locked definition's form is never written) are the ones printed. A
 // definition the caller never stored (Form 301 for one history row) runs once on the same frame options.
 
+#include <filesystem>
+
 #include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/report/Walk.h"
@@ -36,11 +38,13 @@ report::FrameResult runForm(Session& s, report::Report& r, const std::string& pr
         return request.definition ? request.userDefined : hasUserDefinedSelections(s, d.LimitID);
     };
     auto histories = [&s] { return static_cast<long long>(records<PREMPHST>(s)); };
+    // The previewer, the print job and the PDF carry the form as its PDF is named ("OSHA Form 300").
+    const std::string caption = pdfName.empty() ? procedure : std::filesystem::path(pdfName).stem().string();
 
     if (request.definition && request.definition->LimitID == 0) {
         const PRLIMITS held = *request.definition;
         report::FrameOptions fo{
-            .title = procedure,
+            .title = caption,
             .askPreview = false,
             .preview = definitionPrinting(s).PRINTPREVIEW != 0,
             .previewTitle = "Calculating Totals",
@@ -64,7 +68,7 @@ report::FrameResult runForm(Session& s, report::Report& r, const std::string& pr
     }
 
     AuditFrameOptions o{
-        .procedure = procedure,
+        .procedure = caption,
         .alwaysPreview = false,
         .detailCount = histories,
         .readabilityBars = false,

@@ -136,12 +136,12 @@ report::FrameResult printHalf(Session& s, const CT1Figures& f, int first, const 
 
 report::FrameResult Print945A1(Session& s, const CT1Figures& f)
 {
-    return print945a::printHalf(s, f, 0, {"Print945A1", "Form 945_1.pdf"});
+    return print945a::printHalf(s, f, 0, {"Print945A1", "Form 945_1.pdf", {}, "Form 945-A"});
 }
 
 report::FrameResult Print945A2(Session& s, const CT1Figures& f)
 {
-    return print945a::printHalf(s, f, 6, {"Print945A2", "Form 945_2.pdf"});
+    return print945a::printHalf(s, f, 6, {"Print945A2", "Form 945_2.pdf", {}, "Form 945-A"});
 }
 
 } // namespace tespr

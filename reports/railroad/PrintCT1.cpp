@@ -318,7 +318,7 @@ report::FrameResult PrintCT1(Session& s, const CT1Figures& f)
 report::FrameResult PrintCT1_2(Session& s, const CT1Figures& f)
 {
     printct1::PageTwo page(f);
-    return printRailroadForm(s, page.report, {"PrintCT1_2", "Form CT-1(2).pdf"}, [&](report::ReportFrame& frame) {
+    return printRailroadForm(s, page.report, {"PrintCT1_2", "Form CT-1(2).pdf", {}, "Form CT-1"}, [&](report::ReportFrame& frame) {
         page.copyMonths();
         frame.print("DETAIL");
     });

@@ -29,7 +29,7 @@ report::FrameResult walkDefinitions(Session& s, report::Report& report, const Ra
     Alias<PRLIMITS> definitions(s);
     set(definitions, PRLIM::KEYLIMITID);
     report::FrameOptions options{
-        .title = form.procedure,
+        .title = form.caption.empty() ? std::filesystem::path(form.pdfName).stem().string() : form.caption,
         .askPreview = false,
         .preview = definitionPrinting(s).PRINTPREVIEW != 0,
         .records = static_cast<long long>(records<PRLIMITS>(s)),

@@ -25,6 +25,9 @@ struct RailroadForm {
     std::string pdfName;     // "Form CT-1.pdf"
     // The form's own text of the previewer's "Nothing to Print..." note, instead of the frame's.
     std::optional<std::string> emptyPreviewNote{};
+    // The form as the clerk knows it, the previewer's caption and the print job's title; blank: the PDF's
+    // name without its extension.
+    std::string caption{};
 };
 
 // Runs one form print: the walk of PRLIMITS behind the progress window, then `print` once unless the walk

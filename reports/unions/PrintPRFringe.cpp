@@ -74,7 +74,7 @@ void FringeListing::run()
     buildBands();
     unionlistings::runDefinition(
         s_, r_,
-        {.title = "PrintPRFringe", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTABL>(s_)); },
+        {.title = "Union Fringe Listing", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTABL>(s_)); },
          .exportTrailer = std::vector<std::string>{"", kKey}},
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();

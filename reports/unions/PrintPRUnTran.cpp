@@ -86,7 +86,7 @@ void UnTranListing::run()
     premium_ = sys.TRACKPREMIUM != 0;
     buildBands();
     unionlistings::runDefinition(
-        s_, r_, {.title = "PrintPRUnTran", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
+        s_, r_, {.title = "Union Transaction Edit Listing", .emptyCheck = [this] { return static_cast<long long>(records<PRUNTRAN>(s_)); }},
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();
             prepare();

@@ -142,7 +142,7 @@ void WeeklyUnionReport::run()
     buildBands();
     unionlistings::runDefinition(
         s_, r_,
-        {.title = "PrintPRWeeklyUnionSummary", .progressLine = "Calculating Totals",
+        {.title = "Weekly Union Report", .progressLine = "Calculating Totals",
          .emptyCheck = [this] { return static_cast<long long>(records<PRUNHD>(s_)); }, .parameterLinesExported = 6},
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();

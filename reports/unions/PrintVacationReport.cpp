@@ -136,7 +136,7 @@ void TimeOffReport::run()
     buildBands();
     unionlistings::runDefinition(
         s_, r_,
-        {.title = "PrintVacationReport", .previewTitle = "Generating Time Off Report",
+        {.title = "Time Off Report", .previewTitle = "Generating Time Off Report",
          .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
         [this](ReportFrame& f) {
             d_ = s_.buffer<PRLIMITS>();

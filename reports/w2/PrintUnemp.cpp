@@ -394,7 +394,7 @@ void Report::run()
     auto& PRLIM = s_.buffer<PRLIMITS>();
     report::runReport(
         s_, r_,
-        {.title = "PrintUnemp", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
+        {.title = "Unemployment Report", .askPreview = false, .preview = definitionPrinting(s_).PRINTPREVIEW != 0,
          .emptyCheck = [this] { return static_cast<long long>(records<PREMP>(s_)); }},
         report::primaryFile<PRLIMITS>(s_, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
         [this](report::ReportFrame& f) {

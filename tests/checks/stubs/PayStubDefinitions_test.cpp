@@ -75,7 +75,7 @@ TEST_F(PayStubDefinitions, AClerkAddsADefinitionAndPrintsItThroughThePreview)
     EXPECT_EQ(a.EMPLOYEETO, manager);
     EXPECT_EQ(clip(a.AccountTo.view()), managersCheck);
     EXPECT_EQ(a.MODIFYDATE.dayNumber(), 0) << "the period-text choice was not touched";
-    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "preview PrintPayStubs (1 pages)"), 2);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "preview Pay Stubs (1 pages)"), 2);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     EXPECT_EQ(s.REPORTFILTER, std::to_string(a.LimitID));
 }

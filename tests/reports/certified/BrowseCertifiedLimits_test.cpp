@@ -67,7 +67,7 @@ TEST_F(CertifiedList, TheDispatcherRunsTheReportOfTheTypeWithItsPdfName)
     for (const Case& k : {Case{"C", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
                           Case{"W", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
                           Case{"", "PRINTCERTIFIEDREPORTLAND@F", "Payroll Certification Report.pdf", land},
-                          Case{"M", "PRINTMONTHLYPROGRESSREPORT@F", "Monthly Progress Report.pdf", "PrintMonthlyProgressReport"}}) {
+                          Case{"M", "PRINTMONTHLYPROGRESSREPORT@F", "Monthly Progress Report.pdf", "Monthly Progress Report"}}) {
         SCOPED_TRACE(k.type);
         const ULong id = definition("Type", [&](PRLIMITS& d) { d.REPORTTYPE = k.type; });
         calls.clear();

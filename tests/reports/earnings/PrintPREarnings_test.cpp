@@ -455,7 +455,7 @@ TEST_F(EarningsTest, PrintedDirectlyInLandscapeWithAPagePerEmployee)
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
     ASSERT_EQ(printer->jobs.size(), 1u);
     const auto& job = printer->jobs[0];
-    EXPECT_EQ(job.job.title, "PrintPREarnings");
+    EXPECT_EQ(job.job.title, "Earnings Detail Report");
     const auto employees = records("SELECT FullName FROM PREMP e WHERE EXISTS (SELECT 1 FROM PRTRANS t WHERE "
                                    "t.EmployeeID = e.EmployeeID) ORDER BY upper(LastName), upper(FirstName)");
     ASSERT_EQ(job.pages.size(), employees.size() + 1);

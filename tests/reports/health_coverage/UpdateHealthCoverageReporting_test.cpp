@@ -206,7 +206,7 @@ TEST_F(Reporting, PrintFormsWithNothingTaggedAsksAndProceedsToTheTransmittalAlon
     run(UpdateHealthCoverageReporting);
     ASSERT_EQ(ui.previews.size(), 1u);
     EXPECT_EQ(ui.previews[0].pages, 1u);             // Form 1094-B only
-    EXPECT_EQ(ui.previews[0].title, "PrintCoverageB");
+    EXPECT_EQ(ui.previews[0].title, "Forms 1095-B and 1094-B");
 }
 
 } // namespace

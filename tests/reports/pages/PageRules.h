@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/library/Library.h"
+#include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
 #include "tests/reports/federal_returns/FormBoxes.h"
@@ -113,6 +115,20 @@ inline std::vector<std::string> cutTexts(const PdfText& t, const std::vector<std
     return faults;
 }
 
+// A print job, and with it the previewer and the PDF, is titled by the report as the clerk knows it ("Form CT-1",
+// "Time Off Report"), never by the procedure that prints it ("PrintCT1", "PRINTTIMECARD@F"): a title of one
+// word whose case changes inside it or that holds an underscore or an @, or one the procedure table knows.
+inline std::vector<std::string> titleFaults(const std::string& title)
+{
+    static const std::regex procedure(R"re([A-Za-z0-9_@]*([a-z][A-Z0-9]|_|@)[A-Za-z0-9_@]*)re");
+    if (title.empty())
+        return {"the print job has no title"};
+    if (std::regex_match(title, procedure) || ExportTable::instance().findProcedure(title) ||
+        !ExportTable::instance().exportFor(title).empty())
+        return {"the print job is titled \"" + title + "\", a procedure's name, not the report's"};
+    return {};
+}
+
 // The faults of printed pages, made into one PDF.
 inline std::vector<std::string> pageFaults(const std::vector<report::PageMetafile>& printed,
                                            const std::vector<Overlap>& designed = {},
@@ -127,6 +143,36 @@ inline std::vector<std::string> pageFaults(const std::vector<report::PageMetafil
         return {"the PDF has " + std::to_string(t.pages.size()) + " pages of " + std::to_string(printed.size())};
     auto faults = pageFaults(t, designed);
     for (std::string& f : cutTexts(t, whole))
+        faults.push_back(std::move(f));
+    return faults;
+}
+
+// The faults of the pages a recording printer got, every job of it, and of the jobs' titles.
+inline std::vector<std::string> printedFaults(const report::RecordingPrinter& printer, const std::vector<Overlap>& designed = {},
+                                       const std::vector<std::string>& whole = {})
+{
+    std::vector<report::PageMetafile> pages;
+    std::vector<std::string> titles;
+    for (auto& job : printer.jobs) {
+        pages.insert(pages.end(), job.pages.begin(), job.pages.end());
+        for (std::string& f : titleFaults(job.job.title))
+            if (std::find(titles.begin(), titles.end(), f) == titles.end())
+                titles.push_back(std::move(f));
+    }
+    if (pages.empty())
+        return {"nothing printed"};
+    auto faults = pageFaults(pages, designed, whole);
+    faults.insert(faults.end(), titles.begin(), titles.end());
+    return faults;
+}
+
+// The faults of the last job a recording printer got, its title's too; a printer that got none is a fault.
+inline std::vector<std::string> lastJobFaults(const report::RecordingPrinter& printer)
+{
+    if (printer.jobs.empty() || printer.jobs.back().pages.empty())
+        return {"nothing printed"};
+    auto faults = pageFaults(printer.jobs.back().pages);
+    for (std::string& f : titleFaults(printer.jobs.back().job.title))
         faults.push_back(std::move(f));
     return faults;
 }

@@ -4,6 +4,7 @@
 // the reports print pages of the posted companies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,19 +67,9 @@ namespace tespr {
 namespace printedpagestest {
 
 using testing::pages::Overlap;
+using testing::pages::lastJobFaults;
 using testing::pages::pageFaults;
-
-// The faults of the pages a recording printer got, every job of it.
-std::vector<std::string> printedFaults(const report::RecordingPrinter& printer, const std::vector<Overlap>& designed = {},
-                                       const std::vector<std::string>& whole = {})
-{
-    std::vector<report::PageMetafile> pages;
-    for (auto& job : printer.jobs)
-        pages.insert(pages.end(), job.pages.begin(), job.pages.end());
-    if (pages.empty())
-        return {"nothing printed"};
-    return pageFaults(pages, designed, whole);
-}
+using testing::pages::printedFaults;
 
 // A company printing straight to a recording printer: every print's pages are kept, job by job.
 struct Printing : ::testing::Test {
@@ -474,9 +465,9 @@ TEST_F(CertifiedPages, TheWh347TheContractorReportAndTheStatementsKeepTheirTexts
              return printedFaults(*printer, {},
                                   {"-------------------------------- FRINGES ---------------------------------"});
          }},
-        {"Statements of compliance (traditional, WH-347, Florida)", [&] {
+        {"Statements of compliance (traditional, DD 879, WH-347, Florida)", [&] {
              std::vector<std::string> found;
-             for (const Byte form : {Byte(0), Byte(2), Byte(3)}) {
+             for (const Byte form : {Byte(0), Byte(1), Byte(2), Byte(3)}) {
                  printer->jobs.clear();
                  run(definition("C", day(2, 8), day(2, 8), [&](PRLIMITS& d) {
                          d.PRINTSTATEMENTOFCOMPLIANCE = 1;
@@ -488,7 +479,10 @@ TEST_F(CertifiedPages, TheWh347TheContractorReportAndTheStatementsKeepTheirTexts
                  if (printer->jobs.size() != 2)
                      return std::vector<std::string>{"no statement printed"};
                  // The traditional form marks its contractor or subcontractor line with an X on the blank.
-                 for (auto& f : pageFaults(printer->jobs[1].pages, {{"___", "X"}}))
+                 auto faults = pageFaults(printer->jobs[1].pages, {{"___", "X"}});
+                 for (auto& f : testing::pages::titleFaults(printer->jobs[1].job.title))
+                     faults.push_back(f);
+                 for (auto& f : faults)
                      found.push_back("form " + std::to_string(form) + ": " + f);
              }
              return found;
@@ -575,7 +569,7 @@ TEST_F(StatePages, EveryStateFormatKeepsItsTextsInsideThePrintableAreaAndApart)
                                                       }).LimitID);
                            if (pages.empty())
                                return std::vector<std::string>{"nothing printed"};
-                           return pageFaults(pages);
+                           return lastJobFaults(*printer);
                        }});
     expectClean(all);
 }
@@ -628,7 +622,7 @@ TEST_F(CommissionPages, TheCommissionReportKeepsItsTextsInsideThePrintableAreaAn
 {
     const auto pages = printed(definition(), PrintCommissionReport);
     expectClean({{"Commission report", [&] {
-                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : lastJobFaults(*printer);
                   }}});
 }
 
@@ -873,7 +867,7 @@ TEST_F(TimeOffPages, TheTimeOffReportKeepsItsTextsInsideThePrintableAreaAndApart
                                           [](PRLIMITS& d) { d.INCLUDEFRINGES = d.INCLUDEOTHER = d.INCLUDETAXDEFERRED = 1; }),
                                PrintVacationReport);
     expectClean({{"Time-off report", [&] {
-                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : lastJobFaults(*printer);
                   }}});
 }
 
@@ -883,8 +877,8 @@ struct UnionPages : ::testing::Test, unionlistingtests::Listing<unionlistingtest
 
 TEST_F(UnionPages, TheWeeklyAndMonthEndReportsAndTheFringeListingKeepTheirTextsInsideThePrintableAreaAndApart)
 {
-    auto faultsOf = [](const std::vector<report::PageMetafile>& pages) {
-        return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+    auto faultsOf = [this](const std::vector<report::PageMetafile>& pages) {
+        return pages.empty() ? std::vector<std::string>{"nothing printed"} : lastJobFaults(*printer);
     };
     expectClean({
         {"Weekly union summary", [&] {
@@ -931,7 +925,7 @@ TEST_F(DistributionPages, TheDistributionKeepsItsTextsInsideThePrintableAreaAndA
 {
     const auto pages = printed(definition());
     expectClean({{"Transaction distribution", [&] {
-                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : pageFaults(pages);
+                      return pages.empty() ? std::vector<std::string>{"nothing printed"} : lastJobFaults(*printer);
                   }}});
 }
 

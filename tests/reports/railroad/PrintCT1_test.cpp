@@ -68,7 +68,7 @@ TEST_F(PrintCT1, PageOneShowsTheLinesTheDesigneeAndTheRates)
     EXPECT_TRUE(forms::hasWord(words, 1, "17,108.95"));
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
     EXPECT_EQ(s.PDFFILENAME, (std::filesystem::path(clip(s.DATAPATH)) / "Form CT-1.pdf").string());
-    EXPECT_EQ(printer->jobs[0].job.title, "PrintCT1");
+    EXPECT_EQ(printer->jobs[0].job.title, "Form CT-1");
 }
 
 TEST_F(PrintCT1, PageTwoShowsEveryMonthAndZeroAsZero)
@@ -136,13 +136,13 @@ TEST_F(PrintCT1, TheReturnPrintsPageTwoForAMonthlyDepositorAndForm945AOtherwise)
     f.line14Type = "M";
     printCT1Return(s, f);
     ASSERT_EQ(printer->jobs.size(), 2u);
-    EXPECT_EQ(printer->jobs[1].job.title, "PrintCT1_2");
+    EXPECT_EQ(printer->jobs[1].job.title, "Form CT-1");
     printer->jobs.clear();
     f.line14Type = "S";
     printCT1Return(s, f);
     ASSERT_EQ(printer->jobs.size(), 3u);
-    EXPECT_EQ(printer->jobs[1].job.title, "Print945A1");
-    EXPECT_EQ(printer->jobs[2].job.title, "Print945A2");
+    EXPECT_EQ(printer->jobs[1].job.title, "Form 945-A");
+    EXPECT_EQ(printer->jobs[2].job.title, "Form 945-A");
 }
 
 // The setup window end to end: a day the clerk changed is what the return and 945-A print, the overpayment
@@ -211,7 +211,7 @@ TEST_F(PrintCT1, TheSetupPrintsTheDayTheClerkChangedAndAScheduleChangeBringsBack
     EXPECT_TRUE(forms::hasWord(ct1, 1, "50.00"));   // line 14
     EXPECT_TRUE(forms::hasWord(ct1, 1, "37.60"));   // line 16
     const auto first = words(1);
-    EXPECT_EQ(printer->jobs[1].job.title, "Print945A1");
+    EXPECT_EQ(printer->jobs[1].job.title, "Form 945-A");
     EXPECT_TRUE(forms::hasWord(first, 1, "50.00"));
     EXPECT_FALSE(forms::hasWord(first, 1, "21.00"));
 }

@@ -72,7 +72,7 @@ struct G440Company : forms::BoardFormTest {
         EXPECT_FALSE(printer->jobs.empty());
         if (printer->jobs.empty())
             return {};
-        EXPECT_EQ(printer->jobs.back().job.title, "PrintFormG440");
+        EXPECT_EQ(printer->jobs.back().job.title, "Form G-440");
         const std::string pdf = uniqueTempFile("g440", ".pdf").string();
         files.push_back(pdf);
         EXPECT_TRUE(report::writePdf(printer->jobs.back().pages, pdf));
