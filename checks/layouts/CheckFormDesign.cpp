@@ -8,8 +8,10 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Designer.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -58,24 +60,32 @@ void DesignCheckForm(Session& s)
                 Icon::Exclamation);
         return;
     }
-    std::string path = clip(sys.PRCheckFilename.view());
-    if (path.empty()) {
-        path = installShippedForms(toLocalPath(clip(s.DATAPATH), s.currentFolder).string());
-        if (path.empty()) {
+    std::string stored = clip(sys.PRCheckFilename.view());
+    if (stored.empty()) {
+        const std::string made = installShippedForms(toLocalPath(clip(s.DATAPATH), s.currentFolder).string());
+        if (made.empty()) {
             message(s, "The check form could not be copied into the company's folder.", "Check Form",
                     Icon::Exclamation);
             return;
         }
-        sys.PRCheckFilename = path;
+        // Kept relative to the company, as a clerk's typed name is, so that a company deep in the disk fits.
+        const KeptPath kept = keptPath(s, made, sys.PRCheckFilename.capacity, "\"Quillon Check Filename\"");
+        if (!kept) {
+            message(s, kept.refusal, "Check Form", Icon::Exclamation);
+            return;
+        }
+        sys.PRCheckFilename = kept.kept;
         if (put(sys) != err::None) {
             message(s, errorText(s), "Check Form", Icon::Exclamation);
             return;
         }
+        stored = kept.kept;
     }
+    // The stored name against the company folder, handed on as the designer finds it from the current
+    // folder; the designer's own confined open refuses one that leads where none may.
     auto& settings = report::designerSettings(s);
-    const std::size_t cut = path.find_last_of('\\');
-    settings.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : path.substr(0, cut);
-    settings.REPORTFILENAME = cut == std::string::npos ? path : path.substr(cut + 1);
+    settings.REPORTSEARCHPATH.clear();
+    settings.REPORTFILENAME = pathFrom(s.DATAPATH, s.currentFolder, storedPath(s, stored));
     settings.REPORTEDITACTION = 1;
     callProcedure(s, "PRINTPRCHECKQL@F");
 }

@@ -27,6 +27,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
@@ -185,19 +186,19 @@ void CheckServer::printPass(const std::string& pass, bool second)
     const std::string layout = layoutOf(s_, format);
     if (format == "Quillon") {
         const std::string form = clip(m_.CHECKFORMFILE);
-        // The form file is a path the setup names: only where a clerk's typed path may lead.
-        const ClerkPath where = form.empty() ? ClerkPath{} : resolveClerkPath(s_, form);
+        // The form file is a path the setup names: a stored name against the company folder, and only where a
+        // clerk's typed path may lead.
+        const ClerkPath where = form.empty() ? ClerkPath{} : resolveClerkPath(s_, storedPath(s_, form).string());
         std::error_code ec;
         if (!form.empty() && !where)
             message(s_, where.refusal, "Check Format", Icon::Exclamation);
         else if (form.empty() || !fs::is_regular_file(where.path, ec))
             message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
         else {
-            // The designed form's folder and name, as the form printing reads them.
+            // The form as the form printing finds it from the current folder, in the few characters it keeps.
             auto& designer = report::designerSettings(s_);
-            const std::size_t cut = form.find_last_of('\\');
-            designer.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut);
-            designer.REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
+            designer.REPORTSEARCHPATH.clear();
+            designer.REPORTFILENAME = pathFrom(s_.DATAPATH, s_.currentFolder, where.path);
             designer.REPORTEDITACTION = 0;
             callProcedure(s_, layout);
         }

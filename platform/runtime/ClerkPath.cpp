@@ -148,6 +148,17 @@ fs::path storedPath(const fs::path& companyFolder, std::string_view stored)
     return toLocalPath(kept, relativeTyping(kept) ? companyFolder : fs::path("/"));
 }
 
+std::string pathFrom(const fs::path& companyFolder, const fs::path& currentFolder, const fs::path& file)
+{
+    const fs::path& folder = currentFolder.empty() ? companyFolder : currentFolder;
+    const fs::path base = folder.empty() ? fs::path() : canonicalFolder(folder);
+    const std::string whole = file.string();
+    if (base.empty() || !file.is_absolute())
+        return whole;
+    const std::string rel = file.lexically_relative(base).string();
+    return rel.empty() || rel.size() >= whole.size() ? whole : rel;
+}
+
 bool companyPrivatePart(std::string_view part, bool top)
 {
     const std::string l = lower(part);

@@ -52,6 +52,11 @@ KeptPath keptPath(const std::filesystem::path& companyFolder, const std::filesys
 // A stored path as a run takes it: a relative one against the company folder, any other as it stands (the
 // absolute paths older companies hold keep working). Whole, never cut.
 std::filesystem::path storedPath(const std::filesystem::path& companyFolder, std::string_view stored);
+// A resolved file as a reader that resolves names as resolveClerkPath does (against the current folder, the
+// company's when there is none) and keeps few characters finds it: relative to that folder when that is the
+// shorter, else whole (a company deep in the disk still fits).
+std::string pathFrom(const std::filesystem::path& companyFolder, const std::filesystem::path& currentFolder,
+                     const std::filesystem::path& file);
 
 // One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings
 // files anywhere, and at the top the store's own files. Compared without letter case.

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/library/Library.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -38,6 +40,16 @@ std::function<std::string()> numberValue(Dec<D, P>& f)
 std::function<std::string()> byteValue(Byte& f)
 {
     return [&f] { return std::to_string(f); };
+}
+
+// A stored file name by where it leads, in the form the company keeps it: an older row's absolute path inside
+// the company, kept relative at OK, is no change.
+std::function<std::string()> keptPathValue(Session& s, Str<250>& f)
+{
+    return [&s, &f] {
+        const std::string stored = clip(f.view());
+        return stored.empty() ? stored : keptFolder(s.DATAPATH, s.DATAPATH, storedPath(s, stored).string());
+    };
 }
 
 LoggedSetting onOffSetting(Byte& f, std::string what)
@@ -112,7 +124,7 @@ std::vector<LoggedSetting> loggedSettings(Session& s, SYSTEMS& SYS)
         onOffSetting(SYS.CREATEAPINVOICE, "Create AP Invoice(s) fr Payroll Accruals"),
         onOffSetting(SYS.WARNUNPAIDCOMMISSION, "Warn of Unpaid Commissions"),
         paycheckSetting(changedSetting(textValue(SYS.PRCheckFormat), "Payroll Check Format")),
-        paycheckSetting({textValue(SYS.PRCheckFilename),
+        paycheckSetting({keptPathValue(s, SYS.PRCheckFilename),
                   [](const std::string&, const std::string& now) { return "Set Quillon Check Filename to " + now; }}),
         paycheckSetting(choiceSetting(SYS.SSONCHECK, "Changed Social Security Number Printing on Check to ",
                         {"'No Social Security Number'", "'Full Social Security Number'", "'Last 4 Digits of SSN'"})),

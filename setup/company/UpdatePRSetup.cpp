@@ -11,6 +11,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/window/Messages.h"
@@ -137,6 +138,24 @@ void UpdatePRSetup(Session& s)
     std::vector<std::string> textFields;          // remembered by the auto-entry kit
     std::vector<Control*> jobCostControls;        // hidden in the product without job cost
     std::vector<std::pair<std::string, std::string>> f2Buttons;   // field, the button F2 presses there
+    // The check form's file whole, as the clerk sees and types it. The designer and the check run read and
+    // write it, so it is a clerk's path: kept relative to the company as keptPath says, never cut, and one
+    // leading outside the company or to its private files is refused before anything is kept.
+    std::string checkFile = storedPathShown(s, SYS.PRCheckFilename.view());
+    auto takeCheckFile = [&]() -> Reply {
+        const std::string typed = clip(checkFile);
+        if (const ClerkPath where = resolveClerkPath(s, typed); !typed.empty() && !where) {
+            message(s, where.refusal, "Quillon Check Filename", Icon::Exclamation);
+            return Refuse;
+        }
+        const KeptPath kept = keptPath(s, typed, SYS.PRCheckFilename.capacity, "\"Quillon Check Filename\"");
+        if (!kept) {
+            message(s, kept.refusal, "File Name Too Long", Icon::Exclamation);
+            return Refuse;
+        }
+        SYS.PRCheckFilename = kept.kept;
+        return Proceed;
+    };
 
     auto& sheet = w.sheet("?Sheet");
     auto group = [&](Control& tab, std::string caption, std::string use = {}) -> Control& {
@@ -289,25 +308,17 @@ void UpdatePRSetup(Session& s)
     w.button("?COPIESCOLLATION", "Copies/Collation", around("SETUPCOPIESPR@F"));
     w.button("?DIRECTDEPOSIT", "Direct Deposit", around("UPDATEDIRECTDEPOSITSETTINGS@F"));
     w.prompt("Quillon Check Filename", "?SYS:PRCHECKFILENAME:PROMPT");
-    text("?SYS:PRCHECKFILENAME", SYS.PRCheckFilename);
+    text("?SYS:PRCHECKFILENAME", checkFile);
     w.button("?LOOKUP:PRCHECKFILENAME", "...", [&] {
-        FileDialog d{.title = "Select a Check Format", .fileName = clip(SYS.PRCheckFilename.view()),
+        FileDialog d{.title = "Select a Check Format", .fileName = checkFile,
                      .filter = "Quillon Reports|*.rpt|All Files|*.*", .keepFolder = true};
-        if (auto chosen = chooseFile(s, d))
-            SYS.PRCheckFilename = *chosen;
+        if (auto chosen = chooseFile(s, d)) {
+            checkFile = *chosen;
+            takeCheckFile();
+        }
     });
     f2Buttons.emplace_back("?SYS:PRCHECKFILENAME", "?LOOKUP:PRCHECKFILENAME");
-    // The check form's file is a typed path: the designer and the check run read and write it.
-    w.onAccepted("?SYS:PRCHECKFILENAME", [&] {
-        const std::string typed = clip(SYS.PRCheckFilename.view());
-        if (typed.empty())
-            return Proceed;
-        const ClerkPath where = resolveClerkPath(s, typed);
-        if (where)
-            return Proceed;
-        message(s, where.refusal, "Quillon Check Filename", Icon::Exclamation);
-        return Refuse;
-    });
+    w.onAccepted("?SYS:PRCHECKFILENAME", [&] { return takeCheckFile(); });
     w.button("?MODIFYQUILLON", "Modify Quillon Checks", around("REPORTMANAGERCHECKSONLY@F"));
     const std::vector<std::pair<std::string, std::string>> stubChoices = {
         {"None", "0"}, {"Remaining Hours", "1"}, {"Remaining Hours and YTD Taken", "2"}};
@@ -549,6 +560,7 @@ void UpdatePRSetup(Session& s)
     // changes are told from it.
     w.afterSave([&] { changes.write(); });
     w.afterReload([&] {
+        checkFile = storedPathShown(s, SYS.PRCheckFilename.view());
         postingDetail = postingDetails[SYS.PRPostingDetail < postingDetails.size() ? SYS.PRPostingDetail : 0];
         wageSource = wageSources[SYS.PAYRATEDEFAULT == 1 ? 1 : 0];
         changes.takeCopy();

@@ -90,8 +90,18 @@ std::vector<std::string> chooseAttachmentFiles(Session& s)
         setStored(On<SYSTEMS>(s));
         next(On<SYSTEMS>(s));
     }
-    FileDialog d{.title = "Select one or more files to Attach", .fileName = SYS.AttachmentFolder.str(),
-                 .filter = attachFilter, .keepFolder = true, .multiple = true};
+    // The company's attachment folder is a clerk's path: a stored name against the company folder, and one
+    // leading where none may is told and not opened.
+    std::string start;
+    if (const std::string folder = clip(SYS.AttachmentFolder.view()); !folder.empty()) {
+        if (const ClerkPath where = resolveClerkPath(s, storedPath(s, folder).string()))
+            start = where.path.string();
+        else
+            message(s, where.refusal + "|The attachment folder is not opened.", "Attachment Folder",
+                    Icon::Exclamation);
+    }
+    FileDialog d{.title = "Select one or more files to Attach", .fileName = start, .filter = attachFilter,
+                 .keepFolder = true, .multiple = true};
     const auto answer = chooseFile(s, d);
     if (!answer || answer->empty())
         return {};
@@ -140,8 +150,8 @@ bool attachFile(Session& s, std::string_view ownerType, long ownerId, const std:
                 std::string_view caption)
 {
     auto& IMG = s.buffer<IMAGES>();
-    // The row names the file whole, as given; a path too long for it inside the company, relative to the
-    // company; one that would still be cut is refused before anything is written.
+    // The row names a file of the company relative to it, as keptPath says, so that it goes with the company;
+    // one that would still be cut is refused before anything is written.
     const KeptPath kept = keptPath(s, path, IMG.FILENAME.capacity, "the attachment's file name");
     if (!kept) {
         message(s, kept.refusal, "Attachment Not Stored", Icon::Exclamation);
@@ -150,7 +160,7 @@ bool attachFile(Session& s, std::string_view ownerType, long ownerId, const std:
     clear(On<IMAGES>(s));
     IMG.Type = std::string(ownerType);
     IMG.NUMERICID = ownerId;
-    IMG.FILENAME = utf8Length(path) <= IMG.FILENAME.capacity ? path : kept.kept;
+    IMG.FILENAME = kept.kept;
     IMG.CAPTION = std::string(utf8Left(caption, 50));
     IMG.IMAGETYPE = attachmentType(path);
     IMG.FILEDATE = GETFILEDATE(s, path);
@@ -182,11 +192,13 @@ std::string attachmentPreview(Session& s, unsigned long recordId, ExtractedCopy&
     for (auto& [kind, icon] : kinds)
         if (type == kind)
             return icon;
-    // A picture: its own file while it is there, else the copy the store kept.
+    // A picture: its own file while it is there and a clerk's path reaches it (a stored name against the
+    // company folder), else the copy the store kept.
     std::error_code ec;
-    const std::string file = img.FILENAME.str();
-    if (!file.empty() && fs::exists(file, ec))
-        return file;
+    if (const std::string file = clip(img.FILENAME.view()); !file.empty())
+        if (const ClerkPath where = resolveClerkPath(s, storedPath(s, file).string());
+            where && fs::is_regular_file(where.path, ec))
+            return where.path.string();
     s.buffer<IMAGES>() = img;
     copy.reset(EXTRACTIMAGEFILE(s));
     return copy.path().empty() ? std::string("~nophoto.gif") : copy.path();

@@ -421,17 +421,26 @@ TEST_F(CheckForm, PreviewOpensAtTheZoomSettingByTheRuntimesRule)
     ui.done();
 }
 
+// The form file as a company keeps it (relative to the company folder) or as an older row holds it (whole):
+// found against the company folder wherever a file dialog left the session.
 TEST_F(CheckForm, DispatchPrintsTheDesignedFormAndCutsItsPdfPerCheck)
 {
-    m.CHECKFORMFILE = formPath;
-    PRINTCHECKSERVER(s);
-    ui.done();
-    ASSERT_EQ(printer->jobs.size(), 1u);
-    EXPECT_EQ(printer->jobs[0].pages.size(), 2u);
-    const std::string bob = file("Paycheck #1002.pdf");
-    ASSERT_EQ(pdfPages(bob), 1);
-    EXPECT_NE(pdfText(bob).find("Bob Diaz"), std::string::npos);
-    EXPECT_EQ(pdfText(bob).find("Ann Lee"), std::string::npos);
+    const fs::path elsewhere = c.folder() / "appdata";
+    fs::create_directories(elsewhere);
+    s.currentFolder = elsewhere;
+    for (const std::string& stored : {std::string("Paycheck.frm"), formPath}) {
+        SCOPED_TRACE(stored);
+        printer->jobs.clear();
+        m.CHECKFORMFILE = stored;
+        PRINTCHECKSERVER(s);
+        ui.done();
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(printer->jobs[0].pages.size(), 2u);
+        const std::string bob = file("Paycheck #1002.pdf");
+        ASSERT_EQ(pdfPages(bob), 1);
+        EXPECT_NE(pdfText(bob).find("Bob Diaz"), std::string::npos);
+        EXPECT_EQ(pdfText(bob).find("Ann Lee"), std::string::npos);
+    }
 }
 
 // The check form file that the payroll setup (or a bank account) names is a path like any a clerk types:
@@ -567,7 +576,7 @@ TEST_F(CheckForm, DesignerFromTheMenuOpensTheCompanysCheckFormOrInstallsOne)
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
     ASSERT_EQ(next(sys), err::None);
-    EXPECT_EQ(clip(sys.PRCheckFilename.view()), (company / "Paycheck.frm").string());
+    EXPECT_EQ(clip(sys.PRCheckFilename.view()), "Paycheck.frm");   // kept relative to the company
 
     // Named already: that file opens, and nothing is copied.
     s.DATAPATH = c.folder().string();

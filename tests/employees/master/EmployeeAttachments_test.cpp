@@ -61,7 +61,7 @@ TEST_F(EmployeeAttachments, DroppedFilesAreAttachedWholeWithTheirTypesAndStoredC
     // Written at once: the form's Cancel keeps them.
     auto r = rows();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].FILENAME.str(), a);
+    EXPECT_EQ(r[0].FILENAME.str(), "in/a, with comma.pdf");   // relative to the company
     EXPECT_EQ(r[0].CAPTION, "a, with comma.pdf");
     EXPECT_EQ(r[0].IMAGETYPE, "PDF");
     EXPECT_EQ(r[0].Type, "PREmp");
@@ -102,7 +102,7 @@ TEST_F(EmployeeAttachments, SeveralChosenFilesComeAsTheFolderAndTheirNamesAndCap
     change();
     auto r = rows();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].FILENAME.str(), (incoming / "a.xlsx").string());
+    EXPECT_EQ(r[0].FILENAME.str(), "in/a.xlsx");
     EXPECT_EQ(r[0].IMAGETYPE, "XL");
     EXPECT_EQ(r[1].IMAGETYPE, "Other");
     EXPECT_EQ(r[1].CAPTION, "Employee (7) Carl Penter");

@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "interfaces/imports/Imports.h"
@@ -44,11 +48,21 @@ fs::path deepIn(const fs::path& top)
     return folder;
 }
 
+// The script, keeping the name each file dialog proposes.
+struct DialogUi : ScriptUi {
+    std::vector<std::string> proposed;
+    std::optional<std::string> fileDialog(const FileDialog& d) override
+    {
+        proposed.push_back(d.fileName);
+        return ScriptUi::fileDialog(d);
+    }
+};
+
 struct StoredPaths : ::testing::Test {
     Top top;
     TestCompany c{deepIn(top.path)};
     Session& s = c.session();
-    ScriptUi ui;
+    DialogUi ui;
 
     StoredPaths()
     {
@@ -74,6 +88,18 @@ struct StoredPaths : ::testing::Test {
         return d;
     }
     std::string tooLong(std::size_t width) { return (c.folder() / (std::string(width - 3, 'x') + ".csv")).string(); }
+    // The company record as stored, changed by `edit` when given.
+    SYSTEMS company(const std::function<void(SYSTEMS&)>& edit = {})
+    {
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        EXPECT_EQ(next(sys), err::None);
+        if (edit) {
+            edit(sys);
+            EXPECT_EQ(put(sys), err::None);
+        }
+        return sys;
+    }
 };
 
 TEST_F(StoredPaths, EveryFieldKeepsAFileOfTheCompanyRelativeToItAndRefusesOneItCannotHoldWhole)
@@ -147,16 +173,80 @@ TEST_F(StoredPaths, EveryFieldKeepsAFileOfTheCompanyRelativeToItAndRefusesOneItC
     }
     {
         SCOPED_TRACE("attachment");
-        // Whole it would not fit the row's 250 characters: the row names it relative to the company.
-        const std::string scan = file(std::string(56, 's') + ".pdf");
-        ASSERT_GT(scan.size(), 250u);
-        ASSERT_TRUE(attachFile(s, "PREmp", 7, scan, "Scan"));
-        const IMAGES& row = s.buffer<IMAGES>();
-        EXPECT_EQ(clip(row.FILENAME.view()), std::string(56, 's') + ".pdf");
-        std::ifstream stored(storedImageFile(s, row.RECORDID));
-        std::string text;
-        std::getline(stored, text);
-        EXPECT_EQ(text, "7,01/06/2025,8");
+        // Whole or not, a file of the company is named relative to it: the row goes with the company.
+        for (const std::string& name : {std::string("scan.pdf"), std::string(56, 's') + ".pdf"}) {
+            const std::string scan = file(name);
+            ASSERT_TRUE(attachFile(s, "PREmp", 7, scan, "Scan"));
+            const IMAGES& row = s.buffer<IMAGES>();
+            EXPECT_EQ(clip(row.FILENAME.view()), name);
+            std::ifstream stored(storedImageFile(s, row.RECORDID));
+            std::string text;
+            std::getline(stored, text);
+            EXPECT_EQ(text, "7,01/06/2025,8");
+        }
+    }
+    {
+        SCOPED_TRACE("attachment folder");
+        // Kept relative to the company, the dialog starts in it whole; one outside is told and not opened.
+        fs::create_directories(c.folder() / "scans");
+        const std::vector<std::pair<std::string, std::string>> cases = {
+            {"scans", fs::canonical(c.folder() / "scans").string()},
+            {(c.folder() / "scans").string(), fs::canonical(c.folder() / "scans").string()},
+            {fs::canonical(top.path).string(), ""}};
+        const std::string up = fs::canonical(top.path).lexically_relative(fs::canonical(c.folder())).generic_string();
+        for (const auto& [kept, start] : cases) {
+            SCOPED_TRACE(kept);
+            company([&](SYSTEMS& r) { r.AttachmentFolder = kept; });
+            s.buffer<SYSTEMS>() = company();
+            if (start.empty())
+                ui.expectMessage("Attachment Folder", "The file " + up + " is outside the company folder and the "
+                                                          "folders its setup names.|The attachment folder is not opened.");
+            ui.proposed.clear();
+            ui.answerFile(std::nullopt);
+            EXPECT_TRUE(chooseAttachmentFiles(s).empty());
+            ui.done();
+            EXPECT_EQ(ui.proposed, std::vector<std::string>{start});
+        }
+    }
+    {
+        SCOPED_TRACE("check form file");
+        const fs::path forms = c.folder() / "Forms";
+        fs::create_directories(forms);
+        ASSERT_FALSE(installShippedForms(forms.string()).empty());
+        const fs::path form = forms / "Paycheck.frm";
+        ASSERT_GT(form.string().size(), 144u);   // more than the designer keeps of a whole name
+        auto setup = [&](const std::string& typed) -> ScriptUi::Visit& {
+            return ui.on("UpdatePRSetup")
+                .choose("?Sheet", "Postings && Paychecks")
+                .check([](Window& w) { w.control("?SYS:PRCHECKFILENAME").show(); })
+                .type("?SYS:PRCHECKFILENAME", typed);
+        };
+        setup(form.string()).press("?OK");
+        callProcedure(s, "UPDATEPRSETUP@F");
+        ui.done();
+        EXPECT_EQ(clip(company().PRCheckFilename.view()), "Forms/Paycheck.frm");
+        // The designer from the menu opens that form.
+        auto designed = [&] {
+            ui.on("FormDesigner").check([](Window& w) { EXPECT_EQ(w.caption, "Form Designer - Paycheck"); })
+                .press("?Close");
+            DesignCheckForm(s);
+            ui.done();
+        };
+        designed();
+
+        setup(tooLong(250)).press("?OK").expectFocus("?SYS:PRCHECKFILENAME").press("?Cancel");
+        const std::string tooLongForIt = "The file name given for \"Quillon Check Filename\" is 251 characters long, "
+                                         "and \"Quillon Check Filename\" keeps 250 at most: cut short it would name "
+                                         "another file, so it was not kept.";
+        ui.expectMessage("File Name Too Long", tooLongForIt);
+        ui.expectMessage("File Name Too Long", tooLongForIt);   // the OK pass refuses it again
+        callProcedure(s, "UPDATEPRSETUP@F");
+        ui.done();
+        EXPECT_EQ(clip(company().PRCheckFilename.view()), "Forms/Paycheck.frm");
+
+        // An older row holding the whole path inside the company still opens.
+        company([&](SYSTEMS& r) { r.PRCheckFilename = form.string(); });
+        designed();
     }
     {
         SCOPED_TRACE("W-2 electronic file");

@@ -7,11 +7,13 @@
 
 #include <unistd.h>
 
+#include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -198,6 +200,27 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
          [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
              ui.answerFile(typed);
              ui.expectMessage("File Not Allowed", t.refusal(typed));
+             EXPECT_TRUE(chooseAttachmentFiles(t.s).empty());
+         }},
+        {"stored check form file", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             Alias<SYSTEMS> sys(t.s);
+             setStored(On<SYSTEMS>(sys));
+             ASSERT_EQ(next(sys), err::None);
+             sys.PRCheckFilename = typed;
+             ASSERT_EQ(put(sys), err::None);
+             // No designer window opens on it (the script expects none).
+             ui.expectMessage("Form File", t.refusal(pathFrom(t.s.DATAPATH, t.s.currentFolder, storedPath(t.s, typed))));
+             DesignCheckForm(t.s);
+         }},
+        {"company's attachment folder", Kind::Folder,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             auto& SYS = t.s.buffer<SYSTEMS>();
+             SYS.COMPANYNAME = "Demo";
+             SYS.AttachmentFolder = typed;
+             ui.expectMessage("Attachment Folder",
+                              t.refusal(storedPath(t.s, typed).string()) + "|The attachment folder is not opened.");
+             ui.answerFile(std::nullopt);
              EXPECT_TRUE(chooseAttachmentFiles(t.s).empty());
          }},
         {"dropped attachment", Kind::File,

@@ -279,7 +279,8 @@ TEST_F(SetupLog, ALongSentenceIsCutToTheLogsWidth)
         .type("?SYS:PRCHECKFILENAME", path)
         .press("?OK");
     run();
-    EXPECT_EQ(log(), Lines{("Set Quillon Check Filename to " + path).substr(0, 100)});
+    // The name as the company keeps it, relative to its folder.
+    EXPECT_EQ(log(), Lines{("Set Quillon Check Filename to Forms/" + std::string(120, 'q') + ".rpt").substr(0, 100)});
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(PayrollSetupWindow, ACheckFormFileOutsideTheCompanyOrPrivateIsRefusedAndN
     ui.expectMessage("Quillon Check Filename", key);
     ui.expectMessage("Quillon Check Filename", key);   // the OK pass refuses it again
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(clip(stored().PRCheckFilename.view()), "Forms\\Check.frm");
+    EXPECT_EQ(clip(stored().PRCheckFilename.view()), "Forms/Check.frm");
 }
 
 TEST_F(PayrollSetupWindow, ADAloneInADistributionFieldMeansDistribute)

@@ -76,7 +76,7 @@ TEST_F(TimesheetAttachments, DroppedFilesAreAttachedWholeOnlyWhileTheTabIsShown)
         EXPECT_EQ(r[i].NUMERICID, 5);
         EXPECT_EQ(r[i].IMAGETYPE, kinds[i].first);
         EXPECT_EQ(r[i].CAPTION, kinds[i].second);     // no setting: the file's name
-        EXPECT_EQ(r[i].FILENAME.str(), (incoming / kinds[i].second).string());
+        EXPECT_EQ(r[i].FILENAME.str(), std::string("in/") + kinds[i].second);   // relative to the company
         EXPECT_FALSE(storedImageFile(s, r[i].RECORDID).empty());
     }
 }
@@ -97,7 +97,7 @@ TEST_F(TimesheetAttachments, ChosenFilesKeepTheFolderAndAreCaptionedByTheEmploye
     change();
     auto r = rows();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].FILENAME.str(), (incoming / "a.xlsx").string());
+    EXPECT_EQ(r[0].FILENAME.str(), "in/a.xlsx");
     EXPECT_EQ(r[0].IMAGETYPE, "XL");
     EXPECT_EQ(r[1].IMAGETYPE, "TXT");
     EXPECT_EQ(r[1].CAPTION, "Timesheet for Emp. (8) B. Smith");
