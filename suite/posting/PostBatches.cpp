@@ -885,12 +885,13 @@ private:
         d.limitOnGross = clipped(setup.LIMITBASE.view()).starts_with("Gross");
         d.remainingBalance = setup.REDUCELIMIT != 0;
         if (!ignoreExemptions) {
-            // A section 125 plan is exempt from every wage tax whatever its flags say.
+            // A section 125 plan is exempt from the employee's wage taxes whatever its flags say; from FUTA
+            // only when marked so, as the year's exempt wages and the 940 count it.
             const bool all = setup.SECTION125 != 0;
             d.exemptFederal = all || setup.EXEMPTFEDTAX;
             d.exemptSS = all || setup.EXEMPTSS;
             d.exemptMC = all || setup.EXEMPTMC;
-            d.exemptFUTA = all || setup.EXEMPTFEDUNEMP;
+            d.exemptFUTA = exemptFromFuta(setup);
             d.exemptState = all || setup.EXEMPTSTATETAX;
             d.exemptSUI = all || setup.EXEMPTSTATEUNEMP;
             d.exemptSDI = all || setup.EXEMPTDISABILITY;
@@ -1204,7 +1205,7 @@ private:
                 continue;
             const Decimal amount = k * ded.AMOUNT.value();
             if (wageTaxExempt(*d, d->EXEMPTSS)) ss += amount;
-            if (wageTaxExempt(*d, d->EXEMPTFEDUNEMP)) futa += amount;
+            if (exemptFromFuta(*d)) futa += amount;
             if (wageTaxExempt(*d, d->EXEMPTSTATEUNEMP)) sui += amount;
             if (wageTaxExempt(*d, d->EXEMPTDISABILITY)) sdi += amount;
         }
