@@ -432,6 +432,44 @@ TEST_F(YearFiguresPosting, UnpaidPayCountsTowardsTheBasesOfItsFiguredYearAndItsO
     }
 }
 
+// A void caps with the bases of the voided check's year, not today's set-up: California's unemployment
+// base of 10,000.00 in 2025 is 7,000.00 when a check of December is voided in January, and the year's
+// unemployment wages after the void are what the 2025 base leaves of its other check, all 8,000.00.
+TEST_F(YearFiguresPosting, AVoidInANewYearCapsWithTheBasesOfTheVoidedChecksYear)
+{
+    taxInCalifornia(1);
+    const auto californiaBase = [&](const char* base) {
+        Alias<PRSTATE> ca(s);
+        ca.StateID = "CA";
+        ASSERT_EQ(get(ca, PRS::KEYSTATEID), err::None);
+        ca.UnempWageLimit = d(base);
+        ASSERT_EQ(put(ca), err::None);
+    };
+    californiaBase("10000");
+    int check = 3001;
+    for (unsigned week = 1; week <= 2; ++week) {
+        const Date end = Date::fromYmd(2025, 11, 29) + 7 * int(week), paidOn = end + 4;
+        c.clock().set(paidOn, Time::fromHms(9, 0, 0));
+        addStateSheet(week, 1, end, "1", 8000);
+        ASSERT_EQ(post({week}), 99);
+        ASSERT_EQ(payAll(paidOn, check), 99);
+    }
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    ASSERT_EQ(sql("SELECT SUTAWages FROM PRTRANS WHERE CheckNo = '3002'"), 200000);
+
+    californiaBase("7000");
+    c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
+    addBatch(3);
+    addVoid(3, 31, "3001", Date::fromYmd(2025, 12, 6));
+    ASSERT_EQ(post({3}), 99);
+    EXPECT_EQ(sql("SELECT SUM(SUTAWages)" + paid), 800000);
+    EXPECT_EQ(sql("SELECT SUM(StateUnempAccr)" + paid), 27200);   // 3.4 % of 8,000.00
+    EXPECT_EQ(sql("SELECT YTDUnemploymentWagesUser FROM PRPRIORS WHERE EmployeeID = 1 AND StateID = 'CA' AND "
+                  "EarningsYear = 2025"),
+              800000);
+    EXPECT_EQ(faults(2025), "");
+}
+
 // A check voided alone leaves its pay posted and unpaid again: its deductions' running quarters go back
 // to the quarter its period ended in, where the next check run takes them from.
 TEST_F(YearFiguresPosting, ACheckVoidedAloneTakesItsDeductionsBackToItsPeriodEndsQuarter)
