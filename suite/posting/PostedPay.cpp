@@ -510,7 +510,7 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
                   &PRTRANS::Voided, &PRTRANS::GrossPay, &PRTRANS::SSWages, &PRTRANS::MCWages, &PRTRANS::SDIWages,
                   &PRTRANS::StateWages, &PRTRANS::State, &PRTRANS::SDIWithheld);
     t.fileBuffer().columns = transFields;
-    std::vector<PRTRANS> ofState;   // checks whose state wages the state's own share gives
+    std::vector<PRTRANS> ofState;   // checks whose wages in the state their lines tell
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
         if ((t.CheckDate.dayNumber() ? t.CheckDate.year() : basesYear(t)) != year)
             return true;

@@ -71,7 +71,7 @@ int basesYear(const PRTRANS& t);
 std::string payMonthMark(Date periodEnd, int year);
 
 // Whether what a deduction takes is wages exempt from federal unemployment: a standard deduction marked
-// exempt from it, a section 125 plan no more than any other. One deduction figured on net comes after the
+// exempt from it, a section 125 plan no more than any other. A deduction figured on net comes after the
 // taxes and lowers no wages. The check's FUTA wages, the year's wages exempt from FUTA and Form 940's
 // exempt payments all count by it, so that they agree.
 bool exemptFromFuta(const PRDED& d);

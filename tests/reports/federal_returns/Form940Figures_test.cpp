@@ -1,6 +1,7 @@
 // Form 940 worked out from the pay: the dependent lines follow the form's own arithmetic for any inputs;
 // the year's figures agree with sums made by SQL over the year company's posted pay; the wage base is taken
-// quarter by quarter as the form's instructions take it; a line 17 that misses line 12 is warned of.
+// quarter by quarter as the form's instructions take it; a line 17 that misses line 12 is warned of; the
+// form's exempt payments and taxable wages agree with the check the real posting figured.
 #include "reports/federal_returns/Form940Figures.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,14 @@
 // The year figures are the checks: pay posted, paid by the check run, voided after a wage base and paid
 // again through POSTINGCONTROL leaves every stored year figure what the year's checks add up to; and the
 // faults that rule mends, each checked against SQL sums over the posted rows: non-taxable pay kept out of
-// federal gross and in other pay, a section 125 plan's wages in the year's wages exempt from FUTA, a void
-// after the Social Security base leaving the year's tax what its wages carry, a batch's void taken out of
-// the year before its new pay is figured, and the deductions' running quarters by check date.
+// federal gross and in other pay, a section 125 plan's wages exempt from FUTA only when marked so, a void
+// after the Social Security base leaving the year's tax what its wages carry, a void in a new year capping
+// with its check's year's base, a batch's void taken out of the year before its new pay is figured, unpaid
+// pay counted towards the bases of its figured year and its own state, and the deductions' running
+// quarters by check date.
 //
 // The company is the published 2026 set-up of PayFixture.h: Social Security 6.2 % each side to 184,500.00,
-// Medicare 1.45 % and 0.9 % above 200,000.00, FUTA 0.6 % on 7,000.00, no state here.
+// Medicare 1.45 % and 0.9 % above 200,000.00, FUTA 0.6 % on 7,000.00; California where a test taxes there.
 #include <gtest/gtest.h>
 
 #include "platform/session/Session.h"
