@@ -9,6 +9,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -78,8 +79,9 @@ void addChecks(Session& s, Form940Figures& f, std::uint16_t employee, const Peri
     }
 }
 
-// The employee's quarterly amounts exempt from FUTA: exempt deductions lower the FUTA wages, the
-// employer's accruals that are not exempt raise them (and line 3).
+// The employee's quarterly amounts exempt from FUTA: exempt deductions lower the FUTA wages (by the rule
+// the posting figured the checks' FUTA wages by), the employer's accruals that are not exempt raise them
+// (and line 3).
 Quarters exemptAmounts(Session& s, Form940Figures& f, std::uint16_t employee, std::uint16_t year)
 {
     Quarters e{};
@@ -92,7 +94,7 @@ Quarters exemptAmounts(Session& s, Form940Figures& f, std::uint16_t employee, st
         ded.DEDNUMBER = d.DedNumber;
         if (get(prior, PRPD::KEYEMPLOYEEDEDYEAR) != err::None || get(ded, PRD::KEYDEDNUMBER) != err::None)
             return;
-        if (ded.ACCRUAL == 0 && ded.EXEMPTFEDUNEMP == 1) {
+        if (exemptFromFuta(ded)) {
             e[0] += prior.QUARTER1USER.value();
             e[1] += prior.QUARTER2USER.value();
             e[2] += prior.QUARTER3USER.value();

@@ -13,6 +13,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
@@ -310,7 +311,7 @@ void storedFigures(Session& s, const PRLIMITS& d, const PRPRIOR& p, FederalWork&
             w.periodContributions += match.v[q - 1];
             w.yearContributions += match.upTo(q);
         }
-        if (code.ACCRUAL == 0 && code.EXEMPTFEDUNEMP == 1) {
+        if (exemptFromFuta(code)) {
             for (int k = 0; k < 4; ++k)
                 w.futaExempt.v[k] += own.v[k];
             w.futaExemptYear += pd.YEARUSER;

@@ -885,12 +885,13 @@ private:
         d.limitOnGross = clipped(setup.LIMITBASE.view()).starts_with("Gross");
         d.remainingBalance = setup.REDUCELIMIT != 0;
         if (!ignoreExemptions) {
-            // A section 125 plan is exempt from every wage tax whatever its flags say.
+            // A section 125 plan is exempt from the employee's wage taxes whatever its flags say; from FUTA
+            // only when marked so, as the year's exempt wages and the 940 count it.
             const bool all = setup.SECTION125 != 0;
             d.exemptFederal = all || setup.EXEMPTFEDTAX;
             d.exemptSS = all || setup.EXEMPTSS;
             d.exemptMC = all || setup.EXEMPTMC;
-            d.exemptFUTA = all || setup.EXEMPTFEDUNEMP;
+            d.exemptFUTA = exemptFromFuta(setup);
             d.exemptState = all || setup.EXEMPTSTATETAX;
             d.exemptSUI = all || setup.EXEMPTSTATEUNEMP;
             d.exemptSDI = all || setup.EXEMPTDISABILITY;
@@ -1204,7 +1205,7 @@ private:
                 continue;
             const Decimal amount = k * ded.AMOUNT.value();
             if (wageTaxExempt(*d, d->EXEMPTSS)) ss += amount;
-            if (wageTaxExempt(*d, d->EXEMPTFEDUNEMP)) futa += amount;
+            if (exemptFromFuta(*d)) futa += amount;
             if (wageTaxExempt(*d, d->EXEMPTSTATEUNEMP)) sui += amount;
             if (wageTaxExempt(*d, d->EXEMPTDISABILITY)) sdi += amount;
         }
@@ -1326,6 +1327,12 @@ private:
                 return std::nullopt;
             return std::min(base, grossLeft);
         };
+        // The base of the voided check's year, not today's set-up (a base changed for a new year): where the
+        // year's wages passed it, what its checks carry capped is the base the posting capped them at; below
+        // it the void takes back the check whole whatever the base.
+        const auto yearBase = [](const Decimal& capped, const Decimal& uncapped, const Decimal& now) {
+            return capped.sign() > 0 && uncapped > capped ? capped : now;
+        };
         const auto detailSum = [&](LineFigure lf) {
             Decimal sum;
             for (const auto& line : rows.lines)
@@ -1333,7 +1340,8 @@ private:
             return sum;
         };
 
-        if (auto w = cappedWage(&PRTRANS::SSWages, {&PRDETAIL::SSWages}, o.ss, o.ssGross, fed_.ssLimit))
+        if (auto w = cappedWage(&PRTRANS::SSWages, {&PRDETAIL::SSWages}, o.ss, o.ssGross,
+                                yearBase(o.ss + original.SSWages.value(), o.ssGross + own.ss, fed_.ssLimit)))
             setTaxes(*w, {{&PRTRANS::SSWithheld, nullptr, fed_.ssEmployeeRate, o.ssWithheld + original.SSWithheld.value(),
                            original.SSWithheld.value()},
                           {&PRTRANS::SSAccrued, &PRDETAIL::SSAccrual, fed_.ssEmployerRate,
@@ -1346,17 +1354,23 @@ private:
                 setTaxes(*w, {{&PRTRANS::T2ACCRUED, nullptr, fed_.tier2EmployerRate,
                                o.t2Accrued + original.T2ACCRUED.value(), original.T2ACCRUED.value()}});
         }
-        if (auto w = cappedWage(&PRTRANS::FUTAWages, {&PRDETAIL::FUTAWages}, o.futa, o.futaGross, fed_.futaLimit))
+        // A railroad payroll's unemployment base is the month's: the year's wages tell no base.
+        const Decimal futaBase = fed_.railroad ? fed_.futaLimit
+                                               : yearBase(o.futa + original.FUTAWages.value(), o.futaGross + own.futa,
+                                                          fed_.futaLimit);
+        if (auto w = cappedWage(&PRTRANS::FUTAWages, {&PRDETAIL::FUTAWages}, o.futa, o.futaGross, futaBase))
             setTaxes(*w, {{&PRTRANS::FedUnemp, &PRDETAIL::FedUnempAccr, fed_.futaRate, o.futaTax + original.FedUnemp.value(),
                            original.FedUnemp.value()}});
         if (auto w = cappedWage(&PRTRANS::SUTAWages, {&PRDETAIL::SUTAWages, &PRDETAIL::StateUnempWages}, o.sui,
-                                o.suiGross, st.suiEmployerLimit))
+                                o.suiGross,
+                                yearBase(o.sui + original.SUTAWages.value(), o.suiGross + own.sui, st.suiEmployerLimit)))
             setTaxes(*w, {{&PRTRANS::StateUnempAccr, &PRDETAIL::StateUnempAccr, st.suiEmployerRate,
                            o.suiEmployer + original.StateUnempAccr.value(), original.StateUnempAccr.value()}});
         if (auto w = uncappedWage(o.suiGross, own.sui, st.suiEmployeeLimit))
             setTaxes(*w, {{&PRTRANS::StateUnempWith, &PRDETAIL::StateUnempWith, st.suiEmployeeRate,
                            o.suiEmployee + original.StateUnempWith.value(), original.StateUnempWith.value()}});
-        if (auto w = cappedWage(&PRTRANS::SDIWages, {}, o.sdi, o.sdiGross, st.sdiLimit)) {
+        if (auto w = cappedWage(&PRTRANS::SDIWages, {}, o.sdi, o.sdiGross,
+                                yearBase(o.sdi + original.SDIWages.value(), o.sdiGross + own.sdi, st.sdiLimit))) {
             const Decimal sdiEmployer = detailSum(&PRDETAIL::SDIEmplr);
             setTaxes(*w, {{&PRTRANS::SDIWithheld, &PRDETAIL::SDIWithheld, st.sdiRate,
                            o.sdiWithheld + original.SDIWithheld.value(), original.SDIWithheld.value()},

@@ -238,8 +238,14 @@ Date payDate(const PRTRANS& t) { return t.CheckDate.dayNumber() ? t.CheckDate : 
 bool wageTaxExempt(const PRDED& d, Byte flag)
 {
     // As the gross to net takes them: a deduction on net comes after the taxes, an accrual takes nothing
-    // from the employee, and a section 125 plan is exempt from every wage tax.
+    // from the employee, and a section 125 plan is exempt from every wage tax but FUTA, where its flag
+    // decides as any deduction's does.
     return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet && (d.SECTION125 || flag);
+}
+
+bool exemptFromFuta(const PRDED& d)
+{
+    return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet && d.EXEMPTFEDUNEMP == 1;
 }
 
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
@@ -494,29 +500,56 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
         w.sdi = ps.YTDSDIWage;
     }
     // FUTA and the employee's unemployment wages have no year figure of their own: the year's postings
-    // give them. Pay posted and not yet paid is in no year figure yet.
+    // give them. Pay posted and not yet paid is in no year figure yet. A check counts in the year it was
+    // figured for: paid, its check date's; unpaid, the year its period end's year-end mark names, which
+    // the check run will date it in.
     Alias<PRTRANS> t(s);
     static const std::vector<int> transFields =
-        columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::CheckDate, &PRTRANS::FUTAWages, &PRTRANS::StateUnempWith,
-                  &PRTRANS::SUTAWages, &PRTRANS::Paid, &PRTRANS::Voided, &PRTRANS::GrossPay, &PRTRANS::SSWages,
-                  &PRTRANS::MCWages, &PRTRANS::SDIWages);
+        columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::PayMonth, &PRTRANS::CheckDate,
+                  &PRTRANS::FUTAWages, &PRTRANS::StateUnempWith, &PRTRANS::SUTAWages, &PRTRANS::Paid,
+                  &PRTRANS::Voided, &PRTRANS::GrossPay, &PRTRANS::SSWages, &PRTRANS::MCWages, &PRTRANS::SDIWages,
+                  &PRTRANS::StateWages, &PRTRANS::State, &PRTRANS::SDIWithheld);
     t.fileBuffer().columns = transFields;
+    std::vector<PRTRANS> ofState;   // checks whose wages in the state their lines tell
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
-        if (payDate(t).year() == year) {
-            w.futa += t.FUTAWages;
-            if (!t.StateUnempWith.isZero())
-                w.suiEmployee += t.SUTAWages;
-            if (t.Paid != 1 && t.Voided == 0) {
-                w.unpaid.push_back(t.TransID);
-                w.gross += t.GrossPay;
-                w.ss += t.SSWages;
-                w.mc += t.MCWages;
-                w.sui += t.SUTAWages;
-                w.sdi += t.SDIWages;
-            }
+        if ((t.CheckDate.dayNumber() ? t.CheckDate.year() : basesYear(t)) != year)
+            return true;
+        w.futa += t.FUTAWages;
+        const bool unpaid = t.Paid != 1 && t.Voided == 0;
+        if (unpaid) {
+            w.unpaid.push_back(t.TransID);
+            w.gross += t.GrossPay;
+            w.ss += t.SSWages;
+            w.mc += t.MCWages;
         }
+        if (unpaid || !t.StateUnempWith.isZero())
+            ofState.push_back(t);
         return true;
     });
+    // The state's wages of those checks: what their lines charged to it (the paid pay's are in its year row).
+    for (const PRTRANS& c : ofState) {
+        PostedRows rows;
+        Alias<PRDETAIL> line(s);
+        static const std::vector<int> lineFields =
+            columnsOf(&PRDETAIL::TransID, &PRDETAIL::State, &PRDETAIL::UnempState, &PRDETAIL::StateWages,
+                      &PRDETAIL::StateWith, &PRDETAIL::SDIWithheld, &PRDETAIL::SDIEmplr, &PRDETAIL::SUTAWages,
+                      &PRDETAIL::StateUnempWith);
+        line.fileBuffer().columns = lineFields;
+        eachRow(line, PRDET::KEYTRANSID, {std::int64_t(c.TransID)}, [&] {
+            rows.lines.push_back(line);
+            return true;
+        });
+        for (const StateShare& sh : stateShares(c, rows)) {
+            if (sh.state != state)
+                continue;
+            if (!sh.employeeUnemployment.isZero())
+                w.suiEmployee += sh.unemployment;
+            if (c.Paid != 1 && c.Voided == 0) {
+                w.sui += sh.unemployment;
+                w.sdi += sh.sdiWages;
+            }
+        }
+    }
     return w;
 }
 
@@ -598,11 +631,11 @@ void addCheckFigures(YearRows& year, const PRTRANS& t, const PostedRows& rows, S
     both(p.YTDPenHours, p.YTDPenHoursUser, k * t.PensionHours.value());
     both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
-    // The wages exempt from FUTA: what the check's deductions marked exempt from it took. The 940 takes
-    // those off its total payments once, on its line 4, and measures the wage base on the rest: the two
-    // count the same deductions.
+    // The wages exempt from FUTA: what the check's deductions exempt from it took. The 940 takes those off
+    // its total payments once, on its line 4, and measures the wage base on the rest: the check, the year
+    // and the 940 count the same deductions.
     for (const auto& ded : rows.deductions) {
-        if (const PRDED* d = setup.deduction(ded.DedNumber); d && !d->ACCRUAL && d->EXEMPTFEDUNEMP)
+        if (const PRDED* d = setup.deduction(ded.DedNumber); d && exemptFromFuta(*d))
             both(p.YTDNonFUTA, p.YTDNonFUTAUser, k * ded.AMOUNT.value());
     }
 

@@ -127,7 +127,9 @@ struct YearWages {
     Decimal gross, ss, mc, futa, sui, suiEmployee, sdi;
     std::vector<long> unpaid;    // the year's transactions posted and not yet paid
 };
-// The year's wages so far: the year figures (paid pay) and the pay posted and not yet paid.
+// The year's wages so far: the year figures (paid pay) and the pay posted and not yet paid, each check in
+// the year it was figured for (unpaid, the year its year-end mark names) and, for `state`'s bases, by what
+// its lines charged to that state.
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state);
 // What an employee's deduction has taken so far this year: the year figure and the unpaid transactions'.
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid);

@@ -17,6 +17,7 @@ namespace tespr {
 
 class Session;
 class Transaction;
+struct PRDED;
 struct PRDETAIL;
 struct PRTRANS;
 
@@ -68,6 +69,12 @@ std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
 int basesYear(const PRTRANS& t);
 // The mark a check figured with the bases of `year` carries for its period end: "J", "D" or blank.
 std::string payMonthMark(Date periodEnd, int year);
+
+// Whether what a deduction takes is wages exempt from federal unemployment: a standard deduction marked
+// exempt from it, a section 125 plan no more than any other. A deduction figured on net comes after the
+// taxes and lowers no wages. The check's FUTA wages, the year's wages exempt from FUTA and Form 940's
+// exempt payments all count by it, so that they agree.
+bool exemptFromFuta(const PRDED& d);
 
 // What the posting keeps in the posted rows' amounts, as the reports read them: a line's pay is its
 // earnings and its amount (other pay, salary), and a deduction line pays nothing; a check's PRTR:GrossPay

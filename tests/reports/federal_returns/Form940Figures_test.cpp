@@ -1,6 +1,7 @@
 // Form 940 worked out from the pay: the dependent lines follow the form's own arithmetic for any inputs;
 // the year's figures agree with sums made by SQL over the year company's posted pay; the wage base is taken
-// quarter by quarter as the form's instructions take it; a line 17 that misses line 12 is warned of.
+// quarter by quarter as the form's instructions take it; a line 17 that misses line 12 is warned of; the
+// form's exempt payments and taxable wages agree with the check the real posting figured.
 #include "reports/federal_returns/Form940Figures.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,16 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/posting/Posting.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -22,6 +30,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/earnings/SqlSums.h"
+#include "tests/suite/posting/PayFixture.h"
 #include "tests/support/YearCompany.h"
 
 namespace tespr {
@@ -265,6 +274,105 @@ TEST_F(HandCompany, ExemptDeductionsAndTaxedAccrualsMoveTheFutaWages)
     // Quarter 1: 6000 - 1000 = 5000; quarter 2: 2000 + 300 = 2300, of which 2000 is left of the base.
     EXPECT_EQ(f.Q1Liability, cents940(timesPerMille(5000'00 + 100'00, 6)));
     EXPECT_EQ(f.Q2Liability, cents940(timesPerMille(2000'00, 6)));
+}
+
+// A week of pay posted and paid by the real posting with two section 125 plans, one marked exempt from
+// FUTA and one not: line 4 holds the marked one only, and lines 3 to 7 agree with what the posting charged
+// FUTA on, the check's FUTA wages and FUTA accrual.
+TEST(Form940Posted, ASection125PlanIsExemptOnlyWhenMarkedAndTheFormAgreesWithTheCheck)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
+    testing::openJanuary(c, [](SYSTEMS& sys) { sys.PRChecking = "1000"; });
+    {
+        Alias<GLFISCAL> p(s);
+        p.FiscalPeriod = 1;
+        ASSERT_EQ(get(p, GLF::KEYFISCALPERIODUP), err::None);
+        p.StartDate = Date::fromYmd(2026, 1, 1);
+        ASSERT_EQ(put(p), err::None);
+    }
+    PREMP e{};
+    e.EmployeeID = 1;
+    e.FullName = "Worker 1";
+    e.Status = 1;
+    e.TaxTable = 1;
+    e.W4Year = 2020;
+    e.FICA = 1;
+    e.PayPeriods = 52;
+    e.DefaultAccount = "5000";
+    c.add(e);
+    for (auto [number, futa, rate] : {std::tuple{2, true, 25.0}, {3, false, 40.0}}) {
+        PRDED plan{};
+        plan.DEDNUMBER = static_cast<std::uint16_t>(number);
+        plan.DESCRIPTION = "Medical (125)";
+        plan.GLACCOUNT = "2320";
+        plan.TYPE = "Flat Amount";
+        plan.SECTION125 = 1;
+        plan.EXEMPTFEDUNEMP = futa;
+        c.add(plan);
+        PREMPD ed{};
+        ed.EmployeeID = 1;
+        ed.DedNumber = static_cast<std::uint16_t>(number);
+        ed.PRIORITY = static_cast<std::uint32_t>(number);
+        ed.RATE = rate;
+        c.add(ed);
+    }
+    PRBATCH b{};
+    b.BatchID = 1;
+    c.add(b);
+    const Date end = Date::fromYmd(2026, 1, 10);
+    PRTIMHD h{};
+    h.EmployeeID = 1;
+    h.BatchID = "1";
+    h.ENDDATE = end;
+    h.TimesheetID = 11;
+    h.TYPE = "T";
+    c.add(h);
+    PRTIMDET l{};
+    l.TIMESHEETID = 11;
+    l.EMPLOYEEID = 1;
+    l.RecordType = 1;
+    l.DETAILTYPE = "G/L Account";
+    l.GLAccount = "5000";
+    l.REGHOURS = Decimal(40);
+    l.REGRATE = 25;
+    l.Date_ = end;
+    c.add(l);
+    postingGlobals(s).TAGQUE = {1};
+    payrollGlobals(s).POSTTYPE = 1;
+    POSTINGCONTROL(s);
+    ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);
+    {
+        Transaction run(*s.database());
+        ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+        Alias<PRTRANS> t(s);
+        t.TransID = 1;
+        ASSERT_EQ(get(t, PRTR::KEYTRANSID), err::None);
+        t.Paid = 2;
+        t.CheckNo = "3001";
+        t.CheckDate = end;
+        ASSERT_EQ(put(t), err::None);
+        ASSERT_EQ(testing::postStampedChecks(s, run), 99);
+    }
+
+    Form940Figures f;
+    f.NumericCalendarYear = 2026;
+    ComputeFutaFigures(s, f, cents940(7000'00));
+    const auto& db = c.folder();
+    const std::string paid = " FROM PRTRANS WHERE Paid = 1";
+    ASSERT_EQ(sqlAmount(db, "SELECT SUM(AMOUNT) FROM PRTDED"), cents940(65'00));
+    EXPECT_EQ(f.TotalPayments, sqlAmount(db, "SELECT SUM(GrossPay - NonTaxPay)" + paid));
+    EXPECT_EQ(f.ExemptPayments, sqlAmount(db, "SELECT SUM(AMOUNT) FROM PRTDED WHERE DedNumber = 2"));
+    EXPECT_EQ(f.ExemptPayments, cents940(25'00));
+    EXPECT_EQ(f.PaymentsOver7000, cents940(0));
+    EXPECT_EQ(f.TotalExempt, f.ExemptPayments);
+    EXPECT_EQ(f.TotalTaxable, sqlAmount(db, "SELECT SUM(FUTAWages)" + paid));
+    EXPECT_EQ(f.TotalTaxable, cents940(975'00));
+    EXPECT_EQ(f.GrossFUTA, sqlAmount(db, "SELECT SUM(FedUnemp)" + paid));
+    EXPECT_EQ(f.TotalFUTADeposited, f.GrossFUTA);
 }
 
 // The year company's 2025 worked out, against sums SQL makes over its posted rows.

@@ -12,6 +12,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "suite/posting/YearFigures.h"
 #include "tests/support/AuditCompany.h"
+#include "tests/support/CloseYearCompany.h"
 #include "tests/support/EeoCompany.h"
 #include "tests/support/JobCompany.h"
 #include "tests/support/NewYearCompany.h"
@@ -39,6 +40,8 @@ TEST(YearFiguresOfTheMadeCompanies, AreWhatTheirPostedChecksAddUpTo)
         {"job", t::jobs::copyOfJobCompany},               {"W-2", t::w2co::copyOfW2Company},
         {"audit", t::audit::copyOfAuditCompany},          {"EEO", t::eeo::copyOfEeoCompany},
         {"railroad", t::railroad::copyOfRailroadCompany}, {"new-year", t::newyear::copyOfNewYearCompany},
+        // A check of December voided in the January after it among the rest.
+        {"close-year", t::closeyear::copyOfCloseYearCompany},
     };
     for (const Made& m : companies) {
         SCOPED_TRACE(std::string("the ") + m.name + " company");

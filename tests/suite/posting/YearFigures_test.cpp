@@ -1,12 +1,14 @@
 // The year figures are the checks: pay posted, paid by the check run, voided after a wage base and paid
 // again through POSTINGCONTROL leaves every stored year figure what the year's checks add up to; and the
 // faults that rule mends, each checked against SQL sums over the posted rows: non-taxable pay kept out of
-// federal gross and in other pay, a section 125 plan's wages in the year's wages exempt from FUTA, a void
-// after the Social Security base leaving the year's tax what its wages carry, a batch's void taken out of
-// the year before its new pay is figured, and the deductions' running quarters by check date.
+// federal gross and in other pay, a section 125 plan's wages exempt from FUTA only when marked so, a void
+// after the Social Security base leaving the year's tax what its wages carry, a void in a new year capping
+// with its check's year's base, a batch's void taken out of the year before its new pay is figured, unpaid
+// pay counted towards the bases of its figured year and its own state, and the deductions' running
+// quarters by check date.
 //
 // The company is the published 2026 set-up of PayFixture.h: Social Security 6.2 % each side to 184,500.00,
-// Medicare 1.45 % and 0.9 % above 200,000.00, FUTA 0.6 % on 7,000.00, no state here.
+// Medicare 1.45 % and 0.9 % above 200,000.00, FUTA 0.6 % on 7,000.00; California where a test taxes there.
 #include <gtest/gtest.h>
 
 #include "platform/session/Session.h"
@@ -17,6 +19,7 @@
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -102,7 +105,8 @@ struct YearFiguresPosting : ::testing::Test {
         v.VOIDTYPE = option;
         c.add(v);
     }
-    void addDeduction(unsigned number, const char* type, double rate, bool section125)
+    // A deduction of the employee's; a section 125 plan is marked exempt from FUTA unless `futa` says not.
+    void addDeduction(unsigned number, const char* type, double rate, bool section125, bool futa = true)
     {
         PRDED k{};
         k.DEDNUMBER = static_cast<std::uint16_t>(number);
@@ -110,7 +114,7 @@ struct YearFiguresPosting : ::testing::Test {
         k.GLACCOUNT = "2320";
         k.TYPE = type;
         k.SECTION125 = section125;
-        k.EXEMPTFEDUNEMP = section125;
+        k.EXEMPTFEDUNEMP = section125 && futa;
         c.add(k);
         PREMPD ed{};
         ed.EmployeeID = 1;
@@ -118,6 +122,42 @@ struct YearFiguresPosting : ::testing::Test {
         ed.PRIORITY = number;
         ed.RATE = rate;
         c.add(ed);
+    }
+
+    // Employee `id` withholds in California (the fixture's published state set-up).
+    void taxInCalifornia(unsigned id)
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = static_cast<std::uint16_t>(id);
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.TaxState = "CA";
+        ASSERT_EQ(put(e), err::None);
+    }
+    // Batch `batch` of one timesheet of employee `id`: one California line of `hours` at `rate`, its
+    // unemployment charged to `unemployment` (blank: California).
+    void addStateSheet(unsigned batch, unsigned id, Date end, const char* hours, double rate,
+                       const char* unemployment = "")
+    {
+        addBatch(batch);
+        PRTIMHD h{};
+        h.EmployeeID = static_cast<std::uint16_t>(id);
+        h.BatchID = std::to_string(batch);
+        h.ENDDATE = end;
+        h.TimesheetID = batch * 10;
+        h.TYPE = "T";
+        c.add(h);
+        PRTIMDET l{};
+        l.TIMESHEETID = static_cast<Long>(h.TimesheetID);
+        l.EMPLOYEEID = h.EmployeeID;
+        l.RecordType = 1;
+        l.DETAILTYPE = "G/L Account";
+        l.GLAccount = "5000";
+        l.REGHOURS = d(hours);
+        l.REGRATE = rate;
+        l.Date_ = end;
+        l.State = "CA";
+        l.UnempState = unemployment;
+        c.add(l);
     }
 
     int post(std::vector<std::uint32_t> batches)
@@ -316,6 +356,120 @@ TEST_F(YearFiguresPosting, NonTaxablePayAndExemptWagesAreKeptApartAndQuartersGoB
     EXPECT_EQ(sql("SELECT QUARTER1 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 0);
     EXPECT_EQ(sql("SELECT QUARTER2 FROM PREMPD WHERE EmployeeID = 1 AND DedNumber = 2"), 2500);
     EXPECT_EQ(faults(), "");
+}
+
+// Wages exempt from FUTA are what the deductions marked exempt from it take, a section 125 plan's too: one
+// plan marked so lowers the check's FUTA wages and is in the year's exempt wages, one not marked does
+// neither, though both stay out of the wages the employee is taxed on.
+TEST_F(YearFiguresPosting, ASection125PlanIsExemptFromFutaOnlyWhenMarkedSo)
+{
+    addDeduction(2, "Flat Amount", 25, true);
+    addDeduction(3, "Flat Amount", 40, true, false);
+    addBatch(1);
+    addSheet(1, 11, week1, "40", 25);
+    ASSERT_EQ(post({1}), 99);
+    int check = 3001;
+    ASSERT_EQ(payAll(week1, check), 99);
+
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    const std::string marked = "(SELECT SUM(AMOUNT) FROM PRTDED WHERE DedNumber = 2)";
+    ASSERT_EQ(sql("SELECT " + marked), 2500);
+    ASSERT_EQ(sql("SELECT SUM(AMOUNT) FROM PRTDED WHERE DedNumber = 3"), 4000);
+    EXPECT_EQ(sql("SELECT SUM(FUTAWages)" + paid), sql("SELECT SUM(GrossPay) - " + marked + paid));
+    EXPECT_EQ(sql("SELECT SUM(FUTAWages)" + paid), 97500);
+    EXPECT_EQ(sql("SELECT SUM(d.FUTAWages) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Paid = 1"),
+              97500);
+    // Both plans stay out of Social Security wages.
+    EXPECT_EQ(sql("SELECT SUM(SSWages)" + paid), 93500);
+    EXPECT_EQ(sql("SELECT YTDNonFUTAUser FROM PRPRIOR WHERE EmployeeID = 1 AND EarningsYear = 2026"),
+              sql("SELECT " + marked));
+    EXPECT_EQ(faults(), "");
+}
+
+// The wage bases are measured against the pay of the year it was figured for: pay posted and not yet paid
+// counts in the year its check will be dated in (a week ending in December posted in January is January's),
+// and in a state by the wages its lines charged to that state. California's unemployment base is 7,000.00.
+TEST_F(YearFiguresPosting, UnpaidPayCountsTowardsTheBasesOfItsFiguredYearAndItsOwnState)
+{
+    PRSTATE oregon{};
+    oregon.StateID = "OR";
+    oregon.StateName = "Oregon";
+    oregon.UnempEmployerRate = 2.4;
+    oregon.UnempWageLimit = d("54300");
+    c.add(oregon);
+    const std::string california = "SELECT SUM(d.SUTAWages) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID "
+                                   "WHERE d.UnempState = 'CA' AND t.BatchID = ";
+    struct Case {
+        const char* name;
+        Date firstEnd;
+        const char* firstUnemployment;   // the first week's unemployment state; blank: its own
+        long long secondCalifornia, secondFuta;
+    };
+    const Case cases[] = {
+        // Two unpaid weeks in California: the second is taxed on what the base leaves.
+        {"one state", week1, "", 200000, 200000},
+        // The first week's unemployment went to Oregon: California's base is whole for the second.
+        {"first charged to Oregon", week1, "OR", 500000, 200000},
+        // The first week ended in December, posted in January with January's bases: it is January's pay.
+        {"first ending in December", Date::fromYmd(2025, 12, 27), "", 200000, 200000},
+    };
+    unsigned employee = 1, batch = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // Each case an employee of its own, with nothing paid yet.
+        if (employee > 1)
+            addEmployee(employee);
+        taxInCalifornia(employee);
+        const unsigned first = batch++, second = batch++;
+        addStateSheet(first, employee, k.firstEnd, "1", 5000, k.firstUnemployment);
+        ASSERT_EQ(post({first}), 99);
+        const std::string ofFirst = "'" + std::to_string(first) + "'", ofSecond = "'" + std::to_string(second) + "'";
+        ASSERT_EQ(sql("SELECT SUM(FUTAWages) FROM PRTRANS WHERE BatchID = " + ofFirst), 500000);
+        addStateSheet(second, employee, week2, "1", 5000);
+        ASSERT_EQ(post({second}), 99);
+        EXPECT_EQ(sql(california + ofSecond), k.secondCalifornia);
+        EXPECT_EQ(sql("SELECT SUTAWages FROM PRTRANS WHERE BatchID = " + ofSecond), k.secondCalifornia);
+        EXPECT_EQ(sql("SELECT FUTAWages FROM PRTRANS WHERE BatchID = " + ofSecond), k.secondFuta);
+        ++employee;
+    }
+}
+
+// A void caps with the bases of the voided check's year, not today's set-up: California's unemployment
+// base of 10,000.00 in 2025 is 7,000.00 when a check of December is voided in January, and the year's
+// unemployment wages after the void are what the 2025 base leaves of its other check, all 8,000.00.
+TEST_F(YearFiguresPosting, AVoidInANewYearCapsWithTheBasesOfTheVoidedChecksYear)
+{
+    taxInCalifornia(1);
+    const auto californiaBase = [&](const char* base) {
+        Alias<PRSTATE> ca(s);
+        ca.StateID = "CA";
+        ASSERT_EQ(get(ca, PRS::KEYSTATEID), err::None);
+        ca.UnempWageLimit = d(base);
+        ASSERT_EQ(put(ca), err::None);
+    };
+    californiaBase("10000");
+    int check = 3001;
+    for (unsigned week = 1; week <= 2; ++week) {
+        const Date end = Date::fromYmd(2025, 11, 29) + 7 * int(week), paidOn = end + 4;
+        c.clock().set(paidOn, Time::fromHms(9, 0, 0));
+        addStateSheet(week, 1, end, "1", 8000);
+        ASSERT_EQ(post({week}), 99);
+        ASSERT_EQ(payAll(paidOn, check), 99);
+    }
+    const std::string paid = " FROM PRTRANS WHERE EmployeeID = 1 AND Paid = 1";
+    ASSERT_EQ(sql("SELECT SUTAWages FROM PRTRANS WHERE CheckNo = '3002'"), 200000);
+
+    californiaBase("7000");
+    c.clock().set(Date::fromYmd(2026, 1, 12), Time::fromHms(9, 0, 0));
+    addBatch(3);
+    addVoid(3, 31, "3001", Date::fromYmd(2025, 12, 6));
+    ASSERT_EQ(post({3}), 99);
+    EXPECT_EQ(sql("SELECT SUM(SUTAWages)" + paid), 800000);
+    EXPECT_EQ(sql("SELECT SUM(StateUnempAccr)" + paid), 27200);   // 3.4 % of 8,000.00
+    EXPECT_EQ(sql("SELECT YTDUnemploymentWagesUser FROM PRPRIORS WHERE EmployeeID = 1 AND StateID = 'CA' AND "
+                  "EarningsYear = 2025"),
+              800000);
+    EXPECT_EQ(faults(2025), "");
 }
 
 // A check voided alone leaves its pay posted and unpaid again: its deductions' running quarters go back
