@@ -364,6 +364,7 @@ void installWindowServices(Session& s)
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
     // No window replaces a file the clerk may not be given, and a report's file needs what it showed her.
     clerkFileRights(s).holds = holdsRight;
+    clerkFileRights(s).exported = exportRightsShown;
     report::reportState(s).fileRights = fileRightsShown;
 }
 
