@@ -1,6 +1,7 @@
 // The demo company served to a browser: the demo's mail server runs beside the server at the address its
 // Email Server Setup names, so a voucher the clerk sends from the browser reaches it and is kept in the
-// company's Mail folder; a company the demo did not make gets no mail server.
+// company's Mail folder; a company the demo did not make gets no mail server. The demo's posting clerk posts
+// its next week from a browser.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -282,7 +283,12 @@ std::string browse(test::BrowserClerk& clerk, const std::string& open, std::map<
         last = todo.front();
         lastWindow = top;
         todo.erase(todo.begin());
-        auto r = clerk.post("/api/action", {{"seen", number}, {"window", top}, {"event", last(controls[top])}});
+        const json event = last(controls[top]);
+        if (event.contains("missing")) {
+            why = procedures[top] + ": no row showing \"" + event["missing"].get<std::string>() + "\"";
+            return false;
+        }
+        auto r = clerk.post("/api/action", {{"seen", number}, {"window", top}, {"event", event}});
         if (!r || r->status != 202)
             why = "an action was not taken";
         return why.empty();
@@ -299,7 +305,7 @@ Step press(const char* control)
     return [control](const json&) { return json{{"kind", "Accepted"}, {"control", control}}; };
 }
 
-// The row of the window's first list that shows `text`.
+// The row of the window's first list that shows `text`; the script stops when none does.
 Step pick(const char* text)
 {
     return [text](const json& controls) {
@@ -313,7 +319,7 @@ Step pick(const char* text)
                         return json{{"kind", "NewSelection"}, {"control", c["use"]}, {"row", r + 1}};
             break;
         }
-        return json{{"kind", "Nothing"}};
+        return json{{"missing", text}};
     };
 }
 
