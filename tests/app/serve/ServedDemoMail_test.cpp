@@ -324,9 +324,9 @@ Step pick(const char* text)
 }
 
 // The demo's posting clerk, who may see rates but not pay amounts, posts the crew's next week from a browser
-// as she posted the first: her proof listing printed again over the one she printed then, which is hers to
-// replace, and the batch posted.
-TEST_F(ServedDemo, ThePostingClerkPostsASecondWeekFromABrowserPrintingHerProofListingOverTheFirst)
+// as she posted the first (the demo posts it as its clerk): her proof listing printed again over the one she
+// printed then, which is hers to replace, and the batch posted.
+TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProofListingOverTheFirst)
 {
     registerExports();   // the processing window opens the proof listing definitions and the posting by name
     const fs::path pdf = folder / "Timesheet Proof Listing.pdf";
@@ -345,46 +345,58 @@ TEST_F(ServedDemo, ThePostingClerkPostsASecondWeekFromABrowserPrintingHerProofLi
     const fs::path made = std::getenv("TESPR_DEMO_COMPANY");
     ASSERT_EQ(fileOrigin(made, made / pdf.filename()).value_or("none"), viewWageRatesRight);
     ASSERT_TRUE(recordFileOrigin(folder, pdf, viewWageRatesRight));
-    const auto firstWeek = fs::last_write_time(pdf);
 
     test::RunningServer served;
     ServeOptions o;
     o.folder = folder;
     o.web = TESPR_WEB_DIR;
     o.port = 0;
-    test::BrowserClerk clerk(served.start(std::move(o)));
-    ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
-    std::vector<std::string> told;
-    const std::string why = browse(
-        clerk, "BROWSEPRBATCH@F",
-        {{"BrowsePRBatch", {pick("Crew next week"), press("?DASTAG"), press("?PROOFLIST"), press("?POST"), press("?CLOSE")}},
-         {"BrowseTimeProofLimits", {pick("Crew week proof"), press("?Print"), press("?Close")}}},
-        [&](const json& q) -> std::optional<json> {
-            const std::string kind = q["kind"], text = q["text"];
-            // The preview closed with "Generate PDF File" (the toolbar's buttons come after Print and Close),
-            // to the name of the first week's, not viewed.
-            if (kind == "Preview") {
-                const auto& tools = q["choices"];
-                for (std::size_t k = 0; k < tools.size(); ++k)
-                    if (tools[k] == "Generate PDF File")
-                        return json{{"choice", k + 2}};
-                return std::nullopt;
-            }
-            if (kind == "File")
-                return json{{"text", pdf.filename().string()}};
-            if (text == "Do you wish to view the PDF file when it is created?")
-                return json{{"choice", 2}};
-            if (text == "The timesheets of batch 2 will be posted.|Do you wish to post them now?" ||
-                text == "The timesheets of batch 2 have been posted.")
-                return json{{"choice", 1}};
+    const int port = served.start(std::move(o));
+    const Answering answering = [&](const json& q) -> std::optional<json> {
+        const std::string kind = q["kind"], text = q["text"];
+        // The preview closed with "Generate PDF File" (the toolbar's buttons come after Print and Close), to
+        // the name of the last listing, not viewed.
+        if (kind == "Preview") {
+            const auto& tools = q["choices"];
+            for (std::size_t k = 0; k < tools.size(); ++k)
+                if (tools[k] == "Generate PDF File")
+                    return json{{"choice", k + 2}};
             return std::nullopt;
-        },
-        told);
+        }
+        if (kind == "File")
+            return json{{"text", pdf.filename().string()}};
+        if (text == "Do you wish to view the PDF file when it is created?")
+            return json{{"choice", 2}};
+        if (text == "The timesheets of batch 2 will be posted.|Do you wish to post them now?" ||
+            text == "The timesheets of batch 2 have been posted.")
+            return json{{"choice", 1}};
+        return std::nullopt;
+    };
+    // She prints the week's listing to check it and leaves the batch, then signs in again, prints it again and
+    // posts: each listing over the last, the first over the demo's.
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "printed again and posted" : "printed to check");
+        const auto before = fs::last_write_time(pdf);
+        test::BrowserClerk clerk(port);
+        ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
+        std::vector<Step> processing = {pick("Crew next week"), press("?DASTAG"), press("?PROOFLIST")};
+        // Only checked, the batch is left untagged as she found it.
+        processing.push_back(press(post ? "?POST" : "?DASUNTAGALL"));
+        processing.push_back(press("?CLOSE"));
+        std::vector<std::string> told;
+        const std::string why = browse(
+            clerk, "BROWSEPRBATCH@F",
+            {{"BrowsePRBatch", processing},
+             {"BrowseTimeProofLimits", {pick("Crew week proof"), press("?Print"), press("?Close")}}},
+            answering, told);
+        ASSERT_EQ(why, "") << served.log();
+        EXPECT_NE(fs::last_write_time(pdf), before) << "the proof listing was not printed again";
+        EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back() == "The timesheets of batch 2 have been posted.", post) << ::testing::PrintToString(told);
+        EXPECT_EQ(clerk.post("/api/signout", json::object())->status, 200);
+    }
     served.stop();
-    ASSERT_EQ(why, "") << served.log();
-    EXPECT_EQ(told.back(), "The timesheets of batch 2 have been posted.");
-    EXPECT_NE(fs::last_write_time(pdf), firstWeek) << "the proof listing was not printed again";
-    EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
     TestCompany c(folder, false);
     int left = 0;
     for (auto& h : walk<PRTIMHD>(c.session(), PRTH::KEYTIMESHEETID))
