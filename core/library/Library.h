@@ -290,10 +290,16 @@ inline constexpr std::string_view executivesRight = "ViewExecutivePayroll";   //
 // Whether the session's user holds the right of that name, or every right of a set joined by '+' (a file that
 // needs several); blank: every user does; an unknown name: none.
 bool holdsRight(Session& s, std::string_view right);
-// The rights a file written now needs, from what its window declared (`declared`: one right or a '+' set):
-// the declared rights the clerk holds, the pay right taken to mean any pay amounts and rates she was shown,
-// and the executive right when she holds it and the company pays executives (her files then show theirs).
+// What a report that shows rates beside pay amounts declares (FileRightScope, platform/session/ClerkFiles.h);
+// one that declares nothing shows pay amounts alone.
+inline constexpr std::string_view payAndRatesRights = "ViewPayAmounts+ViewWageRates";
+// The rights a report's file written now needs, from what its window declared (`declared`: one right or a '+'
+// set): the declared rights the clerk holds (the report leaves out what she may not see), and the executive
+// right when she holds it and the company pays executives (her files then show theirs).
 std::string fileRightsShown(Session& s, std::string_view declared);
+// The same for an export, which holds what it declares whoever writes it: the declared rights, and the
+// executive right as for a report.
+std::string exportRightsShown(Session& s, std::string_view declared);
 // Whether the session's user is a payroll administrator (USR:PayrollAdministrator not 0), who may repair
 // posted pay; a missing user is not.
 bool mayAdministerPayroll(Session& s);

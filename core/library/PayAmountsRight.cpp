@@ -69,22 +69,42 @@ bool holdsRight(Session& s, std::string_view right)
     return true;
 }
 
+namespace {
+
+void need(std::string& needs, std::string_view right)
+{
+    for (std::string_view had : rightsOf(needs))
+        if (had == right)
+            return;
+    needs += (needs.empty() ? "" : "+") + std::string(right);
+}
+
+// A clerk who may see executives is given their rows: her files then hold their pay where the company pays one.
+void withExecutives(Session& s, std::string& needs)
+{
+    if (userRights(s).EXECPR == 1 && paysExecutives(s))
+        need(needs, executivesRight);
+}
+
+} // namespace
+
 std::string fileRightsShown(Session& s, std::string_view declared)
 {
-    std::vector<std::string_view> asked = rightsOf(declared);
-    // A window that names no right of its own may have shown both pay amounts and rates.
-    if (asked.size() == 1 && asked.front() == viewPayAmountsRight)
-        asked.push_back(viewWageRatesRight);
+    // Rates only where the window says it shows them: one that names no right of its own shows pay amounts.
     std::string needs;
-    const auto need = [&needs](std::string_view right) {
-        if (needs.find(right) == std::string::npos)
-            needs += (needs.empty() ? "" : "+") + std::string(right);
-    };
-    for (std::string_view right : asked)
+    for (std::string_view right : rightsOf(declared))
         if (holdsOne(s, right))
-            need(right);
-    if (userRights(s).EXECPR == 1 && paysExecutives(s))
-        need(executivesRight);
+            need(needs, right);
+    withExecutives(s, needs);
+    return needs;
+}
+
+std::string exportRightsShown(Session& s, std::string_view declared)
+{
+    std::string needs;
+    for (std::string_view right : rightsOf(declared))
+        need(needs, right);
+    withExecutives(s, needs);
     return needs;
 }
 

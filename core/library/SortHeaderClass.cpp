@@ -362,8 +362,10 @@ void installWindowServices(Session& s)
         return std::make_unique<RowsSortHeader>(w, rows);
     };
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
-    // No window replaces a file the clerk may not be given, and a report's file needs what it showed her.
+    // No window replaces a file the clerk may not be given; a report's file needs what it showed her, an export's
+    // what it holds.
     clerkFileRights(s).holds = holdsRight;
+    clerkFileRights(s).exported = exportRightsShown;
     report::reportState(s).fileRights = fileRightsShown;
 }
 

@@ -92,9 +92,12 @@ int writeClerkTextFile(Session& s, const fs::path& path, const std::vector<std::
     if (!replaceRefusal(s, path).empty())
         return EACCES;
     const int failed = writeTextFile(path, lines);
-    if (!failed)
-        noteClerkFile(s, path);
-    return failed;
+    if (failed)
+        return failed;
+    const ClerkFileRights& rights = clerkFileRights(s);
+    FileRightScope recorded(s, rights.exported ? rights.exported(s, rights.right) : rights.right);
+    noteClerkFile(s, path);
+    return 0;
 }
 
 } // namespace tespr

@@ -22,6 +22,9 @@ struct ClerkFileRights {
     // Whether the session's clerk holds a right; none installed: a host without users' rights, where
     // every clerk holds every right.
     std::function<bool(Session&, std::string_view right)> holds;
+    // What a file writeClerkTextFile wrote is recorded with, from the right its window declared: the host adds
+    // the executive right where the clerk's exports hold executives' pay. None installed: the declared right.
+    std::function<std::string(Session&, std::string_view declared)> exported;
 };
 ClerkFileRights& clerkFileRights(Session& s);
 
@@ -58,7 +61,7 @@ std::filesystem::path storedPath(Session& s, std::string_view stored);
 std::string storedPathShown(Session& s, std::string_view stored);
 
 // writeTextFile (platform/runtime/TextRecords.h) for a file written for the clerk: refused with EACCES when it
-// would replace a file the clerk lacks the right to, recorded once written.
+// would replace a file the clerk lacks the right to, recorded once written with what `exported` gives.
 int writeClerkTextFile(Session& s, const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 } // namespace tespr

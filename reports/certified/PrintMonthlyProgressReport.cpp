@@ -24,6 +24,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/certified/Certified.h"
@@ -490,6 +491,11 @@ void MonthlyProgress::buildBands()
 
 } // namespace progressreport
 
-void PrintMonthlyProgressReport(Session& s) { progressreport::MonthlyProgress(s).run(); }
+void PrintMonthlyProgressReport(Session& s)
+{
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
+    progressreport::MonthlyProgress(s).run();
+}
 
 } // namespace tespr

@@ -15,6 +15,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "reports/commission/Commission.h"
 #include "reports/commission/PrintCommissionReportWalks.h"
@@ -240,6 +241,11 @@ void ProfitReport::buildBands()
 
 } // namespace commissionreport
 
-void PrintEmployeeProfitReport(Session& s) { commissionreport::ProfitReport(s).run(); }
+void PrintEmployeeProfitReport(Session& s)
+{
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
+    commissionreport::ProfitReport(s).run();
+}
 
 } // namespace tespr

@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/eeo/EeoSelection.h"
@@ -237,6 +238,11 @@ void Report::build()
 
 } // namespace byemployee
 
-void PrintEEOE(Session& s) { byemployee::Report(s).run(); }
+void PrintEEOE(Session& s)
+{
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
+    byemployee::Report(s).run();
+}
 
 } // namespace tespr

@@ -15,6 +15,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "reports/employee_lists/EmployeeListPages.h"
 #include "reports/employee_lists/EmployeeListing.h"
@@ -469,6 +470,8 @@ void Listing::printEmployee(PREMP e)
 
 void PrintEmployeeList(Session& s)
 {
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
     employeelists::Listing listing(s);
     listing.print();
 }

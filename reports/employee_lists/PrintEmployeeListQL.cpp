@@ -14,6 +14,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/employee_lists/EmployeeLists.h"
@@ -258,6 +259,8 @@ void conceal(Session& s, bool wages, bool numbers)
 
 void PrintEmployeeListQL(Session& s)
 {
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
     using namespace employeelists::designedlist;
     const bool wages = mayViewWageRates(s), numbers = mayViewPayAmounts(s);
     DesignedView view(s);

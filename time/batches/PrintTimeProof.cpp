@@ -16,6 +16,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/Definitions.h"
+#include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/posting/Posting.h"
@@ -664,6 +665,8 @@ void ProofListing::printByJob(ReportFrame& f)
 
 void PrintTimeProof(Session& s)
 {
+    // It shows rates beside pay amounts to a clerk who may see them.
+    FileRightScope rates(s, payAndRatesRights);
     proof::ProofListing listing(s);
     listing.run();
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -63,6 +65,15 @@ using namespace testing::posted;
 
 struct Clerk;
 
+// What the host installs for a clerk's session (core/library's window services): no file replaced that she may
+// not be given, a report's file recorded with the rights it showed her, an export's with what it holds.
+void hostFileRights(Session& s)
+{
+    clerkFileRights(s).holds = holdsRight;
+    clerkFileRights(s).exported = exportRightsShown;
+    report::reportState(s).fileRights = fileRightsShown;
+}
+
 // The posted company's union dues and the fringe table of its union.
 inline constexpr UShort unionDues = 1, unionTable = 1;
 
@@ -83,10 +94,7 @@ struct Clerk : PostedClerk {
         s.DATAPATH = c.folder().string();
         userRights(s).EXECPR = 1;
         installPdfReports(s);
-        // What the host installs for a clerk's session: no file replaced that she may not be given, and a
-        // report's file recorded with the rights it showed her.
-        clerkFileRights(s).holds = holdsRight;
-        report::reportState(s).fileRights = fileRightsShown;
+        hostFileRights(s);
         fs::create_directories(c.folder() / "kept");
     }
 
@@ -135,6 +143,15 @@ struct Clerk : PostedClerk {
         const ULong id = c.add(d).LimitID;
         c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = kDeductionList, .NumericValue = unionDues});
         return id;
+    }
+
+    // The 401(k) file of the union dues at `file` (relative to the company folder), as its window writes it.
+    void export401k(const std::string& file)
+    {
+        s.REPORTFILTER = std::to_string(deductions(Export401k, file));
+        ui.on("View401kExportFile").press("?Export").press("?Close");
+        View401kExportFile(s);
+        ui.done();
     }
 
     // The family's report to a PDF at `file` (relative to the company folder).
@@ -249,10 +266,13 @@ const Family kFamilies[] = {
      PrintPRCkRegister, false, "Payroll Check Register.pdf"},
 };
 
+// The reports that show rates beside pay amounts, and say so; the others show pay amounts alone.
+bool showsRates(const Family& f) { return std::string_view(f.name) == "employee list"; }
+
 // Files a window writes of its own, each on the company its own tests use: under the name the window offers and
-// under `typed` (where the clerk may name it); then `check` with the company's folder and the files written,
-// relative to it.
-using Written = std::function<void(const fs::path& folder, const std::vector<std::string>& files)>;
+// under `typed` (where the clerk may name it); then `check` with the writer's session, the company's folder and
+// the files written, relative to it.
+using Written = std::function<void(Session& s, const fs::path& folder, const std::vector<std::string>& files)>;
 struct Writer {
     const char* name;
     void (*run)(const std::string& typed, const Written& check);
@@ -261,15 +281,10 @@ struct Writer {
 void k401(const std::string& typed, const Written& check)
 {
     Clerk k(testing::reporting::copyOfReportingCompany);
-    for (const std::string& file : {std::string(), typed}) {
-        k.s.REPORTFILTER = std::to_string(k.deductions(Export401k, file));
-        if (file.empty())
-            k.ui.answerFile((k.c.folder() / "401k.csv").string());
-        k.ui.on("View401kExportFile").press("?Export").press("?Close");
-        View401kExportFile(k.s);
-        k.ui.done();
-    }
-    check(k.c.folder(), {"401k.csv", typed});
+    k.ui.answerFile((k.c.folder() / "401k.csv").string());
+    k.export401k("");
+    k.export401k(typed);
+    check(k.s, k.c.folder(), {"401k.csv", typed});
 }
 
 // The quarter company's Oregon employees, their quarter confirmed in the state figures form as the wage file
@@ -278,6 +293,7 @@ void icesa(const std::string& typed, const Written& check)
 {
     namespace quarter = testing::quarter;
     testing::wagefile::WageFileClerk k;
+    hostFileRights(k.s);
     k.company.clock().set(Date::fromYmd(2025, 4, 9));
     k.companyIdentity([](SYSTEMS& sys) {
         sys.ZIP = "97301-1234";
@@ -304,7 +320,7 @@ void icesa(const std::string& typed, const Written& check)
         EXPECT_EQ(IcesaWageFile(k.s, d, false), 0);
         k.ui.done();
     }
-    check(folder, {"wages.ice", typed});
+    check(k.s, folder, {"wages.ice", typed});
 }
 
 // The EEO-1 data file of the EEO company's February, beside the report; it has a name of its own only.
@@ -315,6 +331,7 @@ void eeo1(const std::string&, const Written& check)
     k.company.clock().set(Date::fromYmd(2025, 3, 3));
     report::reportState(k.s).pdfFolder = report::PdfFolder::Company;
     userRights(k.s).EXECPR = 1;
+    hostFileRights(k.s);
     Alias<SYSTEMS> sys(k.s);
     setStored(On<SYSTEMS>(sys));
     ASSERT_EQ(next(sys), err::None);
@@ -345,7 +362,7 @@ void eeo1(const std::string&, const Written& check)
     k.ui.answerPreview(false);
     RunEEOReport(k.s);
     k.ui.done();
-    check(k.company.folder(), {"File120250000001.txt"});
+    check(k.s, k.company.folder(), {"File120250000001.txt"});
 }
 
 // The certified payroll's CSV, eCPR and TransXML files of the job company's weeks, to the folder the
@@ -355,6 +372,7 @@ void certifiedExports(const std::string& typed, const Written& check)
     namespace jobs = testing::jobs;
     PostedClerk k(jobs::copyOfJobCompany());
     userRights(k.s).EXECPR = 1;
+    hostFileRights(k.s);
     const fs::path folder = k.company.folder();
     std::vector<std::string> files;
     for (const fs::path to : {folder, folder / fs::path(typed).parent_path()}) {
@@ -388,7 +406,7 @@ void certifiedExports(const std::string& typed, const Written& check)
             EXPECT_GT(found, 0u) << "export kind " << kind << " to " << to;
         }
     }
-    check(folder, files);
+    check(k.s, folder, files);
 }
 
 const Writer kWriters[] = {
@@ -403,14 +421,15 @@ const PayRights kNone{}, kChecks{.printChecks = true}, kAmounts{.payAmounts = tr
     kAllButExecutives{.payAmounts = true, .wageRates = true, .printChecks = true},
     kEvery{.payAmounts = true, .wageRates = true, .printChecks = true, .executives = true};
 
-// What the clerk who printed a report held and it showed: the pay amounts and rates she may see, and the
-// executives' pay where the company pays an executive, since she may see that too.
-std::string printedBy(Session& s)
+// What a file written by a clerk with the pay and rates rights holds: pay amounts, rates where it shows them,
+// and the executives' pay where she may see it and the company pays an executive.
+std::string writtenBy(Session& s, bool rates)
 {
     bool executive = false;
-    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEEID))
-        executive = executive || e.Executive == 1;
-    return std::string(viewPayAmountsRight) + "+" + std::string(viewWageRatesRight) +
+    if (userRights(s).EXECPR == 1)
+        for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEEID))
+            executive = executive || e.Executive == 1;
+    return std::string(viewPayAmountsRight) + (rates ? "+" + std::string(viewWageRatesRight) : std::string()) +
            (executive ? "+" + std::string(executivesRight) : std::string());
 }
 
@@ -459,27 +478,33 @@ TEST(ReportFileRights, EveryReportsFilesGoOnlyToClerksWithTheRightsTheyShowUnder
         k.toPdf(f, typed);
         k.toExport(f, text);
 
-        const std::string printed = printedBy(k.s);
+        const std::string printed = writtenBy(k.s, showsRates(f));
         for (const std::string& file : {std::string(f.pdfName), typed, text})
             asked(folder, file, printed);
         movedAndLinked(folder, f.pdfName, text, printed);
     }
 }
 
-TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightUnderAnyNameOrLink)
+// An export holds the pay amounts it declares whoever writes it, and an executive's pay when its clerk may see
+// executives and the company pays one.
+TEST(ReportFileRights, FilesTheWindowsWriteGoOnlyToClerksWithThePayRightAndTheExecutivesTheyHoldUnderAnyNameOrLink)
 {
+    bool executives = false;
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
         const std::string typed = std::string("kept/") + w.name + " lunch menu.txt";
         bool checked = false;
-        w.run(typed, [&](const fs::path& folder, const std::vector<std::string>& files) {
+        w.run(typed, [&](Session& s, const fs::path& folder, const std::vector<std::string>& files) {
             checked = true;
+            const std::string recorded = writtenBy(s, false);
+            executives = executives || recorded.find(executivesRight) != std::string::npos;
             for (const std::string& file : files)
-                asked(folder, file, std::string(viewPayAmountsRight));
-            movedAndLinked(folder, files.front(), files.back(), std::string(viewPayAmountsRight));
+                asked(folder, file, recorded);
+            movedAndLinked(folder, files.front(), files.back(), recorded);
         });
         EXPECT_TRUE(checked);
     }
+    EXPECT_TRUE(executives) << "no export held an executive's pay";
 }
 
 const Family& family(std::string_view name)
@@ -491,21 +516,24 @@ const Family& family(std::string_view name)
 }
 
 // Clerks of the reporting company signed in through `tespr serve`, each asking the file API for the reports
-// the others printed: each is given what her rights would show her in the report's window, and a clerk
-// without the right is answered for a file as for a name that is not there. A clerk prints over her own
-// file again, as the posting clerk prints her proof listing each week.
+// and exports the others' windows wrote: each is given what her rights would show her in the window, and a
+// clerk without the right is answered for a file as for a name that is not there. A report that says nothing
+// of rates shows pay amounts alone, so a clerk with the pay right alone is given it whoever printed it; an
+// export holds an executive's pay when its clerk may see executives. A clerk prints over her own file again,
+// as the posting clerk prints her proof listing each week.
 TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPrinted)
 {
     constexpr const char* password = "rights by the book";
     Clerk k(testing::reporting::copyOfReportingCompany);
     const fs::path folder = k.c.folder();
     // Pay amounts, rates and executives (the fixture's clerk), pay amounts alone, rates alone, pay amounts and
-    // executives, check printing alone, and none.
+    // executives, pay amounts and rates, check printing alone, and none.
     struct User {
         const char* id;
         Byte pay, rates, executives, checks;
-    } users[] = {{"AMT", 1, 0, 0, 0}, {"RAT", 0, 1, 0, 0}, {"EXE", 1, 0, 1, 0}, {"CHK", 0, 0, 0, 1},
-                 {"NON", 0, 0, 0, 0}};
+    } users[] = {{"AMT", 1, 0, 0, 0}, {"RAT", 0, 1, 0, 0}, {"EXE", 1, 0, 1, 0}, {"PAR", 1, 1, 0, 0},
+                 {"CHK", 0, 0, 0, 1}, {"NON", 0, 0, 0, 0}};
+    const char* const everyone[] = {clerkUser, "AMT", "RAT", "EXE", "PAR", "CHK", "NON"};
     {
         Alias<USERFILE> clerk(k.s);
         clerk.USERID = clerkUser;
@@ -516,12 +544,12 @@ TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPr
     for (const User& u : users)
         k.c.add(USERFILE{.USERID = u.id, .FirstName = u.id, .ViewWageRates = u.rates, .PrintChecks = u.checks,
                          .ViewPayAmounts = u.pay, .ViewExecutivePayroll = u.executives});
-    for (const char* id : {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"})
+    for (const char* id : everyone)
         SecretStore::forCompany(folder).keepUserPassword(id, password);
 
-    // Each clerk's report, printed in her session as her windows print it.
-    const auto printAs = [&](const char* user, const char* report, const std::string& file) {
-        SCOPED_TRACE(std::string(user) + " prints " + file);
+    // Each clerk's report or export, written in her session as her windows write it.
+    const auto writeAs = [&](const char* user, const std::string& file, const std::function<void()>& write) {
+        SCOPED_TRACE(std::string(user) + " writes " + file);
         k.s.USERID = user;
         Alias<USERFILE> row(k.s);
         row.USERID = user;
@@ -529,16 +557,37 @@ TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPr
         userRights(k.s).EXECPR = row.ViewExecutivePayroll;
         fs::create_directories((folder / file).parent_path());
         const auto before = fs::exists(folder / file) ? fs::last_write_time(folder / file) : fs::file_time_type{};
-        k.toPdf(family(report), file);
+        write();
         ASSERT_TRUE(fs::exists(folder / file));
         EXPECT_NE(fs::last_write_time(folder / file), before) << "not written";
+    };
+    const auto printAs = [&](const char* user, const char* report, const std::string& file) {
+        writeAs(user, file, [&] { k.toPdf(family(report), file); });
+    };
+    const auto exportAs = [&](const char* user, const std::string& file) {
+        writeAs(user, file, [&] {
+            if (fs::exists(folder / file))
+                k.ui.expectMessage("Replace File?", "The file " + (folder / file).string() +
+                                                        " already exists.|Do you want to replace it?", 1);
+            k.export401k(file);
+        });
     };
     printAs(clerkUser, "earnings", "everything/Earnings Detail Report.pdf");
     printAs("AMT", "earnings", "amounts/Earnings Detail Report.pdf");
     printAs("EXE", "earnings", "executives/Earnings Detail Report.pdf");
+    printAs("PAR", "earnings", "pay and rates/Earnings Detail Report.pdf");
+    printAs("PAR", "employee list", "pay and rates/Employee Listing.pdf");
     printAs("RAT", "employee list", "rates/Employee Listing.pdf");
     printAs("RAT", "employee list", "rates/Employee Listing.pdf");   // her own, again
     printAs("NON", "employee list", "none/Employee Listing.pdf");
+    exportAs(clerkUser, "everything/401k.csv");
+    exportAs("PAR", "pay and rates/401k.csv");
+    exportAs("PAR", "pay and rates/401k.csv");   // her own, again
+    // What the check run's window writes, by a clerk who may print checks and see no executive.
+    writeAs("CHK", "checks/Paychecks.txt", [&] {
+        FileRightScope window(k.s, printChecksRight);
+        ASSERT_EQ(writeClerkTextFile(k.s, folder / "checks/Paychecks.txt", {"check 1001 1234.56"}), 0);
+    });
 
     LoadOptions load;
     load.currentFolder = processTempFolder();
@@ -549,7 +598,7 @@ TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPr
     o.port = 0;
     const int port = served.start(std::move(o));
     std::map<std::string, test::BrowserClerk> clerks;
-    for (const char* id : {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"}) {
+    for (const char* id : everyone) {
         test::BrowserClerk c(port);
         auto in = c.signIn(id, password);
         ASSERT_TRUE(in && in->status == 200) << id;
@@ -562,21 +611,31 @@ TEST(ReportFileRights, ServedClerksAreGivenWhatTheirRightsShowThemOfWhatOthersPr
         const char* file;
         std::set<std::string> given;
     } asked[] = {
-        {"everything/Earnings Detail Report.pdf", {clerkUser}},
-        {"amounts/Earnings Detail Report.pdf", {clerkUser, "AMT", "EXE"}},
+        {"everything/Earnings Detail Report.pdf", {clerkUser, "EXE"}},
+        {"amounts/Earnings Detail Report.pdf", {clerkUser, "AMT", "EXE", "PAR"}},
         {"executives/Earnings Detail Report.pdf", {clerkUser, "EXE"}},
-        {"rates/Employee Listing.pdf", {clerkUser, "RAT"}},
-        {"none/Employee Listing.pdf", {clerkUser, "AMT", "RAT", "EXE", "CHK", "NON"}},
+        {"pay and rates/Earnings Detail Report.pdf", {clerkUser, "AMT", "EXE", "PAR"}},
+        {"pay and rates/Employee Listing.pdf", {clerkUser, "PAR"}},
+        {"rates/Employee Listing.pdf", {clerkUser, "RAT", "PAR"}},
+        {"none/Employee Listing.pdf", {clerkUser, "AMT", "RAT", "EXE", "PAR", "CHK", "NON"}},
+        {"everything/401k.csv", {clerkUser, "EXE"}},
+        {"pay and rates/401k.csv", {clerkUser, "AMT", "EXE", "PAR"}},
+        {"checks/Paychecks.txt", {clerkUser, "CHK"}},
     };
-    for (const Asked& a : asked)
+    for (const Asked& a : asked) {
+        const std::string filed = [&] {
+            std::ifstream in(folder / a.file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
         for (const auto& [id, c] : clerks) {
             SCOPED_TRACE(id + " asks for " + a.file);
             auto r = download(c, a.file);
             ASSERT_TRUE(r);
             const bool given = a.given.contains(id);
             EXPECT_EQ(r->status, given ? 200 : 404);
-            EXPECT_EQ(r->body.starts_with("%PDF"), given);
+            EXPECT_EQ(r->body == filed, given);
         }
+    }
     // To a clerk without the right, a file that is there is answered as one that is not.
     for (const char* id : {"NON", "CHK"}) {
         auto there = download(clerks.at(id), "everything/Earnings Detail Report.pdf");

@@ -1,15 +1,17 @@
 // The demo company served to a browser: the demo's mail server runs beside the server at the address its
 // Email Server Setup names, so a voucher the clerk sends from the browser reaches it and is kept in the
-// company's Mail folder; a company the demo did not make gets no mail server.
+// company's Mail folder; a company the demo did not make gets no mail server. The demo's posting clerk posts
+// its next week from a browser.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,13 +26,11 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/FileOrigins.h"
 #include "platform/secrets/Secrets.h"
-#include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/USERFILE.h"
-#include "time/batches/Batches.h"
 #include "tests/app/serve/ServeClients.h"
 
 namespace tespr::serve {
@@ -192,54 +192,214 @@ TEST(DemoMailServer, NoneRunsForACompanyTheDemoDidNotMake)
     EXPECT_FALSE(keepsDemoMail(company.folder()));
 }
 
-// The demo's posting clerk, who may see rates but not pay amounts, posts the crew's next week as she posted
-// the first: her proof listing printed again over the one she printed then, which is hers to replace.
-TEST_F(ServedDemo, ThePostingClerkPostsASecondWeekPrintingHerProofListingOverTheFirst)
+// A window's controls as the page keeps them: its first snapshot, then each diff applied by control number.
+void keepControls(json& controls, const json& diff)
+{
+    const auto place = [&controls](const json& c) {
+        for (auto& had : controls)
+            if (had["number"] == c["number"]) {
+                had = c;
+                return;
+            }
+        controls.push_back(c);
+    };
+    for (const auto& c : diff["changed"])
+        place(c);
+    for (const auto& c : diff["added"])
+        place(c);
+    json kept = json::array();
+    for (const auto& c : controls)
+        if (std::find(diff["removed"].begin(), diff["removed"].end(), c["number"]) == diff["removed"].end())
+            kept.push_back(c);
+    controls = std::move(kept);
+}
+
+// What the clerk does at a browser: per window the events she sends, a step per state that follows the last
+// (each made from the window's controls as shown), and her answer to each question (none: she was not meant
+// to be asked it). Empty when every window closed, else what went wrong; `told` gets each question's text.
+using Step = std::function<json(const json& controls)>;
+using Answering = std::function<std::optional<json>(const json& question)>;
+std::string browse(test::BrowserClerk& clerk, const std::string& open, std::map<std::string, std::vector<Step>> steps,
+                   const Answering& answering, std::vector<std::string>& told)
+{
+    auto opened = clerk.post("/api/open", {{"export", open}});
+    if (!opened || opened->status != 202)
+        return open + " did not open";
+    std::map<int, std::string> procedures;
+    std::map<int, json> controls;
+    std::uint64_t acted = 0, answered = 0, refused = 0;
+    Step last;
+    int lastWindow = 0;
+    std::string why;
+    clerk.follow([&](const json& e) {
+        for (auto& w : e["windows"]) {
+            const int id = w["id"].get<int>();
+            if (w.contains("snapshot")) {
+                procedures[id] = w["snapshot"]["procedure"].get<std::string>();
+                controls[id] = w["snapshot"]["controls"];
+            } else if (w.contains("diff")) {
+                keepControls(controls[id], w["diff"]);
+            }
+        }
+        const auto number = e["number"].get<std::uint64_t>();
+        if (e["question"].is_object()) {
+            const json& q = e["question"];
+            const auto id = q["id"].get<std::uint64_t>();
+            if (id == answered)
+                return true;
+            answered = id;
+            told.push_back(q["text"].get<std::string>());
+            const auto a = answering(q);
+            if (!a) {
+                why = "asked: " + q["title"].get<std::string>() + ": " + q["text"].get<std::string>();
+                return false;
+            }
+            json body = *a;
+            body["question"] = id;
+            auto r = clerk.post("/api/action", {{"seen", number}, {"answer", body}});
+            if (!r || r->status != 202)
+                why = "an answer was not taken";
+            return why.empty();
+        }
+        const auto order = e["order"].get<std::vector<int>>();
+        if (order.empty())
+            return acted == 0;
+        // Not while the window works (a report being made): the clerk waits for it.
+        if (number <= acted || !e["progress"].is_null() || e.value("cursor", "") == "Wait")
+            return true;
+        // A step refused (sent before the window it followed had opened, or while it asked something) is taken
+        // again at its own window.
+        if (const json& r = e["refusal"]; r.is_object() && last && r["window"] == lastWindow &&
+                                          r["state"].get<std::uint64_t>() > refused) {
+            refused = r["state"].get<std::uint64_t>();
+            auto& again = steps[procedures[lastWindow]];
+            again.insert(again.begin(), last);
+        }
+        const int top = order.back();
+        auto& todo = steps[procedures[top]];
+        if (todo.empty())
+            return true;   // a window that runs on its own, or its last step still being taken
+        acted = number;
+        last = todo.front();
+        lastWindow = top;
+        todo.erase(todo.begin());
+        const json event = last(controls[top]);
+        if (event.contains("missing")) {
+            why = procedures[top] + ": no row showing \"" + event["missing"].get<std::string>() + "\"";
+            return false;
+        }
+        auto r = clerk.post("/api/action", {{"seen", number}, {"window", top}, {"event", event}});
+        if (!r || r->status != 202)
+            why = "an action was not taken";
+        return why.empty();
+    });
+    if (why.empty())
+        for (const auto& [procedure, left] : steps)
+            if (!left.empty())
+                why = procedure + " closed with steps left";
+    return why;
+}
+
+Step press(const char* control)
+{
+    return [control](const json&) { return json{{"kind", "Accepted"}, {"control", control}}; };
+}
+
+// The row of the window's first list that shows `text`; the script stops when none does.
+Step pick(const char* text)
+{
+    return [text](const json& controls) {
+        for (const auto& c : controls) {
+            if (c["type"] != "List")
+                continue;
+            const auto& rows = c["rows"];
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                for (const auto& cell : rows[r])
+                    if (clip(cell["text"].get<std::string>()) == text)
+                        return json{{"kind", "NewSelection"}, {"control", c["use"]}, {"row", r + 1}};
+            break;
+        }
+        return json{{"missing", text}};
+    };
+}
+
+// The demo's posting clerk, who may see rates but not pay amounts, posts the crew's next week from a browser
+// as she posted the first (the demo posts it as its clerk): her proof listing printed again over the one she
+// printed then, which is hers to replace, and the batch posted.
+TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProofListingOverTheFirst)
 {
     registerExports();   // the processing window opens the proof listing definitions and the posting by name
-    TestCompany c(folder, false);
-    Session& s = c.session();
-    s.USERID = "DEM";
-    s.currentFolder = folder;
-    // On today's date and the system's clock, as the demo's week and its fiscal periods were made.
-    s.setClock(std::make_shared<SystemClock>());
-    // As the demo's clerk works: refused a file she may not be given, her reports made into PDFs.
-    installWindowServices(s);
-    installPdfReports(s);
-    Alias<USERFILE> user(s);
-    user.USERID = "DEM";
-    ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
-    user.ViewPayAmounts = 0;   // as she was when she posted the first week
-    ASSERT_EQ(put(user), err::None);
     const fs::path pdf = folder / "Timesheet Proof Listing.pdf";
+    {
+        TestCompany c(folder, false);
+        Alias<USERFILE> user(c.session());
+        user.USERID = "DEM";
+        ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
+        user.ViewPayAmounts = 0;   // as she was when she posted the first week
+        ASSERT_EQ(put(user), err::None);
+    }
+    SecretStore::forCompany(folder).keepUserPassword("DEM", password);
     ASSERT_TRUE(fs::exists(pdf)) << "the demo's first week printed its proof listing";
     // Recorded with the rates she was shown, not the pay she was not; the copy keeps that record (a record
     // goes by the file's inode, which a copy does not keep).
     const fs::path made = std::getenv("TESPR_DEMO_COMPANY");
     ASSERT_EQ(fileOrigin(made, made / pdf.filename()).value_or("none"), viewWageRatesRight);
     ASSERT_TRUE(recordFileOrigin(folder, pdf, viewWageRatesRight));
-    const auto firstWeek = fs::last_write_time(pdf);
 
-    ScriptedClerk clerk(s);
-    auto& ui = clerk.script();
-    ui.on("BrowsePRBatch").pick("Crew next week").press("?DASTAG").press("?PROOFLIST").press("?POST").press("?CLOSE");
-    ui.on("BrowseTimeProofLimits").pick("Crew week proof").press("?Print").press("?Close");
-    // The preview closed with "Generate PDF File" to the same name, the generator let run (ticks to spare: an
-    // idle tick left over is no action), and No to viewing it.
-    ui.answerPreview(false, PreviewToolbar{.pdf = true});
-    auto& generating = ui.on("GeneratePDF");
-    for (int tick = 0; tick < 8; ++tick)
-        generating.idle();
-    ui.answerFile(pdf.string());
-    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
-    ui.expectMessage("Post Tagged Batches", "The timesheets of batch 2 will be posted.|Do you wish to post them now?");
-    ui.expectMessage("Posting Complete", "The timesheets of batch 2 have been posted.");
-    std::ostringstream err;
-    EXPECT_TRUE(clerk.run(BrowsePRBatch, 0, RequestCompleted, "payroll processing window", err)) << err.str();
-    EXPECT_NE(fs::last_write_time(pdf), firstWeek) << "the proof listing was not printed again";
-    EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
+    test::RunningServer served;
+    ServeOptions o;
+    o.folder = folder;
+    o.web = TESPR_WEB_DIR;
+    o.port = 0;
+    const int port = served.start(std::move(o));
+    const Answering answering = [&](const json& q) -> std::optional<json> {
+        const std::string kind = q["kind"], text = q["text"];
+        // The preview closed with "Generate PDF File" (the toolbar's buttons come after Print and Close), to
+        // the name of the last listing, not viewed.
+        if (kind == "Preview") {
+            const auto& tools = q["choices"];
+            for (std::size_t k = 0; k < tools.size(); ++k)
+                if (tools[k] == "Generate PDF File")
+                    return json{{"choice", k + 2}};
+            return std::nullopt;
+        }
+        if (kind == "File")
+            return json{{"text", pdf.filename().string()}};
+        if (text == "Do you wish to view the PDF file when it is created?")
+            return json{{"choice", 2}};
+        if (text == "The timesheets of batch 2 will be posted.|Do you wish to post them now?" ||
+            text == "The timesheets of batch 2 have been posted.")
+            return json{{"choice", 1}};
+        return std::nullopt;
+    };
+    // She prints the week's listing to check it and leaves the batch, then signs in again, prints it again and
+    // posts: each listing over the last, the first over the demo's.
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "printed again and posted" : "printed to check");
+        const auto before = fs::last_write_time(pdf);
+        test::BrowserClerk clerk(port);
+        ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
+        std::vector<Step> processing = {pick("Crew next week"), press("?DASTAG"), press("?PROOFLIST")};
+        // Only checked, the batch is left untagged as she found it.
+        processing.push_back(press(post ? "?POST" : "?DASUNTAGALL"));
+        processing.push_back(press("?CLOSE"));
+        std::vector<std::string> told;
+        const std::string why = browse(
+            clerk, "BROWSEPRBATCH@F",
+            {{"BrowsePRBatch", processing},
+             {"BrowseTimeProofLimits", {pick("Crew week proof"), press("?Print"), press("?Close")}}},
+            answering, told);
+        ASSERT_EQ(why, "") << served.log();
+        EXPECT_NE(fs::last_write_time(pdf), before) << "the proof listing was not printed again";
+        EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back() == "The timesheets of batch 2 have been posted.", post) << ::testing::PrintToString(told);
+        EXPECT_EQ(clerk.post("/api/signout", json::object())->status, 200);
+    }
+    served.stop();
+    TestCompany c(folder, false);
     int left = 0;
-    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+    for (auto& h : walk<PRTIMHD>(c.session(), PRTH::KEYTIMESHEETID))
         left += h.BatchID == std::string_view("2");
     EXPECT_EQ(left, 0) << "the second week is still in its batch";
 }
