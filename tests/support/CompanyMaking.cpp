@@ -482,7 +482,10 @@ int enterBatch(Session& s, const PayBatch& b, std::ostream& out, std::ostream& e
                                      .type("?PRTD:REGHOURS", "8");
                     if (const std::size_t n = std::size_t(4 - day); n < t.dayStates.size()) {
                         line.press("?Change");
-                        ui.on("UpdatePRTimDetDaily2").type("?PRTD:State", t.dayStates[n]).press("?OK");
+                        auto& codes = ui.on("UpdatePRTimDetDaily2").type("?PRTD:State", t.dayStates[n]);
+                        if (t.chargedThere)
+                            codes.type("?PRTD:UnempState", t.dayStates[n]);
+                        codes.press("?OK");
                     }
                     line.press("?OK");
                 }

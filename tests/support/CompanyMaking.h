@@ -153,7 +153,7 @@ struct JobDay {
 };
 // With `jobDays`, the hourly employee's timesheet is those days, each a job line of the Single Day tab.
 // With `dayStates`, the hourly employee's weekday lines (Monday first) carry those withholding states, each
-// typed in the line's tax codes window.
+// typed in the line's tax codes window; with `chargedThere`, each such line's unemployment state too.
 // With `perDiem`, the timesheet also holds that flat amount of the non-taxable "Per Diem" other pay type
 // (the demo's) to the timesheet's account, on the Other Pay tab.
 struct BatchTimesheet {
@@ -163,6 +163,7 @@ struct BatchTimesheet {
     std::vector<JobDay> jobDays = {};
     std::vector<const char*> dayStates = {};
     const char* perDiem = nullptr;
+    bool chargedThere = false;
 };
 struct BatchVoid {
     std::uint16_t employee;

@@ -152,6 +152,43 @@ TEST(PrintStateEndofQuarter3, DaysWorkedInAStateForAnothersUnemploymentAreOnThat
     EXPECT_EQ(line[0].at(3), money(q.lines("d.StateWages", co::workedInOklahoma, "OR", fourth + chargedToOregon) + worked));
 }
 
+// The same employee's Oklahoma days charged to Oklahoma's unemployment: with Oklahoma's year row and no
+// Oklahoma state row, he is on Oklahoma's report with the gross and SUI wages of his lines charged there,
+// and those days are not on Oregon's report.
+TEST(PrintStateEndofQuarter3, AnEmployeeWithoutTheStatesRowIsOnTheReportOfTheStateHisDaysWereChargedTo)
+{
+    namespace co = testing::w2co;
+    StateQuarterCompany q(co::w2CompanyWithOklahomaChargedWeek());
+    const std::string bell = std::to_string(co::workedInOklahoma);
+    ASSERT_EQ(q.number("SELECT COUNT(*) FROM PREMPS WHERE EmployeeID = " + bell + " AND UPPER(StateID) = 'OK'"), 0);
+    // His posted lines of the fourth quarter's paid checks charged to the state's unemployment.
+    const auto charged = [&](const char* column, const char* state) {
+        return q.amount("SELECT COALESCE(SUM(d." + std::string(column) + "), 0) FROM PRDETAIL d JOIN PRTRANS t ON "
+                        "t.TransID = d.TransID WHERE t.EmployeeID = " + bell + " AND t.Paid <> 0 AND " +
+                        checkDatesIn(10, 12) + " AND UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State)) = '" +
+                        state + "'");
+    };
+    const Decimal gross = charged("StateWages", co::oklahoma);
+    ASSERT_GT(gross, Decimal(0));
+    const auto lineOf = [&](const char* state) {
+        const Rows rows = q.exported(PrintStateEndofQuarter3, q.definition(3, [state](PRLIMITS& d) {
+            d.StateID = state;
+            d.QUARTER = 4;
+        }).LimitID);
+        return section(rows, "Bell, Marcus", 1);
+    };
+    const Rows oklahoma = lineOf(co::oklahoma);
+    ASSERT_EQ(oklahoma.size(), 1u);
+    ASSERT_EQ(oklahoma[0].size(), 8u);
+    EXPECT_EQ(oklahoma[0][1], bell);
+    EXPECT_EQ(oklahoma[0][3], money(gross));
+    EXPECT_EQ(oklahoma[0][6], money(charged("StateUnempWages", co::oklahoma)));
+
+    const Rows oregon = lineOf("OR");
+    ASSERT_EQ(oregon.size(), 1u);
+    EXPECT_EQ(oregon[0].at(3), money(charged("StateWages", "OR")));
+}
+
 // "Exclude Section 125 Deductions from Gross" with a Section 125 deduction also exempt from SUI: it comes
 // off the gross once, and the wages subject to SUI are that gross. On the W-2 company's Maryland employee,
 // her HSA set up exempt from SUI as well.

@@ -118,13 +118,11 @@ struct OklahomaCompany : ::testing::Test, ic::WageFileClerk {
     }
 };
 
-// The file's wages are those charged to Oklahoma's unemployment: the Oklahoma employee's quarter, with the
-// gross of his posted lines, and not the Oregon hourly employee's Oklahoma days of the W-2 company's last
-// week (he has no Oklahoma state row), which his lines charge to Oregon's unemployment.
-TEST(OklahomaFileOfPostedPay, OklahomaDaysChargedToAnotherStatesUnemploymentAreNotInTheFile)
+// The fourth quarter's Oklahoma file of a W-2 company made with the Oklahoma week
+// (tests/support/StateWithoutRow.h), its Oklahoma employee given his Social Security number.
+ic::File fourthQuarterFile(ic::WageFileClerk& clerk)
 {
     namespace co = testing::w2co;
-    ic::WageFileClerk clerk(co::w2CompanyWithOklahomaWeek());
     clerk.company.clock().set(Date::fromYmd(2026, 1, 9));
     clerk.companyIdentity([](SYSTEMS&) {});
     clerk.editEmployee(co::oklahomaSalaried,
@@ -143,23 +141,36 @@ TEST(OklahomaFileOfPostedPay, OklahomaDaysChargedToAnotherStatesUnemploymentAreN
     clerk.ui.expectMessage("File Export Complete", "File Export is now complete.");
     EXPECT_EQ(WriteOklahomaWageFile(clerk.s, r, errors), WageFileOutcome::Written);
     clerk.ui.done();
-    const ic::File f = clerk.readBack(target, ic::oklahomaLayout());
+    return clerk.readBack(target, ic::oklahomaLayout());
+}
 
-    // Each employee's lines of the quarter's paid checks by SQL, by the state worked in or the one whose
-    // unemployment they were charged to: last name and gross in cents.
-    const auto oklahomaLines = [&](const std::string& state) {
-        std::map<std::string, long long> sums;
-        for (auto& row : clerk.db.rows("SELECT UPPER(TRIM(e.LastName)), SUM(d.StateWages) FROM PRDETAIL d JOIN PRTRANS t "
-                                       "ON t.TransID = d.TransID JOIN PREMP e ON e.EmployeeID = t.EmployeeID WHERE " +
-                                       state + " = 'OK' AND t.Paid <> 0 AND t.CheckDate BETWEEN " +
-                                       ic::dayNumber(2025, 10, 1) + " AND " + ic::dayNumber(2025, 12, 31) +
-                                       " GROUP BY t.EmployeeID"))
-            sums[row[0]] = std::stoll(row[1]);
-        return sums;
-    };
-    const auto worked = oklahomaLines("UPPER(d.State)");
+// Each employee's lines of the fourth quarter's paid checks by SQL whose `state` (the state worked in, or
+// the one whose unemployment they were charged to) is Oklahoma: last name and the sum of `column` in cents.
+std::map<std::string, long long> oklahomaLines(ic::WageFileClerk& clerk, const std::string& state,
+                                               const std::string& column = "StateWages")
+{
+    std::map<std::string, long long> sums;
+    for (auto& row : clerk.db.rows("SELECT UPPER(TRIM(e.LastName)), SUM(d." + column + ") FROM PRDETAIL d JOIN "
+                                   "PRTRANS t ON t.TransID = d.TransID JOIN PREMP e ON e.EmployeeID = t.EmployeeID "
+                                   "WHERE " + state + " = 'OK' AND t.Paid <> 0 AND t.CheckDate BETWEEN " +
+                                   ic::dayNumber(2025, 10, 1) + " AND " + ic::dayNumber(2025, 12, 31) +
+                                   " GROUP BY t.EmployeeID"))
+        sums[row[0]] = std::stoll(row[1]);
+    return sums;
+}
+
+const std::string workedThere = "UPPER(d.State)", chargedThere = "UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State))";
+
+// The file's wages are those charged to Oklahoma's unemployment: the Oklahoma employee's quarter, with the
+// gross of his posted lines, and not the Oregon hourly employee's Oklahoma days of the W-2 company's last
+// week (he has no Oklahoma state row), which his lines charge to Oregon's unemployment.
+TEST(OklahomaFileOfPostedPay, OklahomaDaysChargedToAnotherStatesUnemploymentAreNotInTheFile)
+{
+    ic::WageFileClerk clerk(testing::w2co::w2CompanyWithOklahomaWeek());
+    const ic::File f = fourthQuarterFile(clerk);
+    const auto worked = oklahomaLines(clerk, workedThere);
     ASSERT_TRUE(worked.count("BELL") && worked.at("BELL") > 0);
-    const auto posted = oklahomaLines("UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State))");
+    const auto posted = oklahomaLines(clerk, chargedThere);
     ASSERT_EQ(posted.size(), 1u);
     ASSERT_FALSE(posted.count("BELL"));
     std::map<std::string, long long> filed;
@@ -167,6 +178,31 @@ TEST(OklahomaFileOfPostedPay, OklahomaDaysChargedToAnotherStatesUnemploymentAreN
         filed[ic::clipped(rec["Employee Last Name"])] = ic::number(rec["Gross Wages"]);
     EXPECT_EQ(filed, posted);
     EXPECT_EQ(ic::number(ic::ofCode(f, "T").at(0)["Total Number of Employees"]), 1);
+}
+
+// The same days charged to Oklahoma's unemployment: the Oregon hourly employee, with Oklahoma's year row and
+// no Oklahoma state row, has his record beside the Oklahoma employee's, with the gross and unemployment
+// wages of his lines charged there.
+TEST(OklahomaFileOfPostedPay, AnEmployeeWithoutAnOklahomaRowIsInTheFileForTheDaysChargedToIt)
+{
+    ic::WageFileClerk clerk(testing::w2co::w2CompanyWithOklahomaChargedWeek());
+    ASSERT_EQ(clerk.db.numbers("SELECT COUNT(*) FROM PREMPS WHERE UPPER(StateID) = 'OK' AND EmployeeID = " +
+                               std::to_string(testing::w2co::workedInOklahoma))[0][0], 0);
+    const ic::File f = fourthQuarterFile(clerk);
+    const auto gross = oklahomaLines(clerk, chargedThere), unemployment = oklahomaLines(clerk, chargedThere, "StateUnempWages");
+    ASSERT_EQ(gross.size(), 2u);
+    ASSERT_TRUE(gross.count("BELL") && gross.at("BELL") > 0);
+    std::map<std::string, long long> filedGross, filedUnemployment;
+    for (const auto& rec : ic::ofCode(f, "S")) {
+        filedGross[ic::clipped(rec["Employee Last Name"])] = ic::number(rec["Gross Wages"]);
+        filedUnemployment[ic::clipped(rec["Employee Last Name"])] = ic::number(rec["Unemployment Insurance Wages"]);
+    }
+    EXPECT_EQ(filedGross, gross);
+    EXPECT_EQ(filedUnemployment, unemployment);
+    const ic::Record total = ic::ofCode(f, "T").at(0);
+    EXPECT_EQ(ic::number(total["Total Number of Employees"]), 2);
+    EXPECT_EQ(ic::number(total["Total Gross Wages"]), gross.at("BELL") + gross.at("CARTER"));
+    EXPECT_EQ(ic::number(total["Total Unemployment Insurance Wages"]), unemployment.at("BELL") + unemployment.at("CARTER"));
 }
 
 const std::string everyone = std::to_string(quarter::hourlyCalifornia) + "," + std::to_string(quarter::salariedOregon) +

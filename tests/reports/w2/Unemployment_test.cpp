@@ -204,6 +204,45 @@ TEST_F(UnemploymentOfAStateWithoutRow, DaysWorkedInAStateForAnothersUnemployment
     EXPECT_EQ(cents(oregon.employees.at(nameOf(bell))[5]), wages(charged, "OR", bell));
 }
 
+// The same days charged to Oklahoma's unemployment: the Oregon hourly employee, with Oklahoma's year row
+// and no Oklahoma state row, is in Oklahoma's quarter beside the Oklahoma employee, each with the gross of
+// his lines charged there, and the totals are theirs.
+struct UnemploymentOfAStateWithoutRowChargedThere : Unemployment {
+    UnemploymentOfAStateWithoutRowChargedThere() : Unemployment(testing::w2co::w2CompanyWithOklahomaChargedWeek()) {}
+};
+
+TEST_F(UnemploymentOfAStateWithoutRowChargedThere, DaysChargedToAStateWithoutItsRowAreInThatStatesQuarter)
+{
+    namespace co = testing::w2co;
+    const long long bell = co::workedInOklahoma, carter = co::oklahomaSalaried;
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM PREMPS WHERE UPPER(StateID) = 'OK' AND EmployeeID = " + std::to_string(bell)), 0);
+    // An employee's lines of the quarter's paid checks charged to Oklahoma's unemployment.
+    const auto charged = [&](const char* column, long long employee) {
+        return sql("SELECT COALESCE(SUM(d." + std::string(column) + "), 0) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = "
+                   "d.TransID WHERE t.Paid <> 0 AND t.CheckDate BETWEEN " + day(2025, 10, 1) + " AND " +
+                   day(2025, 12, 31) + " AND UPPER(COALESCE(NULLIF(TRIM(d.UnempState), ''), d.State)) = 'OK' AND "
+                   "t.EmployeeID = " + std::to_string(employee));
+    };
+    ASSERT_GT(charged("StateWages", bell), 0);
+
+    const Lines l = run(definition([](PRLIMITS& d) {
+        d.W2YEAR = 2025;
+        d.QUARTER = 4;
+        d.JobFrom = co::oklahoma;
+        d.DATEFROM = Date::fromYmd(2025, 10, 1);
+        d.DATETO = Date::fromYmd(2025, 12, 31);
+    }));
+    ASSERT_EQ(l.employees.size(), 2u);
+    for (long long e : {bell, carter}) {
+        SCOPED_TRACE(e);
+        ASSERT_EQ(l.employees.count(nameOf(e)), 1u);
+        EXPECT_EQ(cents(l.employees.at(nameOf(e))[5]), charged("StateWages", e));
+    }
+    EXPECT_EQ(l.totals.at("Total Wages:"), charged("StateWages", bell) + charged("StateWages", carter));
+    EXPECT_EQ(l.totals.at("Unemployment Insurance Taxable Wages:"),
+              charged("StateUnempWages", bell) + charged("StateUnempWages", carter));
+}
+
 // A range of pay-period ending dates takes everything from the pay lines: the January range holds the
 // void, which with its reversal adds no wages, hours or week.
 TEST_F(Unemployment, ADateRangeTakesThePayLinesAndTheVoidAddsNothing)
