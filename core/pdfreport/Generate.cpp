@@ -266,16 +266,23 @@ private:
                 return false;
             startDrawing(p, k > 0 ? std::min(n, p + k - 1) : n);
         }
-        if (!drawn_.valid()) {
-            if (!drawPage(p))
-                return false;
-        } else {
+        if (drawn_.valid()) {
             // The tick stands for every page the helpers have taken since the last one, at least one.
             std::unique_lock lock(drawing_->mutex);
             drawing_->moved.wait(lock, [&] { return drawing_->taken >= p - docFrom_ + 1 || drawing_->over; });
-            pos_ = std::max(pos_, std::min(docFrom_ + drawing_->taken - 1, docTo_));
-            p = pos_;
+            if (drawing_->over && drawing_->taken <= docTo_ - docFrom_) {
+                // They gave up on a page: the document goes on a page a tick, from the pages shown so far.
+                lock.unlock();
+                helpersDrew();
+                for (int i = docFrom_; i < p; ++i)
+                    drawPage(i);
+            } else {
+                pos_ = std::max(pos_, std::min(docFrom_ + drawing_->taken - 1, docTo_));
+                p = pos_;
+            }
         }
+        if (!drawn_.valid())
+            drawPage(p);
         if ((k > 0 && p % k == 0) || p == n)
             return endDocument(p);
         return true;
