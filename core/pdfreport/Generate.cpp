@@ -30,6 +30,8 @@ constexpr int NextFileEvent = 1901;
 constexpr auto Tick = 1ms;
 // A document of this many pages or more is drawn by the report engine's helpers while the ticks show it.
 constexpr int LongDocument = 16;
+// A tick this long after the last one is late: it shows one page (see processPage).
+constexpr auto LateTick = 50ms;
 
 struct BatchPage {
     std::string FILENAME;
@@ -152,6 +154,9 @@ private:
     {
         auto& w = *status_;
         w.window().setTimer(0ms);
+        const auto now = s_.clock().now();
+        onTime_ = lastTick_ && now - *lastTick_ < LateTick;
+        lastTick_ = now;
         const int n = int(batch_.size());
         if (pos_ < n) {
             ++pos_;
@@ -267,7 +272,9 @@ private:
             startDrawing(p, k > 0 ? std::min(n, p + k - 1) : n);
         }
         if (drawn_.valid()) {
-            // The tick stands for every page the helpers have taken since the last one, at least one.
+            // A tick on time stands for every page the helpers have taken since the last one, at least one;
+            // a late one (the window held up, or a clock that is moved by hand) for one page, so that the
+            // ticks of such a clock are the pages'.
             std::unique_lock lock(drawing_->mutex);
             drawing_->moved.wait(lock, [&] { return drawing_->taken >= p - docFrom_ + 1 || drawing_->over; });
             if (drawing_->over && drawing_->taken <= docTo_ - docFrom_) {
@@ -276,7 +283,7 @@ private:
                 helpersDrew();
                 for (int i = docFrom_; i < p; ++i)
                     drawPage(i);
-            } else {
+            } else if (onTime_) {
                 pos_ = std::max(pos_, std::min(docFrom_ + drawing_->taken - 1, docTo_));
                 p = pos_;
             }
@@ -552,6 +559,8 @@ private:
     std::size_t next_ = 0;
     int pos_ = 0;
     int docPages_ = 0;
+    std::optional<std::chrono::system_clock::time_point> lastTick_;
+    bool onTime_ = false;
     int docFrom_ = 1, docTo_ = 0;   // the kit document's pages
     // The helpers' drawing of a long document: how many of its pages they have taken.
     struct Drawing {

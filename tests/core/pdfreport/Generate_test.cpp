@@ -250,6 +250,25 @@ TEST_F(Generate, ALongReportHasThePagesAndTextsOfThePrintedPath)
     EXPECT_EQ(tempPdfs(), 0);
 }
 
+// On a clock moved by hand each tick is late: a long report's ticks show a page each, as a short one's.
+TEST_F(Generate, ALongReportOnAClockMovedByHandShowsAPageATick)
+{
+    auto pages = reportPages(20);
+    init("Register");
+    std::vector<std::string> seen, meant;
+    auto& v = ui.on("GeneratePDF");
+    for (int i = 1; i <= 20; ++i) {
+        ticks(v, 1).check([&](Window& w) { seen.push_back(w.control("?LOC:PCTDONE").display()); });
+        meant.push_back("Page " + std::to_string(i) + " of 20");
+    }
+    ticks(v, 1);
+    ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
+    ui.done();
+    EXPECT_EQ(seen, meant);
+    EXPECT_EQ(pdfPages(path("Register.pdf")), 20);
+    EXPECT_EQ(tempPdfs(), 0);
+}
+
 // Pages stretched onto other paper are drawn a page a tick, as the kit's page writer places them.
 TEST_F(Generate, ALongReportOnOtherPaperIsStretchedOntoIt)
 {
