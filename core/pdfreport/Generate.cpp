@@ -267,8 +267,7 @@ private:
         if (p == 1 || k == 1 || (k > 1 && p % k == 1)) {
             docFrom_ = p;
             writer_.Release();
-            if (!startDocument())
-                return false;
+            startDocument();
             startDrawing(p, k > 0 ? std::min(n, p + k - 1) : n);
         }
         if (drawn_.valid()) {
@@ -295,7 +294,7 @@ private:
         return true;
     }
 
-    bool startDocument()
+    void startDocument()
     {
         writer_.CreateDocument(true, {}, 0);
         writer_.SetAnnotationStyle(255, 0, 0, 0, 0, 0, 0);
@@ -310,11 +309,10 @@ private:
             for (auto& f : *g_.EMBEDFONTQ)
                 writer_.SetFontEmbedding(f.FONTNAME, f.EMBEDTYPE);
         }
-        return true;
     }
 
     // The page as the kit's page writer draws it: on its paper, the page file stretched to fill it.
-    bool drawPage(int p)
+    void drawPage(int p)
     {
         const BatchPage& page = batch_[std::size_t(p - 1)];
         if (writer_.AddImage(page.FILENAME) == 0) {
@@ -328,7 +326,6 @@ private:
                 writer_.EndPage();
             }
         }
-        return true;
     }
 
     // A page the helpers may draw as the printed path does: its paper is the page file's own size, so the
