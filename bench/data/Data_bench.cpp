@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "platform/data/PageCache.h"
 #include "platform/data/RecordSchema.h"
@@ -25,6 +27,13 @@ namespace tespr {
 
 TESPR_RECORD(BENCHROW, BNR);
 TESPR_SCHEMA(BENCHROW, BNR);
+
+// A day's time lines of every job, walked by date and held to one job.
+#define BENCHLINE_FIELDS(F) F(ID, ULong) F(Day, Date) F(Job, ULong) F(Hours, Dec<7, 2>)
+#define BENCHLINE_KEYS(K)                                                                                       \
+    K(KEYID, Unique | AutoInc, "ID") K(KEYDAY, Duplicates, "Day") K(KEYJOB, Duplicates, "Job")
+TESPR_RECORD(BENCHLINE, BNL);
+TESPR_SCHEMA(BENCHLINE, BNL);
 
 } // namespace tespr
 
@@ -182,8 +191,55 @@ void RawInsertsInOneTransaction(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows());
 }
 
+constexpr int jobs = 20, linesADay = 400;
+
+// `days` days of lines, each day's spread over the jobs.
+struct Days {
+    std::unique_ptr<TestCompany> company = std::make_unique<TestCompany>();
+    explicit Days(int days)
+    {
+        Session& s = company->session();
+        Batch batch(*s.database());
+        auto& L = s.buffer<BENCHLINE>();
+        for (int d = 0; d < days; ++d)
+            for (int i = 0; i < linesADay; ++i) {
+                L = BENCHLINE{.Day = Date(80000 + d), .Job = ULong(1 + (i * 7 + d) % jobs), .Hours = Decimal(8)};
+                if (add<BENCHLINE>(s))
+                    std::abort();
+            }
+    }
+};
+
+// One job's lines by date, over 25 and 400 days: the same cost a row at both sizes (SQLite walks the date
+// key and passes over other jobs' lines, never sorting the rest of the job's).
+void LayerDateWalkHeldToJob(benchmark::State& state)
+{
+    const int days = std::getenv("TESPR_BENCH_SMOKE") ? int(state.range(0)) / 25 : int(state.range(0));
+    static std::map<int, std::unique_ptr<Days>> made;
+    auto& d = made[days];
+    if (!d)
+        d = std::make_unique<Days>(days);
+    Session& s = d->company->session();
+    long n = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Alias<BENCHLINE> line(s);
+        line.fileBuffer().where = {Condition{columnOf(&BENCHLINE::Job), Condition::Eq, std::int64_t(3)}};
+        set(line, BNL::KEYDAY);
+        n = 0;
+        while (next(line) == err::None)
+            ++n;
+        if (n != long(days) * linesADay / jobs)
+            state.SkipWithError("walk missed rows");
+    }
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    state.counters["us_a_row"] = took.count() / double(std::max<long>(1, state.iterations() * n));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 } // namespace
 
+BENCHMARK(LayerDateWalkHeldToJob)->Arg(25)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RawKeyedScan)->Unit(benchmark::kMillisecond)->Repetitions(2);
 BENCHMARK(LayerKeyedWalk)->Unit(benchmark::kMillisecond)->Repetitions(2);
 BENCHMARK(RawInsertsInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);

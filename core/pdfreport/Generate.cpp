@@ -1,12 +1,19 @@
-// The generation run: page files rendered one per timer tick in a status window, gathered into
-// intermediate documents, joined, finished with the document settings and saved under the output name.
+// The generation run: page files rendered tick by tick in a status window (a long document's by the report
+// engine's helpers while the ticks show how far they are), gathered into intermediate documents, joined,
+// finished with the document settings and saved under the output name.
 #include "core/pdfreport/PdfReport.h"
 #include "platform/runtime/Strings.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 #include "core/library/Library.h"
+#include "platform/report/PagePdf.h"
+#include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/session/Session.h"
@@ -19,7 +26,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int NextFileEvent = 1901;
-constexpr auto Tick = 100ms;
+// The wait between ticks: the window looks for the clerk's Cancel, and no page waits longer.
+constexpr auto Tick = 1ms;
+// A document of this many pages or more is drawn by the report engine's helpers while the ticks show it.
+constexpr int LongDocument = 16;
+// A tick this long after the last one is late: it shows one page (see processPage).
+constexpr auto LateTick = 50ms;
 
 struct BatchPage {
     std::string FILENAME;
@@ -63,6 +75,9 @@ public:
         merge_.currentFolder = g.currentFolder;
         writer_.currentFolder = g.currentFolder;
     }
+    ~Run() { stopDrawing(); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     bool start(bool& dorun)
     {
@@ -102,6 +117,7 @@ public:
         w.postPrivate(NextFileEvent);
         w.run();
         status_ = nullptr;
+        stopDrawing();   // a cancelled run's helpers
         writer_.Release();
         merge_.Finish(true);   // a stopped file leaves no intermediate files
         return complete_ && !failed_ && !cancelled_;
@@ -138,6 +154,9 @@ private:
     {
         auto& w = *status_;
         w.window().setTimer(0ms);
+        const auto now = s_.clock().now();
+        onTime_ = lastTick_ && now - *lastTick_ < LateTick;
+        lastTick_ = now;
         const int n = int(batch_.size());
         if (pos_ < n) {
             ++pos_;
@@ -239,25 +258,62 @@ private:
         }
     }
 
+    // The kit documents of the batch: a document's pages are drawn where the page ticks show them (a page a
+    // tick), or, for a long document whose pages are drawn at their own size, by the report engine's helpers
+    // from the document's first tick on, the ticks showing how far they have come.
     bool processPage(int p, int n)
     {
         const int k = docPages_;
         if (p == 1 || k == 1 || (k > 1 && p % k == 1)) {
+            docFrom_ = p;
             writer_.Release();
-            writer_.CreateDocument(true, {}, 0);
-            writer_.SetAnnotationStyle(255, 0, 0, 0, 0, 0, 0);
-            if (g_.VBCOMPRESS)
-                writer_.SetCompression(g_.VBCOMPRESS, g_.VBTEXT, g_.VBASCII, g_.VCOLOR, g_.VJPGQUAL, g_.VINDEXED, g_.VMONO);
-            // Links are drawn by the pages themselves; the kit finds none in the text.
-            writer_.EnableLinkAnalyzer(0);
-            if (g_.DOEMBEDDEDFONTS) {
-                writer_.SetEmbeddingOptions(g_.DOEMBEDALLOW, g_.DOEMBEDFORCE, 0);
-                if (g_.DOEMPTYEMBEDLIST)
-                    writer_.ClearNoEmbedList();
-                for (auto& f : *g_.EMBEDFONTQ)
-                    writer_.SetFontEmbedding(f.FONTNAME, f.EMBEDTYPE);
+            startDocument();
+            startDrawing(p, k > 0 ? std::min(n, p + k - 1) : n);
+        }
+        if (drawn_.valid()) {
+            // A tick on time stands for every page the helpers have taken since the last one, at least one;
+            // a late one (the window held up, or a clock that is moved by hand) for one page, so that the
+            // ticks of such a clock are the pages'.
+            std::unique_lock lock(drawing_->mutex);
+            drawing_->moved.wait(lock, [&] { return drawing_->taken >= p - docFrom_ + 1 || drawing_->over; });
+            if (drawing_->over && drawing_->taken <= docTo_ - docFrom_) {
+                // They gave up on a page: the document goes on a page a tick, from the pages shown so far.
+                lock.unlock();
+                helpersDrew();
+                for (int i = docFrom_; i < p; ++i)
+                    drawPage(i);
+            } else if (onTime_) {
+                pos_ = std::max(pos_, std::min(docFrom_ + drawing_->taken - 1, docTo_));
+                p = pos_;
             }
         }
+        if (!drawn_.valid())
+            drawPage(p);
+        if ((k > 0 && p % k == 0) || p == n)
+            return endDocument(p);
+        return true;
+    }
+
+    void startDocument()
+    {
+        writer_.CreateDocument(true, {}, 0);
+        writer_.SetAnnotationStyle(255, 0, 0, 0, 0, 0, 0);
+        if (g_.VBCOMPRESS)
+            writer_.SetCompression(g_.VBCOMPRESS, g_.VBTEXT, g_.VBASCII, g_.VCOLOR, g_.VJPGQUAL, g_.VINDEXED, g_.VMONO);
+        // Links are drawn by the pages themselves; the kit finds none in the text.
+        writer_.EnableLinkAnalyzer(0);
+        if (g_.DOEMBEDDEDFONTS) {
+            writer_.SetEmbeddingOptions(g_.DOEMBEDALLOW, g_.DOEMBEDFORCE, 0);
+            if (g_.DOEMPTYEMBEDLIST)
+                writer_.ClearNoEmbedList();
+            for (auto& f : *g_.EMBEDFONTQ)
+                writer_.SetFontEmbedding(f.FONTNAME, f.EMBEDTYPE);
+        }
+    }
+
+    // The page as the kit's page writer draws it: on its paper, the page file stretched to fill it.
+    void drawPage(int p)
+    {
         const BatchPage& page = batch_[std::size_t(p - 1)];
         if (writer_.AddImage(page.FILENAME) == 0) {
             for (int i = 1; i <= writer_.GetImageCount(); ++i) {
@@ -270,27 +326,138 @@ private:
                 writer_.EndPage();
             }
         }
-        if ((k > 0 && p % k == 0) || p == n) {
-            bool ok = true;
-            if (writer_.pageCount() > 0) {
-                std::string temp;
-                try {
-                    temp = uniqueTempFile("pdf", ".pdf").string();
-                } catch (const std::exception& e) {
-                    writer_.Release();
-                    fail(e.what());
-                    return false;
-                }
-                ok = writer_.Write(false, temp, 0) == 0;
-                if (ok)
-                    merge_.AddFile(temp, {}, {}, true, true);
-                else
-                    std::filesystem::remove(temp);
-            }
-            writer_.Release();
-            return ok;
+    }
+
+    // A page the helpers may draw as the printed path does: its paper is the page file's own size, so the
+    // stretch the page writer gives it is none.
+    static bool ownSize(const BatchPage& page, int widthUnits, int heightUnits)
+    {
+        const double pw = page.ISLANDSCAPE ? page.PHEIGHT : page.PWIDTH;
+        const double ph = page.ISLANDSCAPE ? page.PWIDTH : page.PHEIGHT;
+        const double w = widthUnits * 72.0 / 1000, h = heightUnits * 72.0 / 1000;
+        return page.MWIDTH >= 0 && page.MHEIGHT >= 0 && pw >= 1 && ph >= 1 && pw <= 14400 && ph <= 14400 &&
+               std::abs(pw - w) < 1e-6 && std::abs(ph - h) < 1e-6;
+    }
+
+    // Starts the helpers on a document of pages from..to, when it is long enough to be worth them.
+    void startDrawing(int from, int to)
+    {
+        docTo_ = to;
+        if (to - from + 1 < LongDocument)
+            return;
+        try {
+            drawnTemp_ = uniqueTempFile("pdf", ".pdf").string();
+        } catch (const std::exception&) {
+            return;   // drawn a page a tick, the failure told where the document is written
         }
-        return true;
+        drawing_ = std::make_unique<Drawing>();
+        std::vector<std::string> files;
+        std::vector<const BatchPage*> pages;
+        for (int i = from; i <= to; ++i) {
+            files.push_back(trim(batch_[std::size_t(i - 1)].FILENAME));
+            pages.push_back(&batch_[std::size_t(i - 1)]);
+        }
+        Drawing& d = *drawing_;
+        // A page of another size, or one that cannot be read, stops the helpers: the document is then
+        // drawn as before, a page at a time, at its end.
+        drawn_ = std::async(std::launch::async, [&d, files = std::move(files), pages = std::move(pages),
+                                                 temp = drawnTemp_, current = writer_.currentFolder] {
+            PdfPageWriter paths;
+            paths.currentFolder = current;
+            std::vector<std::string> local;
+            for (const auto& f : files)
+                local.push_back(paths.localPath(f).string());
+            const bool ok = report::writePdf(
+                local, temp, 0,
+                [&](std::size_t i, const report::PageMetafile& m) {
+                    if (!ownSize(*pages[i], m.width, m.height))
+                        return false;
+                    {
+                        std::lock_guard lock(d.mutex);
+                        ++d.taken;
+                    }
+                    d.moved.notify_all();
+                    return true;
+                },
+                d.stop);
+            {
+                std::lock_guard lock(d.mutex);
+                d.over = true;
+            }
+            d.moved.notify_all();
+            return ok;
+        });
+    }
+
+    // Waits for the helpers; false when they did not draw the document.
+    bool helpersDrew()
+    {
+        if (!drawn_.valid())
+            return false;
+        const bool ok = drawn_.get();
+        drawing_.reset();
+        if (!ok) {
+            std::error_code ec;
+            std::filesystem::remove(drawnTemp_, ec);
+            drawnTemp_.clear();
+        }
+        return ok;
+    }
+
+    // Stops the helpers and leaves none of their files.
+    void stopDrawing()
+    {
+        if (drawing_)
+            drawing_->stop = true;
+        if (drawn_.valid())
+            drawn_.wait();
+        if (drawn_.valid())
+            (void)drawn_.get();
+        drawing_.reset();
+        std::error_code ec;
+        for (std::string* file : {&drawnTemp_, &whole_})
+            if (!file->empty()) {
+                std::filesystem::remove(*file, ec);
+                file->clear();
+            }
+    }
+
+    // The document written to an intermediate file and added to the merge list.
+    bool endDocument(int p)
+    {
+        if (drawn_.valid()) {
+            if (helpersDrew()) {
+                std::string temp = std::exchange(drawnTemp_, std::string());
+                writer_.Release();
+                // The batch's one document is the file as it stands: the merge list would open it only to
+                // count its pages for a join there is no need of.
+                if (docFrom_ == 1 && p == int(batch_.size()) && merge_.FNQ.empty() && !merge_.ADDBOOKMARKS)
+                    whole_ = std::move(temp);
+                else
+                    merge_.AddFile(temp, {}, {}, true, true);
+                return true;
+            }
+            for (int i = docFrom_; i <= p; ++i)
+                drawPage(i);
+        }
+        bool ok = true;
+        if (writer_.pageCount() > 0) {
+            std::string temp;
+            try {
+                temp = uniqueTempFile("pdf", ".pdf").string();
+            } catch (const std::exception& e) {
+                writer_.Release();
+                fail(e.what());
+                return false;
+            }
+            ok = writer_.Write(false, temp, 0) == 0;
+            if (ok)
+                merge_.AddFile(temp, {}, {}, true, true);
+            else
+                std::filesystem::remove(temp);
+        }
+        writer_.Release();
+        return ok;
     }
 
     void finishFile()
@@ -309,14 +476,21 @@ private:
             fail("no name was given for the file");
             return;
         }
+        // One intermediate document is the file as it stands: joining it to nothing would only read,
+        // optimise and write it once more before the editor does the same.
+        const bool alone = (merge_.FNQ.size() == 1 || (!whole_.empty() && merge_.FNQ.empty())) && !merge_.ADDBOOKMARKS;
         std::filesystem::path merged;
-        try {
-            merged = uniqueTempFile("pdf", ".pdf");
-        } catch (const std::exception& e) {
-            fail(e.what());
-            return;
+        if (alone) {
+            merged = whole_.empty() ? merge_.FNQ.front().PDFFILENAME : whole_;
+        } else {
+            try {
+                merged = uniqueTempFile("pdf", ".pdf");
+            } catch (const std::exception& e) {
+                fail(e.what());
+                return;
+            }
         }
-        bool ok = merge_.Merge(merged.string()) == 0;
+        bool ok = alone || merge_.Merge(merged.string()) == 0;
         std::string why = ok ? std::string() : merge_.lastMessage();
         if (ok) {
             PdfDocumentEditor ed;
@@ -328,7 +502,9 @@ private:
             ed.Close();
         }
         std::error_code ec;
-        std::filesystem::remove(merged, ec);
+        if (!alone || !whole_.empty())   // the merge list removes its own files
+            std::filesystem::remove(merged, ec);
+        whole_.clear();
         if (ok)
             g_.GENFILENAMELIST->push_back(output);
         else
@@ -380,6 +556,21 @@ private:
     std::size_t next_ = 0;
     int pos_ = 0;
     int docPages_ = 0;
+    std::optional<std::chrono::system_clock::time_point> lastTick_;
+    bool onTime_ = false;
+    int docFrom_ = 1, docTo_ = 0;   // the kit document's pages
+    // The helpers' drawing of a long document: how many of its pages they have taken.
+    struct Drawing {
+        std::mutex mutex;
+        std::condition_variable moved;
+        int taken = 0;
+        bool over = false;
+        std::atomic<bool> stop{false};
+    };
+    std::unique_ptr<Drawing> drawing_;
+    std::future<bool> drawn_;
+    std::string drawnTemp_;
+    std::string whole_;   // the batch's one document, drawn by the helpers and kept out of the merge list
     PdfPageWriter writer_;
     PdfMergeList merge_;
     StatusWindow* status_ = nullptr;

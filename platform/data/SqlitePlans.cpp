@@ -426,7 +426,13 @@ QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std
         const bool behind = onLead && (upward ? c.op == Condition::Gt || c.op == Condition::Ge
                                               : c.op == Condition::Lt || c.op == Condition::Le);
         const bool twinUnneeded = foldedTwin(s, k, c) && (onLead || form == BoundForm::InGroup);
-        unsearched.push_back(behind || twinUnneeded);
+        // An equality on a column outside the walk's order: SQLite would search that column's index and
+        // sort the rest of its rows on every page (a walk by date held to one job sorted the job's lines
+        // once a day). The walk stays on its key and passes over the other rows instead.
+        const bool offOrder = (c.op == Condition::Eq || c.op == Condition::In) &&
+                              std::none_of(terms.begin(), terms.end(),
+                                           [&](const OrderColumn& t) { return t.field == c.column; });
+        unsearched.push_back(behind || twinUnneeded || offOrder);
         sql += conditionTerm(s, c, k, unsearched.back());
     }
     for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)

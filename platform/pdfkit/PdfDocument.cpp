@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -17,6 +18,8 @@
 
 #include <random>
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_String.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/pdfkit/Detail.h"
@@ -31,6 +34,45 @@ using detail::guarded;
 namespace {
 
 Status noDocument() { return Status::fail(Error::NoDocument, "no document is open"); }
+
+// Whether every resource the page lists is named in its content, so that pruning it removes nothing: a
+// look for each name in the content's bytes, where qpdf's pruning parses the whole content into objects
+// (most of the time of a long report's PDF). A page with forms of its own, or a name not found, is left
+// to the pruning.
+bool usesAllItsResources(QPDFPageObjectHelper& page)
+{
+    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    if (!resources.isDictionary())
+        return false;
+    std::vector<std::string> names;
+    for (auto [kind, items] : resources.ditems()) {
+        if (!items.isDictionary())
+            continue;
+        for (auto [name, item] : items.ditems()) {
+            if (kind == "/XObject" && item.isStream() && item.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+                return false;
+            names.push_back(name);
+        }
+    }
+    if (names.empty())
+        return true;
+    std::string content;
+    {
+        Pl_String into("page content", nullptr, content);
+        page.pipeContents(&into);
+    }
+    const auto delimiter = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || std::strchr("()<>[]{}/%", c) != nullptr;
+    };
+    for (const std::string& name : names) {
+        bool found = false;
+        for (std::size_t at = content.find(name); at != std::string::npos && !found; at = content.find(name, at + 1))
+            found = at + name.size() == content.size() || delimiter(content[at + name.size()]);
+        if (!found)
+            return false;
+    }
+    return true;
+}
 
 const char* infoKey(InfoItem item)
 {
@@ -413,7 +455,9 @@ Status PdfDocument::optimize(const Optimization& what)
         return noDocument();
     return guarded("optimising", [&] {
         if (what.fonts)
-            QPDFPageDocumentHelper(*impl_->pdf).removeUnreferencedResources();
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*impl_->pdf).getAllPages())
+                if (!usesAllItsResources(page))
+                    page.removeUnreferencedResources();
         if (what.namedDests) {
             resolveNamedDestinations(*impl_->pdf, impl_->pages());
             QPDFObjectHandle root = impl_->pdf->getRoot();
@@ -559,8 +603,9 @@ Status PdfDocument::save(const std::filesystem::path& target)
         if (!impl_->minVersion.empty())
             w.setMinimumPDFVersion(impl_->minVersion);
         if (impl_->compressStreams) {
+            // Streams already deflated stay as they are: re-deflating one at the same zlib level, as cairo's
+            // are, gave the same bytes at the cost of a long report's every stream inflated and deflated.
             w.setCompressStreams(true);
-            w.setRecompressFlate(true);
             w.setObjectStreamMode(qpdf_o_generate);
         }
         if (const auto& e = impl_->encryption) {

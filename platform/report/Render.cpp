@@ -1227,6 +1227,23 @@ bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path
         path, threads);
 }
 
+bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path, int threads,
+              const std::function<bool(std::size_t, const PageMetafile&)>& fits, const std::atomic<bool>& stop)
+{
+    return writePdfRuns(
+        pageFiles.size(),
+        [&pageFiles, &fits, &stop] {
+            auto page = std::make_shared<std::optional<PageMetafile>>();
+            return PageAt([&pageFiles, &fits, &stop, page](std::size_t i) -> const PageMetafile* {
+                if (stop.load(std::memory_order_relaxed))
+                    return nullptr;
+                *page = readMetafile(pageFiles[i]);
+                return *page && fits(i, **page) ? &**page : nullptr;
+            });
+        },
+        path, threads);
+}
+
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)
 {
     if (dpi <= 0)

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/pdfreport/PdfReport.h"
+#include "platform/report/PagePdf.h"
 #include "platform/runtime/Paths.h"
 #include "tests/core/pdfreport/PdfFixture.h"
 
@@ -226,6 +227,80 @@ TEST_F(Generate, FileNameMarkersChooseTheOutputFiles)
     EXPECT_EQ(pdfPages(path("one.pdf")), 2);
     EXPECT_EQ(pdfPages(path("two.pdf")), 1);
     EXPECT_EQ(pdfText(path("one.pdf")).find("@@OUT"), std::string::npos);
+}
+
+// A long report's document is drawn by the report engine's helpers while the ticks show it (on a clock
+// that moves, as a clerk's does): the same pages and texts as the printed path writes from the same files.
+TEST_F(Generate, ALongReportHasThePagesAndTextsOfThePrintedPath)
+{
+    auto pages = reportPages(40, "Payroll Register");
+    const std::string printed = path("printed.pdf");
+    ASSERT_TRUE(report::writePdf(pages, printed));
+    s.setClock(std::make_shared<SystemClock>());
+    init("Register");
+    auto& v = ui.on("GeneratePDF");
+    for (int i = 0; i < 100; ++i)   // more than the ticks can be: idle steps left over are no fault
+        v.idle();
+    ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
+    const std::string pdf = path("Register.pdf");
+    EXPECT_EQ(runTool({"qpdf", "--check", pdf}).exitCode, 0);
+    EXPECT_EQ(pdfPages(pdf), 40);
+    EXPECT_EQ(pdfText(pdf), pdfText(printed));
+    EXPECT_NE(pdfText(pdf).find("Page 40"), std::string::npos);
+    EXPECT_EQ(tempPdfs(), 0);
+}
+
+// On a clock moved by hand each tick is late: a long report's ticks show a page each, as a short one's.
+TEST_F(Generate, ALongReportOnAClockMovedByHandShowsAPageATick)
+{
+    auto pages = reportPages(20);
+    init("Register");
+    std::vector<std::string> seen, meant;
+    auto& v = ui.on("GeneratePDF");
+    for (int i = 1; i <= 20; ++i) {
+        ticks(v, 1).check([&](Window& w) { seen.push_back(w.control("?LOC:PCTDONE").display()); });
+        meant.push_back("Page " + std::to_string(i) + " of 20");
+    }
+    ticks(v, 1);
+    ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
+    ui.done();
+    EXPECT_EQ(seen, meant);
+    EXPECT_EQ(pdfPages(path("Register.pdf")), 20);
+    EXPECT_EQ(tempPdfs(), 0);
+}
+
+// Pages stretched onto other paper are drawn a page a tick, as the kit's page writer places them.
+TEST_F(Generate, ALongReportOnOtherPaperIsStretchedOntoIt)
+{
+    auto pages = reportPages(20);
+    s.setClock(std::make_shared<SystemClock>());
+    init("Legal");
+    g.SetPaper(256, UnitsThousandths, 0, 14000, 8500);
+    auto& v = ui.on("GeneratePDF");
+    for (int i = 0; i < 60; ++i)
+        v.idle();
+    ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
+    const std::string pdf = path("Legal.pdf");
+    EXPECT_EQ(pdfPages(pdf), 20);
+    const auto info = runTool({"pdfinfo", pdf}).out;
+    EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
+    EXPECT_NE(pdfText(pdf).find("Page 20"), std::string::npos);
+    EXPECT_EQ(tempPdfs(), 0);
+}
+
+// A cancel while the helpers draw stops them and leaves neither the file nor an intermediate one.
+TEST_F(Generate, ALongReportCancelledWhileDrawnLeavesNoFiles)
+{
+    auto pages = reportPages(200);
+    s.setClock(std::make_shared<SystemClock>());
+    init("Register");
+    auto& v = ui.on("GeneratePDF");
+    v.idle().press("?CANCEL");
+    ui.expectMessage("Cancel PDF?", "Do you wish to Cancel the PDF Generation?", 1);
+    EXPECT_EQ(g.Generate(s, pages, true, 0, 0), 0);
+    ui.done();
+    EXPECT_FALSE(std::filesystem::exists(path("Register.pdf")));
+    EXPECT_EQ(tempPdfs(), 0);
 }
 
 } // namespace

@@ -91,6 +91,11 @@ TESPR_SCHEMA(DWGROUP, DWG);
 #define DWCREW_KEYS(K) K(KEYID, Unique | AutoInc, "ID") K(KEYJOBDAY, Duplicates | NoCase, "Job", "Day")
 TESPR_RECORD(DWCREW, DWC);
 TESPR_SCHEMA(DWCREW, DWC);
+// Time lines by date, each day's over several jobs, a job's by a key of its own.
+#define DWTIME_FIELDS(F) F(ID, ULong) F(Day, Long) F(Job, ULong)
+#define DWTIME_KEYS(K) K(KEYID, Unique | AutoInc, "ID") K(KEYDAY, Duplicates, "Day") K(KEYJOB, Duplicates, "Job")
+TESPR_RECORD(DWTIME, DWT);
+TESPR_SCHEMA(DWTIME, DWT);
 
 } // namespace tespr
 
@@ -1135,4 +1140,68 @@ TEST(DataWork, AnExactCaseWalkOnAKeyThatIgnoresCaseCostsTheSamePerRow)
     };
     expect("job, day down", smallDays, largeDays, 500);
     expect("job, day", smallCrew, largeCrew, 1000);
+}
+
+// A walk by date held to one job by an equality (or an In) returns the job's lines in the date key's order,
+// ties as added, and costs the same per row over 25 days as over 400: SQLite walks the date key and passes
+// over the other jobs' lines, rather than searching the job's key and sorting the rest of its lines on
+// every page.
+TEST(DataWork, AWalkByDateHeldToOneJobCostsTheSamePerRowOverMoreDays)
+{
+    struct Walked {
+        std::vector<std::uint32_t> ids;
+        std::uint64_t steps = 0;
+    };
+    const auto walkAll = [](int days) {
+        TestCompany c;
+        Session& s = c.session();
+        {
+            Batch batch(*s.database());
+            for (int d = 0; d < days; ++d)
+                for (int i = 0; i < 60; ++i)
+                    c.add(DWTIME{.Day = Long(days - d), .Job = ULong(1 + (i * 7 + d) % 6)});
+        }
+        // What the job's walk must give: every line by day, then as added; reversed backward.
+        std::vector<std::uint32_t> meant;
+        {
+            Alias<DWTIME> all(s);
+            set(all, DWT::KEYDAY);
+            while (next(all) == err::None)
+                if (all.Job == 4)
+                    meant.push_back(all.ID);
+        }
+        const int job = columnOf(&DWTIME::Job);
+        const std::vector<std::pair<const char*, Condition>> conditions = {
+            {"equal", Condition{job, Condition::Eq, std::int64_t(4)}},
+            {"among", Condition{job, Condition::In, {}, {std::int64_t(4), std::int64_t(99)}}}};
+        std::map<std::string, Walked> out;
+        for (const auto& [name, condition] : conditions)
+            for (const bool forward : {true, false}) {
+                Alias<DWTIME> line(s);
+                line.fileBuffer().where = {condition};
+                set(line, DWT::KEYDAY);
+                Walked w;
+                Counted counted;
+                while ((forward ? next(line) : previous(line)) == err::None)
+                    w.ids.push_back(line.ID);
+                w.steps = counted.work.steps;
+                if (!forward)
+                    std::reverse(w.ids.begin(), w.ids.end());
+                EXPECT_EQ(w.ids, meant) << name << (forward ? ", forward" : ", backward");
+                out[std::string(name) + (forward ? ", forward" : ", backward")] = std::move(w);
+            }
+        return out;
+    };
+    const auto few = walkAll(25);
+    const auto many = walkAll(400);
+    for (const auto& [name, a] : few) {
+        SCOPED_TRACE(name);
+        const Walked& b = many.at(name);
+        EXPECT_EQ(a.ids.size(), 250u);
+        EXPECT_EQ(b.ids.size(), 4000u);
+        const double perFew = double(a.steps) / double(a.ids.size());
+        const double perMany = double(b.steps) / double(b.ids.size());
+        // Sorting the rest of the job's lines on every page would cost the longer walk's rows several times more.
+        EXPECT_LT(perMany, perFew * 1.5) << perFew << " " << perMany;
+    }
 }

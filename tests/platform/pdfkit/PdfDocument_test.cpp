@@ -262,6 +262,7 @@ TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsKeepingLinksAndDropsUnused
     PdfDocument doc;
     ASSERT_TRUE(doc.open(five).ok());
     ASSERT_TRUE(doc.save(dir / "plain.pdf").ok());
+    std::string usedFont;
     {
         // Give the file a named destination and a font no page uses.
         QPDF q;
@@ -278,7 +279,12 @@ TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsKeepingLinksAndDropsUnused
         if (!resources.getKey("/Font").isDictionary())
             resources.replaceKey("/Font", QPDFObjectHandle::newDictionary());
         auto fonts = resources.getKey("/Font");
+        ASSERT_FALSE(fonts.getKeys().empty());
+        usedFont = *fonts.getKeys().begin();
         fonts.replaceKey("/Unused", QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>"));
+        // A name the content holds only as the start of a longer one is no use of it.
+        fonts.replaceKey(usedFont.substr(0, usedFont.size() - 1),
+                         QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>"));
         const std::string name = (dir / "extra.pdf").string();
         QPDFWriter w(q, name.c_str());
         w.write();
@@ -295,7 +301,13 @@ TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsKeepingLinksAndDropsUnused
     EXPECT_FALSE(q.getRoot().hasKey("/Dests"));
     QPDFObjectHandle first = q.getAllPages().at(0);
     auto fonts = first.getKey("/Resources").getKey("/Font");
-    EXPECT_TRUE(!fonts.isDictionary() || !fonts.hasKey("/Unused"));
+    ASSERT_TRUE(fonts.isDictionary());
+    EXPECT_FALSE(fonts.hasKey("/Unused"));
+    EXPECT_FALSE(fonts.hasKey(usedFont.substr(0, usedFont.size() - 1)));
+    EXPECT_TRUE(fonts.hasKey(usedFont));
+    // Pages whose every resource is used keep them all.
+    for (QPDFObjectHandle page : q.getAllPages())
+        EXPECT_FALSE(page.getKey("/Resources").getKey("/Font").getKeys().empty());
     // The link that named its target now holds the target itself.
     QPDFObjectHandle last = q.getAllPages().at(4);
     QPDFObjectHandle dest = last.getKey("/Annots").getArrayItem(0).getKey("/Dest");
