@@ -60,14 +60,15 @@ std::string sessionEndedText(const std::string& why)
 void Clerk::addStream(const std::shared_ptr<EventStream>& stream)
 {
     std::uint64_t have = 0;
-    auto events = process->eventsSince(have);
+    const std::uint64_t joined = process->newest();
+    auto events = process->eventsSince(have, joined);
     std::lock_guard lock(streamsMu);
     bool ok = !quit;
     for (auto& [name, data] : events)
         ok = ok && stream->push(eventChunk(name, data));
     if (!ok)
         return stream->end();
-    streams.push_back({stream, have, Clock::now()});
+    streams.push_back({stream, have, joined, Clock::now()});
 }
 
 void Clerk::watch()
@@ -79,7 +80,7 @@ void Clerk::watch()
         std::lock_guard lock(streamsMu);
         for (auto it = streams.begin(); it != streams.end();) {
             bool ok = true;
-            auto events = process->eventsSince(it->last);
+            auto events = process->eventsSince(it->last, it->joined);
             for (auto& [name, data] : events)
                 ok = ok && it->to->push(eventChunk(name, data));
             if (!events.empty()) {

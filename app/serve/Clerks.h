@@ -48,6 +48,7 @@ struct Clerk {
     struct Stream {
         std::shared_ptr<EventStream> to;
         std::uint64_t last = 0;         // the state it drew
+        std::uint64_t joined = 0;       // the newest state when it came
         Clock::time_point wrote;
     };
     std::mutex streamsMu;

@@ -671,7 +671,13 @@ std::optional<json> SessionProcess::call(json request, std::chrono::milliseconds
     return answer;
 }
 
-std::vector<std::pair<const char*, std::string>> SessionProcess::eventsSince(std::uint64_t& have)
+std::uint64_t SessionProcess::newest() const
+{
+    std::lock_guard lock(mu_);
+    return number_;
+}
+
+std::vector<std::pair<const char*, std::string>> SessionProcess::eventsSince(std::uint64_t& have, std::uint64_t joined)
 {
     std::vector<std::pair<const char*, std::string>> events;
     bool ask = false;
@@ -698,7 +704,9 @@ std::vector<std::pair<const char*, std::string>> SessionProcess::eventsSince(std
             return events;
         }
         events.clear();
-        if (stateNumber_ != 0) {
+        // A page coming to a session that has gone on since its last whole state is not replayed the windows
+        // that opened and closed meanwhile: it waits for the whole state as it is now.
+        if (stateNumber_ != 0 && (have != 0 || stateNumber_ >= joined)) {
             events.emplace_back("state", state_);
             if (chain(stateNumber_)) {
                 have = number_;

@@ -79,7 +79,11 @@ public:
     // The events a page that last drew state `have` (0: none yet) needs to draw the newest: ("change",
     // diff) for each step when the steps since `have` are all kept, else ("state", whole) and the steps
     // since that; `have` becomes the newest. None, `have` kept, while the whole state is asked for.
-    std::vector<std::pair<const char*, std::string>> eventsSince(std::uint64_t& have);
+    // A page that has drawn nothing gets no whole state older than `joined` (newest() when it came): the
+    // windows and questions of before it came are gone, and their ids are no longer answered.
+    std::vector<std::pair<const char*, std::string>> eventsSince(std::uint64_t& have, std::uint64_t joined);
+    // The number of the newest state kept.
+    std::uint64_t newest() const;
     // The number of the newest state once one newer than `seen` is published or `timeout` passes.
     std::uint64_t waitNewer(std::uint64_t seen, std::chrono::milliseconds timeout) const;
     // Publishes a state made by the server (the page told the session ended); its number is the next.

@@ -372,13 +372,14 @@ TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProof
             return json{{"choice", 1}};
         return std::nullopt;
     };
-    // She prints the week's listing to check it and leaves the batch, then signs in again, prints it again and
-    // posts: each listing over the last, the first over the demo's.
+    // In one sign-in she prints the week's listing to check it and leaves the batch, then opens the window
+    // again on a page of its own (each browse follows a new event stream), prints it again and posts: each
+    // listing over the last, the first over the demo's.
+    test::BrowserClerk clerk(port);
+    ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
     for (const bool post : {false, true}) {
         SCOPED_TRACE(post ? "printed again and posted" : "printed to check");
         const auto before = fs::last_write_time(pdf);
-        test::BrowserClerk clerk(port);
-        ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
         std::vector<Step> processing = {pick("Crew next week"), press("?DASTAG"), press("?PROOFLIST")};
         // Only checked, the batch is left untagged as she found it.
         processing.push_back(press(post ? "?POST" : "?DASUNTAGALL"));
@@ -394,8 +395,8 @@ TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProof
         EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back() == "The timesheets of batch 2 have been posted.", post) << ::testing::PrintToString(told);
-        EXPECT_EQ(clerk.post("/api/signout", json::object())->status, 200);
     }
+    EXPECT_EQ(clerk.post("/api/signout", json::object())->status, 200);
     served.stop();
     TestCompany c(folder, false);
     int left = 0;

@@ -317,6 +317,28 @@ TEST_F(ServerTest, AClerkOpensTwoWindowsFromTheMenuSwitchesBetweenThemAndClosesT
     EXPECT_EQ(bad->status, 400);
 }
 
+// A page opened during a sign-in (each addState follows a stream of its own, as a page reloaded does) starts
+// from the state as it is, never from the windows and questions of before it came, whose ids are no longer
+// answered: the list and its form opened a second time save as they did the first time.
+TEST_F(ServerTest, AWindowOpenedAgainInOneSignInOnAPageOpenedSinceWorksAsTheFirstTime)
+{
+    start();
+    test::BrowserClerk clerk(port);
+    ASSERT_EQ(clerk.signIn("ANN", password)->status, 200);
+    ASSERT_EQ(clerk.addState("TX"), "");
+    ASSERT_EQ(company.count<PRSTATE>(), 1);
+    json first;
+    clerk.follow([&](const json& e) {
+        first = e;
+        return false;
+    });
+    EXPECT_EQ(first["kind"], "state");
+    EXPECT_GT(first["number"].get<std::uint64_t>(), 0u) << "the session's first state, with what followed it to come";
+    EXPECT_TRUE(first["windows"].empty());
+    EXPECT_EQ(clerk.addState("NV"), "");
+    EXPECT_EQ(company.count<PRSTATE>(), 2) << "the second list's form did not save";
+}
+
 TEST_F(ServerTest, AClerkWithoutAPasswordIsRefusedAndTheLogSaysWhatToDo)
 {
     company.add(USERFILE{.USERID = "DEM", .FirstName = "Demo"});
