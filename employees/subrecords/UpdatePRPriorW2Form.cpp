@@ -60,7 +60,7 @@ report::PageMetafile drawW2Form(int year)
     page.height = FormHeight + 400;
     const report::Font caption{.family = "Arial", .size = 6};
     for (const auto& b : boxes()) {
-        page.items.push_back(report::BoxItem{.rect = {b.at.x, b.at.y, b.at.width, b.at.height}, .pen = report::Black});
+        page.items.emplace_back(report::BoxItem{.rect = {b.at.x, b.at.y, b.at.width, b.at.height}, .pen = report::Black});
         page.items.push_back(report::TextItem{.x = b.at.x + 30, .y = b.at.y + 20, .text = b.caption, .font = caption});
     }
     page.items.push_back(report::TextItem{.x = 0, .y = FormHeight + 60, .text = "Form W-2 Wage and Tax Statement",
