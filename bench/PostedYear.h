@@ -102,9 +102,9 @@ inline void multiplyEmployees(const std::filesystem::path& folder, int copies,
         }
         std::string from;
         if (!employee.empty())
-            from = "\"" + std::string(table) + "\" JOIN copied_employee ON copied_id = \"" + table + "\"." + employee + ", k";
+            from = std::string("\"") + table + "\" JOIN copied_employee ON copied_id = \"" + table + "\"." + employee + ", k";
         else if (!trans.empty())
-            from = "\"" + std::string(table) + "\", k WHERE " + trans + " BETWEEN 1 AND " + std::to_string(lastTrans);
+            from = std::string("\"") + table + "\", k WHERE " + trans + " BETWEEN 1 AND " + std::to_string(lastTrans);
         else {
             std::fprintf(stderr, "%s has neither EmployeeID nor TransID\n", table);
             std::abort();

@@ -45,7 +45,8 @@ TestCompany& company(long n)
             PRE.FullName = PRE.FirstName.str() + " " + PRE.LastName.str();
             PRE.Status = 1;
             PRE.SSN = Long(100000000 + i);
-            PRE.Email = "e" + std::to_string(i) + "@example.com";
+            const std::string number = std::to_string(i);
+            PRE.Email = "e" + number + "@example.com";
             if (add(On<PREMP>(s)))
                 std::abort();
         }

@@ -47,7 +47,8 @@ struct Filled {
         for (long i = 0; i < rows(); ++i) {
             R = WALKROW{};
             R.ID = ULong((i * 7919) % rows() + 1);
-            R.Employee = "E" + std::to_string(i % 5000);
+            const std::string employee = std::to_string(i % 5000);
+            R.Employee = "E" + employee;
             R.Amount = Decimal::fromParts(i * 37 % 100000, 2);
             R.PostDate = Date(80000 + int(i % 3000));
             R.Hours = Long(i % 12);

@@ -65,7 +65,8 @@ void BM_LineRulesAndEarnings(benchmark::State& state)
     PRTIMDET line{};
     for (auto _ : state) {
         for (int i = 0; i < lines(); ++i) {
-            line.JobID = "J" + std::to_string(i % jobs);
+            const std::string job = std::to_string(i % jobs);
+            line.JobID = "J" + job;
             line.CostCode = std::to_string(100 + i % codes) + "L";
             ApplyCostCodeDefaults(s, line);
             line.REGHOURS = Decimal(8);

@@ -60,14 +60,14 @@ report::PageMetafile drawW2Form(int year)
     page.height = FormHeight + 400;
     const report::Font caption{.family = "Arial", .size = 6};
     for (const auto& b : boxes()) {
-        page.items.push_back(report::BoxItem{.rect = {b.at.x, b.at.y, b.at.width, b.at.height}, .pen = report::Black});
-        page.items.push_back(report::TextItem{.x = b.at.x + 30, .y = b.at.y + 20, .text = b.caption, .font = caption});
+        page.items.emplace_back(report::BoxItem{.rect = {b.at.x, b.at.y, b.at.width, b.at.height}, .pen = report::Black});
+        page.items.emplace_back(report::TextItem{.x = b.at.x + 30, .y = b.at.y + 20, .text = b.caption, .font = caption});
     }
-    page.items.push_back(report::TextItem{.x = 0, .y = FormHeight + 60, .text = "Form W-2 Wage and Tax Statement",
-                                          .font = {.family = "Arial", .size = 11, .bold = true}});
-    page.items.push_back(report::TextItem{.x = FormWidth / 2, .y = FormHeight + 40, .text = std::to_string(year),
-                                          .font = {.family = "Arial", .size = 18, .bold = true},
-                                          .align = report::Align::Center});
+    page.items.emplace_back(report::TextItem{.x = 0, .y = FormHeight + 60, .text = "Form W-2 Wage and Tax Statement",
+                                             .font = {.family = "Arial", .size = 11, .bold = true}});
+    page.items.emplace_back(report::TextItem{.x = FormWidth / 2, .y = FormHeight + 40, .text = std::to_string(year),
+                                             .font = {.family = "Arial", .size = 18, .bold = true},
+                                             .align = report::Align::Center});
     return page;
 }
 

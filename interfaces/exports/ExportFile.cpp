@@ -31,7 +31,7 @@ std::string csvField(std::string_view value)
 StagedExport stageExportFile(const fs::path& target, std::string_view text)
 {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp = (folder / ("." + target.filename().native() + ".XXXXXX")).string();
     // mkstemp creates the file exclusively and owner-only: nobody else reads it half written.
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)

@@ -309,11 +309,14 @@ HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_v
     // Lines are kept beside their check's index until the checks are sorted.
     std::vector<std::pair<std::size_t, HandcheckDetail>> attached;
     if (!layout.twoFiles) {
-        std::optional<std::size_t> current;
+        // The check the lines belong to (none before the first). An index rather than an optional, whose value
+        // GCC 12 at -O3 wrongly takes for uninitialised.
+        constexpr std::size_t none = std::size_t(-1);
+        std::size_t current = none;
         for (const FileRecord& r : splitRecords(split, headerText)) {
             if (isHeaderLine(layout, r)) {
                 HandcheckHeader h;
-                current.reset();
+                current = none;
                 if (takeHeader(r, h)) {
                     h.IQRECORDID = std::uint32_t(p.checks.size() + 1);
                     current = p.checks.size();
@@ -324,13 +327,13 @@ HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_v
             HandcheckDetail d;
             if (!takeDetail(r, d))
                 continue;
-            if (!current) {
+            if (current == none) {
                 // A line with no check above it would be lost without a word.
                 note(r.number, "Detail line without a check");
                 continue;
             }
-            d.DQRECORDID = p.checks[*current].IQRECORDID;
-            attached.emplace_back(*current, std::move(d));
+            d.DQRECORDID = p.checks[current].IQRECORDID;
+            attached.emplace_back(current, std::move(d));
         }
     } else {
         std::map<std::uint32_t, std::vector<std::size_t>> byId;

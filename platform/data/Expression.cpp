@@ -17,6 +17,11 @@ namespace {
 // Longest text an operation may produce (concatenation, LEFT padding).
 constexpr std::size_t kMaxText = 1 << 16;
 
+} // namespace
+
+// Named, not anonymous: Expression::Tree, a type with linkage, holds the node table.
+namespace exprtree {
+
 enum class Op { Add, Sub, Mul, Div, Mod, Cat, Eq, Ne, Lt, Le, Gt, Ge, And, Or, Not, Neg, Plus };
 
 enum class Fn { Instring, Sub, Left, Clip, Upper, Lower, Int, Abs, Len, Numeric, Val, Today, Date, Month, Year, Day };
@@ -48,6 +53,12 @@ struct Node {
     std::vector<int> kids;
     std::vector<Op> ops; // Chain: ops[i] joins kids[i] and kids[i + 1]
 };
+
+} // namespace exprtree
+
+using namespace exprtree;
+
+namespace {
 
 std::string upperAscii(std::string_view s)
 {
@@ -190,7 +201,11 @@ private:
         switch (t.type) {
         case Token::Type::End: return "end of text";
         case Token::Type::Text: return "text";
-        default: return "'" + std::string(src_.substr(t.pos, t.end - t.pos)) + "'";
+        default: {
+            std::string quoted = "'";
+            quoted += src_.substr(t.pos, t.end - t.pos);
+            return quoted + "'";
+        }
         }
     }
 
@@ -710,8 +725,12 @@ private:
 
 ExprResult<Expression> Expression::parse(std::string_view text)
 {
-    if (utf8Length(text) > maxLength)
-        return ExprError{"expression longer than " + std::to_string(maxLength) + " characters", 0};
+    if (utf8Length(text) > maxLength) {
+        std::string message = "expression longer than ";
+        message += std::to_string(maxLength);
+        message += " characters";
+        return ExprError{std::move(message), 0};
+    }
     auto tree = std::make_shared<Tree>();
     tree->text = std::string(text);
     try {

@@ -14,11 +14,16 @@
 
 namespace tespr::pdf {
 
-namespace {
-
+// Named, not anonymous: PageDocument::Impl, a type with linkage, holds a Surface.
+namespace detail {
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
+} // namespace detail
+
+namespace {
+
+using detail::SurfaceDeleter;
 struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };

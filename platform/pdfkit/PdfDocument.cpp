@@ -709,9 +709,13 @@ QPDFObjectHandle copyObject(QPDF& to, QPDFObjectHandle from, Copied& copied, boo
     return reserved;
 }
 
+} // namespace
+
 // A file of cairo's shape (the check job is cairo's runs joined) is cut by its objects' bytes: a page's file
 // holds the objects the page reaches, copied under new numbers, with no document read or written by qpdf.
 // A locked page, or a file of another shape, goes through qpdf.
+// Named, not anonymous: PageCutter::Impl, a type with linkage, holds one.
+namespace detail {
 struct RawFile {
     RawFile() = default;
     RawFile(const RawFile&) = delete;
@@ -728,6 +732,11 @@ struct RawFile {
     std::vector<long> kids;
     std::vector<bool> isKid;  // by object number
 };
+} // namespace detail
+
+namespace {
+
+using detail::RawFile;
 
 // The file mapped and its page tree read; null for a file the raw cut cannot take.
 std::unique_ptr<RawFile> openRaw(const std::filesystem::path& path)

@@ -95,7 +95,7 @@ int makeExclusively(const fs::path& file)
 
 fs::path reservationOwnerFile(const fs::path& file)
 {
-    return file.parent_path() / ("." + file.filename().string() + ".owner");
+    return file.parent_path() / ("." + file.filename().native() + ".owner");
 }
 
 fs::path reserveFileName(const fs::path& folder, std::string_view base)

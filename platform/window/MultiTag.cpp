@@ -21,8 +21,8 @@ void popupMenu(Session& s, const std::vector<MenuItem>& items)
         item.action();
 }
 
-MultiTag::MultiTag(WindowManager& w, ListRows& list, Hooks hooks, Colours tagged, Texts texts)
-    : w_(w), list_(list), hooks_(std::move(hooks)), colours_(tagged), texts_(std::move(texts))
+MultiTag::MultiTag(WindowManager&, ListRows& list, Hooks hooks, Colours tagged, Texts texts)
+    : list_(list), hooks_(std::move(hooks)), colours_(tagged), texts_(std::move(texts))
 {
 }
 

@@ -74,7 +74,6 @@ public:
 private:
     void redraw();
 
-    WindowManager& w_;
     ListRows& list_;
     Hooks hooks_;
     Colours colours_;

@@ -25,8 +25,10 @@ std::string periodLabel(Session& s, UShort period)
 std::string listed(const std::vector<std::string>& members)
 {
     std::string text;
-    for (const std::string& m : members)
-        text += " " + clip(m);
+    for (const std::string& m : members) {
+        text += ' ';
+        text += clip(m);
+    }
     return text;
 }
 

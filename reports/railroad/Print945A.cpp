@@ -83,7 +83,7 @@ struct Half {
                     caption(b, x - (left ? 0 : 0), y, std::to_string(d), 7);
                     // A left-hand amount ends before the day numbers of the right-hand half begin.
                     const int width = left ? rightX - leftX - 210 : 1000;
-                    b.text("?" + std::string(kMonthUses[m]) + "AMT" + std::to_string(d), Rect{x + 150, y, width, 150},
+                    b.text(std::string("?") + kMonthUses[m] + "AMT" + std::to_string(d), Rect{x + 150, y, width, 150},
                            std::function<std::string()>([this, i, d] { return amount(amt[std::size_t(i)][std::size_t(d - 1)]); }),
                            Align::Right)
                         .fit = true;

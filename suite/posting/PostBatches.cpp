@@ -351,7 +351,7 @@ private:
     {
         Condition in{column, Condition::In, {}, {}};
         for (std::size_t i = from; i < to; ++i)
-            in.values.push_back(std::int64_t(headers[i].TimesheetID));
+            in.values.emplace_back(std::int64_t(headers[i].TimesheetID));
         return in;
     }
 

@@ -39,8 +39,6 @@ struct HostBoundaryTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(HostBoundaryTest, InitAndKillThroughTheExportTable)
 {
     ASSERT_NE(session, nullptr);
@@ -144,3 +142,5 @@ TEST(SignOn, TheUserGetsTheExecutivePayrollRightTheUsersFileGrants)
         EXPECT_EQ(tespr::userRights(s).EXECPR, right) << user;
     }
 }
+
+} // namespace

@@ -312,7 +312,7 @@ void icesa(const std::string& typed, const Written& check)
     d.QUARTER = 1;
     const fs::path folder = k.company.folder();
     fs::create_directories(folder / "kept");
-    for (const fs::path target : {folder / "wages.ice", folder / typed}) {
+    for (const fs::path& target : {folder / "wages.ice", folder / typed}) {
         k.ui.answerFile(target.string());
         k.ui.expectMessage("Export File Created", "The program has created a file called " +
                                                       target.filename().string() + "|located in the " +
@@ -375,7 +375,7 @@ void certifiedExports(const std::string& typed, const Written& check)
     hostFileRights(k.s);
     const fs::path folder = k.company.folder();
     std::vector<std::string> files;
-    for (const fs::path to : {folder, folder / fs::path(typed).parent_path()}) {
+    for (const fs::path& to : {folder, folder / fs::path(typed).parent_path()}) {
         fs::create_directories(to);
         for (int kind : {1, 2, 3}) {
             PRLIMITS d{};

@@ -205,10 +205,12 @@ TEST(ServedCheckRun, LeavingAtAPaperPromptUndoesTheRunAndTheServerStillStops)
                       return false;   // the page closes its stream
                   }),
                   "");
-        if (way == "signs out")
+        if (way == "signs out") {
             EXPECT_EQ(signOut, 200);
-        if (way == "closes the page")
+        }
+        if (way == "closes the page") {
             EXPECT_TRUE(served.logSays("clerk JQ signed out after the idle time")) << served.log;
+        }
         served.server->stop();
         served.running.join();
 

@@ -188,8 +188,9 @@ TEST_F(ServedFiles, TheOpenerHandsWebAddressesAndTheClerksFilesToTheBrowserAndRu
         EXPECT_EQ(linked ? after.link->url : "", cases[i].link) << "case " << i;
         const bool offered = after.downloads.size() > before.downloads.size();
         EXPECT_EQ(offered ? after.downloads.back().name : "", cases[i].download) << "case " << i;
-        if (offered)
+        if (offered) {
             EXPECT_FALSE(after.downloads.back().owned) << "the company's own file is offered, not given away";
+        }
     }
     EXPECT_FALSE(fs::exists(marker)) << "a program ran on the server";
     // Offered company files drop off the list without being deleted.

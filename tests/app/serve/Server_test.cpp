@@ -662,8 +662,9 @@ TEST_F(ServerFilesTest, AFileIsUploadedIntoAFolderAndDownloadedAgain)
     // Only an upload may be large.
     // The server answers 413 before reading the body, so the client may see the connection closed
     // while still sending instead; either way nothing is taken and the server goes on serving.
-    if (auto big = post("/api/action", {{"seen", 1}, {"pad", std::string(2 << 20, 'x')}}))
+    if (auto big = post("/api/action", {{"seen", 1}, {"pad", std::string(2 << 20, 'x')}})) {
         EXPECT_EQ(big->status, 413);
+    }
     ASSERT_TRUE(get("/api/session"));
 }
 

@@ -237,8 +237,9 @@ struct LayoutFixture : ::testing::Test {
         for (UShort n = 3; n <= 15; ++n) {
             PRDED d{};
             d.DEDNUMBER = n;
-            d.DESCRIPTION = "Deduction " + std::to_string(n);
-            d.ABBREVIATION = "D" + std::to_string(n);
+            const std::string number = std::to_string(n);
+            d.DESCRIPTION = "Deduction " + number;
+            d.ABBREVIATION = "D" + number;
             d.TYPE = "Flat Amount";
             c.add(d);
             PRTDED row{};

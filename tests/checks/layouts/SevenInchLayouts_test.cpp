@@ -349,8 +349,9 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
         for (std::uint16_t n = 3; n <= 15; ++n) {
             PRDED d{};
             d.DEDNUMBER = n;
-            d.DESCRIPTION = "Deduction " + std::to_string(n);
-            d.ABBREVIATION = "D" + std::to_string(n);
+            const std::string number = std::to_string(n);
+            d.DESCRIPTION = "Deduction " + number;
+            d.ABBREVIATION = "D" + number;
             d.GLACCOUNT = "2330";
             d.TYPE = "Flat Amount";
             c.add(d);

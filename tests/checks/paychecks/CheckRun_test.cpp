@@ -389,8 +389,9 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
                                             std::pair<std::string, int>{"Storing Check Images ...", -1}));
         EXPECT_EQ(attached, k.attached);
         // Each posted check's PDF is filed on its ledger row, with the batch's closing row.
-        if (std::string(k.format) == "Magnetic")
+        if (std::string(k.format) == "Magnetic") {
             EXPECT_EQ(company.count<IMAGES>(), k.attached ? weekEmployees + 1 : 0);
+        }
         EXPECT_EQ(mailed, k.mailed);
         if (mailed) {
             EXPECT_EQ(filter, "Paychecks 0");
@@ -472,7 +473,7 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
              f.EndDate = Date::fromYmd(2025, 12, 31);
              put(f);
              for (auto& row : checkModule(x).unpaid)
-                 row.PAYMONTH = "J";
+                 row.PAYMONTH = 'J';
          },
          "Checks Must Be Posted to January",
          "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted to "

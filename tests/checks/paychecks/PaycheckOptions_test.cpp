@@ -171,8 +171,9 @@ TEST(PaycheckOptions, AlreadyPostedFirstCheckIsAskedAbout)
             .type("?FIRSTCHECK", "1001")
             .check([&, answer](Window& w) {
                 EXPECT_EQ(m.FIRSTCHECK, Decimal(answer == 1 ? 1001 : 0));
-                if (answer == 2)
+                if (answer == 2) {
                     EXPECT_EQ(w.focus(), "?FIRSTCHECK");
+                }
             })
             .press("?CANCELBUTTON");
         co.ui.expectMessage("Duplicate Check Number Warning",

@@ -260,8 +260,9 @@ TEST(CheckRegister, TheDefinitionsLimitsChooseTheChecks)
         ASSERT_LT(expected.size(), postedRows(t.s).size());
         const Rows rows = t.exported(t.definition(k.limits));
         EXPECT_EQ(numbersOf(rows), numbersOf(expected));
-        if (!k.parameter.empty())
+        if (!k.parameter.empty()) {
             EXPECT_TRUE(hasRow(rows, k.parameter)) << k.parameter;
+        }
     }
 }
 
@@ -296,7 +297,7 @@ TEST_F(RegisterTest, ThePrintedRegisterShowsTheChecksAndTheRailroadCaption)
     ASSERT_EQ(put(sys), err::None);
     const std::string text = pdf(definition([](GLLIMITS& d) { d.TYPEE = 1; }));
     ASSERT_FALSE(text.empty());
-    for (const std::string shown : {std::string("Payroll Check Register"), fullName(s, carpenter), fullName(s, manager),
+    for (const std::string& shown : {std::string("Payroll Check Register"), fullName(s, carpenter), fullName(s, manager),
                                     fullName(s, laborer), std::string("Net Pay"), std::string("RR Tax"),
                                     std::string("Report Title: Weekly register"), std::string("Line Three:")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;

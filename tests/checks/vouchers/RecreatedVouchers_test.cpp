@@ -69,8 +69,6 @@ struct RecreatedVouchers : ::testing::Test {
     void TearDown() override { pango_cairo_font_map_set_default(nullptr); }
 };
 
-} // namespace
-
 TEST_F(RecreatedVouchers, EachEmployeeGetsOwnStubsLockedWithOwnPasswordAndTheDefinitionGoes)
 {
     VoucherCompany v;
@@ -267,3 +265,5 @@ TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
     TestCompany after(v.company.folder(), false);
     EXPECT_EQ(definitions(after.session()), kept);
 }
+
+} // namespace

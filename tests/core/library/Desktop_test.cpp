@@ -33,8 +33,6 @@ struct DesktopTest : ::testing::Test {
     ~DesktopTest() override { fs::remove_all(folder); }
 };
 
-} // namespace
-
 TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
 {
     HttpTestServer server;
@@ -81,8 +79,6 @@ TEST_F(DesktopTest, DownloadTakesTheAddressFirstWhenNamed)
     ui.done();
 }
 
-namespace {
-
 // Reports a transfer of 100,000 bytes in steps of 1,000 and writes the file only when nobody stopped it.
 struct SteppingHttp : Http {
     int steps = 0;
@@ -98,8 +94,6 @@ struct SteppingHttp : Http {
     }
     HttpStatus get(const std::string&, std::string&, const HttpOptions&) override { return {}; }
 };
-
-} // namespace
 
 TEST_F(DesktopTest, DownloadWaitWindowCancelStopsTheTransfer)
 {
@@ -178,3 +172,5 @@ TEST(ShellFailureText, KnownCodesOnly)
     EXPECT_EQ(shellFailureText(4), "");
     EXPECT_EQ(shellFailureText(32), "");
 }
+
+} // namespace

@@ -57,8 +57,6 @@ struct Fixture : ::testing::Test {
 using OpenFileWithRecoveryTest = Fixture;
 using FileErrorMessageTest = Fixture;
 
-} // namespace
-
 TEST_F(OpenFileWithRecoveryTest, RepairsWhatItCanWithoutAWord)
 {
     struct Case {
@@ -192,3 +190,5 @@ TEST_F(FileErrorMessageTest, ErrorTextTakesTheDriversOwnWordsAndIsCut)
     ui.done();
     EXPECT_EQ(ui.messages.at(0).icon, Icon::Exclamation);
 }
+
+} // namespace

@@ -350,7 +350,7 @@ TEST_F(EmployeeCommands, TheBankListIsRebuiltBeforeDirectDepositOpens)
         return ExportValue{};
     });
     overrideProcedure(s, "UPDATEDIRECTDEPOSIT@F", [&calls](Session&, const std::vector<ExportValue>&) {
-        calls.push_back("UpdateDirectDeposit");
+        calls.emplace_back("UpdateDirectDeposit");
         return ExportValue{};
     });
     ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").press("?DIRECTDEPOSIT").press("?Cancel");

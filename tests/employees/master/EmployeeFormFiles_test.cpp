@@ -198,7 +198,7 @@ TEST_F(EmployeeFormFiles, APhotographOutsideTheCompanyOrPrivateIsRefused)
 {
     fs::create_directories(c.folder() / "keys");
     std::ofstream(c.folder() / "keys" / "company.key") << "secret";
-    for (const std::string typed : {(c.folder() / "keys" / "company.key").string(), std::string("../elsewhere.bmp")}) {
+    for (const std::string& typed : {(c.folder() / "keys" / "company.key").string(), std::string("../elsewhere.bmp")}) {
         SCOPED_TRACE(typed);
         const ClerkPath refused = resolveClerkPath(s, typed);
         ASSERT_FALSE(refused);

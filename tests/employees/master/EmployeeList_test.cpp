@@ -505,8 +505,10 @@ TEST_F(EmployeeList, TheExecutiveRightIsTheSessionsOwn)
 
 TEST_F(EmployeeList, SearchMovesTheListToTheChosenEmployee)
 {
-    for (UShort id = 40; id < 60; ++id)
-        employee({.EmployeeID = id, .LastName = Str<20>("M" + std::to_string(id)), .FullName = "Filler", .Status = 1});
+    for (UShort id = 40; id < 60; ++id) {
+        const std::string number = std::to_string(id);
+        employee({.EmployeeID = id, .LastName = Str<20>("M" + number), .FullName = "Filler", .Status = 1});
+    }
     employee({.EmployeeID = 77, .LastName = "Zimmer", .FullName = "Zed Zimmer", .Status = 1, .City = "Reno"});
     ui.on("BrowsePREmp")
         .press("Search")
@@ -565,7 +567,7 @@ TEST_F(EmployeeList, NamesInLettersOfSeveralBytesAreCutByCharactersInTheListAndT
             .check([&](Window& w) {
                 auto all = names(w);
                 EXPECT_NE(std::find(all.begin(), all.end(), shown), all.end());
-                EXPECT_NO_THROW((void)nlohmann::json::parse(toJson(snapshot(w))));
+                EXPECT_TRUE(nlohmann::json::accept(toJson(snapshot(w))));
             })
             .press("Close");
         run(request);

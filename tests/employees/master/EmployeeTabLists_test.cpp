@@ -199,8 +199,9 @@ TEST_F(EmployeeTabLists, PercentOfNetGoesLastAsTheFormOpensAndAfterTheDeductionF
     EXPECT_EQ(employeeModule(s).DeductionSaved, 0);
     // The other employee's deduction kept its priority.
     for (auto& r : walk(s, PRED::KEYPRIORITY))
-        if (r.EmployeeID == 5)
+        if (r.EmployeeID == 5) {
             EXPECT_EQ(r.PRIORITY, 15u);
+        }
 }
 
 TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)

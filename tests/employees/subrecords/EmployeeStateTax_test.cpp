@@ -211,8 +211,9 @@ TEST_F(EmployeeStateTax, UtahRowFollowsTheFederalTableUnlessItHasAUtahFilingTabl
         Alias<PREMPS> old(s);
         old.EmployeeID = 7;
         old.StateID = "UT";
-        if (get(old, PRES::KEYEMPLOYEESTATE) == err::None)
+        if (get(old, PRES::KEYEMPLOYEESTATE) == err::None) {
             ASSERT_EQ(del(old), err::None);
+        }
         stateRow("UT", k.stored);
         ui.on("UpdatePREmployeeStateTax").press("?OK");
         EXPECT_EQ(run(UpdatePREmployeeStateTax, ChangeRecord), RequestCompleted);

@@ -356,8 +356,9 @@ TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)
             continue;
         }
         for (const std::string& n : names)
-            if (fs::is_regular_file(out / n))
+            if (fs::is_regular_file(out / n)) {
                 EXPECT_EQ(contents(out / n), "earlier " + n + "\n") << n;
+            }
         EXPECT_TRUE(ui.filesWritten.empty());
     }
 }

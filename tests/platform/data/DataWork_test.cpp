@@ -686,8 +686,9 @@ TEST(DataWork, RowsReadInATransactionAreUndoneAsTheyWereStored)
                     sc.prefix = {std::int64_t(employee)};
                     ASSERT_EQ(s.database()->removeFound(schemaOf<DWLINE>(), sc), err::None);
                 }
-                if (way == Way::RemovedAlone || way == Way::RemovedAmongOthers)
+                if (way == Way::RemovedAlone || way == Way::RemovedAmongOthers) {
                     ASSERT_EQ(del(row), err::None);
+                }
                 ASSERT_EQ(keep ? t.commit() : t.rollback(), err::None);
             }
             std::vector<DWLINE> after;
@@ -829,10 +830,11 @@ TEST(DataWork, ANarrowedReadLoadsItsColumnsAndItsSaveLeavesTheOthers)
         Session& s = c.session();
         c.add(kindsStart);
         Transaction t(*s.database());
-        if (in == In::Whole)
+        if (in == In::Whole) {
             ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
-        else if (in != In::None)
+        } else if (in != In::None) {
             ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+        }
 
         Alias<DWKINDS> whole(s);
         whole.ID = 1;

@@ -9,7 +9,13 @@
 
 namespace tespr {
 
-void PrintTo(const ExprValue& v, std::ostream* os) { *os << (v.isText() ? "'" + v.asText() + "'" : v.asText()); }
+void PrintTo(const ExprValue& v, std::ostream* os)
+{
+    if (v.isText())
+        *os << '\'' << v.asText() << '\'';
+    else
+        *os << v.asText();
+}
 
 namespace {
 

@@ -205,8 +205,6 @@ TEST_F(Download, GetReadsIntoMemory)
     EXPECT_TRUE(body.empty());
 }
 
-} // namespace
-
 TEST_F(Download, RedirectsToAnotherHostOnlyWhenAllowed)
 {
     // The same loopback server under another host name.
@@ -252,3 +250,5 @@ TEST_F(Download, StalledTransferEndsAtTheLowSpeedLimit)
     EXPECT_NE(st.error.find("too slow"), std::string::npos) << st.error;
     EXPECT_TRUE(folderContents().empty());
 }
+
+} // namespace

@@ -167,7 +167,8 @@ TEST(PageCutter, ANestedTreeInheritedAttributesOrLinksBetweenPagesAreReadWhole)
         ASSERT_TRUE(cutter.open(file).ok());
         ASSERT_EQ(cutter.pageCount(), 3);
         for (int page = 1; page <= 3; ++page) {
-            const fs::path cut = dir / ("p" + std::to_string(page) + ".pdf");
+            const std::string number = std::to_string(page);
+            const fs::path cut = dir / ("p" + number + ".pdf");
             ASSERT_TRUE(cutter.writePage(page, cut, std::nullopt).ok());
             EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Page " + std::to_string(page)});
             EXPECT_EQ(pageSize(cut), "300 x 400");

@@ -97,9 +97,13 @@ TEST_F(PdfDocumentTest, MergeJoinsFilesInOrder)
 
 TEST_F(PdfDocumentTest, SplitWritesOneFilePerPageOrRange)
 {
-    ASSERT_TRUE(splitFile(five, {}, perPage(5, [&](int p) { return dir / ("p" + std::to_string(p) + ".pdf"); })).ok());
+    auto pageFile = [&](int p) {
+        const std::string number = std::to_string(p);
+        return dir / ("p" + number + ".pdf");
+    };
+    ASSERT_TRUE(splitFile(five, {}, perPage(5, pageFile)).ok());
     for (int p = 1; p <= 5; ++p)
-        EXPECT_EQ(pageTexts(dir / ("p" + std::to_string(p) + ".pdf")), labels({p}));
+        EXPECT_EQ(pageTexts(pageFile(p)), labels({p}));
 
     ASSERT_TRUE(splitFile(five, {}, {{{1, 2}, dir / "r1.pdf"}, {{3, 5}, dir / "r2.pdf"}}).ok());
     EXPECT_EQ(pageTexts(dir / "r1.pdf"), labels({1, 2}));

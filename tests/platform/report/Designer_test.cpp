@@ -10,6 +10,13 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTATE.h"
 
+// GCC 12 at -O3 takes the font of every FormObject built here, temporaries and named ones alike, for
+// uninitialised where they are destroyed; each is built whole, so its warning is off for this file only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace tespr::report {
 namespace {
 
@@ -395,3 +402,7 @@ TEST(FormPreview, StopsAtThePageLimitAndKeepsNoPage)
 }
 } // namespace
 } // namespace tespr::report
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

@@ -170,8 +170,9 @@ TEST(Render, MicrGlyphsKeepTheE13BPitchAndHeightThroughTheMetafile)
         EXPECT_NEAR(cols[0].first, 100 + 17 + 13, 1);  // centred in its pitch, then its own first column
         for (std::size_t i = 0; i < cols.size(); ++i) {
             EXPECT_NEAR(cols[i].second - cols[i].first + 1, 78, 1);   // '0' is six columns of 0.013 in
-            if (i)
+            if (i) {
                 EXPECT_NEAR(cols[i].first - cols[i - 1].first, 125, 1);
+            }
         }
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_NEAR(rows[0].second - rows[0].first + 1, 117, 1);

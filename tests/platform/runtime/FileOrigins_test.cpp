@@ -111,8 +111,10 @@ TEST(FileOrigins, TwoWritersAtOnceLoseNoRecord)
     Company co;
     constexpr int each = 150;
     std::vector<fs::path> files;
-    for (int i = 0; i < 2 * each; ++i)
-        files.push_back(co.write("f" + std::to_string(i) + ".pdf", std::to_string(i)));
+    for (int i = 0; i < 2 * each; ++i) {
+        const std::string number = std::to_string(i);
+        files.push_back(co.write("f" + number + ".pdf", number));
+    }
     auto writer = [&](int from, const char* right) {
         for (int i = from; i < from + each; ++i)
             EXPECT_TRUE(recordFileOrigin(co.folder, files[std::size_t(i)], right));

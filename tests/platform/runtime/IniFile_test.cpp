@@ -32,7 +32,6 @@ protected:
     }
     fs::path dir, path;
 };
-} // namespace
 
 TEST_F(IniFileTest, ReadsLikeTheProfileFunctions)
 {
@@ -129,15 +128,19 @@ TEST_F(IniFileTest, ConcurrentWritersLoseNothing)
     for (int w = 0; w < 4; ++w)
         writers.emplace_back([this, w] {
             IniFile ini(path);  // each writer its own handle, as separate processes have
-            for (int k = 0; k < 8; ++k)
-                EXPECT_TRUE(ini.write("W" + std::to_string(w), "K" + std::to_string(k), std::to_string(w * 100 + k)));
+            for (int k = 0; k < 8; ++k) {
+                const std::string wn = std::to_string(w), kn = std::to_string(k);
+                EXPECT_TRUE(ini.write("W" + wn, "K" + kn, std::to_string(w * 100 + k)));
+            }
         });
     for (auto& t : writers)
         t.join();
     IniFile ini(path);
     for (int w = 0; w < 4; ++w)
-        for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(ini.getInt("W" + std::to_string(w), "K" + std::to_string(k), -1), w * 100 + k);
+        for (int k = 0; k < 8; ++k) {
+            const std::string wn = std::to_string(w), kn = std::to_string(k);
+            EXPECT_EQ(ini.getInt("W" + wn, "K" + kn, -1), w * 100 + k);
+        }
     EXPECT_EQ(ini.getString("Keep", "A"), "1");
 }
 
@@ -157,3 +160,5 @@ TEST_F(IniFileTest, ManagerKeepsWindowPositionsPerProcedure)
     EXPECT_EQ(mgr.fetch("settings", "zoom", "0"), "100");
     EXPECT_EQ(mgr.fetch("settings", "other", "0"), "0");
 }
+
+} // namespace

@@ -10,6 +10,19 @@
 
 using namespace tespr;
 
+namespace {
+
+// A field between the guards that show a write stayed inside it.
+std::string bracketed(std::string_view field)
+{
+    std::string r = "[";
+    r += field;
+    r += ']';
+    return r;
+}
+
+} // namespace
+
 TEST(TextRecords, FieldsAreCutByCharactersAndNeverSplitARecord)
 {
     struct Case { const char* in; std::size_t width; const char* out; } cases[] = {
@@ -67,9 +80,9 @@ TEST(TextRecords, DigitFieldsAreZeroFilledWithinTheirWidth)
         {18446744073709551615ull, 22, "0018446744073709551615", 20},
     };
     for (const Case& c : cases) {
-        std::string record = "[" + std::string(c.width, '?') + "]";
+        std::string record = bracketed(std::string(c.width, '?'));
         EXPECT_EQ(putZeroFilled(record.data() + 1, c.width, c.value), c.digits) << c.value;
-        EXPECT_EQ(record, "[" + std::string(c.out) + "]") << c.value;
+        EXPECT_EQ(record, bracketed(c.out)) << c.value;
     }
     EXPECT_EQ(zeroFilled(42, 5), "00042");
     EXPECT_EQ(zeroFilled(123456, 3), "123456");
@@ -92,9 +105,9 @@ TEST(TextRecords, TextFieldsHoldTheFoldedValue)
         {"", 3, true, "   ", ""},
     };
     for (const Case& c : cases) {
-        std::string record = "[" + std::string(c.width, '?') + "]";
+        std::string record = bracketed(std::string(c.width, '?'));
         EXPECT_EQ(putAscii(record.data() + 1, c.width, c.in, c.capitals), c.unfolded) << c.in;
-        EXPECT_EQ(record, "[" + std::string(c.out) + "]") << c.in;
+        EXPECT_EQ(record, bracketed(c.out)) << c.in;
     }
 }
 

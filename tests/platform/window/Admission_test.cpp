@@ -163,8 +163,9 @@ TEST(Admission, ForgedEventsAreRefusedAndWhatAUserCanDoPasses)
             for (auto& r : c.ui.refusals)
                 ADD_FAILURE() << "refused: " << r.reason;
             EXPECT_EQ(win.handled.size(), 1u);
-            if (win.handled.size() == 1)
+            if (win.handled.size() == 1) {
                 EXPECT_EQ(win.handled[0].kind, k.event.kind);
+            }
         }
     }
 }

@@ -135,7 +135,7 @@ TEST_F(Paging, RangeAndFilterLimitTheRows)
 TEST_F(Paging, OddRowsAreShadedAndOwnColoursAndWeightsKept)
 {
     windowSettings(c.s).greenbar = 0xE0FFE0;
-    setUp = [this](BrowseClass&) {};
+    setUp = [](BrowseClass&) {};
     BrowseWindow w(c.s, "BrowseStates", "States");
     BrowseColumn name{"Name", c.data.ST.StateName};
     name.colours = [this] { return c.data.ST.StateID == "A2" ? Colours{.background = 0xFF} : Colours{}; };

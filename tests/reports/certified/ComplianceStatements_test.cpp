@@ -269,8 +269,9 @@ TEST_F(Statements, TheFourLayoutsPrintTheirFormsWording)
             for (const char* fixed : {certified::kParagraph4A, certified::kParagraph4B})
                 EXPECT_NE(page.find(words(fixed)), std::string::npos) << fixed;
         }
-        if (k.form == 2)
+        if (k.form == 2) {
             EXPECT_NE(page.find(words(certified::kParagraph2And3)), std::string::npos);
+        }
         // Paragraph (1) and the signatory of the job and week.
         Alias<JCHEADER> job(s);
         job.JOBID = nevadaJob;
@@ -278,14 +279,17 @@ TEST_F(Statements, TheFourLayoutsPrintTheirFormsWording)
         Alias<SYSTEMS> sys(s);
         setStored(On<SYSTEMS>(sys));
         ASSERT_EQ(next(sys), err::None);
-        if (k.form == 0)
+        if (k.form == 0) {
             EXPECT_NE(page.find(words(certified::paragraph1Traditional(sys, job, day(2, 2), day(2, 8)))), std::string::npos);
-        if (k.form == 1)
+        }
+        if (k.form == 1) {
             EXPECT_NE(page.find(words(certified::paragraph1DD879(sys, job, day(2, 2), day(2, 8)))), std::string::npos);
-        if (k.form == 2)
+        }
+        if (k.form == 2) {
             EXPECT_NE(page.find(words(certified::paragraph1WH347(clip(sys.COMPANYNAME.view()), sys, job, day(2, 2),
                                                                  day(2, 8)))),
                       std::string::npos);
+        }
         // Every deduction line the layout has, filled or blank (28 underscores), below the three withholding lines.
         int top = -1, labels = 0;
         for (const report::TextItem* t : pages[0].texts())

@@ -189,8 +189,9 @@ TEST_F(EcprExport, ElementsInOrderWithTheirFormats)
     // Every number plain: no grouping, no trailing zeros, no point for a whole value.
     const std::regex plainNumber(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
     for (const pugi::xpath_node& n : doc.select_nodes("//*[not(*)]"))
-        if (kNumbers.count(n.node().name()))
+        if (kNumbers.count(n.node().name())) {
             EXPECT_TRUE(std::regex_match(std::string(n.node().text().get()), plainNumber)) << n.node().name();
+        }
     EXPECT_TRUE(c.shell().runs.back().program == "xdg-open" && c.shell().runs.back().args.size() == 1);
 }
 
@@ -253,8 +254,9 @@ TEST_F(EcprExport, ProjectIdsNeverLeadOutOfTheFolderNorOverwrite)
     EXPECT_EQ(third[0], (folder / "6789_A1_010921_2.xml").string());
     // Every file written lies in the folder; the earlier file was replaced only on the clerk's yes.
     for (const auto& f : fs::recursive_directory_iterator(c.folder()))
-        if (f.path().extension() == ".xml")
+        if (f.path().extension() == ".xml") {
             EXPECT_EQ(f.path().parent_path(), folder) << f.path();
+        }
     EXPECT_EQ(ex::xmllintComplaint(third[0]), "");
 }
 

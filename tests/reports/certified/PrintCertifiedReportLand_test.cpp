@@ -183,9 +183,10 @@ TEST_F(ReportRun, ContractorLinesAndTotalsAreThePostedLinesOfEachJobWeek)
                              " AND Voided <> 0");
     ASSERT_EQ(voided.at(0).at(0), "2");
     for (const ExportedWeek& w : weeks)
-        if (w.periodEnd == trim(format(day(2, 1), "@d1")))
+        if (w.periodEnd == trim(format(day(2, 1), "@d1"))) {
             for (const auto& [key, line] : w.regular)
                 EXPECT_NE(key.first, name.at(std::to_string(voidedEmployee))) << w.job;
+        }
 
     // The jobs reported for the first time got their first payroll number; the statement rows of the run:
     // one per job and week, the weeks without work marked.
@@ -232,7 +233,9 @@ struct FormPage {
             const bool upper = t->y < (rows[row] + rows[row + 1]) / 2 - 60;
             if (part >= 0 && upper != (part == 0))
                 continue;
-            out += (out.empty() ? "" : " ") + trim(t->text);
+            if (!out.empty())
+                out += ' ';
+            out += trim(t->text);
         }
         return out;
     }
@@ -285,9 +288,10 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
             }
             const Decimal hours = sql("SELECT SUM(d.RegHours) " + lines + of);
             EXPECT_EQ(FormPage::number(form.cell(r, Total, 0)), hours);
-            if (!hours.isZero())
+            if (!hours.isZero()) {
                 EXPECT_EQ(FormPage::number(form.cell(r, Rate, 0)),
                           (sql("SELECT SUM(d.RegEarnings) " + lines + of) / hours).round(3));
+            }
             EXPECT_EQ(FormPage::number(form.cell(r, Gross, 0)),
                       sql("SELECT SUM(d.RegEarnings + d.OvtEarnings + d.PremiumEarnings) " + lines + of)) << "this project";
             const std::string check = "FROM PRTRANS WHERE TransID = (SELECT d.TransID " + lines + of + " LIMIT 1)";
@@ -313,9 +317,10 @@ TEST_F(ReportRun, Wh347RowsAreThePostedLinesAndAddUpToTheJobTotals)
         ASSERT_LT(totalsRow, form.rows.size()) << "the job totals row";
         for (int col = Day1; col <= Net; ++col)
             for (int part : {0, 1})
-                if (col != Rate)
+                if (col != Rate) {
                     EXPECT_EQ(FormPage::number(form.cell(totalsRow, col, part)), sums[col * 2 + part])
                         << "column " << col << " part " << part;
+                }
         const std::string checks = "FROM PRTRANS WHERE TransID IN (SELECT d.TransID " + lines + ")";
         EXPECT_EQ(FormPage::number(form.cell(totalsRow, Net)), sql("SELECT SUM(NetPay) " + checks));
         EXPECT_EQ(FormPage::number(form.cell(totalsRow, Gross, 1)),

@@ -156,8 +156,9 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
                                     " AND EXISTS (SELECT 1 FROM PRTDED d WHERE d.TransID = t.TransID AND d.DedNumber = " +
                                     std::to_string(n) + ")"));
             std::size_t at = 5;
-            if (k.qualifying)
+            if (k.qualifying) {
                 EXPECT_EQ(line[at++], amountText(q));
+            }
             EXPECT_EQ(line[at++], amountText(g));
             EXPECT_EQ(line[at++], amountText(amount));
             EXPECT_EQ(line[at++], amountText(matched));
@@ -301,10 +302,12 @@ TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParame
             k.lists(*this, id);
         const ExportedReport r = readExport(exported(id), true);
         EXPECT_EQ(r.order, k.listed);
-        if (!k.parameters.empty())
+        if (!k.parameters.empty()) {
             EXPECT_EQ(r.parameters, k.parameters);
-        if (r.employees.count("Haddad, Omar"))
+        }
+        if (r.employees.count("Haddad, Omar")) {
             EXPECT_EQ(r.employees.at("Haddad, Omar").back(), "Crew B, second shift") << "the note: 20 characters";
+        }
     }
     // The inactive employee with no pay is listed only when the definition takes inactive employees in.
     userRights(s).EXECPR = 1;
@@ -315,8 +318,9 @@ TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParame
         });
         const ExportedReport r = readExport(exported(id), true);
         EXPECT_EQ(r.employees.count("Park, June"), inactive) << int(inactive);
-        if (inactive)
+        if (inactive) {
             EXPECT_EQ(r.employees.at("Park, June")[6], "0.00");
+        }
     }
 }
 

@@ -71,8 +71,9 @@ private:
                 number(r[k]);
             else if (k < numbers.size() && numbers[k] == 'e')
                 empty(r[k]);
-            else if (k < fixed.size() && fixed[k] != "*")
+            else if (k < fixed.size() && fixed[k] != "*") {
                 EXPECT_EQ(r[k], fixed[k]) << "cell " << k + 1;
+            }
         }
         ++i_;
     }

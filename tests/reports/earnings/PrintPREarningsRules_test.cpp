@@ -152,8 +152,9 @@ TEST_F(ReportingTest, ALocalityTaxStandsInItsStatesShare)
         EXPECT_EQ(b[1][9], executives ? money(lines.at("state")) : "0.00");
         EXPECT_EQ(b[0][7], executives ? money(lines.at("wages")) : "0.00");
         EXPECT_EQ(b[0][9], executives ? money(federal) : "0.00");
-        if (!executives)
+        if (!executives) {
             EXPECT_EQ(b[0][12], "0.00");
+        }
         seen += executives;
     }
     EXPECT_EQ(seen, 1u);

@@ -308,7 +308,7 @@ TEST(EarningsSelections, TheChecksADefinitionSelects)
          [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; }, "t.EmployeeID IN (102, 103)",
          "Employees: (102) Dana Whitfield (103) Omar Haddad"},
         {"inactive employees left out",
-         [](EarningsCompany& t, ULong id) {
+         [](EarningsCompany& t, ULong) {
              Alias<PREMP> e(t.s);
              e.EmployeeID = laborer;
              ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
@@ -365,8 +365,9 @@ TEST(EarningsSelections, TheChecksADefinitionSelects)
                 got.insert(employee + " " + (rows[i + 1][0] == "UNPAID" ? "UNPAID" : rows[i + 1][0].substr(9)));
         }
         EXPECT_EQ(got, expected);
-        if (!k.parameter.empty())
+        if (!k.parameter.empty()) {
             EXPECT_TRUE(hasRow(rows, {k.parameter})) << k.parameter;
+        }
     }
 }
 
@@ -433,7 +434,7 @@ TEST_F(EarningsTest, ThePdfIsSoundAndShowsTheFigures)
     EXPECT_EQ(runTool({"qpdf", "--check", file.string()}).exit, 0);
     const std::string text = pdfText(file.string());
     const auto all = records(kSums)[0];
-    for (const std::string shown : {std::string("Earnings Detail Report"), std::string("Tessaro Demo Builders"),
+    for (const std::string& shown : {std::string("Earnings Detail Report"), std::string("Tessaro Demo Builders"),
                                     fullName(s, carpenter), fullName(s, manager), fullName(s, laborer),
                                     std::string("Grand Totals"), std::string("Employee Count"),
                                     std::string("Report Title: Crew earnings"), money(all.at("NetPay")),

@@ -317,9 +317,10 @@ TEST_F(PayrollSummary, EveryColumnAgreesWithTheRowsSummedBySql)
             const bool salaried = line[1] == "(Salary)";
             EXPECT_EQ(salaried, sqlRows(folder(), "SELECT PayType FROM PREMP WHERE FullName = " + sqlText(name))[0][0] != "Hourly");
             for (int c = 0; c < kHours + kDeductions; ++c) {
-                if (!salaried || c >= kHours)
+                if (!salaried || c >= kHours) {
                     EXPECT_EQ(line[std::size_t(c < kHours ? c + 1 : c + 2)], money(figures[std::size_t(c)]))
                         << "column " << c;
+                }
                 sum[std::size_t(c)] += figures[std::size_t(c)];
             }
         }

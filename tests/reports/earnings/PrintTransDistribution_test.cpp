@@ -232,7 +232,8 @@ TEST_F(ReportingDistribution, AVoidedCheckAndItsReversalAddNothingToAnyTotal)
         // Each total is what it would be had the check never been paid.
         for (auto* l : r.of(ExportLine::Totals)) {
             SCOPED_TRACE(l->cells[0]);
-            EXPECT_EQ(l->figures, sum("(" + scopeOf(*l) + ") AND (" + where + ") AND t.Voided = 0"));
+            const std::string scope = scopeOf(*l);
+            EXPECT_EQ(l->figures, sum("(" + scope + ") AND (" + where + ") AND t.Voided = 0"));
         }
         const auto gross = sql("SELECT SUM(GrossPay) FROM PRTRANS t WHERE " + where);
         const ExportLine* all = r.totals("Report Totals:");

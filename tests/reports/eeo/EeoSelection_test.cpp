@@ -72,8 +72,9 @@ TEST_F(EeoCompany, SexInAnotherCaseCountsNowhereAndIsNoException)
                                                        std::to_string(day(1)) + " AND " + std::to_string(day(28)));
     EXPECT_EQ(totalHours(rows), expected);
     for (const auto& r : rows)
-        if (!r.empty())
+        if (!r.empty()) {
             EXPECT_EQ(r[0].find("(108)"), std::string::npos);
+        }
 }
 
 } // namespace tespr::eeotests

@@ -59,8 +59,9 @@ TEST_F(EeoCompany, SsnAsTheChoiceAndTheRightsAllow)
         EXPECT_TRUE(found) << k.choice;
         for (const auto& r : rows)
             for (const auto& cell : r)
-                if (k.choice != 0 || !k.rights)
+                if (k.choice != 0 || !k.rights) {
                     EXPECT_EQ(cell.find("600-12"), std::string::npos) << "no SSN beyond its last four";
+                }
     }
 }
 

@@ -109,8 +109,9 @@ TEST(Form940Lines, Line17ThatMissesLine12AboveFiveHundredIsWarnedOf)
         ASSERT_EQ(f.TotalFUTATax, cents940(c.line12));
         const auto warning = form940LiabilityWarning(f);
         EXPECT_EQ(warning.has_value(), c.warned) << c.line12 << " " << c.q1 << " " << c.q4;
-        if (warning)
+        if (warning) {
             EXPECT_NE(warning->find("must equal line 12"), std::string::npos);
+        }
     }
 }
 

@@ -94,10 +94,11 @@ TEST(YearCompany, EachQuartersSumsAreTheYearFiguresOfTheQuarter)
                 EXPECT_EQ(prior[0][0], posted) << "quarter " << q;
                 yearSum += posted;
             }
-            if (f.yearFigure)
+            if (f.yearFigure) {
                 EXPECT_EQ(db.numbers("SELECT " + std::string(f.yearFigure) + " FROM PRPRIOR WHERE " + who +
                                      " AND EarningsYear = " + std::to_string(year::year))[0][0],
                           yearSum);
+            }
         }
     }
 }
@@ -155,8 +156,9 @@ TEST(YearCompany, EveryQuarterCarriesBothStatesAndTheLocality)
             EXPECT_EQ(sums[3], q < crossing ? sums[4] : q == crossing ? base - sutaBefore : 0) << "quarter " << q;
             sutaBefore += sums[3];
         }
-        if (!california)
+        if (!california) {
             EXPECT_EQ(sutaBefore, year::secondStateUnemploymentBaseCents);
+        }
     }
 }
 

@@ -17,8 +17,9 @@ template <class R>
 void expectOffsets(std::size_t size, std::initializer_list<std::pair<const char*, std::size_t>> offsets)
 {
     const Schema& s = schemaOf<R>();
-    if (size)
+    if (size) {
         EXPECT_EQ(s.recordSize, size) << s.table;
+    }
     for (auto [name, offset] : offsets) {
         const int f = s.findField(name);
         ASSERT_GE(f, 0) << name;

@@ -156,8 +156,9 @@ TEST_F(Overtime, LinesWithoutALiabilityCodeNeverCountAndNoBandIsShaded)
         bool nevada = false;
         for (auto& page : printer->jobs[0].pages)
             for (auto& item : page.items) {
-                if (auto* box = std::get_if<report::BoxItem>(&item))
+                if (auto* box = std::get_if<report::BoxItem>(&item)) {
                     EXPECT_NE(box->fill, report::Color::fromRef(std::uint32_t(green)));
+                }
                 if (auto* text = std::get_if<report::TextItem>(&item))
                     nevada = nevada || text->text.find(testing::jobs::nevadaJob) != std::string::npos;
             }

@@ -178,9 +178,10 @@ TEST(FederalQuarterEndFigures, TheChecksReadLeaveTheVoidOut)
     ASSERT_EQ(voided.size(), 2u);
     for (std::size_t i = 0; i < checks.size(); ++i) {
         EXPECT_FALSE(voided.count(std::to_string(checks[i].transId)));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(checks[i - 1].employee < checks[i].employee ||
                         (checks[i - 1].employee == checks[i].employee && checks[i - 1].transId < checks[i].transId));
+        }
     }
 }
 

@@ -465,7 +465,7 @@ TEST_F(LocalReportTest, ThePdfShowsTheFigures)
     EXPECT_EQ(runTool({"qpdf", "--check", pdf.string()}).exit, 0);
     const std::string text = pdfText(pdf.string());
     const Decimal gross = lineSum(grace, "PDX", quarterStart, quarterEnd, false);
-    for (const std::string shown : {trim(format(gross, "@n-14.2")), std::string("Lindqvist, Grace"),
+    for (const std::string& shown : {trim(format(gross, "@n-14.2")), std::string("Lindqvist, Grace"),
                                     std::string("Local First Quarter Report for the State of Oregon")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }

@@ -201,7 +201,7 @@ TEST(QuarterEndFrame, TheDefinitionIdIsANumberNeverAnExpression)
 {
     QuarterFrame f;
     const ULong id = f.definition();
-    for (const std::string filter : {std::string("abc"), std::to_string(id) + " OR 1=1", std::string(""),
+    for (const std::string& filter : {std::string("abc"), std::to_string(id) + " OR 1=1", std::string(""),
                                      std::string("PRLIM:LimitID=") + std::to_string(id), std::string("-1")}) {
         SCOPED_TRACE(filter);
         GrossReport report(f.s);

@@ -181,7 +181,7 @@ TEST_F(EarningsRegisterTest, ThePdfShowsTheFigures)
 {
     const std::string text = pdf(definition(2, [](PRLIMITS& d) { d.StateID = "CA"; }));
     const Decimal gross = lines("d.StateWages", quarter::salariedCalifornia, "CA", checkDatesIn(1, 3));
-    for (const std::string shown : {trim(format(gross, "@n-15.2")), std::string("Hale, Victor"),
+    for (const std::string& shown : {trim(format(gross, "@n-15.2")), std::string("Hale, Victor"),
                                     std::string("State (California) Earnings Register")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }

@@ -133,7 +133,7 @@ TEST_F(WageReportTest, ThePdfShowsTheFigures)
 {
     const std::string text = pdf(wageReport("OR"));
     const Decimal gross = lines("d.StateWages", quarter::salariedOregon, "OR", quarterChecks);
-    for (const std::string shown : {trim(format(gross, "@n-15.2")), std::string("Lindqvist, Grace"),
+    for (const std::string& shown : {trim(format(gross, "@n-15.2")), std::string("Lindqvist, Grace"),
                                     std::string("Oregon Quarterly Wage Report"), std::string("OR Resident")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }

@@ -137,7 +137,7 @@ TEST_F(ContributionTest, ThePdfShowsTheFigures)
 {
     const std::string text = pdf(contribution("CA", "7000.00"));
     const Decimal gross = lines("d.StateWages", quarter::hourlyCalifornia, "CA", quarterChecks);
-    for (const std::string shown : {trim(format(gross, "@n-15.2")), trim(format(gross - Decimal(7000), "@n-15.2")),
+    for (const std::string& shown : {trim(format(gross, "@n-15.2")), trim(format(gross - Decimal(7000), "@n-15.2")),
                                     std::string("Ortiz, Lena"), std::string("Health Insurance Contribution Report")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }

@@ -83,8 +83,9 @@ TEST_F(JobUnionsTest, TheListingListsEveryUnionTransactionWithItsAmount)
     EXPECT_EQ(listed, sql("SELECT SUM(AMOUNT) FROM PRUNTRAN"));
     // The union of each table's transactions, by its number.
     for (const auto& r : rows)
-        if (r.size() == 11 && r[1] == "Laborer (2)")
+        if (r.size() == 11 && r[1] == "Laborer (2)") {
             EXPECT_EQ(r[0], "Local 300 Laborers (300)");
+        }
 }
 
 } // namespace

@@ -388,8 +388,9 @@ TEST_F(W2File, MarylandAndOklahomaKeepTheirStatesLayouts)
             mdRs = &r;
         if (r.code() == "RS" && r["State Code"] == "40")
             okRs = &r;
-        if (r.code() == "RS" && (mdRs == &r || okRs == &r))
+        if (r.code() == "RS" && (mdRs == &r || okRs == &r)) {
             EXPECT_EQ(r["Social Security Number"], rw.back()["Social Security Number"]);
+        }
     }
     ASSERT_TRUE(mdRs && okRs);
     EXPECT_EQ(mdRs->number("State Taxable Wages"), 1000'00);

@@ -84,12 +84,14 @@ TEST_F(W2CompanyYear, EveryBoxIsTheSumOfTheEmployeesYearRecords)
         std::map<std::string, Decimal> shown, expected;
         for (const W2Entry* g : formsOf(e, FormKind::First))
             for (int i = 0; i < 4; ++i)
-                if (!g->box12Code(i).empty())
+                if (!g->box12Code(i).empty()) {
                     EXPECT_TRUE(shown.emplace(g->box12Code(i).str(), g->box12Amount(i)).second) << g->box12Code(i).str();
+                }
         for (const W2Entry* g : formsOf(e, FormKind::Continuation))
             for (int i = 0; i < 4; ++i)
-                if (!g->box12Code(i).empty())
+                if (!g->box12Code(i).empty()) {
                     EXPECT_TRUE(shown.emplace(g->box12Code(i).str(), g->box12Amount(i)).second) << g->box12Code(i).str();
+                }
         for (auto& r : sqlRows(w.c.folder(), "SELECT UPPER(c.BOX12CODE), SUM(d.YEARUSER)" + deductions +
                                                  " AND c.ACCRUAL = 0 AND UPPER(c.BOX12CODE) NOT IN ('', 'N', '14') "
                                                  "AND d.YEARUSER <> 0 GROUP BY UPPER(c.BOX12CODE)"))

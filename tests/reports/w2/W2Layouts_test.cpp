@@ -228,8 +228,9 @@ void expectInBoxes(const std::vector<forms::Word>& words, int page, const boxes:
     }
     // A box the copy leaves empty holds nothing (on stock, where no caption is printed).
     for (const auto& [field, box] : table)
-        if (!drawn && !want.count(field) && field != "W2BOX13")
+        if (!drawn && !want.count(field) && field != "W2BOX13") {
             EXPECT_EQ(forms::inBox(words, page, box), "") << copy << " " << field;
+        }
 }
 
 // Where a layout prints the copies of its n-th form with the print height "Normal": the page and, per
@@ -576,8 +577,9 @@ TEST_F(W2LayoutsFromTheRun, BoxTwelveEntriesAfterTheFourthPrintOnTheContinuation
     EXPECT_EQ(forms::inBox(w, page, box.at("W2BOX12A")), "W " + amount(more.W2BOX12AAMT));
     EXPECT_NE(amount(more.W2BOX12AAMT), "");
     for (int b = 1; b <= 11; ++b)
-        if (b != 9)
+        if (b != 9) {
             EXPECT_EQ(forms::inBox(w, page, box.at("W2BOX" + std::to_string(b))), "") << "box " << b;
+        }
 }
 
 TEST_F(W2LayoutsFromTheRun, TheW3TotalsAreTheSumsOfTheRunsW2s)

@@ -154,8 +154,9 @@ TEST_F(Overtime, ByEmployeeCostLinesSubtotalsAndJobTotalsAreThePostedLines)
             std::string cost = r[2];
             if (r[3] == "No Cost Code")
                 cost.clear();
-            if (job.empty())
+            if (job.empty()) {
                 EXPECT_EQ(r[3], "G/L Account");
+            }
             got[{job, employee, cost}] = cellsFrom(r, 4);
         }
     }

@@ -30,8 +30,9 @@ TEST(FederalValuesServer, TheSessionsOwnAddressElseTheCompanys)
     };
     for (const Case& k : cases) {
         std::filesystem::remove(c.folder() / "ZWSetup.ini");
-        if (k.setting)
+        if (k.setting) {
             ASSERT_TRUE(IniFile(c.folder() / "ZWSetup.ini").write("Norvane Tessaro", "FederalValuesServer", *k.setting));
+        }
         s.slot<FederalUpdateSettings>().server = k.own;
         EXPECT_EQ(federalValuesServer(s), k.address) << k.setting.value_or("(none)") << " " << k.own;
         EXPECT_EQ(federalValuesServerNamed(s), k.setting.has_value() || !k.own.empty());

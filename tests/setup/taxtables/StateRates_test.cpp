@@ -87,13 +87,15 @@ TEST(StateRates, ReadCopyKeepOrZeroAndLeaveTheBuffersAsAsked)
         const double others[] = {line.WCEMPLRRATE, line.LBEMPLRRATE, line.UnempEmplrRate};
         EXPECT_EQ(others[int(k.kind)], k.employer);
         for (int i = 0; i < 3; ++i)
-            if (i != int(k.kind))
+            if (i != int(k.kind)) {
                 EXPECT_EQ(others[i], 9);
+            }
         // Through the file buffer a found row stays in it; a private read leaves the marker.
-        if (!k.how.fileBuffer)
+        if (!k.how.fileBuffer) {
             EXPECT_EQ(bufferRate, -1);
-        else if (k.found)
+        } else if (k.found) {
             EXPECT_EQ(bufferRate, k.employer);
+        }
     }
 }
 

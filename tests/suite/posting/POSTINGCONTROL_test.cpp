@@ -441,8 +441,9 @@ TEST_F(PostingWeek, TheChecksTaxesAccrualsAndMatchArePartedAmongItsLinesByWhatEa
             sum += x.*p.line;
         EXPECT_EQ(sum, p.check);
         // Pay that is not taxed and a line that earned nothing carry no tax.
-        if (p.line != &PRDETAIL::MatchAmount)
+        if (p.line != &PRDETAIL::MatchAmount) {
             EXPECT_EQ((free->*p.line).value(), Decimal());
+        }
         EXPECT_EQ((empty->*p.line).value(), Decimal());
         // Each taxed line's part is its share of what the check's figure rests on, give or take the cents
         // of rounding.

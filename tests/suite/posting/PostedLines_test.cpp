@@ -74,8 +74,9 @@ TEST(PostedLines, EveryChecksLinesAddUpToItsFiguresToTheCent)
     for (const char* shown : {"SSAccrual", "MCAccrual", "FedUnempAccr", "StateUnempAccr", "StateWith", "SDIWithheld",
                               "MatchAmount"})
         for (std::size_t i = 0; i < std::size(figures); ++i)
-            if (std::string_view(figures[i].line) == shown)
+            if (std::string_view(figures[i].line) == shown) {
                 EXPECT_TRUE(held[i]) << shown;
+            }
 }
 
 // Non-taxable other pay and a deduction line of a taxed check carry none of its taxes; a deduction line
@@ -174,8 +175,9 @@ TEST(PostedLines, AVoidsReversalLinesTurnTheOriginalsRound)
     for (std::size_t i = 0; i < std::size(figures); ++i)
         if (std::string_view line = figures[i].line;
             line == "SSAccrual" || line == "MCAccrual" || line == "FedUnempAccr" || line == "StateUnempAccr" ||
-            line == "StateWith")
+            line == "StateWith") {
             EXPECT_GT(held[i], 0) << line;
+        }
 }
 
 } // namespace

@@ -92,7 +92,8 @@ TEST(WideRead, DecimalsOverEighteenDigitsRoundTripAndPage)
     std::map<ULong, Decimal> stored;
     for (int i = 1; i <= 60; ++i) {
         const Decimal big = Decimal("12345678901234567890") * Decimal(i % 2 ? i : -i) + Decimal::fromParts(i, 4);
-        r = BIG{.ID = ULong(i), .Big = big, .Tag = "t" + std::to_string(i)};
+        const std::string number = std::to_string(i);
+        r = BIG{.ID = ULong(i), .Big = big, .Tag = "t" + number};
         ASSERT_EQ(add(db, b), err::None);
         stored[r.ID] = big;
     }

@@ -60,8 +60,9 @@ TEST_F(BatchCommandsTest, AnotherClerksMarkIsQuestionedUnlessStaleOrTagged)
         if (handcheck)
             v.choose("?SHEET1", "&Handchecks");
         v.press(k.button).check([&](Window&) {
-            if (k.formRuns)
+            if (k.formRuns) {
                 EXPECT_EQ(clip(batch(1).INUSE.str()), "");     // released at the event after the form
+            }
         });
         v.press("?CLOSE");
         if (k.warning)

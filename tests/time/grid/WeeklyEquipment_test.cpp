@@ -108,8 +108,9 @@ TEST_F(GridEquipment, UsageAndChargeCoverEveryDayOfTheRow)
         EXPECT_EQ(line.EquipmentJob, "J1");
         EXPECT_EQ(line.EquipmentCostCode, "0100E");
         EXPECT_EQ(line.EquipmentLocation, "YARD 2");
-        if (k.mode == 2)
+        if (k.mode == 2) {
             EXPECT_EQ(row.units[13], Decimal(k.hoursDiffer == 1 ? 8 : 9));
+        }
     }
 }
 

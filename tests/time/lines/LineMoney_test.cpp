@@ -39,8 +39,9 @@ TEST(LineMoney, SpreadAmountAddsUpToTheAmount)
         EXPECT_EQ(e.overtime, Decimal(k.e2));
         EXPECT_EQ(e.premium, Decimal(k.e3));
         EXPECT_EQ(e.regular + e.overtime + e.premium, Decimal(k.amount));
-        if (Decimal(k.reg) + Decimal(k.ovt) + Decimal(k.prem) == Decimal(0))
+        if (Decimal(k.reg) + Decimal(k.ovt) + Decimal(k.prem) == Decimal(0)) {
             EXPECT_EQ(rate, -1);  // no hours: the rates are left alone
+        }
     }
 }
 

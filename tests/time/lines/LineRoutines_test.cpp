@@ -295,8 +295,9 @@ TEST_F(LineRules, PieceworkRateOfTheEmployeeThenOfTheCostCode)
         std::string unit;
         ASSERT_TRUE(ApplyCostCodeDefaults(s, line, {}, &unit));
         EXPECT_NEAR(line.REGRATE, k.reg, 1e-9);
-        if (std::string(k.code) == "100L")
+        if (std::string(k.code) == "100L") {
             EXPECT_EQ(unit, "SQFT");
+        }
     }
     // The forms without the piecework step keep the employee's rate.
     line = {};

@@ -202,8 +202,9 @@ TEST_F(OtherPayLineForm, EveryBuiltInPayTypeIsAddedAndChangedThroughTheForm)
         EXPECT_EQ(l.Date_, otherEnd);
         EXPECT_EQ(l.WCID == "5403", k.codesKept);
         EXPECT_EQ(l.LiabID == "GL1", k.codesKept);
-        if (std::string(k.payType).starts_with("Social"))
+        if (std::string(k.payType).starts_with("Social")) {
             EXPECT_EQ(l.GLAccount, "2100");
+        }
 
         // Changed: the form opens on the stored line and keeps its pay type.
         std::string changeCaption, shownType;
@@ -528,8 +529,9 @@ TEST_F(OtherPayLineForm, WhatAUserWhoMayNotSeeRatesIsShown)
                 EXPECT_EQ(w.control("?PRTD:AMOUNT").hidden, !k.amountShown);
                 EXPECT_EQ(w.control("?FAKEAMOUNT").hidden, k.amountShown);
                 EXPECT_EQ(w.control("?ENTERAMOUNT").hidden, k.amountShown);
-                if (!k.amountShown)
+                if (!k.amountShown) {
                     EXPECT_EQ(w.control("?FAKEAMOUNT").value.get(), "$$$,$$$.$$");
+                }
             })
             .press("?Cancel");
         EXPECT_EQ(open(InsertRecord), RequestCancelled);

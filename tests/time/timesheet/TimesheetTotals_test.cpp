@@ -35,8 +35,9 @@ TEST_F(TimesheetFigures, SpreadAddsUpToTheAmountToTheCent)
         std::vector<Decimal> got, want;
         for (auto& l : timesheetLines(s, Long(header))) {
             got.push_back(l.AMOUNT);
-            if (!l.REGHOURS.isZero())
+            if (!l.REGHOURS.isZero()) {
                 EXPECT_EQ(l.AMOUNT.value(), l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value());
+            }
         }
         for (auto* a : k.amounts)
             want.push_back(Decimal(a));
