@@ -3,16 +3,25 @@ include(GoogleTest)
 
 # tespr_library(<target> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # A library of one folder; the tree's root is its include root, so headers are included as
-# "platform/runtime/Decimal.h".
+# "platform/runtime/Decimal.h". Static, or shared with TESPR_SHARED_LIBS.
 function(tespr_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  if(TESPR_SHARED_LIBS)
+    add_library(${name} SHARED ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(A_PUBLIC_DEPS)
     target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS})
   endif()
   if(A_DEPS)
     target_link_libraries(${name} PRIVATE ${A_DEPS})
+    if(TESPR_SHARED_LIBS)
+      # Its users link what a static library's private links bring them: their units call those too.
+      list(TRANSFORM A_DEPS REPLACE "^(.+)$" "$<LINK_ONLY:\\1>" OUTPUT_VARIABLE link_only)
+      target_link_libraries(${name} INTERFACE ${link_only})
+    endif()
   endif()
 endfunction()
 

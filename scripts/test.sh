@@ -6,8 +6,9 @@
 # scenarios with the program as the clerk gets it), and beside them each fuzz target briefly on its corpus.
 # At the end, whether it passed or not, it prints each step's wall and CPU time.
 #
-# The build is the `ci` preset: the asan build with one unity unit per target and line tables only, which
-# builds in a good deal less CPU than the everyday `asan` preset and keeps every check. The release build is
+# The build is the `ci` preset: the asan build with one unity unit per target, line tables only and the
+# tree's libraries shared (each linked once rather than copied into every test program), which builds in a
+# good deal less CPU and disk than the everyday `asan` preset and keeps every check. The release build is
 # `ci-release`: GCC at -O2 without precompiled headers, which builds in a fifth less CPU than the `release`
 # preset's -O3 with them, and runs the same code paths.
 set -euo pipefail
