@@ -82,7 +82,7 @@ function windowOf(page, procedure) {
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.use || "");
 const stateOf = async (page) => Number(await page.locator("#desk").getAttribute("data-state"));
 
-// The server's answer to what the clerk just did: a state newer than `since`, within a second.
+// The server's answer to what the clerk just did: a state newer than `since`.
 async function answered(page, since, what) {
   await until(async () => (await stateOf(page)) > since, `the answer to ${what}`, answerWithin);
 }
@@ -103,7 +103,7 @@ async function tabTo(page, use, most = 120) {
 }
 
 // Types into a field at the clerk's pace and leaves it with Tab: the field holds all of it, the focus stays
-// in it while typing, and the server answers within a second, showing the text it took.
+// in it while typing, and the server answers, showing the text it took.
 async function typeField(page, use, text, { shown = text } = {}) {
   await tabTo(page, use);
   const was = await control(page, use).inputValue();
@@ -126,7 +126,7 @@ async function pressKey(page, use, then) {
   if (then) await top(page, then).waitFor({ timeout: 5000 });
 }
 
-// A tab chosen with the mouse, shown within a second (keys typed before it shows would go to the tab left).
+// A tab chosen with the mouse, shown before typing goes on (keys typed before it shows would go to the tab left).
 async function chooseTab(page, name) {
   const tab = top(page).getByRole("tab", { name, exact: true });
   await tab.click();
