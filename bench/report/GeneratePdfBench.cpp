@@ -14,12 +14,17 @@
 #include "platform/report/Frame.h"
 #include "platform/report/PagePdf.h"
 #include "platform/report/Report.h"
+#include "bench/report/ListingCells.h"
 #include "platform/runtime/Clock.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/QuietUi.h"
 #include "platform/window/Window.h"
 
 using namespace tespr;
+
+using tespr::bench::ListingColumnX;
+using tespr::bench::ListingColumns;
+using tespr::bench::listingCell;
 
 namespace {
 
@@ -43,18 +48,7 @@ struct NobodyUi : QuietUi {
     int message(const MessageBox&) override { return 1; }
 };
 
-constexpr int ColumnX[] = {0, 900, 4200, 5400, 6600};
 
-std::string cell(int row, int col)
-{
-    switch (col) {
-    case 0: return std::to_string(10000 + row);
-    case 1: return "EMPLOYEE NUMBER " + std::to_string(row) + ", CARPENTER";
-    case 2: return std::to_string(40 + row % 9) + ".00";
-    case 3: return std::to_string(1200 + row * 17) + "." + std::to_string(10 + row % 80);
-    default: return std::to_string(900 + row * 13) + "." + std::to_string(10 + row % 70);
-    }
-}
 
 // The list's pages as the engine leaves them for both paths: page files in the company folder.
 struct Listing {
@@ -71,13 +65,13 @@ struct Listing {
         report::Band& header = report.addBand("HEADER", report::BandKind::PageHeader, 400);
         const char* titles[] = {"Employee", "Name", "Hours", "Gross", "Net"};
         for (int c = 0; c < 5; ++c)
-            header.text("h", {ColumnX[c], 0, 1100, 200}, titles[c], c >= 2 ? report::Align::Right : report::Align::Left)
+            header.text("h", {ListingColumnX[c], 0, 1100, 200}, titles[c], c >= 2 ? report::Align::Right : report::Align::Left)
                 .font.bold = true;
         header.line(0, 300, 7700, 300);
         int row = 0;
         report::Band& detail = report.addBand("DETAIL", report::BandKind::Detail, 250);
         for (int c = 0; c < 5; ++c)
-            detail.text("c", {ColumnX[c], 0, 1100, 200}, [&row, c] { return cell(row, c); },
+            detail.text("c", {ListingColumnX[c], 0, 1100, 200}, [&row, c] { return listingCell(row, c); },
                         c >= 2 ? report::Align::Decimal : report::Align::Left);
         const auto folder = company.folder() / "pages";
         std::filesystem::create_directories(folder);

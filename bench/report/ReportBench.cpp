@@ -14,26 +14,19 @@
 #include <vector>
 
 #include "platform/report/Report.h"
+#include "bench/report/ListingCells.h"
 
 using namespace tespr::report;
+
+using tespr::bench::ListingColumnX;
+using tespr::bench::ListingColumns;
+using tespr::bench::listingCell;
 
 namespace {
 
 int rowsPerPage() { return std::getenv("TESPR_BENCH_SMOKE") ? 4 : 40; }
 
-constexpr const char* Columns[] = {"Employee", "Name", "Hours", "Gross", "Net"};
-constexpr int ColumnX[] = {0, 900, 4200, 5400, 6600};
 
-std::string cell(int row, int col)
-{
-    switch (col) {
-    case 0: return std::to_string(10000 + row);
-    case 1: return "EMPLOYEE NUMBER " + std::to_string(row) + ", CARPENTER";
-    case 2: return std::to_string(40 + row % 9) + ".00";
-    case 3: return std::to_string(1200 + row * 17) + "." + std::to_string(10 + row % 80);
-    default: return std::to_string(900 + row * 13) + "." + std::to_string(10 + row % 70);
-    }
-}
 
 struct Scratch {
     std::string dir;
@@ -51,12 +44,12 @@ void BM_EnginePage(benchmark::State& state)
     Report report(Paper::letter(), Rect{500, 344, 7700, 10500});
     Band& header = report.addBand("HEADER", BandKind::PageHeader, 400);
     for (int c = 0; c < 5; ++c)
-        header.text("h", {ColumnX[c], 0, 1100, 200}, Columns[c], c >= 2 ? Align::Right : Align::Left).font.bold = true;
+        header.text("h", {ListingColumnX[c], 0, 1100, 200}, ListingColumns[c], c >= 2 ? Align::Right : Align::Left).font.bold = true;
     header.line(0, 300, 7700, 300);
     int row = 0;
     Band& detail = report.addBand("DETAIL", BandKind::Detail, 250);
     for (int c = 0; c < 5; ++c)
-        detail.text("c", {ColumnX[c], 0, 1100, 200}, [&row, c] { return cell(row, c); }, c >= 2 ? Align::Decimal : Align::Left);
+        detail.text("c", {ListingColumnX[c], 0, 1100, 200}, [&row, c] { return listingCell(row, c); }, c >= 2 ? Align::Decimal : Align::Left);
 
     const std::string pdf = scratch.dir + "/engine.pdf";
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
@@ -107,14 +100,14 @@ void BM_DirectCairoPage(benchmark::State& state)
         pango_cairo_update_layout(cr, layout);
         pango_layout_set_font_description(layout, bold);
         for (int c = 0; c < 5; ++c)
-            show(500 + ColumnX[c] + (c >= 2 ? 1100 : 0), 344, Columns[c], c >= 2);
+            show(500 + ListingColumnX[c] + (c >= 2 ? 1100 : 0), 344, ListingColumns[c], c >= 2);
         cairo_move_to(cr, 500, 644);
         cairo_line_to(cr, 8200, 644);
         cairo_stroke(cr);
         pango_layout_set_font_description(layout, regular);
         for (int row = 1; row <= rowsPerPage(); ++row)
             for (int c = 0; c < 5; ++c)
-                show(500 + ColumnX[c] + (c >= 2 ? 1100 : 0), 744 + row * 250, cell(row, c), c >= 2);
+                show(500 + ListingColumnX[c] + (c >= 2 ? 1100 : 0), 744 + row * 250, listingCell(row, c), c >= 2);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
@@ -143,7 +136,7 @@ void BM_LongReportPdf(benchmark::State& state)
         int row = 0;
         Band& detail = report.addBand("DETAIL", BandKind::Detail, 250);
         for (int c = 0; c < 5; ++c)
-            detail.text("c", {ColumnX[c], 0, 1100, 200}, [&row, c] { return cell(row, c); }, c >= 2 ? Align::Right : Align::Left);
+            detail.text("c", {ListingColumnX[c], 0, 1100, 200}, [&row, c] { return listingCell(row, c); }, c >= 2 ? Align::Right : Align::Left);
         ReportRun run(report, [&](int page) {
             const std::string path = scratch.dir + "/p" + std::to_string(page) + ".wmf";
             std::fclose(std::fopen(path.c_str(), "wb"));
