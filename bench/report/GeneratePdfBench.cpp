@@ -76,7 +76,10 @@ struct Listing {
         const auto folder = company.folder() / "pages";
         std::filesystem::create_directories(folder);
         report::ReportRun run(report, [&](int page) {
-            const std::string path = (folder / ("p" + std::to_string(page) + ".wmf")).string();
+            std::string name = "p";
+            name += std::to_string(page);
+            name += ".wmf";
+            const std::string path = (folder / name).string();
             std::fclose(std::fopen(path.c_str(), "wb"));
             return path;
         });
