@@ -1,7 +1,7 @@
 // The demo company served to a browser: the demo's mail server runs beside the server at the address its
 // Email Server Setup names, so a voucher the clerk sends from the browser reaches it and is kept in the
 // company's Mail folder; a company the demo did not make gets no mail server. The demo's posting clerk posts
-// its next week from a browser.
+// two weeks in a row from a browser.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,10 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,14 +26,19 @@
 #include "core/pdfreport/PdfReport.h"
 #include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/FileOrigins.h"
 #include "platform/secrets/Secrets.h"
-#include "suite/tesdata/PRTIMHD.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/app/serve/ServeClients.h"
+#include "tests/support/CompanyDatabase.h"
+#include "tests/support/CompanyMaking.h"
 
 namespace tespr::serve {
 namespace {
@@ -39,6 +46,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
+namespace making = testing::making;
 
 constexpr const char* password = "served demo";
 
@@ -323,13 +331,76 @@ Step pick(const char* text)
     };
 }
 
-// The demo's posting clerk, who may see rates but not pay amounts, posts the crew's next week from a browser
-// as she posted the first (the demo posts it as its clerk): her proof listing printed again over the one she
-// printed then, which is hers to replace, and the batch posted.
-TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProofListingOverTheFirst)
+// Per period end, the employees paid by the company's posted checks, or those of a batch's timesheets.
+using Weeks = std::map<long long, std::vector<long long>>;
+Weeks checksByWeek(const fs::path& company)
+{
+    testing::CompanyDatabase db{company, false};
+    Weeks out;
+    for (const auto& r : db.numbers("SELECT PeriodEndDate, EmployeeID FROM PRTRANS ORDER BY PeriodEndDate, EmployeeID"))
+        out[r[0]].push_back(r[1]);
+    return out;
+}
+Weeks timesheetsOf(const fs::path& company, const std::string& batch)
+{
+    testing::CompanyDatabase db{company, false};
+    Weeks out;
+    for (const auto& r : db.numbers("SELECT ENDDATE, EmployeeID FROM PRTIMHD WHERE RTRIM(BatchID) = '" + batch +
+                                    "' ORDER BY ENDDATE, EmployeeID"))
+        out[r[0]].push_back(r[1]);
+    return out;
+}
+
+// The demo's posting clerk, who may see rates but not pay amounts, posts two weeks in a row from a browser in
+// one sign-in: the demo's next week (batch 2) and the week after it, which the demo's clerk entered through
+// the windows before. Each proof listing is printed over the last, the first over the demo's own; each is
+// hers to replace.
+TEST_F(ServedDemo, ThePostingClerkPostsTwoWeeksInARowFromABrowserEachProofListingPrintedOverTheLast)
 {
     registerExports();   // the processing window opens the proof listing definitions and the posting by name
     const fs::path pdf = folder / "Timesheet Proof Listing.pdf";
+    const Weeks nextWeek = timesheetsOf(folder, "2");
+    ASSERT_EQ(nextWeek.size(), 1u) << "the demo leaves one week in batch 2";
+    // The week after, of the carpenter (hourly, in the shop) and the manager (salaried), entered on the day
+    // the server runs, as the demo's clerk enters a batch.
+    constexpr std::uint16_t carpenter = 101, manager = 102;
+    const Date weekAfter = Date(static_cast<std::int32_t>(nextWeek.begin()->first)) + 7;
+    making::PayBatch third{"Crew week after", weekAfter, {{carpenter, "5100", false}, {manager, "6000", true}}, {}};
+    std::string thirdBatch;
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(making::asClerk(folder, "DEM",
+                                  [&](Session& s) {
+                                      s.setClock(std::make_shared<SystemClock>());
+                                      // The carpenter's timesheet asks first about his pay package, and about
+                                      // a document of his that expires soon, as the demo's own weeks do.
+                                      std::vector<std::string> expiring;
+                                      const Date today = s.clock().today();
+                                      for (auto& d : walk<EXPIRE>(s, EXP::KEYEMPLOYEEID))
+                                          if (const long days = d.EXPIREDATE.dayNumber() - today.dayNumber();
+                                              d.EMPLOYEEID == carpenter && days > 1 && days <= 20)
+                                              expiring.push_back("Rosa Alvarez has a " + d.Document.str() +
+                                                                 " which expires in " + std::to_string(days) +
+                                                                 " days.  Are you sure you want to enter this timesheet?");
+                                      third.questions = [expiring](ScriptUi& ui, std::uint16_t employee) {
+                                          if (employee != carpenter)
+                                              return;
+                                          for (const auto& text : expiring)
+                                              ui.expectMessage("Expired Document", text);
+                                          ui.on("SelectPayPak").press("DO NOT Apply a Pay Package");
+                                      };
+                                      if (making::enterBatch(s, third, out, err) != 0)
+                                          return 1;
+                                      for (auto& b : walk<PRBATCH>(s, PRB::KEYBATCHID))
+                                          if (clip(b.Description.view()) == third.description)
+                                              thirdBatch = std::to_string(b.BatchID);
+                                      return 0;
+                                  },
+                                  err),
+                  0)
+            << err.str() << out.str();
+    }
+    ASSERT_EQ(timesheetsOf(folder, thirdBatch), (Weeks{{weekAfter.dayNumber(), {carpenter, manager}}}));
     {
         TestCompany c(folder, false);
         Alias<USERFILE> user(c.session());
@@ -345,6 +416,9 @@ TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProof
     const fs::path made = std::getenv("TESPR_DEMO_COMPANY");
     ASSERT_EQ(fileOrigin(made, made / pdf.filename()).value_or("none"), viewWageRatesRight);
     ASSERT_TRUE(recordFileOrigin(folder, pdf, viewWageRatesRight));
+    const Weeks before = checksByWeek(folder);
+    ASSERT_FALSE(before.contains(nextWeek.begin()->first));
+    ASSERT_FALSE(before.contains(weekAfter.dayNumber()));
 
     test::RunningServer served;
     ServeOptions o;
@@ -352,6 +426,7 @@ TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProof
     o.web = TESPR_WEB_DIR;
     o.port = 0;
     const int port = served.start(std::move(o));
+    std::string posting;   // the batch being posted
     const Answering answering = [&](const json& q) -> std::optional<json> {
         const std::string kind = q["kind"], text = q["text"];
         // The preview closed with "Generate PDF File" (the toolbar's buttons come after Print and Close), to
@@ -367,42 +442,42 @@ TEST_F(ServedDemo, ThePostingClerkPostsTheSecondWeekFromABrowserPrintingHerProof
             return json{{"text", pdf.filename().string()}};
         if (text == "Do you wish to view the PDF file when it is created?")
             return json{{"choice", 2}};
-        if (text == "The timesheets of batch 2 will be posted.|Do you wish to post them now?" ||
-            text == "The timesheets of batch 2 have been posted.")
+        if (text == "The timesheets of batch " + posting + " will be posted.|Do you wish to post them now?" ||
+            text == "The timesheets of batch " + posting + " have been posted.")
             return json{{"choice", 1}};
         return std::nullopt;
     };
-    // In one sign-in she prints the week's listing to check it and leaves the batch, then opens the window
-    // again on a page of its own (each browse follows a new event stream), prints it again and posts: each
-    // listing over the last, the first over the demo's.
+    // In one sign-in she opens the processing window for each week on a page of its own (each browse follows
+    // a new event stream), prints the week's listing and posts it.
     test::BrowserClerk clerk(port);
     ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
-    for (const bool post : {false, true}) {
-        SCOPED_TRACE(post ? "printed again and posted" : "printed to check");
-        const auto before = fs::last_write_time(pdf);
-        std::vector<Step> processing = {pick("Crew next week"), press("?DASTAG"), press("?PROOFLIST")};
-        // Only checked, the batch is left untagged as she found it.
-        processing.push_back(press(post ? "?POST" : "?DASUNTAGALL"));
-        processing.push_back(press("?CLOSE"));
+    for (const auto& [batch, description] : {std::pair<std::string, std::string>{"2", "Crew next week"},
+                                             std::pair<std::string, std::string>{thirdBatch, third.description}}) {
+        SCOPED_TRACE("batch " + batch);
+        posting = batch;
+        const auto printed = fs::last_write_time(pdf);
         std::vector<std::string> told;
         const std::string why = browse(
             clerk, "BROWSEPRBATCH@F",
-            {{"BrowsePRBatch", processing},
+            {{"BrowsePRBatch",
+              {pick(description.c_str()), press("?DASTAG"), press("?PROOFLIST"), press("?POST"), press("?CLOSE")}},
              {"BrowseTimeProofLimits", {pick("Crew week proof"), press("?Print"), press("?Close")}}},
             answering, told);
         ASSERT_EQ(why, "") << served.log();
-        EXPECT_NE(fs::last_write_time(pdf), before) << "the proof listing was not printed again";
+        EXPECT_NE(fs::last_write_time(pdf), printed) << "the proof listing was not printed again";
         EXPECT_EQ(fileOrigin(folder, pdf).value_or("none"), viewWageRatesRight);
         ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back() == "The timesheets of batch 2 have been posted.", post) << ::testing::PrintToString(told);
+        EXPECT_EQ(told.back(), "The timesheets of batch " + batch + " have been posted.") << ::testing::PrintToString(told);
     }
     EXPECT_EQ(clerk.post("/api/signout", json::object())->status, 200);
     served.stop();
-    TestCompany c(folder, false);
-    int left = 0;
-    for (auto& h : walk<PRTIMHD>(c.session(), PRTH::KEYTIMESHEETID))
-        left += h.BatchID == std::string_view("2");
-    EXPECT_EQ(left, 0) << "the second week is still in its batch";
+    EXPECT_EQ(timesheetsOf(folder, "2"), Weeks{}) << "the second week is still in its batch";
+    EXPECT_EQ(timesheetsOf(folder, thirdBatch), Weeks{}) << "the week after is still in its batch";
+    // Two weeks of checks more, each of the employees whose timesheets the week's batch held.
+    Weeks expected = before;
+    expected.insert(*nextWeek.begin());
+    expected[weekAfter.dayNumber()] = {carpenter, manager};
+    EXPECT_EQ(checksByWeek(folder), expected);
 }
 
 } // namespace
