@@ -371,8 +371,9 @@ TEST_F(YearClose, EachStatesQuartersAndW2LinesAreTheLinesWorkedInIt)
                 filed[who->second].second +=
                     cents(testing::fixed::number(s["State Quarterly Unemployment Insurance Taxable Wages"]));
             }
-            if (q == movedQuarter && state == std::string(co::firstState))
+            if (q == movedQuarter && state == std::string(co::firstState)) {
                 EXPECT_EQ(filed.count(co::twoStates), 0u) << ofFile << " holds the Oregon employee's days charged to Oregon";
+            }
             for (const UShort e : co::employees) {
                 const std::string his = ofEmployee(e, quarterChecks(q)), who = " of employee " + std::to_string(e);
                 agree(ofFile + " S gross wages" + who, filed[e].first, "his lines' state wages charged to " + state,
