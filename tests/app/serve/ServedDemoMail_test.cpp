@@ -363,7 +363,7 @@ TEST_F(ServedDemo, ThePostingClerkPostsTwoWeeksInARowFromABrowserEachProofListin
     ASSERT_EQ(nextWeek.size(), 1u) << "the demo leaves one week in batch 2";
     // The week after, of the carpenter (hourly, in the shop) and the manager (salaried), entered on the day
     // the server runs, as the demo's clerk enters a batch.
-    constexpr std::uint16_t carpenter = 101, manager = 102;
+    static constexpr std::uint16_t carpenter = 101, manager = 102;
     const Date weekAfter = Date(static_cast<std::int32_t>(nextWeek.begin()->first)) + 7;
     making::PayBatch third{"Crew week after", weekAfter, {{carpenter, "5100", false}, {manager, "6000", true}}, {}};
     std::string thirdBatch;
