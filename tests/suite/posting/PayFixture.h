@@ -236,6 +236,66 @@ inline void seedWeek(TestCompany& c, int employees, int lines)
     }
 }
 
+// A weekly worker taxed federally only, paid on account "5000".
+inline void addWeeklyWorker(TestCompany& c, std::uint16_t id)
+{
+    PREMP e{};
+    e.EmployeeID = id;
+    e.FullName = "Worker " + std::to_string(id);
+    e.Status = 1;
+    e.TaxTable = 1;
+    e.W4Year = 2020;
+    e.FICA = 1;
+    e.PayPeriods = 52;
+    e.DefaultAccount = "5000";
+    c.add(e);
+}
+
+// Timesheet `id` of employee 1 in `batch`, ending `end`: one line of `hours` at `rate` on account "5000",
+// which is handed back for lines of other kinds to copy.
+inline PRTIMDET addOneLineSheet(TestCompany& c, unsigned batch, unsigned id, Date end, const char* hours, double rate)
+{
+    PRTIMHD h{};
+    h.EmployeeID = 1;
+    h.BatchID = std::to_string(batch);
+    h.ENDDATE = end;
+    h.TimesheetID = id;
+    h.TYPE = "T";
+    c.add(h);
+    PRTIMDET l{};
+    l.TIMESHEETID = static_cast<Long>(id);
+    l.EMPLOYEEID = 1;
+    l.RecordType = 1;
+    l.DETAILTYPE = "G/L Account";
+    l.GLAccount = "5000";
+    l.REGHOURS = d(hours);
+    l.REGRATE = rate;
+    l.Date_ = end;
+    c.add(l);
+    return l;
+}
+
+// Deduction `number` of `type` at `rate`, taken from employee 1; a section 125 plan is marked exempt from
+// FUTA unless `futa` says not.
+inline void addEmployeeDeduction(TestCompany& c, unsigned number, const char* type, double rate, bool section125,
+                                 bool futa = true)
+{
+    PRDED k{};
+    k.DEDNUMBER = static_cast<std::uint16_t>(number);
+    k.DESCRIPTION = section125 ? "Medical (125)" : "Dues";
+    k.GLACCOUNT = "2320";
+    k.TYPE = type;
+    k.SECTION125 = section125;
+    k.EXEMPTFEDUNEMP = section125 && futa;
+    c.add(k);
+    PREMPD ed{};
+    ed.EmployeeID = 1;
+    ed.DedNumber = static_cast<std::uint16_t>(number);
+    ed.PRIORITY = number;
+    ed.RATE = rate;
+    c.add(ed);
+}
+
 // The check run's posting (type 7) of the checks `run` stamped, paid from account "1000" in `period` (the
 // posting and check dates as the caller set them); the posting's answer, 99 when kept.
 inline int postStampedChecks(Session& s, Transaction& run, std::uint16_t period = 1)

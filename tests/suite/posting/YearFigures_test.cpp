@@ -42,19 +42,7 @@ struct YearFiguresPosting : ::testing::Test {
         addEmployee(1);
     }
 
-    void addEmployee(unsigned id)
-    {
-        PREMP e{};
-        e.EmployeeID = static_cast<std::uint16_t>(id);
-        e.FullName = "Worker " + std::to_string(id);
-        e.Status = 1;
-        e.TaxTable = 1;
-        e.W4Year = 2020;
-        e.FICA = 1;
-        e.PayPeriods = 52;
-        e.DefaultAccount = "5000";
-        c.add(e);
-    }
+    void addEmployee(unsigned id) { testing::addWeeklyWorker(c, static_cast<std::uint16_t>(id)); }
     void addBatch(unsigned id)
     {
         PRBATCH b{};
@@ -65,23 +53,7 @@ struct YearFiguresPosting : ::testing::Test {
     void addSheet(unsigned batch, unsigned id, Date end, const char* hours, double rate,
                   std::vector<std::pair<Byte, const char*>> others = {})
     {
-        PRTIMHD h{};
-        h.EmployeeID = 1;
-        h.BatchID = std::to_string(batch);
-        h.ENDDATE = end;
-        h.TimesheetID = id;
-        h.TYPE = "T";
-        c.add(h);
-        PRTIMDET l{};
-        l.TIMESHEETID = static_cast<Long>(id);
-        l.EMPLOYEEID = 1;
-        l.RecordType = 1;
-        l.DETAILTYPE = "G/L Account";
-        l.GLAccount = "5000";
-        l.REGHOURS = d(hours);
-        l.REGRATE = rate;
-        l.Date_ = end;
-        c.add(l);
+        const PRTIMDET l = testing::addOneLineSheet(c, batch, id, end, hours, rate);
         for (auto [type, amount] : others) {
             PRTIMDET o = l;
             o.RecordType = type;
@@ -108,20 +80,7 @@ struct YearFiguresPosting : ::testing::Test {
     // A deduction of the employee's; a section 125 plan is marked exempt from FUTA unless `futa` says not.
     void addDeduction(unsigned number, const char* type, double rate, bool section125, bool futa = true)
     {
-        PRDED k{};
-        k.DEDNUMBER = static_cast<std::uint16_t>(number);
-        k.DESCRIPTION = section125 ? "Medical (125)" : "Dues";
-        k.GLACCOUNT = "2320";
-        k.TYPE = type;
-        k.SECTION125 = section125;
-        k.EXEMPTFEDUNEMP = section125 && futa;
-        c.add(k);
-        PREMPD ed{};
-        ed.EmployeeID = 1;
-        ed.DedNumber = static_cast<std::uint16_t>(number);
-        ed.PRIORITY = number;
-        ed.RATE = rate;
-        c.add(ed);
+        testing::addEmployeeDeduction(c, number, type, rate, section125, futa);
     }
 
     // Employee `id` withholds in California (the fixture's published state set-up).
