@@ -25,6 +25,14 @@ function(tespr_library name)
   endif()
 endfunction()
 
+# tespr_documents_folder(<var> <test>)
+# The documents folder of one test, made at configure time, into <var>.
+function(tespr_documents_folder var test)
+  set(folder "${CMAKE_BINARY_DIR}/documents/${test}")
+  file(MAKE_DIRECTORY "${folder}")
+  set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # tespr_test(<target> SOURCES ... DEPS ... [SHARDS n] [OWN_PROCESS filter])
 # One test program of GoogleTest cases. CTest runs its cases in SHARDS processes (GoogleTest's own
 # round-robin sharding; one by default), named <target> or <target>.<i>: starting a sanitized program
@@ -38,7 +46,9 @@ function(tespr_test name)
   set(env "TESPR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set(filter "")
   if(A_OWN_PROCESS)
-    gtest_discover_tests(${name} TEST_FILTER "${A_OWN_PROCESS}" DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+    tespr_documents_folder(docs ${name}.own)
+    gtest_discover_tests(${name} TEST_FILTER "${A_OWN_PROCESS}" DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${env};XDG_DOCUMENTS_DIR=${docs}")
     set(filter "--gtest_filter=-${A_OWN_PROCESS}")
   endif()
   if(NOT A_SHARDS)
@@ -55,8 +65,12 @@ function(tespr_test name)
     endif()
     # Brief: a passing case prints nothing, so a failure's output is all there is to read.
     add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 ${filter})
+    # Each test's own documents folder: reports print their PDFs there, never where another test running
+    # beside it prints the same names (nor in the home folder of whoever runs the tests).
+    tespr_documents_folder(docs ${test})
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" LABELS gtest COST ${cost})
+      ENVIRONMENT "${env};XDG_DOCUMENTS_DIR=${docs};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}"
+      LABELS gtest COST ${cost})
   endforeach()
 endfunction()
 
@@ -69,7 +83,8 @@ function(tespr_bench name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
   # A benchmark that stops with an error still exits 0: its report's words fail the test.
-  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "TESPR_BENCH_SMOKE=1" LABELS bench
+  tespr_documents_folder(docs bench.${name})
+  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "TESPR_BENCH_SMOKE=1;XDG_DOCUMENTS_DIR=${docs}" LABELS bench
     FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
