@@ -25,6 +25,7 @@ using namespace tespr;
 using tespr::bench::ListingColumnX;
 using tespr::bench::ListingColumns;
 using tespr::bench::listingCell;
+using tespr::bench::listingPageFile;
 
 namespace {
 
@@ -75,14 +76,7 @@ struct Listing {
                         c >= 2 ? report::Align::Decimal : report::Align::Left);
         const auto folder = company.folder() / "pages";
         std::filesystem::create_directories(folder);
-        report::ReportRun run(report, [&](int page) {
-            std::string name = "p";
-            name += std::to_string(page);
-            name += ".wmf";
-            const std::string path = (folder / name).string();
-            std::fclose(std::fopen(path.c_str(), "wb"));
-            return path;
-        });
+        report::ReportRun run(report, [&](int page) { return listingPageFile(folder, page); });
         for (row = 1; run.page() <= pageCount(); ++row)
             run.print(detail);
         run.finish();

@@ -2,7 +2,10 @@
 // different so no measure cache shortcuts a page.
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "platform/runtime/Paths.h"
 
 namespace tespr::bench {
 
@@ -18,6 +21,18 @@ inline std::string listingCell(int row, int col)
     case 3: return std::to_string(1200 + row * 17) + "." + std::to_string(10 + row % 80);
     default: return std::to_string(900 + row * 13) + "." + std::to_string(10 + row % 70);
     }
+}
+
+// The page file of the list's page `page` in `folder`, made as the report frame makes its own; one a
+// previous round made is written over.
+inline std::string listingPageFile(const std::filesystem::path& folder, int page)
+{
+    std::string name = "p";
+    name += std::to_string(page);
+    name += ".wmf";
+    const std::filesystem::path path = folder / name;
+    createNewFile(path);
+    return path.string();
 }
 
 } // namespace tespr::bench

@@ -21,6 +21,7 @@ using namespace tespr::report;
 using tespr::bench::ListingColumnX;
 using tespr::bench::ListingColumns;
 using tespr::bench::listingCell;
+using tespr::bench::listingPageFile;
 
 namespace {
 
@@ -55,11 +56,7 @@ void BM_EnginePage(benchmark::State& state)
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
     cairo_t* cr = cairo_create(surface);
     for (auto _ : state) {
-        ReportRun run(report, [&](int page) {
-            const std::string path = scratch.dir + "/p" + std::to_string(page) + ".wmf";
-            std::fclose(std::fopen(path.c_str(), "wb"));
-            return path;
-        });
+        ReportRun run(report, [&](int page) { return listingPageFile(scratch.dir, page); });
         for (row = 1; row <= rowsPerPage(); ++row)
             run.print(detail);
         run.finish();
@@ -137,11 +134,7 @@ void BM_LongReportPdf(benchmark::State& state)
         Band& detail = report.addBand("DETAIL", BandKind::Detail, 250);
         for (int c = 0; c < 5; ++c)
             detail.text("c", {ListingColumnX[c], 0, 1100, 200}, [&row, c] { return listingCell(row, c); }, c >= 2 ? Align::Right : Align::Left);
-        ReportRun run(report, [&](int page) {
-            const std::string path = scratch.dir + "/p" + std::to_string(page) + ".wmf";
-            std::fclose(std::fopen(path.c_str(), "wb"));
-            return path;
-        });
+        ReportRun run(report, [&](int page) { return listingPageFile(scratch.dir, page); });
         for (row = 1; run.page() <= pageCount; ++row)
             run.print(detail);
         run.finish();

@@ -9,7 +9,6 @@
 #include "platform/data/Records.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/ClerkPath.h"
-#include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/ClerkFiles.h"
 #include "platform/session/Session.h"
@@ -35,14 +34,33 @@ bool installShippedForm(const fs::path& target, std::string_view text)
     return bool(out);
 }
 
+// Both forms at those paths; the check form's path, or blank when it could not be made.
+std::string installShippedFormsAt(const fs::path& check, const fs::path& earnings)
+{
+    const bool made = installShippedForm(check, kShippedPaycheckForm);
+    installShippedForm(earnings, kShippedEarningsForm);
+    return made ? check.string() : std::string();
+}
+
+constexpr std::string_view kCheckFormName = "Paycheck.frm";
+constexpr std::string_view kEarningsFormName = "Federal Earnings.frm";
+
 } // namespace
 
 std::string installShippedForms(const std::string& folder)
 {
     const fs::path local = fs::path(folder);
-    const bool check = installShippedForm(local / "Paycheck.frm", kShippedPaycheckForm);
-    installShippedForm(local / "Federal Earnings.frm", kShippedEarningsForm);
-    return check ? (local / "Paycheck.frm").string() : std::string();
+    return installShippedFormsAt(local / kCheckFormName, local / kEarningsFormName);
+}
+
+std::string installShippedForms(Session& s)
+{
+    // Each name where it really leads in the company folder: a link left there sends no copy elsewhere.
+    const ClerkPath check = resolveStoredPath(s, kCheckFormName);
+    const ClerkPath earnings = resolveStoredPath(s, kEarningsFormName);
+    if (!check || !earnings)
+        return {};
+    return installShippedFormsAt(check.path, earnings.path);
 }
 
 void DesignCheckForm(Session& s)
@@ -62,7 +80,7 @@ void DesignCheckForm(Session& s)
     }
     std::string stored = clip(sys.PRCheckFilename.view());
     if (stored.empty()) {
-        const std::string made = installShippedForms(toLocalPath(clip(s.DATAPATH), s.currentFolder).string());
+        const std::string made = installShippedForms(s);
         if (made.empty()) {
             message(s, "The check form could not be copied into the company's folder.", "Check Form",
                     Icon::Exclamation);

@@ -38,6 +38,8 @@ void DesignCheckForm(Session& s);
 // The shipped forms, copied into a folder where a company's forms are kept (existing files are left).
 // Answers the check form's path there, or empty when it cannot be written.
 std::string installShippedForms(const std::string& folder);
+// The same in the session's company folder, each name confined as a clerk's path is (blank when refused).
+std::string installShippedForms(Session& s);
 // The naira stock ("9085(NGN)"): the face, then the stub twice; builds and stamps its own checks.
 void PrintPRCkNigeria(Session& s);
 // One installation's custom stock ("Custom" with the site option SiteCustomCheckLayout): the stub, then

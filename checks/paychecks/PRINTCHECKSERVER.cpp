@@ -188,7 +188,7 @@ void CheckServer::printPass(const std::string& pass, bool second)
         const std::string form = clip(m_.CHECKFORMFILE);
         // The form file is a path the setup names: a stored name against the company folder, and only where a
         // clerk's typed path may lead.
-        const ClerkPath where = form.empty() ? ClerkPath{} : resolveClerkPath(s_, storedPath(s_, form).string());
+        const ClerkPath where = form.empty() ? ClerkPath{} : resolveStoredPath(s_, form);
         std::error_code ec;
         if (!form.empty() && !where)
             message(s_, where.refusal, "Check Format", Icon::Exclamation);

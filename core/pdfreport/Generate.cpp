@@ -410,9 +410,7 @@ private:
         if (drawing_)
             drawing_->stop = true;
         if (drawn_.valid())
-            drawn_.wait();
-        if (drawn_.valid())
-            (void)drawn_.get();
+            (void)drawn_.get();   // waits for them
         drawing_.reset();
         std::error_code ec;
         for (std::string* file : {&drawnTemp_, &whole_})

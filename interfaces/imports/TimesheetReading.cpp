@@ -36,7 +36,7 @@ void addImportError(Session& s, std::uint32_t record, const std::string& text)
 bool importFileFound(Session& s, std::string_view typed, std::string& problem)
 {
     // A device keeps a file inside the company relative to it.
-    const ClerkPath path = resolveClerkPath(s, storedPath(s, typed).string());
+    const ClerkPath path = resolveStoredPath(s, typed);
     problem = path.refusal;
     std::error_code ec;
     return path && std::filesystem::is_regular_file(path.path, ec);
@@ -44,7 +44,7 @@ bool importFileFound(Session& s, std::string_view typed, std::string& problem)
 
 std::optional<std::string> readImportFile(Session& s, std::string_view typed, std::string& problem, std::size_t limit)
 {
-    const ClerkPath path = resolveClerkPath(s, storedPath(s, typed).string());
+    const ClerkPath path = resolveStoredPath(s, typed);
     problem = path.refusal;
     if (!path)
         return std::nullopt;

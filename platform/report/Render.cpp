@@ -1214,17 +1214,8 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
 
 bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path, int threads)
 {
-    return writePdfRuns(
-        pageFiles.size(),
-        [&pageFiles] {
-            // Each user of the source holds the one page it reads last.
-            auto page = std::make_shared<std::optional<PageMetafile>>();
-            return PageAt([&pageFiles, page](std::size_t i) -> const PageMetafile* {
-                *page = readMetafile(pageFiles[i]);
-                return *page ? &**page : nullptr;
-            });
-        },
-        path, threads);
+    static const std::atomic<bool> never{false};
+    return writePdf(pageFiles, path, threads, [](std::size_t, const PageMetafile&) { return true; }, never);
 }
 
 bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path, int threads,
@@ -1233,6 +1224,7 @@ bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path
     return writePdfRuns(
         pageFiles.size(),
         [&pageFiles, &fits, &stop] {
+            // Each user of the source holds the one page it reads last.
             auto page = std::make_shared<std::optional<PageMetafile>>();
             return PageAt([&pageFiles, &fits, &stop, page](std::size_t i) -> const PageMetafile* {
                 if (stop.load(std::memory_order_relaxed))

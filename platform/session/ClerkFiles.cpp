@@ -82,6 +82,11 @@ fs::path storedPath(Session& s, std::string_view stored)
     return storedPath(s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH), stored);
 }
 
+ClerkPath resolveStoredPath(Session& s, std::string_view stored)
+{
+    return resolveClerkPath(s, storedPath(s, stored).string());
+}
+
 std::string storedPathShown(Session& s, std::string_view stored)
 {
     return keptFolderShown(s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH), clip(stored));

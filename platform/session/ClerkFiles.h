@@ -56,6 +56,9 @@ void noteClerkFile(Session& s, const std::filesystem::path& path);
 struct KeptPath;
 KeptPath keptPath(Session& s, std::string_view typed, std::size_t width, std::string_view field);
 std::filesystem::path storedPath(Session& s, std::string_view stored);
+// A stored path resolved as a clerk's typed one (resolveClerkPath): where it leads, or why no window may go there.
+struct ClerkPath;
+ClerkPath resolveStoredPath(Session& s, std::string_view stored);
 // A stored path whole, as the clerk sees it in a window and retypes it: a stored relative path does not
 // depend on the folder a file dialog left current.
 std::string storedPathShown(Session& s, std::string_view stored);

@@ -18,6 +18,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/state_quarter_end/NarrowRows.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
@@ -143,9 +144,7 @@ UnemploymentMoves::UnemploymentMoves(Session& s, std::string_view state, int yea
         expectRows(b, 512);
         while (next(line) == err::None) {
             const std::string worked = upper(clip(line.State.view()));
-            std::string charged = upper(clip(line.UnempState.view()));
-            if (charged.empty())
-                charged = worked;
+            const std::string charged = upper(chargedState(line));
             if (charged == worked)
                 continue;
             if (column == columnOf(&PRDETAIL::UnempState) && charged == wanted)
@@ -160,7 +159,7 @@ UnemploymentMoves::UnemploymentMoves(Session& s, std::string_view state, int yea
         t.TransID = trans;
         if (get(t, PRTR::KEYTRANSID) != err::None || t.Paid != 1)
             continue;
-        const Date paid = t.CheckDate.dayNumber() ? Date(t.CheckDate) : Date(t.PeriodEndDate);
+        const Date paid = payDate(t);
         if (paid.year() != year)
             continue;
         for (const auto& [employee, wages] : lines)

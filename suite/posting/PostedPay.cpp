@@ -76,9 +76,7 @@ std::vector<StateShare> stateShares(const PRTRANS& t, const PostedRows& rows)
     std::size_t firstUnemployment = std::string::npos;
     for (const auto& line : rows.lines) {
         const std::string state = text(line.State.view());
-        std::string unemployment = text(line.UnempState.view());
-        if (unemployment.empty())
-            unemployment = state;
+        const std::string unemployment = chargedState(line);
         if (!state.empty()) {
             StateShare& sh = shares[at(state)];
             sh.gross += line.StateWages;
@@ -116,11 +114,14 @@ std::vector<StateShare> stateShares(const PRTRANS& t, const PostedRows& rows)
     return shares;
 }
 
+// A check's rows of one file; `columns` (none: all) the fields read.
 template <class R, class K>
-std::vector<R> rowsOf(Session& s, K key, long trans)
+std::vector<R> rowsOf(Session& s, K key, long trans, const std::vector<int>* columns = nullptr)
 {
     std::vector<R> rows;
     Alias<R> a(s);
+    if (columns)
+        a.fileBuffer().columns = *columns;
     eachRow(a, key, {std::int64_t(trans)}, [&] {
         rows.push_back(a);
         return true;
@@ -235,18 +236,27 @@ Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.
 
 Date payDate(const PRTRANS& t) { return t.CheckDate.dayNumber() ? t.CheckDate : t.PeriodEndDate; }
 
-bool wageTaxExempt(const PRDED& d, Byte flag)
+std::string chargedState(const PRDETAIL& line)
 {
-    // As the gross to net takes them: a deduction on net comes after the taxes, an accrual takes nothing
-    // from the employee, and a section 125 plan is exempt from every wage tax but FUTA, where its flag
-    // decides as any deduction's does.
-    return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet && (d.SECTION125 || flag);
+    std::string charged = text(line.UnempState.view());
+    return charged.empty() ? text(line.State.view()) : charged;
 }
 
-bool exemptFromFuta(const PRDED& d)
+namespace {
+
+// As the gross to net takes them: a deduction on net comes after the taxes, an accrual takes nothing from
+// the employee; only the rest can lower the wages a tax is figured on.
+bool takenBeforeTaxes(const PRDED& d) { return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet; }
+
+} // namespace
+
+bool wageTaxExempt(const PRDED& d, Byte flag)
 {
-    return !d.ACCRUAL && deductionMethod(d) != DeductionMethod::PercentOfNet && d.EXEMPTFEDUNEMP == 1;
+    // A section 125 plan is exempt from every wage tax but FUTA, where its flag decides as any deduction's does.
+    return takenBeforeTaxes(d) && (d.SECTION125 || flag);
 }
+
+bool exemptFromFuta(const PRDED& d) { return takenBeforeTaxes(d) && d.EXEMPTFEDUNEMP == 1; }
 
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
 {
@@ -527,18 +537,13 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
         return true;
     });
     // The state's wages of those checks: what their lines charged to it (the paid pay's are in its year row).
+    static const std::vector<int> lineFields =
+        columnsOf(&PRDETAIL::TransID, &PRDETAIL::State, &PRDETAIL::UnempState, &PRDETAIL::StateWages,
+                  &PRDETAIL::StateWith, &PRDETAIL::SDIWithheld, &PRDETAIL::SDIEmplr, &PRDETAIL::SUTAWages,
+                  &PRDETAIL::StateUnempWith);
     for (const PRTRANS& c : ofState) {
         PostedRows rows;
-        Alias<PRDETAIL> line(s);
-        static const std::vector<int> lineFields =
-            columnsOf(&PRDETAIL::TransID, &PRDETAIL::State, &PRDETAIL::UnempState, &PRDETAIL::StateWages,
-                      &PRDETAIL::StateWith, &PRDETAIL::SDIWithheld, &PRDETAIL::SDIEmplr, &PRDETAIL::SUTAWages,
-                      &PRDETAIL::StateUnempWith);
-        line.fileBuffer().columns = lineFields;
-        eachRow(line, PRDET::KEYTRANSID, {std::int64_t(c.TransID)}, [&] {
-            rows.lines.push_back(line);
-            return true;
-        });
+        rows.lines = rowsOf<PRDETAIL>(s, PRDET::KEYTRANSID, c.TransID, &lineFields);
         for (const StateShare& sh : stateShares(c, rows)) {
             if (sh.state != state)
                 continue;

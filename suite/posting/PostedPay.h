@@ -13,6 +13,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/session/Session.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRFRINGE.h"
@@ -133,10 +134,6 @@ struct YearWages {
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state);
 // What an employee's deduction has taken so far this year: the year figure and the unpaid transactions'.
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid);
-
-// The date a transaction's figures belong to: its check date, and until it is paid its period end. The
-// year figures, their quarters and the wage bases of a year all go by it (a void's by the voided check's).
-Date payDate(const PRTRANS& t);
 
 // Whether what a deduction took lowered the wages of a tax it is marked (`flag`) exempt from.
 bool wageTaxExempt(const PRDED& d, Byte flag);

@@ -70,6 +70,13 @@ int basesYear(const PRTRANS& t);
 // The mark a check figured with the bases of `year` carries for its period end: "J", "D" or blank.
 std::string payMonthMark(Date periodEnd, int year);
 
+// The date a transaction's figures belong to: its check date, and until it is paid its period end. The
+// year figures, their quarters and the wage bases of a year all go by it (a void's by the voided check's).
+Date payDate(const PRTRANS& t);
+
+// The state a line's unemployment is charged to: its own unemployment state, else the state it was worked in.
+std::string chargedState(const PRDETAIL& line);
+
 // Whether what a deduction takes is wages exempt from federal unemployment: a standard deduction marked
 // exempt from it, a section 125 plan no more than any other. A deduction figured on net comes after the
 // taxes and lowers no wages. The check's FUTA wages, the year's wages exempt from FUTA and Form 940's

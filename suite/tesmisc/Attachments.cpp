@@ -94,7 +94,7 @@ std::vector<std::string> chooseAttachmentFiles(Session& s)
     // leading where none may is told and not opened.
     std::string start;
     if (const std::string folder = clip(SYS.AttachmentFolder.view()); !folder.empty()) {
-        if (const ClerkPath where = resolveClerkPath(s, storedPath(s, folder).string()))
+        if (const ClerkPath where = resolveStoredPath(s, folder))
             start = where.path.string();
         else
             message(s, where.refusal + "|The attachment folder is not opened.", "Attachment Folder",
@@ -196,7 +196,7 @@ std::string attachmentPreview(Session& s, unsigned long recordId, ExtractedCopy&
     // company folder), else the copy the store kept.
     std::error_code ec;
     if (const std::string file = clip(img.FILENAME.view()); !file.empty())
-        if (const ClerkPath where = resolveClerkPath(s, storedPath(s, file).string());
+        if (const ClerkPath where = resolveStoredPath(s, file);
             where && fs::is_regular_file(where.path, ec))
             return where.path.string();
     s.buffer<IMAGES>() = img;
